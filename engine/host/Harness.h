@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Log.h"
+#include "engine/host/Engine.h"
+#include "engine/object/SceneObject.h"
+
+namespace engine {
+
+struct HarnessOptions {
+  uint64_t seed = 1;
+  std::string assetsRoot;  // empty: the project's assets
+  int screenWidth = 1334;
+  int screenHeight = 750;
+  bool keepDataDir = false;
+};
+
+// A headless engine for tests: fixed 1/60 s frames, a private data folder, the log captured.
+class Harness {
+ public:
+  static constexpr double kStep = 1.0 / 60.0;
+
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  Engine& GetEngine() { return *engine_; }
+  LogCapture& Logs() { return *logs_; }
+  const std::string& DataDir() const { return dataDir_; }
+  const std::string& CacheDir() const { return cacheDir_; }
+
+  // A scene of the build list, loaded at once.
+  bool LoadScene(std::string_view name);
+  // A scene given as file text or read from a file (fixtures).
+  bool LoadSceneText(std::string_view name, const std::string& json);
+  bool LoadSceneFile(const std::string& path, std::string_view name = "");
+  // Reads the build list and loads its first scene.
+  bool RunBuildList();
+
+  void Frame(double realDelta = kStep);
+  void Frames(int count);
+  // Whole fixed frames covering the given seconds of real time.
+  void Seconds(double seconds);
+
+  SceneObject* Find(std::string_view path);
+  SceneObject* FindAny(std::string_view path);
+
+  // Shuts the engine down and starts a new one over the same data folder (a game restart).
+  void Restart();
+
+ private:
+  void StartEngine();
+  HarnessOptions options_;
+  std::string dataDir_;
+  std::string cacheDir_;
+  std::unique_ptr<LogCapture> logs_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace engine

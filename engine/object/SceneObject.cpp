@@ -1,0 +1,134 @@
+#include "engine/object/SceneObject.h"
+
+#include "engine/base/Log.h"
+#include "engine/object/Transform.h"
+#include "engine/object/UIRect.h"
+#include "engine/object/World.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+
+SceneObject::SceneObject() {
+  auto t = std::make_shared<Transform>();
+  InitComponent<Transform>(t.get());
+  t->owner_ = this;
+  t->typeInfo_ = TypeInfoOf(typeid(Transform));
+  transform_ = t.get();
+  components_.push_back(std::move(t));
+}
+
+SceneObject::~SceneObject() = default;
+
+const TypeInfo* SceneObject::TypeInfoOf(const std::type_info& t) { return TypeRegistry::Get().FindByCpp(t); }
+
+SceneObject* SceneObject::Create(std::string_view name, Transform* parent, bool withRect) {
+  auto o = std::make_shared<SceneObject>();
+  o->name_ = std::string(name);
+  if (withRect) o->EnsureRect();
+  SceneObject* raw = o.get();
+  World& world = World::Get();
+  if (parent && IsAlive(parent)) {
+    SceneObject* p = parent->GetObject();
+    raw->parent_ = p;
+    raw->scene_ = p->scene_;
+    raw->isPrototype_ = p->isPrototype_;
+    p->children_.push_back(std::move(o));
+  } else {
+    Scene* s = Scenes::ActiveScene();
+    raw->scene_ = s;
+    s->roots_.push_back(std::move(o));
+  }
+  raw->transform_->MarkWorldDirty();
+  if (raw->transform_->isRect_) static_cast<UIRect*>(raw->transform_)->RefreshLayout();
+  if (!raw->isPrototype_) {
+    world.Register(raw);
+    if (!world.Building()) world.ActivateTree(raw);
+  }
+  return raw;
+}
+
+UIRect* SceneObject::GetRect() const {
+  return transform_->isRect_ ? static_cast<UIRect*>(transform_) : nullptr;
+}
+
+UIRect* SceneObject::EnsureRect() {
+  if (transform_->isRect_) return static_cast<UIRect*>(transform_);
+  auto r = std::make_shared<UIRect>();
+  InitComponent<UIRect>(r.get());
+  r->owner_ = this;
+  r->typeInfo_ = TypeInfoOf(typeid(UIRect));
+  r->created_ = transform_->created_;
+  r->started_ = transform_->started_;
+  r->RawSetLocal(transform_->localPosition_, transform_->localRotation_, transform_->localScale_);
+  transform_->MarkDestroyed();
+  components_[0] = r;
+  transform_ = r.get();
+  r->ForceWorldDirty();
+  r->UpdateFromLocalPosition();
+  r->Relayout(true);
+  return r.get();
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active || IsDestroyed()) return;
+  activeSelf_ = active;
+  if (!isPrototype_) World::Get().OnActiveChanged(this);
+}
+
+Component* SceneObject::GetComponentByName(std::string_view typeName) const {
+  const TypeInfo* t = TypeRegistry::Get().Find(typeName);
+  if (!t) return nullptr;
+  for (auto& c : components_)
+    if (!c->IsDestroyed() && c->GetTypeInfo() && c->GetTypeInfo()->IsA(t)) return c.get();
+  return nullptr;
+}
+
+Component* SceneObject::AddComponentByName(std::string_view typeName) {
+  const TypeInfo* t = TypeRegistry::Get().Find(typeName);
+  if (!t || !t->isComponent || !t->createComponent) {
+    Log::Error("AddComponent: no component type named \"" + std::string(typeName) + "\"");
+    return nullptr;
+  }
+  if (t->IsA(TypeRegistry::Get().FindByCpp(typeid(Transform)))) {
+    if (t->cppType == typeid(UIRect)) return EnsureRect();
+    return transform_;
+  }
+  auto c = t->createComponent();
+  Component* raw = c.get();
+  Attach(std::move(c), t);
+  return raw;
+}
+
+Component* SceneObject::GetOrAddComponentByName(std::string_view typeName) {
+  if (auto* c = GetComponentByName(typeName)) return c;
+  return AddComponentByName(typeName);
+}
+
+void SceneObject::Attach(std::shared_ptr<Component> c, const TypeInfo* type) {
+  c->owner_ = this;
+  if (type) c->typeInfo_ = type;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  if (!isPrototype_) World::Get().OnComponentAttached(raw);
+}
+
+void Destroy(Object* o) {
+  if (o) World::Get().Destroy(o);
+}
+void Destroy(Object* o, float delay) {
+  if (o) World::Get().DestroyAfter(o, delay);
+}
+void DestroyNow(Object* o) {
+  if (o) World::Get().DestroyNow(o);
+}
+
+void KeepAcrossScenes(SceneObject* o) {
+  if (!IsAlive(o)) return;
+  SceneObject* root = o;
+  while (root->Parent()) root = root->Parent();
+  Scenes::MoveToPersistent(root);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
+
+namespace engine {
+
+class Scene;
+
+// The live objects of one engine: their frame order, lifecycle steps and deferred destruction.
+class World {
+ public:
+  World();
+  ~World();
+  static World& Get();
+
+  // Lifecycle steps of the frame.
+  void RunFirstFrames();
+  void RunFrame();
+  void RunAfterFrame();
+  // Deferred destruction: callbacks, then release.
+  void FlushDestroys();
+  // Releases what DestroyNow detached; called once the frame is over.
+  void ReleaseGraveyard();
+
+  void Destroy(Object* o);
+  void DestroyAfter(Object* o, float delay);
+  void DestroyNow(Object* o);
+
+  // While held, new objects wait for ActivateTree before any lifecycle step (scene reading).
+  void BeginBuild() { ++building_; }
+  void EndBuild() { --building_; }
+  bool Building() const { return building_ > 0; }
+  // Runs OnCreated / OnEnabled over a built tree, parents first.
+  void ActivateTree(SceneObject* root);
+
+  void Register(SceneObject* o);
+  // A component joined an object: run its first steps when the object is live.
+  void OnComponentAttached(Component* c);
+  void OnActiveChanged(SceneObject* o);
+  void OnEnabledChanged(Component* c, bool enabled);
+
+  // Called for every component leaving the game (deactivation stops routines; destruction ends everything).
+  using ComponentHook = std::function<void(Component*)>;
+  void AddDeactivateHook(ComponentHook hook) { deactivateHooks_.push_back(std::move(hook)); }
+  void AddDestroyHook(ComponentHook hook) { destroyHooks_.push_back(std::move(hook)); }
+
+  size_t LiveObjectCount() const;
+
+ private:
+  void SetActiveInHierarchy(SceneObject* o, bool active);
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+  void QueueStart(Component* c);
+  void MarkTreeDestroyed(SceneObject* o);
+  void RunDestroyCallbacks(SceneObject* o);
+  void RunComponentDestroy(Component* c);
+  void DetachObject(SceneObject* o);
+  void DetachComponent(Component* c);
+  void RemoveFromList(SceneObject* o);
+  void Compact();
+
+  std::vector<SceneObject*> ordered_;
+  size_t holes_ = 0;
+  uint64_t nextOrder_ = 1;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<std::shared_ptr<Object>> destroyQueue_;
+  std::vector<std::shared_ptr<Object>> graveyard_;
+  std::vector<ComponentHook> deactivateHooks_;
+  std::vector<ComponentHook> destroyHooks_;
+  int building_ = 0;
+  bool iterating_ = false;
+};
+
+}  // namespace engine

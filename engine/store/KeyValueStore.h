@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The persistent key-value store: int, float and string values under UTF-8 keys.
+// One file in the app's data folder, written atomically at the end of any frame in which it changed.
+class KeyValueStore {
+ public:
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  // Writes now when anything changed since the last write.
+  static void Save();
+  static void SaveIfChanged();
+  static std::string FilePath();
+
+  using Value = std::variant<int, float, std::string>;
+  struct State {
+    std::map<std::string, Value, std::less<>> values;
+    bool loaded = false;
+    bool changed = false;
+    std::string path;
+  };
+
+  // The file format, for tests and tools.
+  static std::string Serialize(const std::map<std::string, Value, std::less<>>& values);
+  // False when the text is not a complete store file.
+  static bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& out);
+  // Writes text to path through a temporary file, fsync and rename; false with a log line on failure.
+  static bool WriteFileAtomically(const std::string& path, const std::string& text);
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "TestComponents.h"
+#include "engine/host/Harness.h"
+#include "engine/object/Find.h"
+#include "engine/object/UIRect.h"
+#include "engine/scene/Scenes.h"
+
+using namespace engine;
+using namespace testing_components;
+
+namespace {
+
+class SceneFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestTypes();
+    Journal().clear();
+  }
+  Harness h;
+};
+
+std::string Fixture(const std::string& name) { return std::string(PLAYBOX_TEST_FIXTURES) + "/core/" + name; }
+
+}  // namespace
+
+TEST_F(SceneFileTest, FieldsHoldTheFileValuesAndDefaultsOtherwise) {
+  ASSERT_TRUE(h.LoadSceneFile(Fixture("nested.json"), "Nested"));
+  SceneObject* b = h.Find("B");
+  ASSERT_TRUE(b);
+  auto* e = b->GetComponent<Everything>();
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(e->flag);
+  EXPECT_EQ(e->number, 42);
+  EXPECT_FLOAT_EQ(e->amount, 0.25f);
+  EXPECT_EQ(e->text, "你好 world");
+  EXPECT_EQ(e->mood, Mood::Sad);
+  EXPECT_EQ(e->v2, Vec2(3, 4));
+  EXPECT_EQ(e->v3, Vec3(5, 6, 7));
+  EXPECT_NEAR(e->rotation.EulerAngles().z, 45, 1e-3);
+  EXPECT_TRUE(ApproxEqual(e->color, Color(1, 0, 0, 128 / 255.0f)));
+  EXPECT_EQ(e->area, Rect(1, 2, 3, 4));
+  EXPECT_NEAR(e->curve.Evaluate(0.5f), 3.75f, 1e-4);  // Hermite with a flat start and a steep end
+  EXPECT_TRUE(ApproxEqual(e->gradient.Evaluate(0.5f), Color(0.5f, 0, 0.5f, 0.5f)));
+  EXPECT_EQ(e->other.Get(), h.Find("A/A1"));
+  ASSERT_TRUE(e->probe);
+  EXPECT_EQ(e->probe->label, "A1b");  // the second Probe of A1
+  EXPECT_EQ(e->place.Get(), h.FindAny("A/A2")->GetTransform());
+  EXPECT_EQ(e->numbers, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(e->objects.size(), 3u);
+  EXPECT_EQ(e->objects[0].Get(), h.Find("A"));
+  EXPECT_FALSE(e->objects[1]);
+  EXPECT_EQ(e->objects[2].Get(), b);
+  EXPECT_EQ(e->inner.count, 9);
+  EXPECT_EQ(e->inner.word, "hi");  // default kept
+  EXPECT_EQ(e->inner.target.Get(), h.Find("A"));
+  ASSERT_EQ(e->inners.size(), 2u);
+  EXPECT_EQ(e->inners[0].word, "one");
+  EXPECT_EQ(e->inners[0].count, 3);
+  EXPECT_EQ(e->inners[1].count, 2);
+  EXPECT_FALSE(e->prefab);
+
+  // Transform values, and a disabled component from the file.
+  Transform* t = b->GetTransform();
+  EXPECT_TRUE(ApproxEqual(t->LocalPosition(), {1, 2, 3}));
+  EXPECT_NEAR(t->LocalEulerAngles().z, 90, 1e-3);
+  EXPECT_EQ(t->LocalScale(), Vec3(2, 2, 1));
+  EXPECT_FALSE(b->GetComponent<Probe>()->Enabled());
+}
+
+TEST_F(SceneFileTest, CallbackListsCallTheirBoundMethodsAndCodeListeners) {
+  ASSERT_TRUE(h.LoadSceneFile(Fixture("nested.json"), "Nested"));
+  auto* e = h.Find("B")->GetComponent<Everything>();
+  int heard = -1;
+  e->onValue.AddListener([&](int v) { heard = v; });
+  Journal().clear();
+  e->onDone.Invoke();
+  e->onValue.Invoke(7);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"A:Say done", "A1:Say fixed", "A1b:Say fixed"}));
+  EXPECT_EQ(heard, 7);
+  e->onValue.RemoveAllListeners();
+  EXPECT_EQ(e->onValue.persistentCalls.size(), 1u);  // the scene's own calls stay
+}
+
+TEST_F(SceneFileTest, LifecycleRunsInTheDocumentedOrder) {
+  ASSERT_TRUE(h.LoadSceneFile(Fixture("nested.json"), "Nested"));
+  // Creation and enabling, parents first, before any first frame; inactive A2 and disabled B stay quiet.
+  std::vector<std::string> afterLoad = {"A:created", "A:enabled", "A1:created", "A1b:created",
+                                        "A1:enabled", "A1b:enabled", "B:created"};
+  EXPECT_EQ(Journal(), afterLoad);
+  Journal().clear();
+  h.Frame();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"A:first", "A1:first", "A1b:first", "A:frame", "A1:frame",
+                                                 "A1b:frame"}));
+  Journal().clear();
+  // Activation later: OnCreated runs then, and the first frame before its next per-frame step.
+  h.FindAny("A/A2")->SetActive(true);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"A2:created", "A2:enabled"}));
+  Journal().clear();
+  h.Frame();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"A2:first", "A:frame", "A1:frame", "A1b:frame", "A2:frame"}));
+  Journal().clear();
+  h.Find("A")->SetActive(false);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"A:disabled", "A1:disabled", "A1b:disabled", "A2:disabled"}));
+  Journal().clear();
+  h.Frame();
+  EXPECT_TRUE(Journal().empty());  // inactive objects get no per-frame steps
+}
+
+TEST_F(SceneFileTest, AddedComponentCreatesAtOnceAndStartsWithFieldsWrittenAfterwards) {
+  ASSERT_TRUE(h.LoadSceneText("Empty", R"({"objects": []})"));
+  SceneObject* o = SceneObject::Create("Runtime");
+  auto* p = o->AddComponent<Probe>();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"Runtime:created", "Runtime:enabled"}));
+  p->label = "set-after-add";
+  Journal().clear();
+  h.Frame();
+  EXPECT_EQ(Journal().front(), "set-after-add:first");
+}
+
+TEST_F(SceneFileTest, RuntimeObjectsRunAfterSceneObjectsInCreationOrder) {
+  ASSERT_TRUE(h.LoadSceneText("S", R"({"objects": [{"name": "Late"}, {"name": "Early", "components": [{"Probe": {}}]}]})"));
+  SceneObject::Create("R1")->AddComponent<Probe>();
+  h.Find("Late")->AddComponent<Probe>();  // a scene object keeps its place
+  SceneObject::Create("R2", h.Find("Early")->GetTransform())->AddComponent<Probe>();
+  h.Frame();
+  Journal().clear();
+  h.Frame();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"Late:frame", "Early:frame", "R1:frame", "R2:frame"}));
+}
+
+struct BrokenCase {
+  const char* name;
+  const char* json;
+  const char* expect;  // part of the one error line
+};
+
+class BrokenSceneTest : public SceneFileTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenSceneTest, GivesOneClearErrorAndDoesNotLoad) {
+  ASSERT_TRUE(h.LoadSceneText("Good", R"({"objects": [{"name": "Keeper"}]})"));
+  h.Logs().Clear();
+  EXPECT_FALSE(h.LoadSceneText("Broken", GetParam().json));
+  ASSERT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
+  std::string line = h.Logs().Errors()[0];
+  EXPECT_NE(line.find("Broken"), std::string::npos) << line;
+  EXPECT_NE(line.find(GetParam().expect), std::string::npos) << line;
+  EXPECT_EQ(Scenes::ActiveSceneName(), "Good");
+  EXPECT_TRUE(h.Find("Keeper"));
+  h.Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenSceneTest,
+    ::testing::Values(
+        BrokenCase{"NotJson", R"({"objects": [ {"name": "x"} )", "not valid JSON"},
+        BrokenCase{"LineAndColumn", "{\n\"objects\": [\n  {\"name\": 'x'}]}", ":3:"},
+        BrokenCase{"NoObjects", R"({"things": []})", "expected {\"objects\""},
+        BrokenCase{"UnknownComponent", R"({"objects": [{"name": "O", "components": [{"Nope": {}}]}]})",
+                   "component \"Nope\""},
+        BrokenCase{"UnknownField", R"({"objects": [{"name": "O", "components": [{"Probe": {"lable": "x"}}]}]})",
+                   "field \"lable\""},
+        BrokenCase{"MistypedField",
+                   R"({"objects": [{"name": "O", "components": [{"Everything": {"number": "five"}}]}]})",
+                   "expected a whole number"},
+        BrokenCase{"BadEnum", R"({"objects": [{"name": "O", "components": [{"Everything": {"mood": "Angry"}}]}]})",
+                   "not a value of Mood"},
+        BrokenCase{"DanglingRef",
+                   R"({"objects": [{"name": "O", "components": [{"Everything": {"other": {"ref": 99}}}]}]})",
+                   "no object with id 99"},
+        BrokenCase{"DeepPlace",
+                   R"({"objects": [{"name": "P", "children": [{"name": "C", "components": [{"Everything": {"v2": [1]}}]}]}]})",
+                   "\"P\" > children[0] > \"C\""},
+        BrokenCase{"DuplicateId", R"({"objects": [{"id": 1, "name": "a"}, {"id": 1, "name": "b"}]})",
+                   "two objects with id 1"},
+        BrokenCase{"MissingTemplate",
+                   R"({"objects": [{"name": "O", "components": [{"Everything": {"prefab": {"asset": "No/Such"}}}]}]})",
+                   "no template \"No/Such\""}),
+    [](const ::testing::TestParamInfo<BrokenCase>& p) { return std::string(p.param.name); });
+
+TEST_F(SceneFileTest, BrokenSceneOfTheBuildListLeavesTheRunningSceneInPlace) {
+  Scenes::SetBuildList({"Good", "Missing"});
+  ASSERT_TRUE(h.LoadSceneText("Good", R"({"objects": [{"name": "Keeper"}]})"));
+  h.Logs().Clear();
+  EXPECT_TRUE(Scenes::Load("Missing"));  // the file is looked for at the end of the frame
+  h.Frame();
+  EXPECT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
+  EXPECT_EQ(Scenes::ActiveSceneName(), "Good");
+  EXPECT_FALSE(Scenes::Load("NotListed"));
+  EXPECT_EQ(h.Logs().ErrorCount(), 2);
+}
