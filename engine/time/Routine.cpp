@@ -79,13 +79,16 @@ void DestroyChain(Routine::Handle h) {
   }
 }
 
+// Sums of fixed frame steps fall a rounding error short of the exact time.
+constexpr double kTimeSlack = 1e-9;
+
 bool Satisfied(const RoutineWait& w, bool endOfFrame) {
   switch (w.kind) {
     case Kind::None: return true;
     case Kind::NextFrame: return !endOfFrame && Clock::FrameCount() > w.afterFrame;
-    case Kind::Seconds: return !endOfFrame && Clock::Time() >= w.until && Clock::FrameCount() > w.afterFrame;
+    case Kind::Seconds: return !endOfFrame && Clock::Time() + kTimeSlack >= w.until && Clock::FrameCount() > w.afterFrame;
     case Kind::RealSeconds:
-      return !endOfFrame && Clock::UnscaledTime() >= w.until && Clock::FrameCount() > w.afterFrame;
+      return !endOfFrame && Clock::UnscaledTime() + kTimeSlack >= w.until && Clock::FrameCount() > w.afterFrame;
     case Kind::EndOfFrame: return endOfFrame;
     case Kind::Until: return !endOfFrame && (!w.predicate || w.predicate());
     case Kind::Operation: return !endOfFrame && (!w.operation || w.operation->IsDone());

@@ -109,9 +109,12 @@ void RunEntry(Scheduler::State& s, uint32_t slot) {
   }
 }
 
+// Sums of fixed frame steps fall a rounding error short of the exact time.
+constexpr double kTimeSlack = 1e-9;
+
 void TickHeap(Scheduler::State& s, Scheduler::Heap& heap, double now, uint64_t passSeq) {
   s.deferred.clear();
-  while (!heap.empty() && heap.top().due <= now) {
+  while (!heap.empty() && heap.top().due <= now + kTimeSlack) {
     Scheduler::HeapItem item = heap.top();
     heap.pop();
     Scheduler::Entry& e = s.entries[item.slot];
