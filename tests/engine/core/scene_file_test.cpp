@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "TestComponents.h"
 #include "engine/host/Harness.h"
 #include "engine/object/Find.h"
 #include "engine/object/UIRect.h"
+#include "engine/scene/SceneCheck.h"
 #include "engine/scene/Scenes.h"
 
 using namespace engine;
@@ -188,4 +192,22 @@ TEST_F(SceneFileTest, BrokenSceneOfTheBuildListLeavesTheRunningSceneInPlace) {
   EXPECT_EQ(Scenes::ActiveSceneName(), "Good");
   EXPECT_FALSE(Scenes::Load("NotListed"));
   EXPECT_EQ(h.Logs().ErrorCount(), 2);
+}
+
+TEST_F(SceneFileTest, CheckerFindsEveryBrokenFileAndPassesGoodOnes) {
+  std::string root = h.DataDir() + "/assets";
+  std::filesystem::create_directories(root + "/scenes");
+  std::filesystem::create_directories(root + "/resources/Fx");
+  auto write = [](const std::string& p, const std::string& text) { std::ofstream(p) << text; };
+  write(root + "/scenes/Good.json", R"({"objects": [{"name": "x", "components": [{"Everything": {"prefab": {"asset": "Fx/Ok"}}}]}]})");
+  write(root + "/scenes/Bad.json", R"({"objects": [{"name": "x", "components": [{"Probe": {"nope": 1}}]}]})");
+  write(root + "/resources/Fx/Ok.json", R"({"objects": [{"name": "Ok"}]})");
+  write(root + "/resources/Fx/Two.json", R"({"objects": [{"name": "a"}, {"name": "b"}]})");
+  write(root + "/resources/Fx/Data.json", R"({"count": 3})");
+  int files = 0;
+  auto problems = CheckAssets(root, &files);
+  EXPECT_EQ(files, 4);
+  ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("Bad.json"), std::string::npos);
+  EXPECT_NE(problems[1].find("exactly one root"), std::string::npos);
 }

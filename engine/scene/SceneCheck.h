@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Reads every scene (scenes/*.json) and template (resources/**.json) under an assets folder with the
+// registered types, as the game would, and answers one line per broken file. Needs a running engine.
+std::vector<std::string> CheckAssets(const std::string& assetsRoot, int* filesChecked = nullptr);
+
+}  // namespace engine

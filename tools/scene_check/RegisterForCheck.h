@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every module and game type the scenes may name.
+void RegisterEverythingForCheck();
