@@ -14,12 +14,13 @@ using namespace testing_components;
 
 namespace {
 
+int g_loopSteps = 0;
+
 class Looper : public Probe {
  public:
-  int routineSteps = 0;
   Routine Loop() {
     while (true) {
-      ++routineSteps;
+      ++g_loopSteps;
       co_await NextFrame();
     }
   }
@@ -64,7 +65,8 @@ TEST_F(LifetimeTest, DestroyedObjectsRoutinesCallsAndListenersNeverRunAgain) {
   CallbackList<> list;
   list.AddListener([] { Note("listener"); }, l);
   h.Frames(3);
-  int steps = l->routineSteps;
+  int steps = g_loopSteps;
+  uint64_t id = l->InstanceId();
   Journal().clear();
   DestroyNow(o);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"Busy:disabled", "Busy:destroyed"}));
@@ -73,8 +75,8 @@ TEST_F(LifetimeTest, DestroyedObjectsRoutinesCallsAndListenersNeverRunAgain) {
   h.Frames(30);
   for (auto& line : Journal()) EXPECT_EQ(line.find("Busy"), std::string::npos) << line;
   EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "listener"), 0);
-  EXPECT_EQ(Scheduler::HasPending(l->InstanceId()), false);
-  EXPECT_EQ(l->routineSteps, steps);  // memory stays valid until the frame ends, then goes
+  EXPECT_FALSE(Scheduler::HasPending(id));
+  EXPECT_EQ(g_loopSteps, steps);
 }
 
 TEST_F(LifetimeTest, IdsAreNeverReused) {
