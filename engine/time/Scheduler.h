@@ -56,7 +56,7 @@ class Scheduler {
     double due = 0;
     double interval = -1;
     uint64_t seq = 0;
-    uint32_t gen = 0;
+    uint32_t gen = 1;  // call ids are never 0
     bool alive = false;
     bool internal = false;
     bool unscaled = false;

@@ -1,0 +1,39 @@
+#include "src/core/MyMessage.h"
+
+MyMessage MyMessage::CopyOf(const MyMessage& msg) {
+  MyMessage m;
+  m.TargetGO = msg.TargetGO;
+  m.MessageName = msg.MessageName;
+  m.ComponentName = msg.ComponentName;
+  return m;
+}
+
+MyMessage::MyMessage(SceneObject* targetGO, std::string messageName, std::string componentName, SceneObject* val)
+    : TargetGO(targetGO), MessageName(std::move(messageName)), ComponentName(std::move(componentName)), value(val) {}
+
+MyMessage::MyMessage(SceneObject* targetGO, std::string messageName, const Component* component)
+    : TargetGO(targetGO), MessageName(std::move(messageName)) {
+  if (component) ComponentName = std::string(component->TypeName());
+}
+
+bool MyMessage::SendMessage() const {
+  SceneObject* target = TargetGO.Get();
+  if (!target) return false;
+  SendMessageOneTime(target, MessageName, ComponentName, value.Get());
+  return true;
+}
+
+bool MyMessage::SendMessageOneTime(SceneObject* go, std::string_view message, std::string_view componentName,
+                                   SceneObject* value) {
+  if (!IsAlive(go)) return true;
+  if (!componentName.empty() && !go->GetComponentByName(componentName)) return true;
+  // An absent value still reaches methods that take an object, as none.
+  CallByName(go, message, Variant(value));
+  return true;
+}
+
+bool MyMessage::SendMessageOneTime(Transform* tran, std::string_view message, std::string_view componentName,
+                                   SceneObject* value) {
+  if (!IsAlive(tran)) return true;
+  return SendMessageOneTime(tran->GetObject(), message, componentName, value);
+}

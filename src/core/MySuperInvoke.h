@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+// Runs an action once after a delay on the delayed-call facility; every failure is caught and
+// logged ("MySuperInvoke:"), and every pending call dies at each scene load.
+class MySuperInvoke {
+ public:
+  static void Run(float delay, std::function<void()> action);
+  static void Run(std::function<void()> action, float delay);
+  static void Run(float delay, const std::string& tag, std::function<void()> action);
+  static void Kill(const std::vector<std::string>& tags);
+  static void Kill(const std::string& tag);
+  static void KillAll();
+};

@@ -1,0 +1,15 @@
+#include "src/core/ScreenWH.h"
+
+#include "engine/host/Screen.h"
+#include "src/core/Globe.h"
+
+void ScreenWH::OnCreated() {
+  GetScreenWH();
+  Globe::screenW = static_cast<float>(width);
+  Globe::screenH = static_cast<float>(height);
+}
+
+void ScreenWH::GetScreenWH() {
+  width = Screen::Width();
+  height = Screen::Height();
+}

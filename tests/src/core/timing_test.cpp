@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/host/Harness.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Clock.h"
+#include "src/core/CoreModule.h"
+#include "src/core/LimitExec.h"
+#include "src/core/LoopExec.h"
+#include "src/core/MyMessage.h"
+#include "src/core/MySuperInvoke.h"
+
+namespace {
+
+class Receiver : public Component {
+ public:
+  std::vector<std::string> got;
+  void Play() { got.push_back("Play"); }
+  void Take(SceneObject* o) { got.push_back(std::string("Take ") + (o ? o->Name() : "none")); }
+};
+
+class TimingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallGameCore();
+    if (TypeRegistry::Get().FirstTime("tests.game.timing"))
+      TypeRegistry::Get().ComponentType<Receiver>("Receiver").Method("Play", &Receiver::Play).Method("Take", &Receiver::Take);
+    ASSERT_TRUE(h.LoadSceneText("S", R"({"objects": []})"));
+  }
+  Harness h;
+};
+
+}  // namespace
+
+TEST_F(TimingTest, LimitExecPerOwnerAndInterval) {
+  auto* a = SceneObject::Create("a")->AddComponent<Receiver>();
+  auto* b = SceneObject::Create("b")->AddComponent<Receiver>();
+  LimitExec* limit = LimitExec::Instance();
+  EXPECT_TRUE(limit->IsUsable("Click", 10, a));
+  EXPECT_FALSE(limit->IsUsable("Click", 10, a));
+  EXPECT_TRUE(limit->IsUsable("Click", 10, b));  // another owner counts apart
+  h.Seconds(9.9);
+  EXPECT_FALSE(limit->IsUsable("Click", 10, a));
+  h.Seconds(0.2);
+  EXPECT_TRUE(limit->IsUsable("Click", 10, a));
+  // Interval 0: once per frame; below 0: once only.
+  EXPECT_TRUE(limit->IsUsable("Zero", 0, a));
+  EXPECT_FALSE(limit->IsUsable("Zero", 0, a));
+  h.Frame();
+  EXPECT_TRUE(limit->IsUsable("Zero", 0, a));
+  EXPECT_TRUE(limit->IsUsable("Once", -1, a));
+  h.Seconds(5);
+  EXPECT_FALSE(limit->IsUsable("Once", -1, a));
+  // A new owner never inherits a destroyed one's limits.
+  DestroyNow(a->GetObject());
+  auto* c = SceneObject::Create("c")->AddComponent<Receiver>();
+  EXPECT_TRUE(limit->IsUsable("Once", -1, c));
+  EXPECT_TRUE(LimitOnceExec::Instance()->IsUsable("k", c));
+  EXPECT_FALSE(LimitOnceExec::Instance()->IsUsable("k", c));
+}
+
+TEST_F(TimingTest, LimitsHoldAtATinyTimeScale) {
+  auto* a = SceneObject::Create("a")->AddComponent<Receiver>();
+  Clock::SetTimeScale(0.00001f);
+  LimitExec* limit = LimitExec::Instance();
+  h.Seconds(1000);  // 0.01 s of game time
+  EXPECT_TRUE(limit->IsUsable("k", 0.005f, a));
+  h.Seconds(400);
+  EXPECT_FALSE(limit->IsUsable("k", 0.005f, a));
+  h.Seconds(200);
+  EXPECT_TRUE(limit->IsUsable("k", 0.005f, a));
+}
+
+TEST_F(TimingTest, LoopExecRunsReplacesRandomisesAndSurvivesFailures) {
+  std::vector<std::pair<char, double>> runs;
+  LoopExec* loop = LoopExec::Instance();
+  loop->Add(LoopAction([&] { runs.push_back({'f', Clock::Time()}); }), 2, "k");
+  h.Frame();
+  ASSERT_EQ(runs.size(), 1u);  // on the next frame
+  h.Seconds(2.05);
+  EXPECT_EQ(runs.size(), 2u);
+  loop->Add(LoopAction([&] { runs.push_back({'g', Clock::Time()}); }), 1, "k");  // replaces f
+  h.Seconds(3.05);
+  for (size_t i = 2; i < runs.size(); ++i) EXPECT_EQ(runs[i].first, 'g');
+  EXPECT_EQ(runs.size(), 6u);
+  loop->Remove("k");
+  h.Seconds(3);
+  EXPECT_EQ(runs.size(), 6u);
+
+  std::vector<double> gaps;
+  double last = -1;
+  loop->AddWithRandomTime(LoopAction([&] {
+                            if (last >= 0) gaps.push_back(Clock::Time() - last);
+                            last = Clock::Time();
+                          }),
+                          1, 3, "r");
+  int failing = 0, after = 0;
+  loop->Add(LoopAction([&] {
+              ++failing;
+              throw std::runtime_error("bad entry");
+            }),
+            0.5f, "bad");
+  loop->Add(LoopAction([&] { ++after; }), 0.5f, "after");
+  h.Seconds(30);
+  ASSERT_GE(gaps.size(), 8u);
+  bool varied = false;
+  for (double g : gaps) {
+    EXPECT_GE(g, 1.0 - 1e-6);
+    EXPECT_LE(g, 3.0 + 1.0 / 60 + 1e-6);
+    varied |= std::abs(g - gaps[0]) > 0.1;
+  }
+  EXPECT_TRUE(varied);
+  EXPECT_GE(failing, 50);
+  EXPECT_GE(after, 50);  // a failing entry does not starve the ones after it
+  EXPECT_TRUE(h.Logs().ContainsError("LoopExec:bad entry"));
+}
+
+TEST_F(TimingTest, LoopExecRemovesByReceiverAndMethod) {
+  auto* r = SceneObject::Create("r")->AddComponent<Receiver>();
+  LoopExec::Instance()->Add(LoopAction::Of(r, &Receiver::Play), 0.1f, "");
+  h.Seconds(0.5);
+  size_t n = r->got.size();
+  EXPECT_GE(n, 3u);
+  LoopExec::Instance()->Remove(LoopAction::Of(r, &Receiver::Play));
+  h.Seconds(0.5);
+  EXPECT_EQ(r->got.size(), n);
+}
+
+TEST_F(TimingTest, MyMessageWithAndWithoutAComponentGate) {
+  SceneObject* target = SceneObject::Create("T");
+  auto* r = target->AddComponent<Receiver>();
+  MyMessage play;
+  EXPECT_FALSE(play.SendMessage());  // no target
+  play.TargetGO = target;
+  EXPECT_TRUE(play.SendMessage());
+  MyMessage gated(target, "Play", "LoopExec", nullptr);
+  gated.SendMessage();  // the target lacks a LoopExec: nothing sent
+  EXPECT_EQ(r->got, (std::vector<std::string>{"Play"}));
+  target->AddComponent<LoopExec>();
+  gated.SendMessage();
+  MyMessage take(target, "Take", "", SceneObject::Create("Gift"));
+  take.SendMessage();
+  MyMessage none(target, "Take", "", nullptr);
+  none.SendMessage();
+  EXPECT_EQ(r->got, (std::vector<std::string>{"Play", "Play", "Take Gift", "Take none"}));
+}
+
+TEST_F(TimingTest, MySuperInvokeLogsFailuresAndDiesAtASceneLoad) {
+  MySuperInvoke::Run(0.5f, [] { throw std::runtime_error("nope"); });
+  h.Seconds(0.45);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+  h.Seconds(0.1);
+  EXPECT_TRUE(h.Logs().ContainsError("MySuperInvoke:nope"));
+  bool ran = false;
+  MySuperInvoke::Run(5, [&] { ran = true; });
+  MySuperInvoke::Run(1, "t", [&] { ran = true; });
+  MySuperInvoke::Kill("t");
+  h.LoadSceneText("Next", R"({"objects": []})");
+  h.Seconds(6);
+  EXPECT_FALSE(ran);
+}
