@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/host/Harness.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics2d/BoxCollider.h"
+#include "engine/physics2d/CircleCollider.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Physics2DModule.h"
+#include "engine/physics2d/PolygonCollider.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Clock.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> j;
+  return j;
+}
+
+std::string NameOf(const Collider2D* c) { return c ? c->GetObject()->Name() : "(gone)"; }
+
+// Writes every contact its object's colliders report, with the frame.
+class ContactProbe : public Component, public ContactHandler, public CollideHandler {
+ public:
+  void OnContactEnter(Collider2D* o) override { Note("enter", NameOf(o)); }
+  void OnContactStay(Collider2D* o) override { Note("stay", NameOf(o)); }
+  void OnContactExit(Collider2D* o) override { Note("exit", NameOf(o)); }
+  void OnCollideEnter(const Collision2D& c) override { Note("hit", NameOf(c.collider)); }
+  void OnCollideExit(const Collision2D& c) override { Note("unhit", NameOf(c.collider)); }
+  void Note(const char* what, const std::string& other) {
+    Journal().push_back(std::to_string(Clock::FrameCount()) + " " + Name() + " " + what + " " + other);
+  }
+};
+
+class ContactsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallPhysics2DModule();
+    if (TypeRegistry::Get().FirstTime("tests.physics2d")) TypeRegistry::Get().ComponentType<ContactProbe>("ContactProbe");
+    Journal().clear();
+  }
+  Harness h;
+
+  template <class C>
+  C* Make(const std::string& name, Vec3 pos, Transform* parent = nullptr) {
+    SceneObject* o = SceneObject::Create(name, parent);
+    o->GetTransform()->SetLocalPosition(pos);
+    o->AddComponent<ContactProbe>();
+    return o->AddComponent<C>();
+  }
+  std::vector<std::string> Take() {
+    auto j = Journal();
+    Journal().clear();
+    return j;
+  }
+};
+
+}  // namespace
+
+TEST_F(ContactsTest, EnterStayAndExitComeInTheRightFramesForMovedTurnedAndScaledObjects) {
+  struct Case {
+    const char* what;
+    Vec2 barSize;
+    Vec3 holderAt, ballAt;
+    std::function<void(Transform* ball, Transform* holder)> touch, part;
+  } cases[] = {
+      {"moving", {1, 1}, {0, 0, 0}, {3, 0, 0}, [](Transform* b, Transform*) { b->SetPosition({0.7f, 0, 0}); },
+       [](Transform* b, Transform*) { b->SetPosition({3, 0, 0}); }},
+      // A 4 x 0.2 bar lying at y = 0 reaches the ball above it once turned upright.
+      {"turned", {4, 0.2f}, {2, 0, 0}, {2, 1.5f, 0}, [](Transform*, Transform* h) { h->SetLocalEulerAngles({0, 0, 90}); },
+       [](Transform*, Transform* h) { h->SetLocalEulerAngles({0, 0, 0}); }},
+      // A parent scaled three times makes the unit box under it reach the ball.
+      {"scaled", {1, 1}, {0, 0, 0}, {1.7f, 1.5f, 0}, [](Transform*, Transform* h) { h->SetLocalScale({3, 3, 1}); },
+       [](Transform*, Transform* h) { h->SetLocalScale({1, 1, 1}); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness local;
+    Journal().clear();
+    SceneObject* holder = SceneObject::Create("Holder");
+    holder->GetTransform()->SetPosition(c.holderAt);
+    auto* bar = Make<BoxCollider>("Target", {0, 0, 0}, holder->GetTransform());
+    bar->size = c.barSize;
+    bar->isTrigger = true;
+    auto* ball = Make<CircleCollider>("Ball", c.ballAt);
+    ball->radius = 0.3f;
+
+    local.Frame();
+    EXPECT_TRUE(Take().empty());
+    c.touch(ball->GetTransform(), holder->GetTransform());
+    local.Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"2 Target enter Ball", "2 Ball enter Target"}));
+    local.Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"3 Target stay Ball", "3 Ball stay Target"}));
+    c.part(ball->GetTransform(), holder->GetTransform());
+    EXPECT_TRUE(Take().empty());  // nothing before the pass
+    local.Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"4 Target exit Ball", "4 Ball exit Target"}));
+    local.Frame();
+    EXPECT_TRUE(Take().empty());
+  }
+}
+
+TEST_F(ContactsTest, LeavingByDisableDeactivationOrDestructionEndsTheContact) {
+  struct Case {
+    const char* what;
+    std::function<void(Collider2D*)> leave;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"disable", [](Collider2D* c) { c->SetEnabled(false); }, {"3 Area exit Coin", "3 Coin exit Area"}},
+      {"deactivate", [](Collider2D* c) { c->GetObject()->SetActive(false); }, {"3 Area exit Coin"}},
+      {"destroy object", [](Collider2D* c) { Destroy(c->GetObject()); }, {"3 Area exit (gone)"}},
+      {"destroy now", [](Collider2D* c) { DestroyNow(c->GetObject()); }, {"3 Area exit (gone)"}},
+      {"destroy collider", [](Collider2D* c) { Destroy(c); }, {"3 Area exit (gone)", "3 Coin exit Area"}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness local;
+    Journal().clear();
+    auto* area = Make<BoxCollider>("Area", {0, 0, 0});
+    area->isTrigger = true;
+    area->size = {2, 2};
+    auto* coin = Make<CircleCollider>("Coin", {0.5f, 0, 0});
+    local.Frames(2);
+    ASSERT_EQ(Take().size(), 4u);  // enter, then stay
+    c.leave(coin);
+    local.Frame();
+    EXPECT_EQ(Take(), c.expected);
+    local.Frames(2);
+    EXPECT_TRUE(Take().empty());
+  }
+}
+
+TEST_F(ContactsTest, SolidCollidersCollideWithoutStaysAndATriggerSwitchChangesTheKind) {
+  auto* a = Make<BoxCollider>("A", {0, 0, 0});
+  auto* b = Make<BoxCollider>("B", {0.9f, 0, 0});
+  // Two colliders on one object never make a pair: this one overlaps A's box, not B.
+  a->GetObject()->AddComponent<CircleCollider>()->radius = 0.3f;
+  h.Frames(3);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"1 A hit B", "1 B hit A"}));
+  b->isTrigger = true;
+  h.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"4 A unhit B", "4 B unhit A", "4 A enter B", "4 B enter A"}));
+}
+
+TEST_F(ContactsTest, HandlersThatDestroyWhatTheyTouchDoNotDisturbThePass) {
+  struct Eater : Component, ContactHandler {
+    void OnContactEnter(Collider2D* o) override {
+      if (o) Destroy(o->GetObject());
+    }
+  };
+  auto* mouth = Make<CircleCollider>("Mouth", {0, 0, 0});
+  mouth->isTrigger = true;
+  mouth->radius = 2;
+  mouth->GetObject()->AddComponent<Eater>();
+  for (int i = 0; i < 5; ++i) Make<BoxCollider>("Crumb" + std::to_string(i), {0.2f * static_cast<float>(i), 0, 0});
+  h.Frame();
+  EXPECT_EQ(Physics2D::ColliderCount(), 1);
+  h.Frame();
+  // The mouth heard five enters (its probe comes before the eater) and now the exits of all five.
+  auto j = Take();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "1 Mouth enter Crumb0"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "2 Mouth exit (gone)"), 5);
+}
