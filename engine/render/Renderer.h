@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string_view>
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
@@ -25,10 +26,17 @@ class RenderContext {
   virtual void DrawQuad(const Texture* texture, const Vec3 corners[4], Rect uv, Color color) = 0;
   // A sprite at its world corners; placeholder sprites draw as labelled boxes.
   virtual void DrawSprite(const Sprite* sprite, const Vec3 corners[4], Color color, bool flipX, bool flipY) = 0;
+  // A line of text centred in the quad given by its world corners, fitted to its width and height.
+  virtual void DrawLabel(std::string_view text, const Vec3 corners[4], Color color) {
+    (void)text, (void)corners, (void)color;
+  }
+  // Screen pixels between the projections of two world points (text picks its raster size from it).
+  virtual float ScreenLength(Vec3 a, Vec3 b) const { return Vec3::Distance(a, b); }
 };
 
 // The one base of every world renderer (sprites, lines, particles, skeletons), so a search for
-// renderers under an object finds them all. They draw in the same sorting-order space as UI canvases.
+// renderers under an object finds them all. They draw in the same sorting-order space as UI canvases:
+// by sorting layer, then sorting order, then scene order (children after their parents).
 class Renderer : public Component {
  public:
   int sortingOrder = 0;

@@ -14,6 +14,12 @@ class Sprite : public Asset {
  public:
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = 100.0f);
+  // The whole texture, pivot in the middle.
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f);
+  // A box of 100 x 100 pixels in a colour derived from the name; drawn with the name written on it.
+  static std::shared_ptr<Sprite> CreatePlaceholder(const std::string& name);
+  // The colour a placeholder of this name gets.
+  static Color PlaceholderColor(const std::string& name);
 
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   // In texture pixels, origin at the lower left.

@@ -57,3 +57,27 @@ bool Texture::SetPixels(const std::vector<Color32>& pixels) {
 void Texture::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 
 }  // namespace engine
+
+#include "engine/base/Log.h"
+#include "engine/render/ImageCodec.h"
+
+namespace engine {
+
+bool Texture::LoadImage(const uint8_t* data, size_t size) {
+  std::string error;
+  if (DecodeImage(data, size, *this, error)) return true;
+  Log::Error("Texture: image does not decode: " + error);
+  return false;
+}
+
+std::vector<uint8_t> Texture::EncodeToPNG() const {
+  std::vector<uint8_t> out;
+  std::string error;
+  if (!EncodePng(*this, out, error)) {
+    Log::Error("Texture: PNG encoding failed: " + error);
+    out.clear();
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -36,6 +37,12 @@ class Texture : public Asset {
   bool SetPixels(const std::vector<Color32>& pixels);
   void Resize(int width, int height);
   void Fill(Color32 c);
+
+  // Decodes a PNG or JPEG into this texture (resized); false, with a log line, when it does not decode.
+  bool LoadImage(const uint8_t* data, size_t size);
+  bool LoadImage(const std::vector<uint8_t>& bytes) { return LoadImage(bytes.data(), bytes.size()); }
+  // The pixels as a PNG file; empty on failure.
+  std::vector<uint8_t> EncodeToPNG() const;
 
   // Marks the pixels changed for the drawing backends.
   void Apply() { ++revision_; }

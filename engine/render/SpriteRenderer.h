@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Draws a sprite at its object's transform, the sprite's pivot on the object's position.
+class SpriteRenderer : public Renderer {
+ public:
+  const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+  void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+  Color GetColor() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+  bool flipX = false;
+  bool flipY = false;
+
+  // World corners (bottom-left, top-left, top-right, bottom-right); false without a sprite.
+  bool WorldCorners(Vec3 out[4]) const;
+  bool ContainsWorldPoint(Vec3 world) const;
+  void Draw(RenderContext& ctx) override;
+
+  static void Register();
+
+ private:
+  std::shared_ptr<Sprite> sprite_;
+  Color color_ = Color::White();
+};
+
+}  // namespace engine

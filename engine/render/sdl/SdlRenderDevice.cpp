@@ -1,0 +1,192 @@
+#include "engine/render/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
+#include "engine/render/sdl/TtfRasterizer.h"
+
+namespace engine {
+
+static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DeviceVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+constexpr int kSweepEveryFrames = 120;
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  DropTextures();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
+  std::unique_ptr<SdlRenderDevice> d(new SdlRenderDevice());
+  if (!d->MakeOffscreen(std::max(1, width), std::max(1, height))) return nullptr;
+  return d;
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* window) {
+  std::unique_ptr<SdlRenderDevice> d(new SdlRenderDevice());
+  d->window_ = window;
+  d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(window, -1, 0);
+  if (!d->renderer_) {
+    Log::Error(std::string("SDL: no renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
+  SDL_GetRendererOutputSize(d->renderer_, &d->width_, &d->height_);
+  return d;
+}
+
+bool SdlRenderDevice::MakeOffscreen(int width, int height) {
+  DropTextures();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface_) {
+    Log::Error(std::string("SDL: no offscreen surface: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    Log::Error(std::string("SDL: no software renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+void SdlRenderDevice::DropTextures() {
+  for (auto& [id, c] : textures_)
+    if (c.texture) SDL_DestroyTexture(c.texture);
+  textures_.clear();
+}
+
+void SdlRenderDevice::BeginFrame(int width, int height) {
+  if (!window_ && (width != width_ || height != height_)) MakeOffscreen(std::max(1, width), std::max(1, height));
+  if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  if (!renderer_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // Textures whose owner is gone leave the cache now and then.
+  if (++frames_ % kSweepEveryFrames == 0)
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      if (it->second.alive.expired()) {
+        SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+}
+
+void SdlRenderDevice::Clear(Color color, const PixelRect* area) {
+  if (!renderer_) return;
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, b(color.r), b(color.g), b(color.b), b(color.a));
+  if (area) {
+    SDL_Rect r{area->x, area->y, area->width, area->height};
+    SDL_RenderFillRect(renderer_, &r);
+  } else {
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderDevice::SetClip(const PixelRect* clip) {
+  if (!renderer_) return;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlRenderDevice::Upload(const Texture* texture) {
+  if (texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
+  Cached& c = textures_[texture->InstanceId()];
+  if (c.texture && c.revision == texture->Revision() && c.width == texture->Width() && c.height == texture->Height())
+    return c.texture;
+  if (c.texture && (c.width != texture->Width() || c.height != texture->Height())) {
+    SDL_DestroyTexture(c.texture);
+    c.texture = nullptr;
+  }
+  if (!c.texture) {
+    c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+                                  texture->Height());
+    if (!c.texture) return nullptr;
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    c.width = texture->Width();
+    c.height = texture->Height();
+    c.alive = texture->weak_from_this();
+  }
+  // The texture keeps its bottom row first; SDL wants the top row first.
+  int w = texture->Width(), h = texture->Height();
+  flip_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  const Color32* src = texture->Pixels().data();
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&flip_[static_cast<size_t>(y) * static_cast<size_t>(w)], src + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w),
+                static_cast<size_t>(w) * 4);
+  SDL_UpdateTexture(c.texture, nullptr, flip_.data(), w * 4);
+  c.revision = texture->Revision();
+  return c.texture;
+}
+
+void SdlRenderDevice::DrawGeometry(const Texture* texture, const DeviceVertex* vertices, size_t count) {
+  if (!renderer_ || count < 3) return;
+  SDL_Texture* t = texture ? Upload(texture) : nullptr;
+  if (texture && !t) return;
+  SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices), static_cast<int>(count), nullptr, 0);
+}
+
+void SdlRenderDevice::EndFrame() {
+  if (renderer_) SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderDevice::Present() {
+  if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderDevice::ReadPixels(Texture& out) {
+  if (!renderer_ || width_ <= 0 || height_ <= 0) return false;
+  flip_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, flip_.data(), width_ * 4) != 0) {
+    Log::Error(std::string("SDL: reading the frame failed: ") + SDL_GetError());
+    return false;
+  }
+  out.Resize(width_, height_);
+  auto& dst = out.MutablePixels();
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(static_cast<void*>(&dst[static_cast<size_t>(y) * static_cast<size_t>(width_)]),
+                &flip_[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_)],
+                static_cast<size_t>(width_) * 4);
+  out.Apply();
+  return true;
+}
+
+void InstallSdlRendering() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  InstallRenderModule();
+  if (auto r = TtfRasterizer::Create()) Fonts::SetRasterizer(std::move(r));
+  Rendering::SetDeviceFactory([](int w, int h) -> std::unique_ptr<RenderDevice> {
+    return SdlRenderDevice::CreateOffscreen(w, h);
+  });
+}
+
+}  // namespace engine
