@@ -1,0 +1,18 @@
+#include "engine/device/DeviceSettings.h"
+
+#include "engine/host/Engine.h"
+#include "engine/net/Settings.h"
+
+namespace engine {
+
+DeviceSettings& DeviceSettings::Get() { return Engine::Current().Service<DeviceSettings>(); }
+
+DeviceSettings DeviceSettings::Load() {
+  DeviceSettings s;
+  auto j = SettingsFile::Section("device");
+  SettingsFile::Read(j, "packageId", s.packageId);
+  SettingsFile::Read(j, "pluginClass", s.pluginClass);
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,365 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/host/Engine.h"
+#include "engine/net/NetSettings.h"
+
+namespace engine {
+
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+long Millis(double seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0)); }
+
+bool IsLoopbackHost(std::string host) {
+  host = ToLowerAscii(host);
+  if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+  auto parts = Split(host, ".");
+  if (parts.size() != 4 || parts[0] != "127") return false;
+  for (auto& p : parts) {
+    auto v = ParseInt(p);
+    if (p.empty() || !v || *v < 0 || *v > 255 || p.find_first_not_of("0123456789") != std::string::npos) return false;
+  }
+  return true;
+}
+
+bool IsTokenChar(unsigned char c) {
+  return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// One transfer's buffers; lives until its easy handle is cleaned up.
+struct Transfer {
+  std::shared_ptr<HttpRequest> request;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string body;
+  size_t limit = 0;
+  bool tooLarge = false;
+  char errbuf[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    if (headers) curl_slist_free_all(headers);
+  }
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  size_t n = size * count;
+  if (t->body.size() + n > t->limit) {
+    t->tooLarge = true;
+    return 0;  // aborts the transfer
+  }
+  t->body.append(data, n);
+  return n;
+}
+
+// Our own refusals, before curl sees the request.
+std::string CheckSpec(const HttpRequestSpec& spec) {
+  std::string why;
+  if (spec.method != "GET" && spec.method != "POST") return "unsupported method " + spec.method;
+  if (!Http::IsAllowedAddress(spec.url, &why)) return why;
+  for (auto& [name, value] : spec.headers)
+    if (!Http::IsValidHeader(name, value)) return "invalid header (a name that is no token, or CR, LF or NUL)";
+  return "";
+}
+
+bool Configure(Transfer& t, const HttpRequestSpec& spec, double totalSeconds) {
+  const NetSettings& s = NetSettings::Get();
+  t.easy = curl_easy_init();
+  if (!t.easy) return false;
+  t.limit = spec.maxBodyBytes ? spec.maxBodyBytes : s.maxBodyBytes;
+  CURL* e = t.easy;
+  curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  // A redirect may not fall back to plain http.
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(s.connectTimeoutSeconds));
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(totalSeconds));
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
+  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+  if (spec.method == "POST") {
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
+    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, spec.body.c_str());
+    t.headers = curl_slist_append(t.headers, "Expect:");
+  }
+  for (auto& [name, value] : spec.headers) t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+  if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+  return true;
+}
+
+HttpResult Finish(Transfer& t, CURLcode code) {
+  HttpResult r;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+  if (t.tooLarge) {
+    r.error = "reply over the limit of " + std::to_string(t.limit) + " bytes";
+  } else if (code != CURLE_OK) {
+    r.error = t.errbuf[0] ? std::string(t.errbuf) : std::string(curl_easy_strerror(code));
+  } else if (r.status < 200 || r.status > 299) {
+    r.error = "HTTP " + std::to_string(r.status);
+  }
+  r.body = std::move(t.body);
+  return r;
+}
+
+}  // namespace
+
+// This engine's transfers in flight.
+class HttpService {
+ public:
+  HttpService() {
+    GlobalInit();
+    multi_ = curl_multi_init();
+  }
+  ~HttpService() {
+    for (auto& t : transfers_) {
+      curl_multi_remove_handle(multi_, t->easy);
+      t->request->cancelled_ = true;
+      t->request->done_ = true;
+      t->request->result_.error = "cancelled";
+    }
+    transfers_.clear();
+    if (multi_) curl_multi_cleanup(multi_);
+  }
+
+  std::shared_ptr<HttpRequest> Start(HttpRequestSpec spec, const Object* owner) {
+    auto req = std::shared_ptr<HttpRequest>(new HttpRequest());
+    req->spec_ = std::move(spec);
+    if (owner) {
+      req->owner_ = owner->weak_from_this();
+      req->ownerId_ = owner->InstanceId();
+    }
+    std::string refusal = CheckSpec(req->spec_);
+    if (!refusal.empty()) {
+      Log::Warning("HTTP request refused: " + refusal + " (" + req->spec_.url + ")");
+      req->result_.error = refusal;
+      refused_.push_back(req);
+      return req;
+    }
+    auto t = std::make_unique<Transfer>();
+    t->request = req;
+    if (!multi_ || !Configure(*t, req->spec_, NetSettings::Get().requestTimeoutSeconds) ||
+        curl_multi_add_handle(multi_, t->easy) != CURLM_OK) {
+      req->result_.error = "cannot start the request";
+      refused_.push_back(req);
+      return req;
+    }
+    transfers_.push_back(std::move(t));
+    return req;
+  }
+
+  void Poll() {
+    std::vector<std::shared_ptr<HttpRequest>> completed;
+    for (auto& r : refused_) {
+      r->done_ = true;
+      completed.push_back(r);
+    }
+    refused_.clear();
+    // Cancelled requests and those whose owner went leave quietly.
+    for (auto it = transfers_.begin(); it != transfers_.end();) {
+      Transfer& t = **it;
+      if (t.request->cancelled_ || t.request->OwnerGone()) {
+        curl_multi_remove_handle(multi_, t.easy);
+        t.request->callbacks_.clear();
+        if (!t.request->done_) t.request->Cancel();
+        it = transfers_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    if (!transfers_.empty()) {
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        CURLcode code = msg->data.result;
+        auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& t) { return t->easy == easy; });
+        if (it == transfers_.end()) continue;
+        Transfer& t = **it;
+        t.request->result_ = Finish(t, code);
+        t.request->done_ = true;
+        curl_multi_remove_handle(multi_, easy);
+        completed.push_back(t.request);
+        transfers_.erase(it);
+      }
+    }
+    // Callbacks last: they may start new requests.
+    for (auto& r : completed) {
+      auto callbacks = std::move(r->callbacks_);
+      r->callbacks_.clear();
+      for (auto& fn : callbacks) {
+        if (r->cancelled_ || r->OwnerGone()) break;
+        fn(*r);
+      }
+    }
+  }
+
+  size_t Pending() const { return transfers_.size() + refused_.size(); }
+
+ private:
+  CURLM* multi_ = nullptr;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::vector<std::shared_ptr<HttpRequest>> refused_;
+};
+
+bool HttpRequest::OwnerGone() const {
+  if (ownerId_ == 0) return false;
+  auto o = owner_.lock();
+  return !o || o->IsDestroyed();
+}
+
+void HttpRequest::OnComplete(std::function<void(const HttpRequest&)> fn) {
+  if (cancelled_ || !fn) return;
+  if (done_) {
+    fn(*this);
+    return;
+  }
+  callbacks_.push_back(std::move(fn));
+}
+
+void HttpRequest::Cancel() {
+  if (done_ && !cancelled_) return;
+  cancelled_ = true;
+  done_ = true;
+  callbacks_.clear();
+  result_ = {};
+  result_.error = "cancelled";
+}
+
+std::shared_ptr<HttpRequest> Http::Get(std::string url, const Object* owner, HttpFields headers) {
+  HttpRequestSpec spec;
+  spec.url = std::move(url);
+  spec.headers = std::move(headers);
+  return Send(std::move(spec), owner);
+}
+
+std::shared_ptr<HttpRequest> Http::PostForm(std::string url, const HttpFields& fields, const Object* owner,
+                                            HttpFields headers) {
+  HttpRequestSpec spec;
+  spec.method = "POST";
+  spec.url = std::move(url);
+  spec.body = FormBody(fields);
+  bool hasType = std::any_of(headers.begin(), headers.end(),
+                             [](auto& h) { return ToLowerAscii(h.first) == "content-type"; });
+  if (!hasType) headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+  spec.headers = std::move(headers);
+  return Send(std::move(spec), owner);
+}
+
+std::shared_ptr<HttpRequest> Http::Send(HttpRequestSpec spec, const Object* owner) {
+  return Engine::Current().Service<HttpService>().Start(std::move(spec), owner);
+}
+
+HttpResult Http::SendBlocking(const HttpRequestSpec& spec) {
+  GlobalInit();
+  HttpResult r;
+  r.error = CheckSpec(spec);
+  if (!r.error.empty()) {
+    Log::Warning("HTTP request refused: " + r.error + " (" + spec.url + ")");
+    return r;
+  }
+  Transfer t;
+  if (!Configure(t, spec, NetSettings::Get().blockingTimeoutSeconds)) {
+    r.error = "cannot start the request";
+    return r;
+  }
+  CURLcode code = curl_easy_perform(t.easy);
+  return Finish(t, code);
+}
+
+std::string Http::GetText(const std::string& url, const HttpFields& headers) {
+  HttpRequestSpec spec;
+  spec.url = url;
+  spec.headers = headers;
+  HttpResult r = SendBlocking(spec);
+  return r.Ok() ? r.body : std::string();
+}
+
+std::string Http::UrlEncode(std::string_view text) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out.push_back(ch);
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 15]);
+    }
+  }
+  return out;
+}
+
+std::string Http::FormBody(const HttpFields& fields) {
+  std::string out;
+  for (auto& [name, value] : fields) {
+    if (!out.empty()) out.push_back('&');
+    out += UrlEncode(name) + "=" + UrlEncode(value);
+  }
+  return out;
+}
+
+bool Http::IsAllowedAddress(std::string_view url, std::string* why) {
+  auto refuse = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  GlobalInit();
+  CURLU* u = curl_url();
+  if (!u) return refuse("cannot read the address");
+  std::string text(url);
+  char* scheme = nullptr;
+  char* host = nullptr;
+  bool parsed = curl_url_set(u, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+                curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK;
+  if (parsed) curl_url_get(u, CURLUPART_HOST, &host, 0);
+  std::string s = scheme ? ToLowerAscii(scheme) : "";
+  std::string h = host ? host : "";
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(u);
+  if (!parsed) return refuse("not an address");
+  if (s != "http" && s != "https") return refuse("unsupported scheme " + s);
+  if (h.empty()) return refuse("no host in the address");
+  if (s == "https" || IsLoopbackHost(h)) return true;
+  return refuse("plain http is only allowed to loopback addresses");
+}
+
+bool Http::IsValidHeader(std::string_view name, std::string_view value) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!IsTokenChar(static_cast<unsigned char>(c))) return false;
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+size_t Http::PendingCount() {
+  auto* s = Engine::Current().FindService<HttpService>();
+  return s ? s->Pending() : 0;
+}
+
+void PollHttp() {
+  if (auto* s = Engine::Current().FindService<HttpService>()) s->Poll();
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/net/NetModule.h"
+
+#include "engine/host/Engine.h"
+#include "engine/net/Http.h"
+#include "engine/net/NetSettings.h"
+
+namespace engine {
+
+void InstallNetModule() {
+  // No component types; installers are kept once per key.
+  Engine::AddModuleInstaller("engine.net", [](Engine& engine) {
+    engine.Service<NetSettings>() = NetSettings::Load();
+    engine.AddHook(FrameStep::Input, [] { PollHttp(); });
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The studio's two servers.
+enum class StudioServer { AppList, AdApi };
+
+// Network settings of one engine: section "net" of the settings file (see Settings.h), then the
+// environment (PLAYBOX_APPLIST_SERVER, PLAYBOX_ADAPI_SERVER), then whatever code sets on Get().
+struct NetSettings {
+  // Base addresses: scheme and host, no trailing slash; paths are appended as written.
+  std::string appListServer = "https://applist.studio.example";
+  std::string adApiServer = "https://adapi.studio.example";
+  double connectTimeoutSeconds = 3;
+  // Blocking requests hold the frame, so their whole-request limit is short.
+  double blockingTimeoutSeconds = 5;
+  double requestTimeoutSeconds = 20;
+  size_t maxBodyBytes = 4u << 20;
+  size_t maxImageBytes = 8u << 20;
+  int maxImageSide = 4096;
+
+  static NetSettings& Get();
+  static NetSettings Load();
+  // The server's base followed by the path (its query included).
+  static std::string ServerUrl(StudioServer server, std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace fakestudio {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// One request as the server saw it.
+struct Request {
+  std::string method;
+  std::string path;         // as sent, not decoded
+  std::string query;        // raw, without "?"
+  std::string contentType;
+  std::string body;
+  Pairs queryFields;        // decoded, in order
+  Pairs form;               // decoded form fields of a urlencoded body, in order
+  std::string Target() const { return query.empty() ? path : path + "?" + query; }
+  // The first form field of that name, or "".
+  std::string Field(const std::string& name) const;
+};
+
+struct Reply {
+  int status = 200;
+  std::string contentType = "application/json";
+  std::string body;
+  double hangSeconds = 0;  // wait this long before answering (a server that hangs)
+
+  static Reply Json(std::string body, int status = 200);
+  static Reply Text(std::string body, std::string contentType = "text/plain", int status = 200);
+  static Reply Status(int status);
+  static Reply Hang(double seconds);
+  static Reply Bytes(std::string bytes, std::string contentType);
+};
+
+// The studio's app-list server (GET "/port/api/appList?type=...", "/port/api/protocal?p_type=1")
+// and ad API server (form POSTs under "/v1/api/"), on 127.0.0.1, with pictures under "/img/".
+// Paths match case-exactly; a GET matches its path with the query as sent. Each request is
+// recorded; scripted replies win over the built-in ones; anything else is a 404.
+class FakeStudioServer {
+ public:
+  FakeStudioServer();
+  ~FakeStudioServer();
+  FakeStudioServer(const FakeStudioServer&) = delete;
+  FakeStudioServer& operator=(const FakeStudioServer&) = delete;
+
+  // Listens on 127.0.0.1 at port (0: a free one) on a thread of its own.
+  bool Start(int port = 0);
+  void Stop();
+  int Port() const { return port_; }
+  std::string BaseUrl() const;
+
+  // The reply to method and target (path, with the query for a GET) from now on.
+  void Script(const std::string& method, const std::string& target, Reply reply);
+  void ClearScripts();
+
+  std::vector<Request> Requests() const;
+  // Requests to a path (queries ignored).
+  std::vector<Request> RequestsTo(const std::string& path) const;
+  // Requests to a target (path with its query as sent).
+  int Hits(const std::string& target) const;
+  void ClearRecord();
+
+  // The built-in reply of a request, before scripts: public so the program and tests can show it.
+  Reply BuiltIn(const Request& r) const;
+
+ private:
+  struct Impl;
+  Reply Handle(const Request& r);
+  void Wait(double seconds);
+
+  std::unique_ptr<Impl> impl_;
+  std::thread thread_;
+  int port_ = 0;
+  mutable std::mutex mutex_;
+  std::map<std::pair<std::string, std::string>, Reply> scripts_;
+  std::vector<Request> record_;
+  std::condition_variable wake_;
+  std::atomic<bool> stopping_{false};
+};
+
+// Reply bodies for scripts. status is JSON text: "\"success\"", "200", "\"200\"".
+std::string AppListBody(const std::string& status, int apps, const std::string& imageBase);
+std::string AdAppListBody(const std::string& status, int apps, const std::string& imageBase);
+std::string AdvertBody(const std::string& status, const std::string& imageBase);
+std::string ProtocolBody(const std::string& status, const std::string& content);
+std::string PrivacyBody(const std::string& status, const std::string& content);
+
+// A PNG of w x h pixels: red at the top-left, then green, blue and white across, rows repeating.
+std::string MakePng(int width, int height);
+// A PNG whose header claims width x height, with almost no pixel data behind it.
+std::string MakePngHeaderOnly(int width, int height);
+
+// Splits a=1&b=2 (application/x-www-form-urlencoded) into decoded pairs, in order.
+Pairs ParseForm(const std::string& text);
+
+}  // namespace fakestudio
