@@ -1,0 +1,73 @@
+#include "engine/tween/EventBus.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/host/Engine.h"
+
+namespace engine {
+
+namespace {
+EventBus::State* Bus(bool create) {
+  if (!Engine::HasCurrent()) return nullptr;
+  return create ? &Engine::Current().Service<EventBus::State>() : Engine::Current().FindService<EventBus::State>();
+}
+}  // namespace
+
+void EventBus::Add(std::type_index type, void* listener, const Object* owner) {
+  if (!listener || !IsAlive(owner)) {
+    Log::Warning("EventBus: a listener must be a live engine object");
+    return;
+  }
+  State* bus = Bus(true);
+  if (!bus) return;
+  List& list = bus->lists[type];
+  for (const Entry& e : list.entries)
+    if (e.listener == listener && !e.removed && e.owner) return;
+  Entry entry;
+  entry.listener = listener;
+  entry.owner.Reset(const_cast<Object*>(owner));
+  list.entries.push_back(std::move(entry));
+}
+
+void EventBus::Remove(std::type_index type, void* listener) {
+  State* bus = Bus(false);
+  if (!bus) return;
+  auto it = bus->lists.find(type);
+  if (it == bus->lists.end()) return;
+  List& list = it->second;
+  for (size_t i = 0; i < list.entries.size(); ++i) {
+    Entry& e = list.entries[i];
+    if (e.listener != listener || e.removed) continue;
+    if (list.broadcasting > 0) {
+      // The running broadcast walks by index: mark now, drop once it is over.
+      e.removed = true;
+      list.dirty = true;
+    } else {
+      list.entries.erase(list.entries.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return;
+  }
+}
+
+EventBus::List* EventBus::Find(std::type_index type) {
+  State* bus = Bus(false);
+  if (!bus) return nullptr;
+  auto it = bus->lists.find(type);
+  return it == bus->lists.end() ? nullptr : &it->second;
+}
+
+size_t EventBus::Count(std::type_index type) {
+  List* list = Find(type);
+  if (!list) return 0;
+  return static_cast<size_t>(std::count_if(list->entries.begin(), list->entries.end(),
+                                           [](const Entry& e) { return !e.removed && e.owner; }));
+}
+
+void EventBus::Done(List& list) {
+  if (--list.broadcasting > 0 || !list.dirty) return;
+  std::erase_if(list.entries, [](const Entry& e) { return e.removed; });
+  list.dirty = false;
+}
+
+}  // namespace engine
