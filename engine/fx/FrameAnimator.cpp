@@ -1,0 +1,58 @@
+#include "engine/fx/FrameAnimator.h"
+
+#include <algorithm>
+
+#include "engine/fx/SpriteFrame.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+void FrameAnimator::Play() {
+  frame_ = 0;
+  elapsed_ = 0;
+  playing_ = !sprites.empty();
+}
+
+void FrameAnimator::Stop() { playing_ = false; }
+
+void FrameAnimator::SetFrame(int index) {
+  if (sprites.empty()) return;
+  frame_ = std::clamp(index, 0, static_cast<int>(sprites.size()) - 1);
+  elapsed_ = 0;
+}
+
+const Sprite* FrameAnimator::CurrentSprite() const {
+  if (sprites.empty()) return nullptr;
+  return sprites[static_cast<size_t>(std::clamp(frame_, 0, static_cast<int>(sprites.size()) - 1))].get();
+}
+
+void FrameAnimator::OnEnabled() {
+  if (playOnAwake) Play();
+}
+
+void FrameAnimator::OnFrame() {
+  if (!playing_ || framesPerSecond <= 0 || sprites.empty()) return;
+  float step = 1.0f / framesPerSecond;
+  int count = static_cast<int>(sprites.size());
+  elapsed_ += Clock::DeltaTime();
+  while (elapsed_ >= step && playing_) {
+    elapsed_ -= step;
+    if (frame_ + 1 < count) {
+      ++frame_;
+    } else if (loop) {
+      frame_ = 0;
+    } else {
+      playing_ = false;
+      onEnd.Invoke();
+    }
+  }
+}
+
+void FrameAnimator::Draw(RenderContext& ctx) {
+  const Sprite* s = CurrentSprite();
+  Vec3 corners[4];
+  if (!FrameCorners(this, s, corners)) return;
+  ctx.DrawSprite(s, corners, color, flipX, false);
+}
+
+}  // namespace engine
