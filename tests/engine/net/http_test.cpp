@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "NetTestSupport.h"
 #include "engine/net/Http.h"
 #include "engine/net/Json.h"
@@ -69,6 +71,34 @@ TEST_F(HttpTest, FormPostSendsFieldsInOrderAndEncoded) {
   EXPECT_EQ(seen[0].contentType, "application/x-www-form-urlencoded");
   EXPECT_EQ(seen[0].body, "country=zh-CN&id=3&limit=1000&%E5%90%8D%20%E5%AD%97=a%26b%3Dc%2Bd%25%0D%0A&empty=");
   EXPECT_EQ(seen[0].form, fakestudio::Pairs(fields.begin(), fields.end()));
+}
+
+TEST_F(HttpTest, ScriptedRepliesReachTheClientAsWritten) {
+  const std::string list = "/port/api/appList?type=1&source_id=4";
+  struct Case {
+    const char* name;
+    Reply reply;
+    std::optional<std::string> status;  // absent: the body is no JSON object
+    size_t apps;
+  } cases[] = {
+      {"success", Reply::Json(fakestudio::AppListBody("\"success\"", 2, "")), "success", 2},
+      {"Success", Reply::Json(fakestudio::AppListBody("\"Success\"", 1, "")), "Success", 1},
+      {"number 200", Reply::Json(fakestudio::AdAppListBody("200", 3, "")), "200", 3},
+      {"text 200", Reply::Json(fakestudio::AdAppListBody("\"200\"", 0, "")), "200", 0},
+      {"mistyped fields", Reply::Json(R"({"status":"success","data":{"num":"x","apps":{"a":1}}})"), "success", 0},
+      {"missing fields", Reply::Json(R"({"data":{}})"), std::nullopt, 0},
+      {"not JSON", Reply::Text("<html>oops</html>", "text/html"), std::nullopt, 0},
+      {"empty", Reply::Json(""), std::nullopt, 0},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.Script("GET", list, c.reply);
+    auto body = ParseJson(Http::GetText(server.BaseUrl() + list));
+    JsonView root = body ? JsonView(*body) : JsonView();
+    EXPECT_EQ(root["status"].Text(), c.status);
+    EXPECT_EQ(root["data"]["apps"].IsArray() ? root["data"]["apps"].Size() : 0u, c.apps);
+  }
+  EXPECT_EQ(server.Hits(list), 8);
 }
 
 TEST_F(HttpTest, PathsAreCaseExact) {
