@@ -1,35 +1,35 @@
-// playbox: the desktop game. Runs the build list from its first scene.
+// playbox: the desktop game. Runs the build list from its first scene in a window, or headless.
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
-#include "engine/base/Log.h"
-#include "engine/base/Text.h"
-#include "engine/host/Harness.h"
-#include "engine/scene/Scenes.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/sdl/SdlAudio.h"
+#include "engine/device/DeviceModule.h"
+#include "engine/fx/FxModule.h"
+#include "engine/host/desktop/DesktopHost.h"
+#include "engine/host/desktop/PlayHarness.h"
+#include "engine/net/NetModule.h"
+#include "engine/physics2d/Physics2DModule.h"
+#include "src/core/CoreModule.h"
 
 int main(int argc, char** argv) {
-  using namespace engine;
-  int frames = 600;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--frames" && i + 1 < argc) {
-      auto n = ParseInt(argv[++i]);
-      if (!n || *n < 0) {
-        std::fprintf(stderr, "--frames needs a number\n");
-        return 2;
-      }
-      frames = static_cast<int>(*n);
-    }
+  engine::DesktopOptions options;
+  std::string error;
+  bool help = false;
+  if (!engine::ParseDesktopOptions(argc, argv, options, error, help)) {
+    std::fprintf(stderr, "playbox: %s\n%s", error.c_str(), engine::DesktopUsage());
+    return 2;
   }
-  Log::Info("playbox: no window yet; running headless for " + std::to_string(frames) + " frames");
-  EngineOptions options;
-  Engine engine(options);
-  if (!Scenes::LoadBuildList() || Scenes::BuildList().empty()) {
-    Log::Error("playbox: the build list is empty");
-    return 1;
+  if (help) {
+    std::fputs(engine::DesktopUsage(), stdout);
+    return 0;
   }
-  if (!Scenes::LoadNow(Scenes::BuildList()[0])) return 1;
-  for (int f = 0; f < frames && !engine.QuitRequested(); ++f) engine.Step(1.0 / 60.0);
-  return 0;
+  engine::InstallPlayModules();
+  engine::InstallAudioModule();
+  if (!options.headless) engine::InstallSdlAudio();
+  engine::InstallPhysics2DModule();
+  engine::InstallFxModule();
+  engine::InstallNetModule();
+  engine::InstallDeviceModule();
+  InstallGameCore();
+  return engine::RunDesktop(options);
 }

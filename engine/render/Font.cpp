@@ -152,6 +152,16 @@ bool IsWide(char32_t ch) {
          (ch >= 0xFF00 && ch <= 0xFFEF) || (ch >= 0x20000 && ch <= 0x2FFFF);
 }
 
+// Closing punctuation never starts a line; opening brackets never end one.
+bool NoBreakBefore(char32_t ch) {
+  static const std::u32string kSet = U"。，、．！？：；）」』】》〉”’～…";
+  return kSet.find(ch) != std::u32string::npos;
+}
+bool NoBreakAfter(char32_t ch) {
+  static const std::u32string kSet = U"（「『【《〈“‘";
+  return kSet.find(ch) != std::u32string::npos;
+}
+
 struct Line {
   size_t begin, end;  // byte offsets
   float width;
@@ -166,6 +176,17 @@ void BreakLines(std::string_view text, bool wrap, float maxWidth, AdvanceFn adva
   size_t breakAt = std::string_view::npos;  // byte offset where the line may end
   float widthAtBreak = 0;
   size_t resumeAt = 0;  // where the next line starts when breaking at breakAt
+  char32_t prev = 0;
+  size_t olderBreak = std::string_view::npos, olderResume = 0;  // the candidate before the latest
+  float olderWidth = 0;
+  auto candidate = [&](size_t at, float w, size_t resume) {
+    olderBreak = breakAt;
+    olderWidth = widthAtBreak;
+    olderResume = resumeAt;
+    breakAt = at;
+    widthAtBreak = w;
+    resumeAt = resume;
+  };
   while (i < text.size()) {
     size_t here = i;
     char32_t ch = NextCodepoint(text, i);
@@ -173,10 +194,15 @@ void BreakLines(std::string_view text, bool wrap, float maxWidth, AdvanceFn adva
       lines.push_back({lineStart, here, width});
       lineStart = i;
       width = 0;
-      breakAt = std::string_view::npos;
+      breakAt = olderBreak = std::string_view::npos;
       continue;
     }
     if (ch == U'\r') continue;
+    if (NoBreakBefore(ch) && breakAt == here) {
+      breakAt = olderBreak;
+      widthAtBreak = olderWidth;
+      resumeAt = olderResume;
+    }
     float a = advance(ch);
     if (wrap && here > lineStart && width + a > maxWidth && ch != U' ') {
       if (breakAt != std::string_view::npos && breakAt > lineStart) {
@@ -191,23 +217,15 @@ void BreakLines(std::string_view text, bool wrap, float maxWidth, AdvanceFn adva
         lineStart = here;
         width = 0;
       }
-      breakAt = std::string_view::npos;
+      breakAt = olderBreak = std::string_view::npos;
     }
-    if (IsWide(ch) && here > lineStart) {
-      breakAt = here;
-      widthAtBreak = width;
-      resumeAt = here;
-    }
+    if (IsWide(ch) && here > lineStart && !NoBreakBefore(ch) && !NoBreakAfter(prev)) candidate(here, width, here);
     width += a;
-    if (ch == U' ') {
-      breakAt = here;
-      widthAtBreak = width - a;
-      resumeAt = i;
-    } else if (IsWide(ch)) {
-      breakAt = i;
-      widthAtBreak = width;
-      resumeAt = i;
-    }
+    if (ch == U' ')
+      candidate(here, width - a, i);
+    else if (IsWide(ch) && !NoBreakAfter(ch))
+      candidate(i, width, i);
+    prev = ch;
   }
   lines.push_back({lineStart, text.size(), width});
 }

@@ -1,0 +1,316 @@
+#include "engine/host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Screen.h"
+#include "engine/host/desktop/PlayHarness.h"
+#include "engine/host/desktop/ScriptRunner.h"
+#include "engine/input/InputDriver.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFixedStep = 1.0 / 60.0;
+constexpr int kHeadlessFrames = 600;
+
+KeyCode MapKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    default: return KeyCode::None;
+  }
+}
+
+// The window's events into the engine's input; false when the window was closed.
+class WindowPump {
+ public:
+  explicit WindowPump(SDL_Window* w) : window_(w) {}
+
+  bool Pump(Engine& engine) {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: open = false; break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncSize();
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputDriver::ReleaseAll();
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID) InputDriver::MouseMove(ToScreen(e.motion.x, e.motion.y));
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+          if (e.button.which == SDL_TOUCH_MOUSEID) break;
+          int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+          InputDriver::MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(e.button.x, e.button.y));
+          break;
+        }
+        case SDL_MOUSEWHEEL: InputDriver::MouseScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: Finger(e.tfinger, e.type); break;
+        case SDL_KEYDOWN:
+          if (!e.key.repeat)
+            if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) InputDriver::KeyDown(k);
+          break;
+        case SDL_KEYUP:
+          if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) InputDriver::KeyUp(k);
+          break;
+        default: break;
+      }
+    }
+    (void)engine;
+    return open;
+  }
+
+  void SyncSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
+    if (w > 0 && h > 0) Screen::SetSize(w, h);
+  }
+
+ private:
+  // Window coordinates (top-left origin, points) to screen pixels (lower-left origin).
+  Vec2 ToScreen(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, ww));
+    float sy = static_cast<float>(Screen::Height()) / static_cast<float>(std::max(1, wh));
+    return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
+  }
+
+  void Finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    int id;
+    auto it = fingers_.find(f.fingerId);
+    if (it != fingers_.end()) {
+      id = it->second;
+    } else {
+      if (type != SDL_FINGERDOWN) return;
+      id = 0;
+      for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (auto& [k, v] : fingers_) taken = taken || v == id;
+        if (!taken) break;
+      }
+      fingers_[f.fingerId] = id;
+    }
+    Vec2 p{f.x * Screen::Width(), (1.0f - f.y) * Screen::Height()};
+    if (type == SDL_FINGERDOWN) InputDriver::TouchDown(id, p);
+    if (type == SDL_FINGERMOTION) InputDriver::TouchMove(id, p);
+    if (type == SDL_FINGERUP) {
+      InputDriver::TouchUp(id, p);
+      fingers_.erase(f.fingerId);
+    }
+  }
+
+  SDL_Window* window_;
+  std::map<SDL_FingerID, int> fingers_;
+};
+
+bool SaveScreenshot(const std::string& path) {
+  Texture shot(0, 0);
+  if (!Rendering::ReadScreen(shot)) return false;
+  std::string error;
+  if (!SavePng(shot, path, error)) {
+    Log::Error("playbox: " + error);
+    return false;
+  }
+  Log::Info("playbox: saved " + path);
+  return true;
+}
+
+bool ParseSize(std::string_view s, int& w, int& h) {
+  auto parts = Split(s, "x");
+  if (parts.size() != 2) return false;
+  auto a = ParseInt(parts[0]), b = ParseInt(parts[1]);
+  if (!a || !b || *a < 1 || *b < 1 || *a > 16384 || *b > 16384) return false;
+  w = static_cast<int>(*a);
+  h = static_cast<int>(*b);
+  return true;
+}
+
+}  // namespace
+
+const char* DesktopUsage() {
+  return "usage: playbox [--headless] [--scene NAME] [--frames N] [--screenshot FILE] [--size WxH]\n"
+         "               [--data-dir DIR] [--seed N] [--script FILE]\n";
+}
+
+bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& error, bool& help) {
+  help = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return false;
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      auto n = ParseInt(v);
+      if (!n || *n < 0 || *n > 100000000) return error = "--frames needs a count", false;
+      o.frames = static_cast<int>(*n);
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return false;
+    } else if (a == "--size") {
+      if (!value(v)) return false;
+      if (!ParseSize(v, o.width, o.height)) return error = "--size needs WIDTHxHEIGHT, as 1334x750", false;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      auto n = ParseInt(v);
+      if (!n || *n < 0) return error = "--seed needs a whole number", false;
+      o.seed = static_cast<uint64_t>(*n);
+      o.seedGiven = true;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+int RunDesktop(const DesktopOptions& o, const std::function<void(Engine&)>& beforeStart) {
+  InstallPlayModules();
+  ScriptRunner script;
+  if (!o.script.empty()) {
+    std::string error;
+    if (!script.LoadFile(o.script, error)) {
+      Log::Error("playbox: " + error);
+      return 2;
+    }
+  }
+
+  SDL_Window* window = nullptr;
+  if (!o.headless) {
+    // Without a display the window still exists, on SDL's offscreen driver.
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland) && !std::getenv("SDL_VIDEODRIVER"))
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      Log::Warning(std::string("playbox: no display (") + SDL_GetError() + "); using the offscreen driver");
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("playbox: SDL video does not start: ") + SDL_GetError());
+        return 1;
+      }
+    }
+    window = SDL_CreateWindow("playbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+      Log::Error(std::string("playbox: no window: ") + SDL_GetError());
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      return 1;
+    }
+    Log::Info(std::string("playbox: window on the ") + SDL_GetCurrentVideoDriver() + " driver");
+  }
+
+  int code = 0;
+  {
+    EngineOptions eo;
+    eo.headless = o.headless;
+    eo.dataDir = o.dataDir;
+    eo.seed = o.seed;
+    eo.seedGiven = o.seedGiven;
+    eo.screenWidth = o.width;
+    eo.screenHeight = o.height;
+    Engine engine(eo);
+    std::unique_ptr<WindowPump> pump;
+    if (window) {
+      auto device = SdlRenderDevice::CreateForWindow(window);
+      if (!device) {
+        code = 1;
+      } else {
+        Rendering::SetDevice(std::move(device));
+        pump = std::make_unique<WindowPump>(window);
+        pump->SyncSize();
+      }
+    }
+    if (code == 0 && beforeStart) beforeStart(engine);
+    if (code == 0) {
+      bool loaded = false;
+      if (!o.scene.empty()) {
+        Scenes::LoadBuildList();
+        loaded = Scenes::LoadNow(o.scene);
+      } else if (Scenes::LoadBuildList() && !Scenes::BuildList().empty()) {
+        loaded = Scenes::LoadNow(Scenes::BuildList()[0]);
+      } else {
+        Log::Error("playbox: the build list is empty");
+      }
+      if (!loaded) code = 1;
+    }
+    if (code == 0) {
+      bool open = true;
+      uint64_t last = SDL_GetPerformanceCounter();
+      double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+      int framesRun = 0;
+      // Headless and scripted runs step a fixed 1/60 s; the window otherwise follows real time.
+      auto frame = [&](double fixed) {
+        if (pump && !pump->Pump(engine)) open = false;
+        double dt = fixed;
+        if (window && o.script.empty()) {
+          uint64_t now = SDL_GetPerformanceCounter();
+          dt = static_cast<double>(now - last) / freq;
+          last = now;
+        }
+        engine.Step(dt);
+        ++framesRun;
+        if (window && !o.script.empty()) SDL_Delay(static_cast<Uint32>(fixed * 1000));
+      };
+      if (!o.script.empty()) {
+        PlayDriver driver;
+        if (!script.Run(driver, frame, kFixedStep)) code = 1;
+      } else {
+        int limit = o.frames >= 0 ? o.frames : (o.headless ? kHeadlessFrames : -1);
+        while (open && !engine.QuitRequested() && (limit < 0 || framesRun < limit)) {
+          frame(kFixedStep);
+          if (window) SDL_Delay(1);
+        }
+      }
+      if (!o.screenshot.empty() && !SaveScreenshot(o.screenshot) && code == 0) code = 1;
+    }
+  }
+  if (window) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  return code;
+}
+
+}  // namespace engine

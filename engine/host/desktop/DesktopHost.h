@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct DesktopOptions {
+  bool headless = false;  // fixed 1/60 s frames, offscreen drawing, no window
+  std::string scene;      // start here instead of the build list's first scene
+  int frames = -1;        // stop after this many frames (headless without a script: 600)
+  std::string screenshot; // the last frame as PNG
+  int width = 1334, height = 750;
+  std::string dataDir;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string script;
+};
+
+// Parses playbox's options; false (with a message) on a bad command line. help is set for --help.
+bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string& error, bool& help);
+const char* DesktopUsage();
+
+// Runs the game: a resizable window (landscape by default) on real time, or headless. Without a display
+// the window goes to SDL's offscreen driver. Returns the process exit code: 0, 1 for a failed
+// expectation or a scene that does not load, 2 for a bad script.
+// beforeStart runs once the engine exists, before the first scene loads (game set-up).
+int RunDesktop(const DesktopOptions& options, const std::function<void(Engine&)>& beforeStart = {});
+
+}  // namespace engine
