@@ -5,12 +5,12 @@
 #include "engine/host/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneCheck.h"
-#include "tools/scene_check/RegisterForCheck.h"
+#include "src/AllModules.h"
 
 int main(int argc, char** argv) {
   using namespace engine;
   Log::SetMinimumPrintLevel(LogLevel::Error);
-  RegisterEverythingForCheck();
+  InstallEverything();
   EngineOptions o;
   o.seedGiven = true;
   if (argc > 1) o.assetsRoot = argv[1];

@@ -28,7 +28,11 @@ class TimingTest : public ::testing::Test {
       TypeRegistry::Get().ComponentType<Receiver>("Receiver").Method("Play", &Receiver::Play).Method("Take", &Receiver::Take);
     ASSERT_TRUE(h.LoadSceneText("S", R"({"objects": []})"));
   }
-  Harness h;
+  // Made after the module is installed, so this engine has its hooks.
+  Harness h{[] {
+    InstallGameCore();
+    return HarnessOptions{};
+  }()};
 };
 
 }  // namespace
