@@ -12,11 +12,20 @@
 namespace engine {
 
 struct Physics2D::State {
+  // A pair kept from one pass to the next: references, since either side may go in between.
   struct Pair {
     uint64_t a = 0, b = 0;  // instance ids, a < b
     Ref<Collider2D> ca, cb;
     Ref<SceneObject> oa, ob;
     bool trigger = false;
+  };
+  // A pair found in this pass. Within a pass raw pointers are safe: nothing is released before
+  // the end of the frame.
+  struct Found {
+    uint64_t a, b;
+    Collider2D *ca, *cb;
+    SceneObject *oa, *ob;
+    bool trigger;
   };
   struct Entry {
     float minX, maxX, minY, maxY;
@@ -26,15 +35,24 @@ struct Physics2D::State {
   };
   enum class Phase { Enter, Stay, Exit };
   struct Event {
-    const Pair* pair;
+    Collider2D *ca, *cb;
+    SceneObject *oa, *ob;
+    bool trigger;
     Phase phase;
+  };
+  struct HandlerKind {
+    const std::type_info* type;
+    bool contact, collide;
   };
 
   std::vector<Collider2D*> colliders;  // registered, by instance id
   std::vector<Pair> previous, current;
-  std::vector<Entry> sweep;
+  std::vector<Found> found;
+  std::vector<Entry> entries;
+  std::vector<std::pair<float, uint32_t>> order;  // (min x, entry), sorted for the sweep
   std::vector<Event> exits, enters, stays;
-  std::vector<Ref<Component>> receivers;
+  std::vector<Component*> receivers;
+  std::vector<HandlerKind> kinds;  // which component types handle contacts, learnt as they come
   bool dispatching = false;
 };
 
@@ -197,62 +215,128 @@ void Physics2D::Unregister(Collider2D* c) {
   if (it != v.end()) v.erase(it);
 }
 
+namespace {
+
+// Whether components of c's type take contacts or collisions, without a cast for those that do not.
+const Physics2D::State::HandlerKind& KindOf(Physics2D::State& s, Component* c) {
+  const std::type_info* t = &typeid(*c);
+  for (auto& k : s.kinds)
+    if (k.type == t) return k;
+  s.kinds.push_back({t, dynamic_cast<ContactHandler*>(c) != nullptr, dynamic_cast<CollideHandler*>(c) != nullptr});
+  return s.kinds.back();
+}
+
+void Deliver(Physics2D::State& s, SceneObject* o, bool trigger, Physics2D::State::Phase phase, Collider2D* mine,
+             Collider2D* other, SceneObject* otherObject) {
+  using Phase = Physics2D::State::Phase;
+  if (!IsAlive(o) || !o->ActiveInHierarchy()) return;
+  // Handlers may add or remove components: walk a snapshot.
+  s.receivers.clear();
+  for (auto& c : o->Components()) {
+    const auto& k = KindOf(s, c.get());
+    if (trigger ? k.contact : k.collide) s.receivers.push_back(c.get());
+  }
+  Collider2D* otherLive = IsAlive(other) ? other : nullptr;
+  SceneObject* otherObjectLive = IsAlive(otherObject) ? otherObject : nullptr;
+  for (size_t i = 0; i < s.receivers.size(); ++i) {
+    Component* c = s.receivers[i];
+    if (c->IsDestroyed() || !c->Enabled() || !o->ActiveInHierarchy()) continue;
+    if (trigger) {
+      auto* h = dynamic_cast<ContactHandler*>(c);
+      if (phase == Phase::Enter) h->OnContactEnter(otherLive);
+      if (phase == Phase::Stay) h->OnContactStay(otherLive);
+      if (phase == Phase::Exit) h->OnContactExit(otherLive);
+    } else {
+      auto* h = dynamic_cast<CollideHandler*>(c);
+      Collision2D col{otherLive, IsAlive(mine) ? mine : nullptr, otherObjectLive};
+      if (phase == Phase::Enter) h->OnCollideEnter(col);
+      if (phase == Phase::Exit) h->OnCollideExit(col);
+    }
+    otherLive = IsAlive(other) ? other : nullptr;
+    otherObjectLive = IsAlive(otherObject) ? otherObject : nullptr;
+  }
+}
+
+}  // namespace
+
 void Physics2D::RunContacts() {
   State& s = S();
   if (s.dispatching) return;
 
   // Broad phase: sweep along x over the bounds, then the exact test.
-  s.sweep.clear();
+  s.entries.clear();
+  s.order.clear();
   for (Collider2D* c : s.colliders) {
     if (!c->IsLive()) continue;
     const Shape2D& sh = c->WorldShape();
     if (sh.Empty()) continue;
-    s.sweep.push_back({sh.min.x, sh.max.x, sh.min.y, sh.max.y, c, &sh, c->GetObject()});
+    s.order.emplace_back(sh.min.x, static_cast<uint32_t>(s.entries.size()));
+    s.entries.push_back({sh.min.x, sh.max.x, sh.min.y, sh.max.y, c, &sh, c->GetObject()});
   }
-  std::sort(s.sweep.begin(), s.sweep.end(), [](const State::Entry& x, const State::Entry& y) {
-    return x.minX != y.minX ? x.minX < y.minX : x.collider->InstanceId() < y.collider->InstanceId();
-  });
-  s.current.clear();
-  for (size_t i = 0; i < s.sweep.size(); ++i) {
-    const State::Entry& e = s.sweep[i];
-    for (size_t j = i + 1; j < s.sweep.size() && s.sweep[j].minX <= e.maxX; ++j) {
-      const State::Entry& f = s.sweep[j];
+  std::sort(s.order.begin(), s.order.end());
+  s.found.clear();
+  for (size_t i = 0; i < s.order.size(); ++i) {
+    const State::Entry& e = s.entries[s.order[i].second];
+    for (size_t j = i + 1; j < s.order.size() && s.order[j].first <= e.maxX; ++j) {
+      const State::Entry& f = s.entries[s.order[j].second];
       if (f.minY > e.maxY || f.maxY < e.minY || f.object == e.object) continue;
       if (!Geometry2D::Overlap(*e.shape, *f.shape)) continue;
       bool eFirst = e.collider->InstanceId() < f.collider->InstanceId();
       const State::Entry& lo = eFirst ? e : f;
       const State::Entry& hi = eFirst ? f : e;
-      State::Pair p;
-      p.a = lo.collider->InstanceId();
-      p.b = hi.collider->InstanceId();
-      p.ca.Reset(lo.collider);
-      p.cb.Reset(hi.collider);
-      p.oa.Reset(lo.object);
-      p.ob.Reset(hi.object);
-      p.trigger = lo.collider->isTrigger || hi.collider->isTrigger;
-      s.current.push_back(std::move(p));
+      s.found.push_back({lo.collider->InstanceId(), hi.collider->InstanceId(), lo.collider, hi.collider, lo.object,
+                         hi.object, lo.collider->isTrigger || hi.collider->isTrigger});
     }
   }
-  auto byIds = [](const State::Pair& x, const State::Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
-  std::sort(s.current.begin(), s.current.end(), byIds);
+  std::sort(s.found.begin(), s.found.end(),
+            [](const State::Found& x, const State::Found& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
 
   // Compare with the last pass.
   s.exits.clear();
   s.enters.clear();
   s.stays.clear();
-  size_t i = 0, j = 0;
-  while (i < s.previous.size() || j < s.current.size()) {
-    if (j == s.current.size() || (i < s.previous.size() && byIds(s.previous[i], s.current[j]))) {
-      s.exits.push_back({&s.previous[i++], State::Phase::Exit});
-    } else if (i == s.previous.size() || byIds(s.current[j], s.previous[i])) {
-      s.enters.push_back({&s.current[j++], State::Phase::Enter});
+  s.current.clear();
+  auto before = [](uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; };
+  auto keep = [&](const State::Found& f, State::Pair* from) {
+    State::Pair p;
+    if (from) {
+      p = std::move(*from);
     } else {
-      if (s.previous[i].trigger != s.current[j].trigger) {
-        s.exits.push_back({&s.previous[i], State::Phase::Exit});
-        s.enters.push_back({&s.current[j], State::Phase::Enter});
-      } else if (s.current[j].trigger) {
-        s.stays.push_back({&s.current[j], State::Phase::Stay});
+      p.a = f.a;
+      p.b = f.b;
+      p.ca.Reset(f.ca);
+      p.cb.Reset(f.cb);
+      p.oa.Reset(f.oa);
+      p.ob.Reset(f.ob);
+    }
+    p.trigger = f.trigger;
+    s.current.push_back(std::move(p));
+  };
+  auto exitOf = [&](const State::Pair& p) {
+    s.exits.push_back({p.ca.Get(), p.cb.Get(), p.oa.Get(), p.ob.Get(), p.trigger, State::Phase::Exit});
+  };
+  auto enterOf = [&](const State::Found& f) {
+    s.enters.push_back({f.ca, f.cb, f.oa, f.ob, f.trigger, State::Phase::Enter});
+  };
+  size_t i = 0, j = 0;
+  while (i < s.previous.size() || j < s.found.size()) {
+    State::Pair* old = i < s.previous.size() ? &s.previous[i] : nullptr;
+    const State::Found* now = j < s.found.size() ? &s.found[j] : nullptr;
+    if (!now || (old && before(old->a, old->b, now->a, now->b))) {
+      exitOf(*old);
+      ++i;
+    } else if (!old || before(now->a, now->b, old->a, old->b)) {
+      enterOf(*now);
+      keep(*now, nullptr);
+      ++j;
+    } else {
+      if (old->trigger != now->trigger) {
+        exitOf(*old);
+        enterOf(*now);
+      } else if (now->trigger) {
+        s.stays.push_back({now->ca, now->cb, now->oa, now->ob, true, State::Phase::Stay});
       }
+      keep(*now, old);
       ++i;
       ++j;
     }
@@ -260,45 +344,11 @@ void Physics2D::RunContacts() {
 
   // Tell both sides; handlers may change anything, the pair lists stay put until the next pass.
   s.dispatching = true;
-  auto deliver = [&](SceneObject* o, auto&& fn) {
-    if (!IsAlive(o) || !o->ActiveInHierarchy()) return;
-    s.receivers.clear();
-    for (auto& c : o->Components())
-      if (!c->IsDestroyed()) s.receivers.emplace_back(c.get());
-    for (size_t k = 0; k < s.receivers.size(); ++k) {
-      Component* c = s.receivers[k].Get();
-      if (c && c->Enabled() && o->ActiveInHierarchy()) fn(c);
+  for (auto* list : {&s.exits, &s.enters, &s.stays})
+    for (const State::Event& e : *list) {
+      Deliver(s, e.oa, e.trigger, e.phase, e.ca, e.cb, e.ob);
+      Deliver(s, e.ob, e.trigger, e.phase, e.cb, e.ca, e.oa);
     }
-  };
-  auto dispatch = [&](const State::Event& ev) {
-    const State::Pair& p = *ev.pair;
-    for (int side = 0; side < 2; ++side) {
-      SceneObject* self = (side == 0 ? p.oa : p.ob).Get();
-      Collider2D* mine = (side == 0 ? p.ca : p.cb).Get();
-      Collider2D* other = (side == 0 ? p.cb : p.ca).Get();
-      SceneObject* otherObject = (side == 0 ? p.ob : p.oa).Get();
-      if (p.trigger) {
-        deliver(self, [&](Component* c) {
-          auto* h = dynamic_cast<ContactHandler*>(c);
-          if (!h) return;
-          if (ev.phase == State::Phase::Enter) h->OnContactEnter(other);
-          if (ev.phase == State::Phase::Stay) h->OnContactStay(other);
-          if (ev.phase == State::Phase::Exit) h->OnContactExit(other);
-        });
-      } else {
-        Collision2D col{other, mine, otherObject};
-        deliver(self, [&](Component* c) {
-          auto* h = dynamic_cast<CollideHandler*>(c);
-          if (!h) return;
-          if (ev.phase == State::Phase::Enter) h->OnCollideEnter(col);
-          if (ev.phase == State::Phase::Exit) h->OnCollideExit(col);
-        });
-      }
-    }
-  };
-  for (auto& ev : s.exits) dispatch(ev);
-  for (auto& ev : s.enters) dispatch(ev);
-  for (auto& ev : s.stays) dispatch(ev);
   s.dispatching = false;
   std::swap(s.previous, s.current);
 }
