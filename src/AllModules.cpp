@@ -10,6 +10,10 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UIModule.h"
 #include "src/core/CoreModule.h"
+#include "src/dressup/DressupModule.h"
+#include "src/interaction/InteractionModule.h"
+#include "src/publishing/PublishingModule.h"
+#include "src/scenes/ScenesModule.h"
 
 void InstallEverything() {
   engine::InstallRenderModule();
@@ -21,4 +25,8 @@ void InstallEverything() {
   engine::InstallFxModule();
   engine::InstallDeviceModule();
   InstallGameCore();
+  InstallInteraction();
+  InstallDressup();
+  InstallPublishing();
+  InstallScenes();
 }

@@ -13,9 +13,16 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/ScreenWH.h"
 
+// Registered by the files that own them: sound, pointer, presentation (views, effects, widgets),
+// and persistence, language and progress.
+void RegisterPresentationTypes();
+void RegisterPersistenceTypes();
+
 void InstallGameCore() {
   TypeRegistry& r = TypeRegistry::Get();
   if (!r.FirstTime("game.core")) return;
+  RegisterPresentationTypes();
+  RegisterPersistenceTypes();
   r.RecordType<MyMessage>("MyMessage")
       .Field("TargetGO", &MyMessage::TargetGO)
       .Field("MessageName", &MyMessage::MessageName)

@@ -1,0 +1,4 @@
+#include "src/core/EngineUse.h"
+
+// Types of persistence, language and progress.
+void RegisterPersistenceTypes() {}
