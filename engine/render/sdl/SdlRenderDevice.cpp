@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -18,7 +19,41 @@ static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 constexpr int kSweepEveryFrames = 120;
+
+// Fully transparent pixels take the colour of their visible neighbours, so filtering at the edge of a
+// shape blends towards the shape's colour instead of the black that transparent pixels usually hold.
+void BleedIntoTransparent(std::vector<uint32_t>& px, int w, int h) {
+  auto rgba = [](uint32_t v) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&v);
+    return std::array<int, 4>{b[0], b[1], b[2], b[3]};
+  };
+  bool any = false;
+  for (uint32_t v : px)
+    if (rgba(v)[3] == 0) {
+      any = true;
+      break;
+    }
+  if (!any) return;
+  std::vector<uint32_t> src = px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+      if (rgba(src[i])[3] != 0) continue;
+      int r = 0, g = 0, b = 0, n = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          auto c = rgba(src[static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx)]);
+          if (c[3] == 0) continue;
+          r += c[0], g += c[1], b += c[2], ++n;
+        }
+      if (n == 0) continue;
+      uint8_t out[4] = {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n), 0};
+      std::memcpy(&px[i], out, 4);
+    }
 }
+}  // namespace
 
 SdlRenderDevice::~SdlRenderDevice() {
   DropTextures();
@@ -141,6 +176,7 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture* texture) {
   for (int y = 0; y < h; ++y)
     std::memcpy(&flip_[static_cast<size_t>(y) * static_cast<size_t>(w)], src + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w),
                 static_cast<size_t>(w) * 4);
+  BleedIntoTransparent(flip_, w, h);
   SDL_UpdateTexture(c.texture, nullptr, flip_.data(), w * 4);
   c.revision = texture->Revision();
   return c.texture;
