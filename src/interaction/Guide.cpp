@@ -1,0 +1,195 @@
+#include "src/interaction/Guide.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/ui/UITweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/LoopExec.h"
+#include "src/core/MySuperInvoke.h"
+
+namespace {
+constexpr const char* kArrowFadeTag = "CreateArrowAt_Fade";
+
+CanvasGroup* GroupOf(Transform* t) { return IsAlive(t) ? t->GetObject()->GetOrAddComponent<CanvasGroup>() : nullptr; }
+
+void KillTweens(Transform* t) {
+  if (!IsAlive(t)) return;
+  Tweens::Kill(t);
+  if (auto* g = t->GetObject()->GetComponent<CanvasGroup>()) Tweens::Kill(g);
+}
+
+Vec3 Screen2World(Vec3 screen) {
+  Camera* cam = Camera::Main();
+  if (!cam) return {screen.x, screen.y, 0};
+  return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
+}  // namespace
+
+void Guide::OnCreated() {
+  instance.Reset(this);
+  Hide(hand);
+  Hide(circle);
+  Hide(arrow);
+}
+
+float Guide::tweenTimeScale() const {
+  float s = Clock::TimeScale();
+  return s <= 0 ? 1.0f : 1.0f / s;
+}
+
+void Guide::Show(Transform* t, Vec3 pos) {
+  if (!IsAlive(t)) return;
+  t->SetPosition(pos);
+  t->GetObject()->SetActive(true);
+}
+
+void Guide::Hide(Transform* t) {
+  if (IsAlive(t)) t->GetObject()->SetActive(false);
+}
+
+void Guide::MoveClickPosition(Vec3 pos) {
+  if (IsAlive(ClickPosition.Get())) ClickPosition->SetPosition(pos);
+}
+
+void Guide::CreateAt(Vec3 startPos) {
+  isPointGuide = true;
+  Show(hand, startPos);
+  Show(circle, startPos);
+  if (hand) Tweens::Kill(hand.Get());
+  // One rocking finger: a new tap restarts it.
+  if (finger) Tweens::Kill(finger.Get());
+  Swing(true);
+  MoveClickPosition(startPos);
+}
+
+void Guide::CreateAt(Transform* start) {
+  if (IsAlive(start)) CreateAt(start->Position());
+}
+
+void Guide::Swing(bool toStart) {
+  Transform* f = finger.Get();
+  if (!f) return;
+  Tweens::LocalRotate(f, toStart ? startRotate : endRotate, clickTime)
+      .SetTimeScale(tweenTimeScale())
+      .OnComplete(this, [this, toStart] { Swing(!toStart); });
+}
+
+void Guide::CreateAt(Vec3 startPos, Vec3 endPos) {
+  isLineGuide = true;
+  Show(hand, startPos);
+  if (Transform* h = hand.Get()) {
+    Tweens::Kill(h);
+    Tweens::Move(h, endPos, 0.5f).SetEase(Ease::Linear).SetTimeScale(tweenTimeScale()).OnComplete(this, [this] { End(); });
+  }
+  MoveClickPosition(endPos);
+}
+
+void Guide::CreateAt(Transform* start, Transform* end) {
+  if (IsAlive(start) && IsAlive(end)) CreateAt(start->Position(), end->Position());
+}
+
+void Guide::CreateAtLoop(Vec3 startPos, Vec3 endPos, const std::string& key) {
+  Ref<Guide> self(this);
+  LoopExec::Instance()->Add(LoopAction([self, startPos, endPos] {
+                              if (!self || Input::GetMouseButton(0)) return;
+                              self->CreateAt(startPos, endPos);
+                            }),
+                            2 * Clock::TimeScale(), key);
+}
+
+void Guide::CreateAtLoop(Transform* start, Transform* end, const std::string& key) {
+  Ref<Guide> self(this);
+  Ref<Transform> s(start), e(end);
+  LoopExec::Instance()->Add(LoopAction([self, s, e] {
+                              if (!self || Input::GetMouseButton(0)) return;
+                              self->CreateAt(s.Get(), e.Get());
+                            }),
+                            2 * Clock::TimeScale(), key);
+}
+
+void Guide::CreateAtLoop(Vec3 startPos, const std::string& key) {
+  Ref<Guide> self(this);
+  LoopExec::Instance()->Add(LoopAction([self, startPos] {
+                              if (!self || Input::GetMouseButton(0)) return;
+                              self->CreateAt(startPos);
+                            }),
+                            2, key);
+}
+
+void Guide::CreateAtLoop(Transform* start, const std::string& key) {
+  Ref<Guide> self(this);
+  Ref<Transform> s(start);
+  LoopExec::Instance()->Add(LoopAction([self, s] {
+                              if (!self || Input::GetMouseButton(0)) return;
+                              self->CreateAt(s.Get());
+                            }),
+                            2, key);
+}
+
+void Guide::Cancel(const std::string& key) {
+  if (LoopExec::Exists()) LoopExec::Instance()->Remove(key);
+}
+
+void Guide::CreateArrowAt(Vec3 startPos) {
+  isPointGuide = true;
+  Show(arrow, startPos);
+  MySuperInvoke::Kill(kArrowFadeTag);
+  if (CanvasGroup* g = GroupOf(arrow)) Tweens::Fade(g, 1, 0.5f);
+  Ref<Transform> a(arrow.Get());
+  MySuperInvoke::Run(2.5f, kArrowFadeTag, [a] {
+    if (CanvasGroup* g = GroupOf(a)) Tweens::Fade(g, 0, 0.5f);
+    MySuperInvoke::Run(0.5f, [a] { Hide(a); });
+  });
+  MoveClickPosition(startPos);
+}
+
+void Guide::CreateArrowAt(Transform* start) {
+  if (IsAlive(start)) CreateArrowAt(start->Position());
+}
+
+void Guide::CreateLeftArrowAt(Vec3 startPos) {
+  isPointGuide = true;
+  Show(arrowLeft, startPos);
+  KillTweens(arrowLeft);
+  if (CanvasGroup* g = GroupOf(arrowLeft)) {
+    Ref<CanvasGroup> group(g);
+    Tweens::Fade(g, 1, 0.5f).OnComplete(g, [group] {
+      if (group) Tweens::Fade(group.Get(), 0, 0.5f).SetDelay(2);
+    });
+  }
+  MoveClickPosition(startPos);
+}
+
+void Guide::CreateParticleAt(Vec3 startPos) {
+  isPointGuide = true;
+  Show(particleCircle, startPos);
+  MoveClickPosition(startPos);
+  Ref<Transform> ring(particleCircle.Get());
+  MySuperInvoke::Run(1, [ring] { Hide(ring); });
+}
+
+void Guide::End() {
+  isPointGuide = false;
+  isLineGuide = false;
+  KillTweens(hand);
+  KillTweens(finger);
+  KillTweens(arrow);
+  KillTweens(arrowLeft);
+  KillTweens(circle);
+  Hide(hand);
+  Hide(arrow);
+  Hide(arrowLeft);
+  Hide(circle);
+}
+
+void Guide::OnFrame() {
+  if (!(isPointGuide || isLineGuide) || !Input::GetMouseButton(0)) return;
+  UIRect* area = IsAlive(ClickPosition.Get()) ? ClickPosition->AsRect() : nullptr;
+  if (!area) return;
+  if (area->ContainsWorldPoint(Screen2World(Input::MousePosition()))) {
+    Log::Info("点上了");
+    End();
+  }
+}

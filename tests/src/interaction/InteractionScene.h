@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/host/desktop/PlayHarness.h"
+#include "src/core/EngineUse.h"
+
+// Play tests of the interaction toolkit: the harness with hands, scenes from the fixtures.
+// The default camera and canvas give 100 screen pixels and 100 canvas units to the world unit,
+// centred on the screen (667, 375).
+inline std::string InteractionFixture(const std::string& name) {
+  return std::string(PLAYBOX_TEST_FIXTURES) + "/interaction/" + name;
+}
+
+inline Vec2 ScreenOf(Vec3 world) { return {667 + 100 * world.x, 375 + 100 * world.y}; }
+
+inline Vec3 WorldOf(SceneObject* o) { return o ? o->GetTransform()->Position() : Vec3{}; }
+
+inline bool Shown(SceneObject* o) { return o && o->ActiveInHierarchy(); }
