@@ -1,0 +1,18 @@
+#include "src/interaction/TouchAreaBase.h"
+
+#include "engine/input/Input.h"
+
+void TouchAreaBase::OnPress(PointerEventData&) {
+  isStartTouch = true;
+  lastTouchPosition = Input::MousePosition();
+}
+
+void TouchAreaBase::OnRelease(PointerEventData&) { isStartTouch = false; }
+
+void TouchAreaBase::OnFrame() {
+  if (!isStartTouch) return;
+  Vec3 now = Input::MousePosition();
+  if (now == lastTouchPosition) return;
+  OnTouch.Invoke(now - lastTouchPosition);
+  lastTouchPosition = now;
+}

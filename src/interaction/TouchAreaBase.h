@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/input/PointerEvents.h"
+#include "src/core/EngineUse.h"
+#include "src/interaction/InteractionEvents.h"
+
+// A touch area that reports, every frame a held finger moved, the movement in screen pixels.
+class TouchAreaBase : public Component, public PressHandler, public ReleaseHandler {
+ public:
+  bool isStartTouch = false;
+  Vec3 lastTouchPosition;
+  float value = 1;
+  MyTouchEvent OnTouch;
+
+  void OnPress(PointerEventData& data) final;
+  void OnRelease(PointerEventData& data) final;
+  void OnFrame() override;
+};

@@ -1,0 +1,8 @@
+#include "src/interaction/TransparentAreaClick.h"
+
+#include "engine/ui/Image.h"
+
+void TransparentAreaClick::OnFirstFrame() {
+  image.Reset(GetObject()->GetComponent<Image>());
+  if (image) image->alphaHitTestMinimumThreshold = 0.1f;
+}

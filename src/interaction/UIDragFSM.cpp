@@ -1,0 +1,71 @@
+#include "src/interaction/UIDragFSM.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/ui/Canvas.h"
+#include "src/interaction/PointerWorld.h"
+#include "src/interaction/TriggerActivation.h"
+
+void UIDragFSM::OnFirstFrame() {
+  if (TopLayerWhenDrag) {
+    Transform* p = GetTransform()->Parent();
+    parentTran.Reset(p ? p->AsRect() : nullptr);
+    parentCanvas.Reset(Canvas::Of(GetObject()));
+  }
+  if (!mainGO) mainGO.Reset(GetObject());
+  if (UseStartPos)
+    if (UIRect* r = GetTransform()->AsRect()) defaultPos = Vec3(r->AnchoredPosition());
+}
+
+void UIDragFSM::FollowPointer() {
+  Vec3 world = PointerWorld();
+  Transform* t = GetTransform();
+  t->SetPosition({world.x, world.y, t->Position().z});
+}
+
+void UIDragFSM::OnDragBegin(PointerEventData&) {
+  if (TopLayerWhenDrag && parentCanvas) GetTransform()->SetParent(parentCanvas->GetTransform(), true);
+}
+
+void UIDragFSM::OnDrag(PointerEventData&) {
+  isDraging = true;
+  FollowPointer();
+  if (isTriggerWithDraging) TriggerCheck();
+}
+
+void UIDragFSM::OnDragEnd(PointerEventData&) {
+  isDraging = false;
+  Vec3 dropped = GetTransform()->Position();
+  if (TopLayerWhenDrag && parentTran) GetTransform()->SetParent(parentTran.Get(), true);
+  if (ResetPosWhenDragEnd)
+    if (UIRect* r = GetTransform()->AsRect()) r->SetAnchoredPosition({defaultPos.x, defaultPos.y});
+  if (isTriggerWithDragEnd) TriggerCheck(dropped);
+}
+
+void UIDragFSM::OnFrame() {
+  if (isTriggerWithHover && isDraging) TriggerCheck();
+  if (!followMouse) return;
+  if (!Input::GetMouseButton(0)) {
+    followMouse = false;
+    return;
+  }
+  FollowPointer();
+  TriggerCheck();
+}
+
+void UIDragFSM::TriggerCheck() {
+  Transform* p = Point ? Point.Get() : GetTransform();
+  TriggerCheck(p->Position());
+}
+
+void UIDragFSM::TriggerCheck(Vec3 position) {
+  unsigned mask = castLayerMask != 0 ? castLayerMask : Physics2D::kDefaultMask;
+  for (Collider2D* c : Physics2D::OverlapPointAll(position.xy(), mask)) {
+    if (!IsAlive(c)) continue;
+    if (auto* area = c->GetObject()->GetComponent<TriggerActivation>()) {
+      area->Activation(position, mainGO.Get());
+      return;
+    }
+  }
+}
