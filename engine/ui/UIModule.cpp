@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RectUtility.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -340,6 +341,8 @@ void InstallUIModule() {
     Rendering::AddDrawSource(st.drawSource.get());
     AddRaycaster(e, std::make_shared<UIRaycaster>());
     e.AddHook(FrameStep::Input, [] { Canvas::ForceUpdateCanvases(); });
+    // A scene's canvases may come to life before its camera: fit them again once all of it is there.
+    Scenes::AddLoadedListener([](Scene*) { Canvas::ForceUpdateCanvases(); });
   });
 }
 
