@@ -10,6 +10,12 @@
 #include "src/core/presentation/DisplayAnimType.h"
 #include "src/core/presentation/ItemInfo.h"
 #include "src/core/presentation/ViewItem.h"
+#include "src/core/presentation/UIView.h"
+#include "src/core/presentation/ViewController.h"
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/WaitView.h"
+#include "engine/host/Engine.h"
 
 namespace {
 
@@ -65,6 +71,64 @@ void RegisterAnimationRecords() {
       .Field("outAnim", &ViewItem::outAnim);
 }
 
+// Item displays, grouped panels and the view registry.
+void RegisterDisplays() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using VID = ViewItemDisplay;
+  r.ComponentType<VID>("ViewItemDisplay")
+      .Field("viewItem", &VID::viewItem)
+      .Field("HideAtStart", &VID::HideAtStart)
+      .Field("ShowAtStart", &VID::ShowAtStart)
+      .Field("AutoGetItems", &VID::AutoGetItems)
+      .Field("displayAnimType", &VID::displayAnimType)
+      .Field("inAnimTime", &VID::inAnimTime)
+      .Field("outAnimTime", &VID::outAnimTime)
+      .Field("finishDelegate", &VID::finishDelegate)
+      .Field("delayTime", &VID::delayTime)
+      .Field("SoundDelayTime", &VID::SoundDelayTime)
+      .Field("SoundName", &VID::SoundName)
+      .Field("playNextGroupWhenFinish", &VID::playNextGroupWhenFinish)
+      .Field("particles", &VID::particles)
+      .Field("ChangeGOActive", &VID::ChangeGOActive)
+      .Method("Show", static_cast<void (VID::*)()>(&VID::Show))
+      .Method("Show", static_cast<void (VID::*)(bool)>(&VID::Show))
+      .Method("Show", static_cast<void (VID::*)(float)>(&VID::Show))
+      .Method("Hide", static_cast<void (VID::*)()>(&VID::Hide))
+      .Method("Hide", static_cast<void (VID::*)(bool)>(&VID::Hide))
+      .Method("Hide", static_cast<void (VID::*)(float)>(&VID::Hide))
+      .Method("ShowSelf", &VID::ShowSelf)
+      .Method("HideSelf", &VID::HideSelf)
+      .Method("ShowImmediately", &VID::ShowImmediately)
+      .Method("HideImmediately", &VID::HideImmediately)
+      .Method("End", &VID::End)
+      .Method("ShowParticle", &VID::ShowParticle);
+  r.ComponentType<ViewDisplay>("ViewDisplay")
+      .Field("viewItems", &ViewDisplay::viewItems)
+      .Field("HideAtStart", &ViewDisplay::HideAtStart)
+      .Field("AutoGetItems", &ViewDisplay::AutoGetItems)
+      .Field("UseStartPos", &ViewDisplay::UseStartPos)
+      .Field("StartPos", &ViewDisplay::StartPos)
+      .Field("defaultAnimIndex", &ViewDisplay::defaultAnimIndex)
+      .Field("passManager", &ViewDisplay::passManager)
+      .Field("SoundDelayTime", &ViewDisplay::SoundDelayTime)
+      .Field("delayTimeCoefficient", &ViewDisplay::delayTimeCoefficient)
+      .Field("playNextGroupWhenFinish", &ViewDisplay::playNextGroupWhenFinish)
+      .Method("Show", &ViewDisplay::Show)
+      .Method("Hide", &ViewDisplay::Hide)
+      .Method("HideImmediately", &ViewDisplay::HideImmediately)
+      .Method("HideSelf", &ViewDisplay::HideSelf)
+      .Method("End", &ViewDisplay::End)
+      .Method("GetItems", &ViewDisplay::GetItems)
+      .Method("UpdateItem", &ViewDisplay::UpdateItem);
+  r.ComponentType<UIView>("UIView")
+      .Field("IsInstance", &UIView::IsInstance)
+      .Method("SelfShow", &UIView::SelfShow)
+      .Method("SelfHide", &UIView::SelfHide);
+  r.ComponentType<ViewController>("ViewController").Method("Play", &ViewController::Play).Method("End", &ViewController::End);
+  r.ComponentType<WaitView>("WaitView").Method("Show", &WaitView::Show).Method("Hide", &WaitView::Hide);
+  Engine::AddStaticReset([] { UIView::ResetStatics(); });
+}
+
 }  // namespace
 
 // Types of the sound facade, the pointer adapters and the presentation layer.
@@ -72,4 +136,5 @@ void RegisterPresentationTypes() {
   RegisterEnums();
   RegisterSoundAndPointer();
   RegisterAnimationRecords();
+  RegisterDisplays();
 }
