@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
+#include "src/core/TypedEvents.h"
 
 // Held by value in a carrying component: tests, as the holder moves, whether its check point lies on
 // one of the targets (or, with none given, on any trigger area) and raises "in" and "out" events.
@@ -10,7 +11,7 @@ struct MyTriggerCheck {
   std::vector<Ref<SceneObject>> targetTriggers;
   unsigned castLayerMask = 0;  // applies only without targets; none: the default layers
   Ref<Transform> checkPoint;
-  CallbackList<Vec3, SceneObject*> InTriggerEvent;  // check-point position, object touched
+  TriggerEvent InTriggerEvent;  // check-point position, object touched
   CallbackList<> OutTriggerEvent;
   Vec3 lastPos;
   float DetectionErrorValue = 0.2f;  // world units the point must move between tests

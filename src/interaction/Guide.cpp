@@ -1,11 +1,11 @@
 #include "src/interaction/Guide.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "src/core/CoordinateConversion.h"
 #include "src/core/LoopExec.h"
 #include "src/core/MySuperInvoke.h"
 
@@ -18,12 +18,6 @@ void KillTweens(Transform* t) {
   if (!IsAlive(t)) return;
   Tweens::Kill(t);
   if (auto* g = t->GetObject()->GetComponent<CanvasGroup>()) Tweens::Kill(g);
-}
-
-Vec3 Screen2World(Vec3 screen) {
-  Camera* cam = Camera::Main();
-  if (!cam) return {screen.x, screen.y, 0};
-  return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
 }
 }  // namespace
 
@@ -188,7 +182,7 @@ void Guide::OnFrame() {
   if (!(isPointGuide || isLineGuide) || !Input::GetMouseButton(0)) return;
   UIRect* area = IsAlive(ClickPosition.Get()) ? ClickPosition->AsRect() : nullptr;
   if (!area) return;
-  if (area->ContainsWorldPoint(Screen2World(Input::MousePosition()))) {
+  if (area->ContainsWorldPoint(CoordinateConversion::Screen2World(Input::MousePosition()))) {
     Log::Info("点上了");
     End();
   }

@@ -8,6 +8,7 @@
 #include "src/interaction/TouchAreaBase.h"
 #include "src/interaction/TransparentAreaClick.h"
 #include "src/interaction/TriggerActivation.h"
+#include "src/interaction/UIDragAbility.h"
 #include "src/interaction/UIDragFSM.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -62,6 +63,11 @@ void RegisterTriggerPrimitives(TypeRegistry& r) {
       .Method("FollowMouseStart", &UIDragFSM::FollowMouseStart)
       .Method("FollowMouseEnd", &UIDragFSM::FollowMouseEnd)
       .Method("TriggerCheck", static_cast<void (UIDragFSM::*)()>(&UIDragFSM::TriggerCheck));
+  r.ComponentType<UIDragAbility>("UIDragAbility")
+      .Field("m_isDraging", &UIDragAbility::m_isDraging)
+      .Field("canvas", &UIDragAbility::canvas)
+      .Field("isEnable", &UIDragAbility::isEnable)
+      .Method("SetEnable", &UIDragAbility::SetEnable);
   r.ComponentType<TouchAreaBase>("TouchAreaBase")
       .Field("isStartTouch", &TouchAreaBase::isStartTouch)
       .Field("lastTouchPosition", &TouchAreaBase::lastTouchPosition)

@@ -1,7 +1,7 @@
 #include "src/interaction/PointerWorld.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "src/core/CoordinateConversion.h"
 
 Vec3 PointerScreen() {
   if (Input::TouchCount() > 0) {
@@ -11,9 +11,4 @@ Vec3 PointerScreen() {
   return Input::MousePosition();
 }
 
-Vec3 PointerWorld() {
-  Vec3 s = PointerScreen();
-  Camera* cam = Camera::Main();
-  if (!cam) return {s.x, s.y, 0};
-  return cam->ScreenToWorldPoint({s.x, s.y, 0});
-}
+Vec3 PointerWorld() { return CoordinateConversion::Screen2World(PointerScreen()); }

@@ -1,12 +1,13 @@
 #pragma once
 #include "src/core/EngineUse.h"
+#include "src/core/TypedEvents.h"
 
 // A trigger area on a target: carriers find it under their point and activate it.
 class TriggerActivation : public Component {
  public:
   bool oneTime = false;
   // Contact position, touching object.
-  CallbackList<Vec3, SceneObject*> OnTrigger;
+  TriggerEvent OnTrigger;
 
   void Activation(SceneObject* go) { Activation(Vec3{}, go); }
   // With oneTime the area is spent: disabled, its collider gone, so no carrier finds it again.

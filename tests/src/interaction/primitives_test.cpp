@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/physics2d/BoxCollider.h"
+#include "engine/ui/Canvas.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -12,6 +15,7 @@
 #include "src/interaction/TouchAreaBase.h"
 #include "src/interaction/TransparentAreaClick.h"
 #include "src/interaction/TriggerActivation.h"
+#include "src/interaction/UIDragAbility.h"
 #include "src/interaction/UIDragFSM.h"
 #include "tests/src/interaction/InteractionScene.h"
 
@@ -207,4 +211,28 @@ TEST_F(PrimitivesTest, ContactCheckOfACarriedPoint) {
   fork->SetPosition({-4, 0.3f, fork->Position().z});
   h.Frame();
   EXPECT_EQ(Journal().back(), "Fork out");
+}
+
+TEST_F(PrimitivesTest, LightDragFollowsOnItsOwnCanvasUntilReleased) {
+  ASSERT_TRUE(h.LoadSceneFile(InteractionFixture("primitives.json"), "P"));
+  SceneObject* o = h.Find("Canvas/Dragger");
+  auto* drag = o->AddComponent<UIDragAbility>();
+  h.Frame();
+  h.Press("Canvas/Dragger");
+  EXPECT_EQ(Audio::Silent()->PlayCount("click_btn"), 1);
+  EXPECT_TRUE(drag->isDraging());
+  EXPECT_TRUE(drag->canvas->overrideSorting);
+  EXPECT_EQ(drag->canvas->sortingOrder, 2);
+  h.DragTo(ScreenOf({1, 1, 0}), 5);
+  EXPECT_NEAR(WorldOf(o).x, 1, 1e-3);
+  EXPECT_NEAR(o->GetTransform()->LocalPosition().z, 0, 1e-6);
+  h.Release();
+  EXPECT_FALSE(drag->isDraging());
+  EXPECT_FALSE(drag->canvas->overrideSorting);
+
+  drag->SetEnable(false);
+  h.Press("Canvas/Dragger");
+  h.DragTo(ScreenOf({-1, -1, 0}), 5);
+  h.Release();
+  EXPECT_NEAR(WorldOf(o).x, 1, 1e-3);
 }
