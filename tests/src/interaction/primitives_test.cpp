@@ -216,6 +216,7 @@ TEST_F(PrimitivesTest, ContactCheckOfACarriedPoint) {
 TEST_F(PrimitivesTest, LightDragFollowsOnItsOwnCanvasUntilReleased) {
   ASSERT_TRUE(h.LoadSceneFile(InteractionFixture("primitives.json"), "P"));
   SceneObject* o = h.Find("Canvas/Dragger");
+  DestroyNow(o->GetComponent<UIDragFSM>());
   auto* drag = o->AddComponent<UIDragAbility>();
   h.Frame();
   h.Press("Canvas/Dragger");
