@@ -3,11 +3,17 @@
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/core/MyTriggerCheck.h"
+#include "src/interaction/DragItem.h"
+#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/DragItemAnimReceiver.h"
 #include "src/interaction/Guide.h"
+#include "src/interaction/ItemActionTrigger2.h"
 #include "src/interaction/MyTouchPad.h"
 #include "src/interaction/TouchAreaBase.h"
 #include "src/interaction/TransparentAreaClick.h"
 #include "src/interaction/TriggerActivation.h"
+#include "src/interaction/UIInteractiveItem.h"
+#include "src/interaction/UIInteractiveManager.h"
 #include "src/interaction/UIDragAbility.h"
 #include "src/interaction/UIDragFSM.h"
 #include "engine/ui/Canvas.h"
@@ -85,6 +91,105 @@ void RegisterTriggerPrimitives(TypeRegistry& r) {
       .Method("Play", &TransparentAreaClick::Play);
 }
 
+void RegisterSequencer(TypeRegistry& r) {
+  r.ComponentType<UIInteractiveItem>("UIInteractiveItem")
+      .Field("InteractiveItem", &UIInteractiveItem::InteractiveItem)
+      .Method("Init", &UIInteractiveItem::Init)
+      .Method("SetEnable", &UIInteractiveItem::SetEnable)
+      .Method("Play", &UIInteractiveItem::Play)
+      .Method("NextStep", &UIInteractiveItem::NextStep);
+  r.ComponentType<UIInteractiveTriggerItem, UIInteractiveItem>("UIInteractiveTriggerItem")
+      .Field("triggerGO", &UIInteractiveTriggerItem::triggerGO)
+      .Field("triggerEventName", &UIInteractiveTriggerItem::triggerEventName)
+      .Method("SendEvent", &UIInteractiveTriggerItem::SendEvent);
+  r.ComponentType<UIInteractiveManager>("UIInteractiveManager")
+      .Field("AutoPlayFirst", &UIInteractiveManager::AutoPlayFirst)
+      .Field("HideWhenStart", &UIInteractiveManager::HideWhenStart)
+      .Field("effectWhenFinish", &UIInteractiveManager::effectWhenFinish)
+      .Field("MarkWhenFinish", &UIInteractiveManager::MarkWhenFinish)
+      .Field("MarkWhenCall", &UIInteractiveManager::MarkWhenCall)
+      .Field("mark", &UIInteractiveManager::mark)
+      .Field("ShowWhenFinish", &UIInteractiveManager::ShowWhenFinish)
+      .Field("ShakeWhenDisable2", &UIInteractiveManager::ShakeWhenDisable2)
+      .Field("items", &UIInteractiveManager::items)
+      .Field("currentIndex", &UIInteractiveManager::currentIndex)
+      .Field("StartEvent", &UIInteractiveManager::StartEvent)
+      .Field("isFinish", &UIInteractiveManager::isFinish)
+      .Method("Play", &UIInteractiveManager::Play)
+      .Method("PlayNext", &UIInteractiveManager::PlayNext)
+      .Method("Finish", &UIInteractiveManager::Finish)
+      .Method("ShowMark", static_cast<void (UIInteractiveManager::*)()>(&UIInteractiveManager::ShowMark))
+      .Method("ShowMark", static_cast<void (UIInteractiveManager::*)(Vec3)>(&UIInteractiveManager::ShowMark))
+      .Method("Punch", &UIInteractiveManager::Punch)
+      .Method("Stop", &UIInteractiveManager::Stop);
+}
+
+void RegisterDragItem(TypeRegistry& r) {
+  r.ComponentType<DragItem>("DragItem")
+      .Field("UIIcon", &DragItem::UIIcon)
+      .Field("DragImage", &DragItem::DragImage)
+      .Field("AutoPlay", &DragItem::AutoPlay)
+      .Field("AutoBackWhenCancel", &DragItem::AutoBackWhenCancel)
+      .Field("defPos", &DragItem::defPos)
+      .Field("ShakeWhenDisable", &DragItem::ShakeWhenDisable)
+      .Field("disableEvent", &DragItem::disableEvent)
+      .Field("MarkWhenFinish", &DragItem::MarkWhenFinish)
+      .Field("MarkWhenCall", &DragItem::MarkWhenCall)
+      .Field("mark", &DragItem::mark)
+      .Field("backHomeTime", &DragItem::backHomeTime)
+      .Field("isActive", &DragItem::isActive)
+      .Field("isPickUp", &DragItem::isPickUp)
+      .Field("isInAction", &DragItem::isInAction)
+      .Field("ChildActionStartEvent", &DragItem::ChildActionStartEvent)
+      .Field("ChildActionStopEvent", &DragItem::ChildActionStopEvent)
+      .Field("oldParent", &DragItem::oldParent)
+      .Field("autoCloseMousePos", &DragItem::autoCloseMousePos)
+      .Field("touchOffsetPos", &DragItem::touchOffsetPos)
+      .Field("oneTimeOneDrag", &DragItem::oneTimeOneDrag)
+      .Field("ChangeTopCanvasWhenDrag", &DragItem::ChangeTopCanvasWhenDrag)
+      .Field("m_changeOrderCanvasList", &DragItem::m_changeOrderCanvasList)
+      .Field("HideUIWhenDrag", &DragItem::HideUIWhenDrag)
+      .Field("finMsg", &DragItem::finMsg)
+      .Field("finEvent", &DragItem::finEvent)
+      .Field("isFinish", &DragItem::isFinish)
+      .Field("lastSiblingIndex", &DragItem::lastSiblingIndex)
+      .Field("isBackHomeAniming", &DragItem::isBackHomeAniming)
+      .Method("Play", &DragItem::Play)
+      .Method("PlayNext", &DragItem::PlayNext)
+      .Method("ContinueCtrl", &DragItem::ContinueCtrl)
+      .Method("BackHome", &DragItem::BackHome)
+      .Method("BackHomeImmediate", &DragItem::BackHomeImmediate)
+      .Method("ActionStart", &DragItem::ActionStart)
+      .Method("ActionEnd", &DragItem::ActionEnd)
+      .Method("ChangeTarget", static_cast<void (DragItem::*)(Transform*)>(&DragItem::ChangeTarget))
+      .Method("RemoveTarget", &DragItem::RemoveTarget)
+      .Method("ChangeParent", &DragItem::ChangeParent)
+      .Method("ShowMark", static_cast<void (DragItem::*)()>(&DragItem::ShowMark))
+      .Method("ShowMark", static_cast<void (DragItem::*)(Vec3)>(&DragItem::ShowMark))
+      .Method("ShowGuide", &DragItem::ShowGuide)
+      .Method("ShowGuideLoop", &DragItem::ShowGuideLoop)
+      .Method("HideGuideLoop", &DragItem::HideGuideLoop);
+  r.ComponentType<ItemActionTrigger>("ItemActionTrigger")
+      .Field("targetTrans", &ItemActionTrigger::targetTrans)
+      .Field("IsTriggerInOrder", &ItemActionTrigger::IsTriggerInOrder)
+      .Field("msgTargetGOs", &ItemActionTrigger::msgTargetGOs)
+      .Field("msgName", &ItemActionTrigger::msgName)
+      .Field("distance", &ItemActionTrigger::distance)
+      .Field("checkPoint", &ItemActionTrigger::checkPoint)
+      .Field("ShowGuide", &ItemActionTrigger::ShowGuide)
+      .Field("triggerEvent", &ItemActionTrigger::triggerEvent)
+      .Field("finMsg", &ItemActionTrigger::finMsg)
+      .Field("parentDragItem", &ItemActionTrigger::parentDragItem)
+      .Field("isActive", &ItemActionTrigger::isActive)
+      .Method("ContinueCtrl", &ItemActionTrigger::ContinueCtrl)
+      .Method("AddPoint", &ItemActionTrigger::AddPoint);
+  r.ComponentType<ItemActionTrigger2, ItemActionTrigger>("ItemActionTrigger2");
+  r.ComponentType<DragItemAnimReceiver>("DragItemAnimReceiver");
+  r.ComponentType<DragItemAnimLauncher>("DragItemAnimLauncher")
+      .Method("AnimPlay", &DragItemAnimLauncher::AnimPlay)
+      .Method("ShowGuide", &DragItemAnimLauncher::ShowGuide);
+}
+
 }  // namespace
 
 void InstallInteraction() {
@@ -92,5 +197,10 @@ void InstallInteraction() {
   if (!r.FirstTime("game.interaction")) return;
   RegisterGuide(r);
   RegisterTriggerPrimitives(r);
-  Engine::AddStaticReset([] { Guide::ResetStatics(); });
+  RegisterSequencer(r);
+  RegisterDragItem(r);
+  Engine::AddStaticReset([] {
+    Guide::ResetStatics();
+    DragItem::ResetStatics();
+  });
 }

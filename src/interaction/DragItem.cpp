@@ -1,0 +1,295 @@
+#include "src/interaction/DragItem.h"
+
+#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerReceiver.h"
+#include "src/core/CoordinateConversion.h"
+#include "src/core/MethodExtensionForTransform.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/MySuperInvoke.h"
+#include "src/core/PointerDown.h"
+#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/UIView.h"
+#include "src/interaction/Guide.h"
+#include "src/interaction/ItemActionTrigger.h"
+#include "src/interaction/PointerWorld.h"
+
+namespace {
+CanvasGroup* GroupOf(SceneObject* o) { return MethodExtensionForEngine::GetOrAddComponent<CanvasGroup>(o); }
+
+void ShowPicture(Transform* t, bool show) {
+  if (!IsAlive(t)) return;
+  MyUGUI::FadeImmediate(t, show ? 1.0f : 0.0f);
+  t->GetObject()->SetActive(show);
+}
+}  // namespace
+
+Canvas* DragItem::OwnCanvas() { return MethodExtensionForEngine::GetOrAddComponent<Canvas>(GetObject()); }
+
+ItemActionTrigger* DragItem::Trigger() const { return GetObject()->GetComponentInChildren<ItemActionTrigger>(); }
+
+std::vector<Ref<Transform>>* DragItem::targetTrans() {
+  ItemActionTrigger* t = Trigger();
+  return t ? &t->targetTrans : nullptr;
+}
+
+void DragItem::SetTargetTrans(const std::vector<Ref<Transform>>& targets) {
+  if (ItemActionTrigger* t = Trigger()) t->targetTrans = targets;
+}
+
+const std::vector<Ref<Canvas>>& DragItem::changeOrderCanvasList() {
+  if (!m_changeOrderCanvasList.empty()) return m_changeOrderCanvasList;
+  for (Canvas* c : GetObject()->GetComponentsInChildren<Canvas>(true))
+    if (c->GetObject() != GetObject() && c->overrideSorting) m_changeOrderCanvasList.emplace_back(c);
+  return m_changeOrderCanvasList;
+}
+
+void DragItem::BindPress() {
+  if (pressListener_ != 0) return;
+  if (auto* down = MethodExtensionForEngine::GetOrAddComponent<PointerDown>(GetObject()))
+    pressListener_ = down->trigger.AddListener([this] { DragStart(); }, this);
+}
+
+void DragItem::UnbindPress() {
+  if (pressListener_ == 0) return;
+  if (auto* down = GetObject()->GetComponent<PointerDown>()) down->trigger.RemoveListener(pressListener_);
+  pressListener_ = 0;
+}
+
+void DragItem::ShowIcon() {
+  if (!UIIcon || !DragImage) return;
+  ShowPicture(UIIcon, true);
+  ShowPicture(DragImage, false);
+}
+
+void DragItem::StartSetting() {
+  if (UseMark()) {
+    if (!mark) mark.Reset(GetTransform()->Find("Mark"));
+    if (mark) MyUGUI::FadeImmediate(mark.Get(), 0);
+  }
+  oldParent.Reset(GetTransform()->Parent());
+  if (UIIcon && DragImage) {
+    ShowIcon();
+    MyUGUI::FadeWithRay(DragImage.Get(), 0, 0);
+  }
+  if (AutoPlay)
+    Play();
+  else
+    BindPress();
+  if (ChangeTopCanvasWhenDrag) {
+    Canvas* c = OwnCanvas();
+    c->sortingOrder = 88;
+    c->overrideSorting = false;
+    // A canvas of its own takes pointer rays only with its own receiver.
+    MethodExtensionForEngine::GetOrAddComponent<PointerReceiver>(GetObject());
+  }
+  defPos = GetTransform()->LocalPosition();
+}
+
+void DragItem::Play() {
+  isActive = true;
+  if (auto* down = MethodExtensionForEngine::GetOrAddComponent<PointerDown>(GetObject())) {
+    down->trigger.RemoveAllListeners();
+    pressListener_ = 0;
+  }
+  BindPress();
+}
+
+void DragItem::DragStart() {
+  if (!isActive) {
+    if (ShakeWhenDisable) {
+      MyUGUI::PunchRotation(UIIcon ? UIIcon.Get() : GetTransform());
+      MyPlaySound::PlayDef(SoundName::Error);
+    }
+    disableEvent.Invoke();
+    return;
+  }
+  if (oneTimeOneDrag && oneItemDraging) return;
+  oneItemDraging = true;
+  Tweens::Kill(GetTransform(), false);
+  if (UIIcon && DragImage) {
+    ShowPicture(UIIcon, false);
+    ShowPicture(DragImage, true);
+  }
+  isPickUp = true;
+  ChildActionStartEvent.Invoke();
+  GroupOf(GetObject())->blocksRaycasts = false;
+  if (ChangeTopCanvasWhenDrag) {
+    Transform* t = GetTransform();
+    lastSiblingIndex = t->SiblingIndex();
+    t->SetParent(t->Root(), true);
+    for (auto& c : changeOrderCanvasList())
+      if (c) c->overrideSorting = false;
+    OwnCanvas()->overrideSorting = true;
+  }
+  if (HideUIWhenDrag) UIView::Hide();
+  Vec3 offset = GetTransform()->Position() - PointerWorld();
+  touchOffsetPos = {offset.x, offset.y, 0};
+}
+
+void DragItem::OnFrame() {
+  if (!Input::GetMouseButton(0)) oneItemDraging = false;
+  if (!isActive || !isPickUp || isInAction) return;
+  if (Input::GetMouseButton(0)) {
+    Transform* t = GetTransform();
+    t->SetPosition(PointerWorld());
+    Vec3 local = t->LocalPosition();
+    local.z = 0;
+    if (!autoCloseMousePos) local = local + touchOffsetPos / CoordinateConversion::UIDistance2World;
+    t->SetLocalPosition(local);
+  } else if (AutoBackWhenCancel) {
+    BackHome();
+  } else {
+    DragEnd();
+  }
+}
+
+void DragItem::DragEnd() {
+  if (HideUIWhenDrag) UIView::Show();
+  Transform* t = GetTransform();
+  if (ChangeTopCanvasWhenDrag) {
+    for (auto& c : changeOrderCanvasList())
+      if (c) c->overrideSorting = true;
+    OwnCanvas()->overrideSorting = false;
+    if (oldParent) {
+      t->SetParent(oldParent.Get(), true);
+      t->SetSiblingIndex(lastSiblingIndex);
+    }
+  }
+  GroupOf(GetObject())->blocksRaycasts = true;
+  isInAction = false;
+  if (oldParent && t->Parent() != oldParent.Get()) t->SetParent(oldParent.Get(), true);
+  isPickUp = false;
+  ChildActionStopEvent.Invoke();
+}
+
+void DragItem::ActionStart() {
+  isInAction = true;
+  if (ChangeTopCanvasWhenDrag) OwnCanvas()->overrideSorting = false;
+}
+
+void DragItem::ContinueCtrl() {
+  isInAction = false;
+  if (ChangeTopCanvasWhenDrag) OwnCanvas()->overrideSorting = false;
+  GroupOf(GetObject())->blocksRaycasts = true;
+  Transform* t = GetTransform();
+  t->SetParent(t->Root(), true);
+  t->SetAsLastSibling();
+  if (ItemActionTrigger* trigger = Trigger()) trigger->ContinueCtrl();
+}
+
+void DragItem::BackHome() {
+  BackHomeSetting(backHomeTime);
+  ItemActionTrigger* trigger = Trigger();
+  if (trigger && !trigger->HasTargetsLeft()) PlayNext();
+}
+
+void DragItem::BackHomeSetting(float duration) {
+  UnbindPress();
+  isBackHomeAniming = true;
+  DragEnd();
+  Transform* t = GetTransform();
+  if (duration > 0) {
+    Tweens::LocalMove(t, defPos, duration);
+    Tweens::LocalRotate(t, Vec3{}, duration);
+  } else {
+    t->SetLocalPosition(defPos);
+    t->SetLocalRotation(Quat{});
+  }
+  Ref<DragItem> self(this);
+  MySuperInvoke::Run(duration, [self] {
+    DragItem* item = self.Get();
+    if (!item) return;
+    item->ShowIcon();
+    if (item->isFinish && item->MarkWhenFinish && item->mark) item->ShowMark();
+    item->BindPress();
+    item->isBackHomeAniming = false;
+  });
+}
+
+void DragItem::PlayNext() {
+  isActive = false;
+  isFinish = true;
+  finMsg.SendMessage();
+  finEvent.Invoke();
+}
+
+void DragItem::MoveTo(Transform* target, float duration, bool AlignedCheckPoint) {
+  if (!IsAlive(target)) return;
+  Vec3 to = target->Position();
+  if (AlignedCheckPoint) {
+    ItemActionTrigger* trigger = Trigger();
+    if (!trigger) {
+      Log::Warning("DragItem.MoveTo: " + Name() + " has no action trigger");
+      return;
+    }
+    Transform* point = trigger->checkPoint ? trigger->checkPoint.Get() : GetTransform();
+    Vec3 fromPoint = GetTransform()->Position() - point->Position();
+    to = to + Vec3{2 * fromPoint.x, 2 * fromPoint.y, 0};
+  }
+  Tweens::Move(GetTransform(), to, duration);
+}
+
+void DragItem::ChangeTarget(Transform* target) { SetTargetTrans({Ref<Transform>(target)}); }
+
+void DragItem::ChangeTarget(const std::vector<Transform*>& targets) {
+  std::vector<Ref<Transform>> list;
+  for (Transform* t : targets) list.emplace_back(t);
+  SetTargetTrans(list);
+}
+
+void DragItem::RemoveTarget(Transform* target) {
+  std::vector<Ref<Transform>>* list = targetTrans();
+  if (!list) return;
+  std::vector<Ref<Transform>> copy = *list;
+  for (size_t i = copy.size(); i-- > 0;) {
+    Transform* entry = copy[i].Get();
+    if (!entry) {
+      copy.erase(copy.begin() + static_cast<long>(i));
+    } else if (entry == target) {
+      Log::Info("remove item");
+      copy.erase(copy.begin() + static_cast<long>(i));
+    }
+  }
+  SetTargetTrans(copy);
+}
+
+void DragItem::ChangeParent(Transform* parentNew) {
+  oldParent.Reset(parentNew);
+  if (IsAlive(parentNew)) GetTransform()->SetParent(parentNew, true);
+}
+
+void DragItem::ShowMark() {
+  if (!mark) return;
+  Ref<Transform> m(mark.Get());
+  MySuperInvoke::Run(2, [m] {
+    if (!m) return;
+    m->GetObject()->SetActive(true);
+    MyUGUI::Fade(m.Get(), 1.0f, 0.5f);
+  });
+}
+
+void DragItem::ShowMark(Vec3) { ShowMark(); }
+
+void DragItem::ShowGuide() {
+  Guide* guide = Guide::Instance();
+  std::vector<Ref<Transform>>* list = targetTrans();
+  if (!guide || !list || list->empty() || !list->front()) return;
+  guide->CreateAt(GetTransform()->Position(), list->front()->Position());
+}
+
+void DragItem::ShowGuideLoop() {
+  Guide* guide = Guide::Instance();
+  std::vector<Ref<Transform>>* list = targetTrans();
+  if (!guide || !list || list->empty() || !list->front()) return;
+  guide->CreateAtLoop(GetTransform(), list->front().Get(), Name() + "_DragItemGuide");
+}
+
+void DragItem::HideGuideLoop() {
+  Guide* guide = Guide::Instance();
+  std::vector<Ref<Transform>>* list = targetTrans();
+  if (!guide || !list || list->empty()) return;
+  guide->Cancel(Name() + "_DragItemGuide");
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <vector>
+
+#include "src/core/EngineUse.h"
+#include "src/core/MyMessage.h"
+
+namespace engine {
+class Canvas;
+}
+class ItemActionTrigger;
+
+// The item a child picks up and drags. Armed (Play), a press lifts it above the UI and it follows
+// the finger; its action trigger (on a child) finds its targets; after the last one it goes home and
+// finishes (finMsg, finEvent).
+class DragItem : public Component {
+ public:
+  Ref<Transform> UIIcon;
+  Ref<Transform> DragImage;
+  bool AutoPlay = false;
+  bool AutoBackWhenCancel = true;
+  Vec3 defPos;
+  bool ShakeWhenDisable = true;
+  CallbackList<> disableEvent;
+  bool MarkWhenFinish = false;
+  bool MarkWhenCall = false;
+  Ref<Transform> mark;
+  float backHomeTime = 0.2f;
+  bool isActive = false;
+  bool isPickUp = false;
+  bool isInAction = false;
+  CallbackList<> ChildActionStartEvent;
+  CallbackList<> ChildActionStopEvent;
+  Ref<Transform> oldParent;
+  bool autoCloseMousePos = true;
+  Vec3 touchOffsetPos;
+  bool oneTimeOneDrag = false;
+  // Lives for the whole run: an item was lifted since the primary button went down.
+  static inline bool oneItemDraging = false;
+  bool ChangeTopCanvasWhenDrag = true;
+  std::vector<Ref<engine::Canvas>> m_changeOrderCanvasList;
+  bool HideUIWhenDrag = false;
+  MyMessage finMsg;
+  CallbackList<> finEvent;
+  bool isFinish = false;
+  int lastSiblingIndex = 0;
+  bool isBackHomeAniming = false;
+
+  bool UseMark() const { return MarkWhenFinish || MarkWhenCall; }
+  const std::vector<Ref<engine::Canvas>>& changeOrderCanvasList();
+  // The first action trigger's targets; none without a trigger.
+  std::vector<Ref<Transform>>* targetTrans();
+  void SetTargetTrans(const std::vector<Ref<Transform>>& targets);
+  ItemActionTrigger* Trigger() const;
+
+  void Play();
+  void PlayNext();
+  void ContinueCtrl();
+  void BackHome();
+  void BackHomeImmediate() { BackHomeSetting(0); }
+  void MoveTo(Transform* target, float duration, bool AlignedCheckPoint);
+  void ActionStart();
+  void ActionEnd() { isInAction = false; }
+  void ChangeTarget(Transform* target);
+  void ChangeTarget(const std::vector<Transform*>& targets);
+  void RemoveTarget(Transform* target);
+  void ChangeParent(Transform* parentNew);
+  void ShowMark();
+  void ShowMark(Vec3 startPos);
+  void ShowGuide();
+  void ShowGuideLoop();
+  void HideGuideLoop();
+
+  void OnFirstFrame() override { StartSetting(); }
+  void OnFrame() override;
+
+  static void ResetStatics() { oneItemDraging = false; }
+
+ protected:
+  virtual void StartSetting();
+  virtual void DragStart();
+  virtual void BackHomeSetting(float duration);
+  // Exactly one press handler is bound, however often it is asked for.
+  void BindPress();
+  void UnbindPress();
+  engine::Canvas* OwnCanvas();
+  void ShowIcon();
+
+ private:
+  void DragEnd();
+  ListenerId pressListener_ = 0;
+};

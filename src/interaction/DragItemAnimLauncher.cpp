@@ -1,0 +1,20 @@
+#include "src/interaction/DragItemAnimLauncher.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/MethodExtensionForTransform.h"
+#include "src/core/MySuperInvoke.h"
+#include "src/interaction/DragItem.h"
+#include "src/interaction/Guide.h"
+
+void DragItemAnimLauncher::AnimPlay(SceneObject* targetGO) {
+  if (Guide* guide = Guide::Instance()) guide->End();
+  if (!IsAlive(targetGO)) return;
+  if (auto* group = MethodExtensionForEngine::GetOrAddComponent<CanvasGroup>(targetGO)) group->blocksRaycasts = false;
+  Ref<SceneObject> item(targetGO);
+  MySuperInvoke::Run(1, [item] {
+    SceneObject* o = item.Get();
+    if (!o) return;
+    if (auto* group = o->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
+    if (auto* drag = o->GetComponent<DragItem>()) drag->ContinueCtrl();
+  });
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "src/core/EngineUse.h"
+
+// Base of the drop animations on targets. AnimPlay receives the dropped item's object; the item stays
+// in action until the animation hands it back through its DragItem (ContinueCtrl, BackHome or
+// PlayNext). The base waits 1 s.
+class DragItemAnimLauncher : public Component {
+ public:
+  virtual void AnimPlay(SceneObject* targetGO);
+  virtual void ShowGuide() {}
+};

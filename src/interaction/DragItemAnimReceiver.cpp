@@ -1,0 +1,18 @@
+#include "src/interaction/DragItemAnimReceiver.h"
+
+#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/ItemActionTrigger.h"
+
+void DragItemAnimReceiver::OnFirstFrame() {
+  ItemActionTrigger* trigger = GetObject()->GetComponentInChildren<ItemActionTrigger>(true);
+  if (!trigger) {
+    Log::Warning("DragItemAnimReceiver: no action trigger on " + Name());
+    return;
+  }
+  trigger->triggerEvent.AddListener([this](SceneObject* target) { OnTrigger(target); }, this);
+}
+
+void DragItemAnimReceiver::OnTrigger(SceneObject* target) {
+  if (!IsAlive(target)) return;
+  if (auto* launcher = target->GetComponent<DragItemAnimLauncher>()) launcher->AnimPlay(GetObject());
+}

@@ -1,0 +1,110 @@
+#include "src/interaction/ItemActionTrigger.h"
+
+#include "src/core/CoordinateConversion.h"
+#include "src/core/MethodExtensionForTransform.h"
+#include "src/interaction/DragItem.h"
+#include "src/interaction/Guide.h"
+
+void ItemActionTrigger::OnFirstFrame() {
+  parentDragItem.Reset(GetObject()->GetComponentInParent<DragItem>(true));
+  DragItem* item = parentDragItem.Get();
+  if (!item) {
+    Log::Error("ItemActionTrigger: no DragItem above " + Name());
+    return;
+  }
+  item->ChildActionStartEvent.AddListener([this] { SetActive(); }, this);
+  item->ChildActionStopEvent.AddListener([this] { Setdeactive(); }, this);
+  if (!checkPoint) checkPoint.Reset(item->GetTransform());
+}
+
+bool ItemActionTrigger::HasTargetsLeft() const {
+  size_t pending = 0;
+  if (Transform* r = reaching_.Get())
+    for (auto& t : targetTrans)
+      if (t.Get() == r) pending = 1;
+  return targetTrans.size() > pending;
+}
+
+void ItemActionTrigger::SetActive() {
+  isActive = true;
+  if (targetTrans.empty()) return;
+  Transform* reached = reaching_.Get();
+  Transform* hint = nullptr;
+  if (IsTriggerInOrder) {
+    for (auto& t : targetTrans)
+      if (t && t.Get() != reached) {
+        hint = t.Get();
+        break;
+      }
+  } else {
+    std::vector<Transform*> candidates;
+    for (auto& t : targetTrans)
+      if (t && t.Get() != reached) candidates.push_back(t.Get());
+    hint = MethodExtensionForTransform::GetClosestChild(GetTransform(), candidates);
+  }
+  if (!ShowGuide || !hint) return;
+  if (Guide* guide = Guide::Instance()) guide->CreateArrowAt(hint->Position());
+}
+
+int ItemActionTrigger::FindReach() const {
+  Transform* point = checkPoint ? checkPoint.Get() : GetTransform();
+  Vec2 p = point->Position().xy();
+  float reach = distance * CoordinateConversion::UIDistance2World;
+  for (size_t i = 0; i < targetTrans.size(); ++i) {
+    Transform* t = targetTrans[i].Get();
+    if (!t) continue;
+    float d = Vec2::Distance(p, t->Position().xy());
+    if (d < reach) {
+      Log::Info("distance:" + std::to_string(d));
+      return static_cast<int>(i);
+    }
+    if (IsTriggerInOrder) break;
+  }
+  return -1;
+}
+
+void ItemActionTrigger::Watch() {
+  if (!isActive || targetTrans.empty() || !parentDragItem) return;
+  int index = FindReach();
+  if (index < 0) return;
+  Ref<Transform> reached = targetTrans[static_cast<size_t>(index)];
+  reaching_ = reached;
+  ActionStart(index);
+  // The reaction may have changed the lists: the reached target goes by identity, not by index.
+  reaching_.Reset();
+  for (size_t i = 0; i < targetTrans.size(); ++i) {
+    if (targetTrans[i].Get() != reached.Get()) continue;
+    targetTrans.erase(targetTrans.begin() + static_cast<long>(i));
+    if (i < msgTargetGOs.size()) msgTargetGOs.erase(msgTargetGOs.begin() + static_cast<long>(i));
+    break;
+  }
+  if (targetTrans.empty()) finMsg.SendMessage();
+}
+
+void ItemActionTrigger::ActionStart(int index) {
+  isActive = false;
+  DragItem* item = parentDragItem.Get();
+  if (!item) return;
+  item->ActionStart();
+  if (!msgTargetGOs.empty()) {
+    size_t k = static_cast<size_t>(index) % msgTargetGOs.size();
+    MyMessage::SendMessageOneTime(msgTargetGOs[k].Get(), msgName, "", item->GetObject());
+  }
+  Transform* target = targetTrans[static_cast<size_t>(index)].Get();
+  triggerEvent.Invoke(target ? target->GetObject() : nullptr);
+}
+
+void ItemActionTrigger::ContinueCtrl() {
+  DragItem* item = parentDragItem.Get();
+  if (!HasTargetsLeft()) {
+    Log::Info("count = 0");
+    if (item) item->BackHome();
+    return;
+  }
+  SetActive();
+}
+
+void ItemActionTrigger::AddPoint() {
+  if (checkPoint) return;
+  checkPoint.Reset(MethodExtensionForTransform::AddChildRect(GetTransform(), "CheckPoint"));
+}

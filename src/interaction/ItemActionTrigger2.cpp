@@ -1,0 +1,20 @@
+#include "src/interaction/ItemActionTrigger2.h"
+
+#include "src/interaction/DragItem.h"
+
+void ItemActionTrigger2::SetActive() {
+  isActive = true;
+  if (targetTrans.empty() || !ShowGuide) return;
+  std::vector<Ref<Transform>> targets = targetTrans;
+  for (auto& t : targets)
+    if (t) CallByName(t->GetObject(), "ShowGuide");
+}
+
+void ItemActionTrigger2::Watch() {
+  if (!isActive || targetTrans.empty() || !parentDragItem) return;
+  int index = FindReach();
+  if (index < 0) return;
+  reaching_.Reset();
+  ActionStart(index);
+  if (targetTrans.empty()) finMsg.SendMessage();
+}
