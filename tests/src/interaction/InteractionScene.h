@@ -16,3 +16,15 @@ inline Vec2 ScreenOf(Vec3 world) { return {667 + 100 * world.x, 375 + 100 * worl
 inline Vec3 WorldOf(SceneObject* o) { return o ? o->GetTransform()->Position() : Vec3{}; }
 
 inline bool Shown(SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+// A camera and a canvas that takes pointer rays, with the given children of the canvas.
+inline std::string CanvasScene(const std::string& canvasChildren) {
+  return R"({"objects": [
+    {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+     "components": [{"Camera": {}}]},
+    {"id": 2, "name": "Canvas", "rect": {},
+     "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": 1}}}, {"CanvasScaler": {}},
+                    {"PointerReceiver": {}}],
+     "children": [)" +
+         canvasChildren + "]}]}";
+}
