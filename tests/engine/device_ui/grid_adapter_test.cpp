@@ -241,3 +241,19 @@ TEST_F(GridAdapterTest, ReinitializingTakesTheTemplatesNewSize) {
   EXPECT_EQ(grid->VisibleCellCount(), 0);
   h->Frames(2);
 }
+
+TEST_F(GridAdapterTest, AHorizontalGridStacksColumnsAndScrollsSideways) {
+  grid->horizontal = true;
+  grid->Reinitialize();
+  grid->Data.ResetItems(Items(30));
+  // Three cells down a column of 400; columns of 120 in a view of 600: five in view.
+  EXPECT_EQ(grid->CellsPerLine(), 3);
+  EXPECT_EQ(grid->VisibleCellCount(), 15);
+  EXPECT_NEAR(PointOf(1).y - PointOf(0).y, -120, 0.5f);
+  EXPECT_NEAR(PointOf(3).x - PointOf(0).x, 120, 0.5f);
+  grid->ScrollTo(29);
+  EXPECT_NEAR(grid->ScrollOffset(), 10 * 120 - 600, 0.01f);
+  EXPECT_EQ(Shown().back(), "item 29");
+  EXPECT_NEAR(PointOf(29).x, 667 + 300 - 10 - 50, 0.5f);  // the last column ends inside the padding
+  EXPECT_EQ(h->Logs().ErrorCount(), 0) << h->Logs().Dump();
+}
