@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -182,11 +183,74 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture* texture) {
   return c.texture;
 }
 
+namespace {
+
+bool SameVertex(const DeviceVertex& a, const DeviceVertex& b) {
+  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool NearWhole(float v) { return std::fabs(v - std::round(v)) < 0.01f; }
+
+// Two triangles (bottom-left, top-left, top-right; bottom-left, top-right, bottom-right) that make an
+// upright rectangle of one colour, showing a whole-pixel part of the texture: a plain copy draws it.
+bool UprightQuad(const DeviceVertex* q, int tw, int th, SDL_FRect& dst, SDL_Rect& src, SDL_RendererFlip& flip) {
+  const DeviceVertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[5];
+  if (!SameVertex(q[3], bl) || !SameVertex(q[4], tr)) return false;
+  if (bl.x != tl.x || tl.y != tr.y || tr.x != br.x || br.y != bl.y) return false;
+  if (bl.u != tl.u || tl.v != tr.v || tr.u != br.u || br.v != bl.v) return false;
+  for (const DeviceVertex* v : {&tl, &tr, &br})
+    if (v->r != bl.r || v->g != bl.g || v->b != bl.b || v->a != bl.a) return false;
+  if (bl.x == tr.x || bl.y == tr.y) return false;
+  dst = {std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::fabs(tr.x - bl.x), std::fabs(tr.y - bl.y)};
+  int f = SDL_FLIP_NONE;
+  if ((tr.u < bl.u) != (tr.x < bl.x)) f |= SDL_FLIP_HORIZONTAL;
+  if ((tl.v < bl.v) != (tl.y < bl.y)) f |= SDL_FLIP_VERTICAL;
+  flip = static_cast<SDL_RendererFlip>(f);
+  if (tw == 0) return true;
+  float u0 = std::min(bl.u, tr.u) * tw, u1 = std::max(bl.u, tr.u) * tw;
+  float v0 = std::min(bl.v, tl.v) * th, v1 = std::max(bl.v, tl.v) * th;
+  if (!NearWhole(u0) || !NearWhole(u1) || !NearWhole(v0) || !NearWhole(v1)) return false;
+  src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)),
+         static_cast<int>(std::lround(v1 - v0))};
+  return src.w > 0 && src.h > 0 && src.x >= 0 && src.y >= 0 && src.x + src.w <= tw && src.y + src.h <= th;
+}
+
+}  // namespace
+
 void SdlRenderDevice::DrawGeometry(const Texture* texture, const DeviceVertex* vertices, size_t count) {
   if (!renderer_ || count < 3) return;
   SDL_Texture* t = texture ? Upload(texture) : nullptr;
   if (texture && !t) return;
-  SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices), static_cast<int>(count), nullptr, 0);
+  int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
+  // Upright rectangles (most sprites, images and glyphs) go through the renderer's copy, which the
+  // software renderer does far faster than general triangles; the rest go as triangles, in order.
+  size_t runStart = 0;
+  auto flushRun = [&](size_t end) {
+    if (end > runStart)
+      SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices + runStart),
+                         static_cast<int>(end - runStart), nullptr, 0);
+  };
+  size_t i = 0;
+  for (; i + 6 <= count; i += 6) {
+    SDL_FRect dst;
+    SDL_Rect src;
+    SDL_RendererFlip flip;
+    if (!UprightQuad(vertices + i, tw, th, dst, src, flip)) continue;
+    flushRun(i);
+    runStart = i + 6;
+    const DeviceVertex& c = vertices[i];
+    if (t) {
+      SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(t, c.a);
+      SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, flip);
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t, 255);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+    }
+  }
+  flushRun(count);
 }
 
 void SdlRenderDevice::EndFrame() {
