@@ -43,13 +43,13 @@ TEST(AdPlaceholders, ShowWhileTheStandInHasAnAdShowing) {
   EXPECT_TRUE(Near(At(*h, 40, 130), grass)) << Show(At(*h, 40, 130));
   // A native ad as well: a panel in the middle.
   PluginBridge::Call("showNative");
-  EXPECT_TRUE(Near(At(*h, 667, 300), native)) << Show(At(*h, 667, 300));
+  EXPECT_TRUE(Near(At(*h, 667, 250), native)) << Show(At(*h, 667, 250));
   std::string out = std::filesystem::temp_directory_path().string() + "/playbox-ad-placeholders.png";
   ASSERT_TRUE(h->SaveFrame(out));
   PluginBridge::Call("closeNative");
   PluginBridge::Call("HideBanner");
   EXPECT_TRUE(Near(At(*h, 40, 20), grass)) << Show(At(*h, 40, 20));
-  EXPECT_TRUE(Near(At(*h, 667, 300), sky)) << Show(At(*h, 667, 300));
+  EXPECT_TRUE(Near(At(*h, 667, 250), sky)) << Show(At(*h, 667, 250));
 
   // Full-screen ads dim the screen under their panel until the stand-in closes them.
   struct Case {
@@ -59,7 +59,10 @@ TEST(AdPlaceholders, ShowWhileTheStandInHasAnAdShowing) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.call);
     PluginBridge::Call(c.call);
-    EXPECT_TRUE(Near(At(*h, 667, 375), Bytes(c.panel))) << Show(At(*h, 667, 375));
+    EXPECT_TRUE(Near(At(*h, 667, 250), Bytes(c.panel))) << Show(At(*h, 667, 250));  // below the label
+    if (c.call == std::string("ShowRewardVideo")) {
+      ASSERT_TRUE(h->SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-ad-rewarded.png"));
+    }
     EXPECT_TRUE(Near(At(*h, 20, 700), dimmedSky)) << Show(At(*h, 20, 700));
     h->Seconds(DesktopPlugin::Get().settings.adSeconds + 0.1);
     EXPECT_TRUE(Near(At(*h, 20, 700), sky)) << Show(At(*h, 20, 700));
