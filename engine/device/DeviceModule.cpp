@@ -14,6 +14,7 @@ namespace engine {
 void InstallDeviceModule() {
   InstallNetModule();
   if (TypeRegistry::Get().FirstTime("engine.device")) RegisterScreenshotTypes();
+  // Installers are kept once per key.
   Engine::AddModuleInstaller("engine.device", [](Engine& engine) {
     engine.Service<DeviceSettings>() = DeviceSettings::Load();
     engine.Service<DesktopPlugin>().settings = DesktopPluginSettings::Load();
