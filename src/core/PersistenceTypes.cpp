@@ -1,4 +1,82 @@
+#include "engine/host/Engine.h"
+#include "engine/ui/Image.h"
+#include "src/core/DisplaySL.h"
 #include "src/core/EngineUse.h"
+#include "src/core/GameObjectInfo.h"
+#include "src/core/GameObjectInfoJson.h"
+#include "src/core/GameObjectSL.h"
+#include "src/core/MyAppLanguage.h"
+#include "src/core/MyLanguageEvent.h"
+#include "src/core/MyLocalizationGOItem.h"
+#include "src/core/MyLocalizationImageItem.h"
+#include "src/core/MyLocalizationItemBase.h"
+#include "src/core/MyLocalizationTextItem.h"
+#include "src/core/SaveData.h"
+#include "src/core/Texture2DSL.h"
 
 // Types of persistence, language and progress.
-void RegisterPersistenceTypes() {}
+void RegisterPersistenceTypes() {
+  TypeRegistry& r = TypeRegistry::Get();
+
+  r.ComponentType<GameObjectInfo>("GameObjectInfo")
+      .Field("valueName", &GameObjectInfo::valueName)
+      .Method("EditorInitWithSelf", &GameObjectInfo::EditorInitWithSelf);
+  r.RecordType<GameObjectInfoJson>("GameObjectInfoJson")
+      .Field("name", &GameObjectInfoJson::name)
+      .Field("localPos", &GameObjectInfoJson::localPos)
+      .Field("localAngle", &GameObjectInfoJson::localAngle)
+      .Field("localScale", &GameObjectInfoJson::localScale);
+  r.ComponentType<GameObjectSL>("GameObjectSL")
+      .Field("itemParent", &GameObjectSL::itemParent)
+      .Field("saveKey", &GameObjectSL::saveKey)
+      .Field("prefabs", &GameObjectSL::prefabs)
+      .Field("linkChar", &GameObjectSL::linkChar)
+      .Method("Save", &GameObjectSL::Save)
+      .Method("Load", &GameObjectSL::Load);
+  r.ComponentType<DisplaySL>("DisplaySL")
+      .Field("keyName", &DisplaySL::keyName)
+      .Field("displayParents", &DisplaySL::displayParents)
+      .Field("displayItems", &DisplaySL::displayItems)
+      .Field("AutoLoad", &DisplaySL::AutoLoad)
+      .Method("Save", &DisplaySL::Save)
+      .Method("Load", &DisplaySL::Load)
+      .Method("Init", &DisplaySL::Init);
+  r.ComponentType<Texture2DSL>("Texture2DSL")
+      .Field("picName", &Texture2DSL::picName)
+      .Field("width", &Texture2DSL::width)
+      .Field("height", &Texture2DSL::height)
+      .Field("autoLoad", &Texture2DSL::autoLoad)
+      .Field("finEvent", &Texture2DSL::finEvent)
+      .Field("image", &Texture2DSL::image)
+      .Method("SaveTexture", &Texture2DSL::SaveTexture)
+      .Method("Finish", &Texture2DSL::Finish);
+  r.RecordType<SaveData>("SaveData")
+      .Field("lv1Count", &SaveData::lv1Count)
+      .Field("lv2Count", &SaveData::lv2Count)
+      .Field("lv3Count", &SaveData::lv3Count)
+      .Field("lv4Count", &SaveData::lv4Count)
+      .Field("lv5Count", &SaveData::lv5Count)
+      .Field("lv6Count", &SaveData::lv6Count)
+      .Field("lv7Count", &SaveData::lv7Count);
+
+  r.EnumType<MyAppLanguageType>("MyAppLanguageType", {{"Null", -1}, {"English", 0}, {"Chinese", 1}});
+  r.ComponentType<MyAppLanguage>("MyAppLanguage").Field("myAppLanguageType", &MyAppLanguage::myAppLanguageType);
+  r.RecordType<MyLanguageEvent>("MyLanguageEvent").Field("EventName", &MyLanguageEvent::EventName);
+  r.ComponentType<MyLocalizationItemBase>("MyLocalizationItemBase")
+      .Method("UpdateValue", static_cast<void (MyLocalizationItemBase::*)()>(&MyLocalizationItemBase::UpdateValue));
+  r.ComponentType<MyLocalizationTextItem, MyLocalizationItemBase>("MyLocalizationTextItem")
+      .Field("englishValue", &MyLocalizationTextItem::englishValue)
+      .Field("englishFontSize", &MyLocalizationTextItem::englishFontSize)
+      .Field("chineseValue", &MyLocalizationTextItem::chineseValue)
+      .Field("chineseFontSize", &MyLocalizationTextItem::chineseFontSize);
+  r.ComponentType<MyLocalizationImageItem, MyLocalizationItemBase>("MyLocalizationImageItem")
+      .Field("englishImg", &MyLocalizationImageItem::englishImg)
+      .Field("chineseImg", &MyLocalizationImageItem::chineseImg)
+      .Method("GetChineseImage", &MyLocalizationImageItem::GetChineseImage)
+      .Method("GetEnglishImage", &MyLocalizationImageItem::GetEnglishImage);
+  r.ComponentType<MyLocalizationGOItem, MyLocalizationItemBase>("MyLocalizationGOItem")
+      .Field("englishGO", &MyLocalizationGOItem::englishGO)
+      .Field("chineseGO", &MyLocalizationGOItem::chineseGO);
+
+  Engine::AddStaticReset([] { MyLanguageEvent::e = {}; });
+}
