@@ -43,6 +43,14 @@ class CountingScrollView : public ScrollRect {
   }
 };
 
+void RegisterPieces() {
+  InstallPlayModules();  // the base types first
+  auto& r = TypeRegistry::Get();
+  if (!r.FirstTime("tests.ui.pieces")) return;
+  r.ComponentType<Follower>("Follower");
+  r.ComponentType<CountingScrollView, ScrollRect>("CountingScrollView");
+}
+
 }  // namespace
 
 TEST(UIPieces, TextReportsItsPreferredSizeAndALayoutElementOverridesIt) {
@@ -107,11 +115,7 @@ TEST(UIPieces, RawImagesShowTheirUvRectAndSpritesFlip) {
 }
 
 TEST(UIPieces, TheEventCameraTurnsTheFingerIntoAWorldPointOnARectanglesPlane) {
-  auto& r = TypeRegistry::Get();
-  if (r.FirstTime("tests.ui.pieces")) {
-    r.ComponentType<Follower>("Follower");
-    r.ComponentType<CountingScrollView, ScrollRect>("CountingScrollView");
-  }
+  RegisterPieces();
   PlayHarness h;
   ASSERT_TRUE(h.LoadSceneText("T", ui_test::CanvasScene(
       R"({"name": "Piece", "rect": {"size": [100, 100]}, "components": [{"Image": {}}, {"Follower": {}}]})")));
@@ -124,11 +128,7 @@ TEST(UIPieces, TheEventCameraTurnsTheFingerIntoAWorldPointOnARectanglesPlane) {
 }
 
 TEST(UIPieces, AGameClassDerivedFromTheScrollViewScrollsThroughItsBase) {
-  auto& r = TypeRegistry::Get();
-  if (r.FirstTime("tests.ui.pieces")) {
-    r.ComponentType<Follower>("Follower");
-    r.ComponentType<CountingScrollView, ScrollRect>("CountingScrollView");
-  }
+  RegisterPieces();
   PlayHarness h;
   ASSERT_TRUE(h.LoadSceneText("T", ui_test::CanvasScene(R"(
     {"id": 10, "name": "View", "rect": {"size": [400, 300]},
