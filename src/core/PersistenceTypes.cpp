@@ -1,4 +1,6 @@
+#include "engine/fx/ParticleSystem.h"
 #include "engine/host/Engine.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Image.h"
 #include "src/core/DisplaySL.h"
 #include "src/core/EngineUse.h"
@@ -13,6 +15,11 @@
 #include "src/core/MyLocalizationTextItem.h"
 #include "src/core/SaveData.h"
 #include "src/core/Texture2DSL.h"
+#include "src/core/presentation/ProgressBar.h"
+#include "src/core/presentation/ProgressBar2.h"
+#include "src/core/presentation/ProgressBarAnim.h"
+#include "src/core/presentation/ProgressBarDisplay.h"
+#include "src/core/presentation/SliderFiller.h"
 
 // Types of persistence, language and progress.
 void RegisterPersistenceTypes() {
@@ -78,5 +85,35 @@ void RegisterPersistenceTypes() {
       .Field("englishGO", &MyLocalizationGOItem::englishGO)
       .Field("chineseGO", &MyLocalizationGOItem::chineseGO);
 
-  Engine::AddStaticReset([] { MyLanguageEvent::e = {}; });
+  r.ComponentType<ProgressBar>("ProgressBar")
+      .Field("slider", &ProgressBar::slider)
+      .Field("particleSystems", &ProgressBar::particleSystems)
+      .Field("IsInstance", &ProgressBar::IsInstance)
+      .Method("Show", static_cast<bool (ProgressBar::*)()>(&ProgressBar::Show))
+      .Method("Show", static_cast<void (ProgressBar::*)(float)>(&ProgressBar::Show))
+      .Method("ShowWithZero", &ProgressBar::ShowWithZero)
+      .Method("Hide", &ProgressBar::Hide);
+  r.ComponentType<ProgressBar2, ProgressBar>("ProgressBar2")
+      .Field("display", &ProgressBar2::display)
+      .Field("headImg", &ProgressBar2::headImg)
+      .Field("headImgStartPos", &ProgressBar2::headImgStartPos)
+      .Field("headImgEndPos", &ProgressBar2::headImgEndPos)
+      .Field("valueChangeEvent", &ProgressBar2::valueChangeEvent);
+  r.ComponentType<ProgressBarDisplay>("ProgressBarDisplay")
+      .Field("fill", &ProgressBarDisplay::fill)
+      .Field("value", &ProgressBarDisplay::value)
+      .Method("Set0", &ProgressBarDisplay::Set0)
+      .Method("Play", &ProgressBarDisplay::Play);
+  r.ComponentType<ProgressBarAnim>("ProgressBarAnim")
+      .Field("finEvent", &ProgressBarAnim::finEvent)
+      .Method("Play", &ProgressBarAnim::Play)
+      .Method("Finish", &ProgressBarAnim::Finish);
+  r.ComponentType<SliderFiller>("SliderFiller")
+      .Field("threshold", &SliderFiller::threshold)
+      .Field("sliderValue", &SliderFiller::sliderValue);
+
+  Engine::AddStaticReset([] {
+    MyLanguageEvent::e = {};
+    ProgressBar::ResetInstance();
+  });
 }
