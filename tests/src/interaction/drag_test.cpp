@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/ui/Canvas.h"
 #include "src/core/PointerDown.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/ItemActionTrigger2.h"
@@ -248,4 +249,19 @@ TEST_F(DragTest, SecondTriggerKeepsItsTargetsAndSkipsAbsentOnes) {
   h.Seconds(0.3);
   EXPECT_FALSE(item->isFinish);
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+TEST_F(DragTest, ChildCanvasesGiveWayWhileCarried) {
+  Load(DragScene(R"("AutoPlay": true)", "ItemActionTrigger", kABC));
+  SceneObject* badge = SceneObject::Create("Badge", item->GetTransform(), true);
+  auto* canvas = badge->AddComponent<Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 5;
+  Lift();
+  EXPECT_FALSE(canvas->overrideSorting);
+  EXPECT_TRUE(item->GetObject()->GetComponent<Canvas>()->overrideSorting);
+  h.DragTo(ScreenOf({0, -1, 0}), 3);
+  h.Release();
+  EXPECT_TRUE(canvas->overrideSorting);
+  EXPECT_FALSE(item->GetObject()->GetComponent<Canvas>()->overrideSorting);
 }

@@ -187,6 +187,27 @@ TEST_F(GuideTest, LoopedDragHintWaitsWhileAFingerIsDownAndStopsOnCancel) {
   guide->Cancel("NoSuchKey");
 }
 
+TEST_F(GuideTest, LoopedTapHintComesBackAfterThePressThatEndedIt) {
+  guide->CreateAtLoop(a->GetTransform(), "Tap");
+  h.Frames(2);
+  ASSERT_TRUE(Shown(Part("Hand")));
+  h.Press(ScreenOf(WorldOf(a)));
+  EXPECT_FALSE(Shown(Part("Hand")));
+  h.Release();
+  h.Seconds(1.5);
+  EXPECT_FALSE(Shown(Part("Hand")));
+  h.Seconds(0.6);  // the next period, 2 s of game time after the first
+  EXPECT_TRUE(Shown(Part("Hand")));
+  EXPECT_NEAR(WorldOf(Part("Hand")).x, -3, 1e-4);
+  // Cancelled, the tap on the screen stays until something ends it.
+  guide->Cancel("Tap");
+  h.Seconds(3);
+  EXPECT_TRUE(Shown(Part("Hand")));
+  guide->End();
+  h.Seconds(2.5);
+  EXPECT_FALSE(Shown(Part("Hand")));
+}
+
 TEST_F(GuideTest, HandKeepsRealTimeAtATinyTimeScale) {
   Clock::SetTimeScale(0.001f);
   guide->CreateAtLoop(a->GetTransform(), b->GetTransform(), "Drag");
