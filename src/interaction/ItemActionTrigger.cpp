@@ -85,13 +85,14 @@ void ItemActionTrigger::ActionStart(int index) {
   isActive = false;
   DragItem* item = parentDragItem.Get();
   if (!item) return;
+  // Taken first: the message's receivers may change the lists.
+  Ref<SceneObject> target(targetTrans[static_cast<size_t>(index)] ? targetTrans[static_cast<size_t>(index)]->GetObject() : nullptr);
   item->ActionStart();
   if (!msgTargetGOs.empty()) {
     size_t k = static_cast<size_t>(index) % msgTargetGOs.size();
     MyMessage::SendMessageOneTime(msgTargetGOs[k].Get(), msgName, "", item->GetObject());
   }
-  Transform* target = targetTrans[static_cast<size_t>(index)].Get();
-  triggerEvent.Invoke(target ? target->GetObject() : nullptr);
+  triggerEvent.Invoke(target.Get());
 }
 
 void ItemActionTrigger::ContinueCtrl() {
