@@ -18,6 +18,17 @@
 #include "src/core/presentation/STypeParticle.h"
 #include "src/core/presentation/STypeParticleArray.h"
 #include "src/core/presentation/ItemInfo.h"
+#include "src/core/presentation/BtnClickEffect.h"
+#include "src/core/presentation/DisplayWithSmoke.h"
+#include "src/core/presentation/HuangGuanJinDu.h"
+#include "src/core/presentation/ItemSelectEffectBG.h"
+#include "src/core/presentation/ItemSelectEffectBG2.h"
+#include "src/core/presentation/ItemSelectEffectBtn.h"
+#include "src/core/presentation/MarkDisplayEffect.h"
+#include "src/core/presentation/MarkDisplayEffect2.h"
+#include "src/core/presentation/SmokeOcclude.h"
+#include "src/core/presentation/WordFlowEffect.h"
+#include "src/core/presentation/WordFlowEffectManager.h"
 #include "src/core/presentation/ItemFadeChange.h"
 #include "src/core/presentation/ItemShowAnim.h"
 #include "src/core/presentation/MoveItemAnim.h"
@@ -377,6 +388,73 @@ void RegisterTweenComponents() {
   r.ComponentType<ItemShowAnim>("ItemShowAnim").Field("image", &ItemShowAnim::image).Method("Show", &ItemShowAnim::Show);
 }
 
+// Marks, highlights and word effects.
+void RegisterMarks() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MarkDisplayEffect>("MarkDisplayEffect")
+      .Field("screenCenterPos", &MarkDisplayEffect::screenCenterPos)
+      .Field("pos1", &MarkDisplayEffect::pos1)
+      .Field("pos2", &MarkDisplayEffect::pos2)
+      .Field("prefab", &MarkDisplayEffect::prefab)
+      .Field("parent", &MarkDisplayEffect::parent);
+  r.ComponentType<MarkDisplayEffect2>("MarkDisplayEffect2")
+      .Field("screenCenterPos", &MarkDisplayEffect2::screenCenterPos)
+      .Field("pos1", &MarkDisplayEffect2::pos1)
+      .Field("pos2", &MarkDisplayEffect2::pos2)
+      .Field("prefab", &MarkDisplayEffect2::prefab);
+  r.ComponentType<HuangGuanJinDu>("HuangGuanJinDu")
+      .Field("parent", &HuangGuanJinDu::parent)
+      .Field("num", &HuangGuanJinDu::num)
+      .Field("finEvent", &HuangGuanJinDu::finEvent)
+      .Method("Play", &HuangGuanJinDu::Play)
+      .Method("Finish", &HuangGuanJinDu::Finish);
+  r.ComponentType<SmokeOcclude>("SmokeOcclude")
+      .Field("finEvent", &SmokeOcclude::finEvent)
+      .Method("Show", static_cast<void (SmokeOcclude::*)(float)>(&SmokeOcclude::Show))
+      .Method("Hide", &SmokeOcclude::Hide)
+      .Method("Finish", &SmokeOcclude::Finish)
+      .Method("ShowTest", &SmokeOcclude::ShowTest);
+  r.ComponentType<DisplayWithSmoke>("DisplayWithSmoke")
+      .Field("targetTran", &DisplayWithSmoke::targetTran)
+      .Field("finMsg", &DisplayWithSmoke::finMsg)
+      .Field("smokeParticle", &DisplayWithSmoke::smokeParticle)
+      .Method("SmokeShow", &DisplayWithSmoke::SmokeShow)
+      .Method("SmokeHide", &DisplayWithSmoke::SmokeHide)
+      .Method("ShowSmokeParticle", &DisplayWithSmoke::ShowSmokeParticle);
+  r.ComponentType<BtnClickEffect>("BtnClickEffect").Field("target", &BtnClickEffect::target).Method("Click", &BtnClickEffect::Click);
+  r.ComponentType<ItemSelectEffectBG>("ItemSelectEffectBG")
+      .Method("Show", static_cast<void (ItemSelectEffectBG::*)(Transform*)>(&ItemSelectEffectBG::Show))
+      .Method("ShowParticle", &ItemSelectEffectBG::ShowParticle);
+  r.ComponentType<ItemSelectEffectBG2>("ItemSelectEffectBG2")
+      .Method("Show", static_cast<void (ItemSelectEffectBG2::*)(Transform*)>(&ItemSelectEffectBG2::Show))
+      .Method("ShowParticle", &ItemSelectEffectBG2::ShowParticle);
+  r.ComponentType<ItemSelectEffectBtn>("ItemSelectEffectBtn")
+      .Field("ShowOnParent", &ItemSelectEffectBtn::ShowOnParent)
+      .Method("Click", &ItemSelectEffectBtn::Click);
+  r.ComponentType<WordFlowEffectManager>("WordFlowEffectManager")
+      .Field("successItems", &WordFlowEffectManager::successItems)
+      .Field("failItems", &WordFlowEffectManager::failItems)
+      .Field("finEvent", &WordFlowEffectManager::finEvent)
+      .Method("ShowSuccess", &WordFlowEffectManager::ShowSuccess)
+      .Method("ShowFail", &WordFlowEffectManager::ShowFail)
+      .Method("Test", &WordFlowEffectManager::Test)
+      .Method("Play", &WordFlowEffectManager::Play)
+      .Method("Finish", &WordFlowEffectManager::Finish);
+  r.ComponentType<WordFlowEffect>("WordFlowEffect")
+      .Field("MoveItem", &WordFlowEffect::MoveItem)
+      .Field("startPos", &WordFlowEffect::startPos)
+      .Field("endPos", &WordFlowEffect::endPos)
+      .Field("soundName", &WordFlowEffect::soundName)
+      .Field("finEvent", &WordFlowEffect::finEvent)
+      .Method("Play", &WordFlowEffect::Play)
+      .Method("Finish", &WordFlowEffect::Finish);
+  Engine::AddStaticReset([] {
+    HuangGuanJinDu::ResetStatics();
+    ItemSelectEffectBG::ResetStatics();
+    ItemSelectEffectBG2::ResetStatics();
+  });
+}
+
 }  // namespace
 
 // Types of the sound facade, the pointer adapters and the presentation layer.
@@ -387,4 +465,5 @@ void RegisterPresentationTypes() {
   RegisterDisplays();
   RegisterParticles();
   RegisterTweenComponents();
+  RegisterMarks();
 }
