@@ -30,7 +30,6 @@ struct Rendering::State {
   std::vector<Camera*> cameras;
   Painter painter;
   FrameStats stats;
-  uint64_t drawnAtFrame = ~0ull;
 };
 
 namespace {
@@ -41,8 +40,6 @@ Rendering::DeviceFactory& Factory() {
 }
 
 Rendering::State& S() { return Engine::Current().Service<Rendering::State>(); }
-
-uint64_t FrameNumber() { return Engine::Current().ClockState().frameCount; }
 
 // Depth first in scene order, the renderers of active objects: children after their parents.
 void CollectRenderers(SceneObject* o, std::vector<DrawItem>& out, uint64_t& seq) {
@@ -150,8 +147,9 @@ bool Rendering::DrawFrame() {
   int w = Screen::Width(), h = Screen::Height();
   s.items.clear();
   uint64_t seq = 0;
-  for (Scene* scene : Scenes::LoadedScenes())
-    for (size_t i = 0; i < scene->Roots().size(); ++i) CollectRenderers(scene->Roots()[i].get(), s.items, seq);
+  for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()})
+    if (scene)
+      for (size_t i = 0; i < scene->Roots().size(); ++i) CollectRenderers(scene->Roots()[i].get(), s.items, seq);
   for (DrawSource* src : s.sources) {
     size_t first = s.items.size();
     src->CollectDrawItems(s.items);
@@ -191,7 +189,6 @@ bool Rendering::DrawFrame() {
   s.stats.triangles = s.painter.Triangles();
   s.stats.items = static_cast<int>(s.items.size());
   ++s.stats.framesDrawn;
-  s.drawnAtFrame = FrameNumber();
   return true;
 }
 
@@ -201,9 +198,8 @@ bool Rendering::ReadScreen(Texture& out) {
     Log::Error("Rendering: no drawing device; the screen cannot be read");
     return false;
   }
-  State& s = S();
-  if (s.drawnAtFrame != FrameNumber() || device->Width() != Screen::Width() || device->Height() != Screen::Height())
-    DrawFrame();
+  // Drawn afresh: a window's presented frame cannot be read back, and the state may have changed since.
+  if (!DrawFrame()) return false;
   return device->ReadPixels(out);
 }
 

@@ -57,7 +57,7 @@ class Rendering {
 
   // Draws the current state now; false without a device.
   static bool DrawFrame();
-  // The screen as drawn into a texture; draws first when nothing was drawn since the last frame.
+  // The screen drawn now into a texture.
   static bool ReadScreen(Texture& out);
 
   static void AddDrawSource(DrawSource* source);

@@ -109,6 +109,8 @@ struct TweenSystem::State {
   bool hasCurve = false;
   bool inSequence = false;
   bool world = false;
+  uint8_t callbackMask = 0;  // which callbacks are set, so steps need not look at them
+  bool hasExtra = false;     // the cold part (callbacks, curve, path, members) was written
   int loops = 1;  // -1 endless
   int64_t completedLoops = 0;
   int64_t seqLoop = 0;
@@ -148,13 +150,35 @@ TweenSystem::TweenSystem() {
   order_.reserve(64);
 }
 
-TweenSystem::~TweenSystem() = default;
+namespace {
+// The last engine asked and its store: every handle call looks the store up.
+Engine* g_cachedEngine = nullptr;
+TweenSystem* g_cachedSystem = nullptr;
+}  // namespace
 
-TweenSystem* TweenSystem::Find() {
-  return Engine::HasCurrent() ? Engine::Current().FindService<TweenSystem>() : nullptr;
+TweenSystem::~TweenSystem() {
+  if (g_cachedSystem == this) {
+    g_cachedEngine = nullptr;
+    g_cachedSystem = nullptr;
+  }
 }
 
-TweenSystem& TweenSystem::Get() { return Engine::Current().Service<TweenSystem>(); }
+TweenSystem* TweenSystem::Find() {
+  if (!Engine::HasCurrent()) return nullptr;
+  Engine* e = &Engine::Current();
+  if (e == g_cachedEngine) return g_cachedSystem;
+  TweenSystem* sys = e->FindService<TweenSystem>();
+  if (sys) {
+    g_cachedEngine = e;
+    g_cachedSystem = sys;
+  }
+  return sys;
+}
+
+TweenSystem& TweenSystem::Get() {
+  if (TweenSystem* sys = Find()) return *sys;
+  return Engine::Current().Service<TweenSystem>();
+}
 
 // ---- slots ----
 
@@ -229,21 +253,25 @@ void TweenSystem::Unlink(uint32_t slot) {
 void TweenSystem::FreeSlot(uint32_t slot) {
   State& s = states_[slot];
   if (s.linked) Unlink(slot);
+  // Made and ended between two steps: its place in the order can go at once.
+  if (!order_.empty() && order_.back().slot == slot && order_.back().id == s.id) order_.pop_back();
   s.id = 0;
   s.target = nullptr;
   s.alive.reset();
-  Extra& x = extras_[slot];
-  for (auto& cb : x.cb) {
-    cb.fn = nullptr;
-    cb.bound.Reset();
+  if (s.hasExtra) {
+    Extra& x = extras_[slot];
+    for (auto& cb : x.cb) {
+      cb.fn = nullptr;
+      cb.bound.Reset();
+    }
+    x.get = nullptr;
+    x.set = nullptr;
+    x.curve.keys.clear();
+    x.waypoints.clear();
+    x.points.clear();
+    x.lengths.clear();
+    extras_[slot].entries.clear();
   }
-  x.get = nullptr;
-  x.set = nullptr;
-  x.curve.keys.clear();
-  x.waypoints.clear();
-  x.points.clear();
-  x.lengths.clear();
-  extras_[slot].entries.clear();
   free_.push_back(slot);
 }
 
@@ -256,9 +284,9 @@ void TweenSystem::Leave() {
     pendingFree_.pop_back();
     FreeSlot(slot);
   }
-  // The target index is only a lookup aid: drop lists left empty once they pile up.
-  size_t live = states_.size() - free_.size();
-  if (byTarget_.size() > 64 + 2 * live) {
+  // The target index is only a lookup aid: drop lists left empty once they outnumber the slots
+  // (never in steady use on the same targets).
+  if (byTarget_.size() > 64 + 2 * states_.size()) {
     for (auto it = byTarget_.begin(); it != byTarget_.end();)
       it = it->second.head == kNone ? byTarget_.erase(it) : std::next(it);
   }
@@ -336,6 +364,7 @@ Tween TweenSystem::MakeFloat(const Object* owner, std::function<float()> get, st
   }
   uint32_t slot = Alloc(Kind::Float, owner, duration);
   states_[slot].given[0] = to;
+  states_[slot].hasExtra = true;
   extras_[slot].get = std::move(get);
   extras_[slot].set = std::move(set);
   return Handle(slot);
@@ -353,6 +382,7 @@ Tween TweenSystem::MakePath(Transform* t, bool local, const std::vector<Vec3>& w
   State& s = states_[slot];
   s.prop = local ? &kLocalPos : &kWorldPos;
   s.relative = relative;
+  s.hasExtra = true;
   extras_[slot].waypoints = waypoints;
   extras_[slot].curved = curved;
   return Handle(slot);
@@ -361,6 +391,7 @@ Tween TweenSystem::MakePath(Transform* t, bool local, const std::vector<Vec3>& w
 Sequence TweenSystem::MakeSequence() {
   uint32_t slot = Alloc(Kind::Sequence, nullptr, 0);
   states_[slot].ease = Ease::Linear;
+  states_[slot].hasExtra = true;
   return Sequence(slot, states_[slot].id);
 }
 
@@ -601,7 +632,9 @@ void TweenSystem::Goto(uint32_t slot, double position, bool callbacks) {
   int64_t loops = s->loops;
   int64_t loopIdx;
   double local;
-  if (dur <= 0) {
+  // Endless loops shorter than a millisecond pass one loop a step rather than thousands.
+  if (dur <= 0 || (loops < 0 && dur < 1e-3)) {
+    dur = 0;
     loopIdx = loops < 0 ? s->completedLoops + 1 : loops;
     local = 1;
   } else {
@@ -661,6 +694,7 @@ void TweenSystem::Remove(uint32_t slot, bool callbacks) {
   if (s.id == 0 || s.dead) return;
   s.dead = true;
   s.playing = false;
+  orderDirty_ = true;
   if (!s.inSequence) --liveTopLevel_;
   pendingFree_.push_back(slot);
   if (s.kind == Kind::Sequence) {
@@ -677,7 +711,8 @@ void TweenSystem::EndQuietly(uint32_t slot) { Remove(slot, false); }
 
 bool TweenSystem::Fire(uint32_t slot, int kind, bool callbacks) {
   uint64_t id = states_[slot].id;
-  if (callbacks && extras_[slot].cb[kind].Runnable() && TargetAlive(states_[slot])) {
+  if (callbacks && (states_[slot].callbackMask & (1u << kind)) && extras_[slot].cb[kind].Runnable() &&
+      TargetAlive(states_[slot])) {
     // Moved out while it runs: the callback may replace itself or end its tween.
     std::function<void()> fn = std::move(extras_[slot].cb[kind].fn);
     extras_[slot].cb[kind].fn = nullptr;
@@ -701,13 +736,16 @@ void TweenSystem::Update(float gameDelta, float realDelta) {
     double d = static_cast<double>(s.realTime ? realDelta : gameDelta) * static_cast<double>(s.timeScale);
     Goto(item.slot, s.position + d, true);
   }
-  size_t w = 0;
-  for (size_t i = 0; i < order_.size(); ++i) {
-    OrderItem item = order_[i];
-    const State& s = states_[item.slot];
-    if (s.id == item.id && !s.dead && !s.inSequence) order_[w++] = item;
+  if (orderDirty_) {
+    orderDirty_ = false;
+    size_t w = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+      OrderItem item = order_[i];
+      const State& s = states_[item.slot];
+      if (s.id == item.id && !s.dead && !s.inSequence) order_[w++] = item;
+    }
+    order_.resize(w);
   }
-  order_.resize(w);
   Leave();
 }
 
@@ -806,6 +844,7 @@ void TweenSystem::SeqAddTween(uint32_t seq, double position, uint32_t child, uin
   }
   c.inSequence = true;
   c.playing = true;
+  orderDirty_ = true;
   --liveTopLevel_;
   double length = FullPosition(c);
   State& s = states_[seq];
@@ -921,6 +960,7 @@ void TweenSystem::SetEase(uint32_t slot, Ease e) {
 void TweenSystem::SetCurve(uint32_t slot, const AnimationCurve& c) {
   extras_[slot].curve = c;
   states_[slot].hasCurve = true;
+  states_[slot].hasExtra = true;
 }
 
 void TweenSystem::SetDelay(uint32_t slot, float d) {
@@ -1001,6 +1041,11 @@ void TweenSystem::SetTarget(uint32_t slot, const Object* target) {
 
 void TweenSystem::SetCallback(uint32_t slot, int kind, const Object* bound, std::function<void()> fn) {
   Callback& cb = extras_[slot].cb[kind];
+  states_[slot].hasExtra = true;
+  if (fn)
+    states_[slot].callbackMask |= static_cast<uint8_t>(1u << kind);
+  else
+    states_[slot].callbackMask &= static_cast<uint8_t>(~(1u << kind));
   cb.fn = std::move(fn);
   cb.bound.Reset(const_cast<Object*>(bound));
 }

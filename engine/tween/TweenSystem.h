@@ -126,6 +126,7 @@ class TweenSystem {
   std::unordered_map<uint64_t, TargetList> byTarget_;
   int depth_ = 0;
   int liveTopLevel_ = 0;
+  bool orderDirty_ = false;  // the order holds ended tweens or sequence members
 };
 
 // Hooks the tween step and the quiet end of destroyed targets into every engine made afterwards,

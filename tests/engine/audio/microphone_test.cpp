@@ -14,10 +14,14 @@ using namespace engine;
 
 namespace {
 
+HarnessOptions Install() {
+  InstallAudioModule();
+  return {};
+}
+
 class MicrophoneTest : public ::testing::Test {
  protected:
-  void SetUp() override { InstallAudioModule(); }
-  Harness h;
+  Harness h{Install()};
 };
 
 }  // namespace

@@ -14,10 +14,14 @@ using namespace fx_testing;
 
 namespace {
 
+HarnessOptions Install() {
+  InstallFxModule();
+  return {};
+}
+
 class ParticlesTest : public ::testing::Test {
  protected:
-  void SetUp() override { InstallFxModule(); }
-  Harness h;
+  Harness h{Install()};
 
   SceneObject* Spawn(const char* path) {
     SceneObject* t = Assets::LoadTemplate(path);

@@ -15,6 +15,11 @@ using namespace fx_testing;
 
 namespace {
 
+HarnessOptions Install() {
+  InstallFxModule();
+  return {};
+}
+
 std::shared_ptr<Sprite> MakeSprite(const std::string& name, int w = 50, int h = 100) {
   auto s = Sprite::Create(Texture::Create(w, h), Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
   s->SetName(name);
@@ -35,8 +40,7 @@ std::string Shown(Renderer* r) {
 
 class PlayersTest : public ::testing::Test {
  protected:
-  void SetUp() override { InstallFxModule(); }
-  Harness h;
+  Harness h{Install()};
 };
 
 }  // namespace

@@ -39,14 +39,16 @@ class ContactProbe : public Component, public ContactHandler, public CollideHand
   }
 };
 
+HarnessOptions Install() {
+  InstallPhysics2DModule();
+  if (TypeRegistry::Get().FirstTime("tests.physics2d")) TypeRegistry::Get().ComponentType<ContactProbe>("ContactProbe");
+  return {};
+}
+
 class ContactsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    InstallPhysics2DModule();
-    if (TypeRegistry::Get().FirstTime("tests.physics2d")) TypeRegistry::Get().ComponentType<ContactProbe>("ContactProbe");
-    Journal().clear();
-  }
-  Harness h;
+  void SetUp() override { Journal().clear(); }
+  Harness h{Install()};
 
   template <class C>
   C* Make(const std::string& name, Vec3 pos, Transform* parent = nullptr) {

@@ -21,15 +21,19 @@ namespace {
 
 class Silent : public Component {};
 
+HarnessOptions Install() {
+  InstallPhysics2DModule();
+  // The fixture's contact probes are not under test here.
+  if (TypeRegistry::Get().Find("ContactProbe") == nullptr) TypeRegistry::Get().ComponentType<Silent>("ContactProbe");
+  return {};
+}
+
 class QueriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstallPhysics2DModule();
-    // The fixture's contact probes are not under test here.
-    if (TypeRegistry::Get().Find("ContactProbe") == nullptr) TypeRegistry::Get().ComponentType<Silent>("ContactProbe");
     ASSERT_TRUE(h.LoadSceneFile(std::string(PLAYBOX_TEST_FIXTURES) + "/physics2d/shapes.json"));
   }
-  Harness h;
+  Harness h{Install()};
 };
 
 std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
