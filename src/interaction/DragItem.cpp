@@ -10,6 +10,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
+#include "src/core/presentation/MarkDisplayEffect.h"
 #include "src/core/presentation/MyUGUI.h"
 #include "src/core/presentation/UIView.h"
 #include "src/interaction/Guide.h"
@@ -263,6 +264,17 @@ void DragItem::ChangeParent(Transform* parentNew) {
 
 void DragItem::ShowMark() {
   if (!mark) return;
+  MarkDisplayEffect::Instance()->Create(mark->Parent(), 3);
+  FadeMarkInLater();
+}
+
+void DragItem::ShowMark(Vec3 startPos) {
+  if (!mark) return;
+  MarkDisplayEffect::Instance()->Create(startPos, mark->Parent(), 3);
+  FadeMarkInLater();
+}
+
+void DragItem::FadeMarkInLater() {
   Ref<Transform> m(mark.Get());
   MySuperInvoke::Run(2, [m] {
     if (!m) return;
@@ -270,8 +282,6 @@ void DragItem::ShowMark() {
     MyUGUI::Fade(m.Get(), 1.0f, 0.5f);
   });
 }
-
-void DragItem::ShowMark(Vec3) { ShowMark(); }
 
 void DragItem::ShowGuide() {
   Guide* guide = Guide::Instance();

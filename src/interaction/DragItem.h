@@ -87,5 +87,6 @@ class DragItem : public Component {
 
  private:
   void DragEnd();
+  void FadeMarkInLater();
   ListenerId pressListener_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
+#include "src/core/presentation/MarkDisplayEffect.h"
 #include "src/core/presentation/MyUGUI.h"
 #include "src/interaction/UIInteractiveItem.h"
 
@@ -111,13 +112,20 @@ void UIInteractiveManager::Stop() { tweener.Kill(true); }
 
 void UIInteractiveManager::ShowMark() {
   if (!mark) return;
-  Ref<Transform> m(mark.Get());
-  MySuperInvoke::Run(2, [m] {
-    if (m) m->GetObject()->SetActive(true);
-  });
+  MarkDisplayEffect::Instance()->Create(mark->Parent(), 3);
+  ActivateMarkLater();
 }
 
-void UIInteractiveManager::ShowMark(Vec3) {
+void UIInteractiveManager::ShowMark(Vec3 startPos) {
+  if (!mark) {
+    Log::Warning("UIInteractiveManager.ShowMark: " + Name() + " has no mark");
+    return;
+  }
+  MarkDisplayEffect::Instance()->Create(startPos, mark->Parent(), 3);
+  ActivateMarkLater();
+}
+
+void UIInteractiveManager::ActivateMarkLater() {
   Ref<Transform> m(mark.Get());
   MySuperInvoke::Run(2, [m] {
     if (m) m->GetObject()->SetActive(true);

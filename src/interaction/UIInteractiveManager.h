@@ -41,4 +41,5 @@ class UIInteractiveManager : public Component {
 
  private:
   void IdleTap();
+  void ActivateMarkLater();
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/PointerDown.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/ItemActionTrigger2.h"
@@ -32,6 +33,7 @@ std::string DragScene(const std::string& itemFields, const std::string& triggerT
        "components": [{"DragItem": {"UIIcon": {"ref": 31}, )" + itemFields + R"(}}, {"DragItemAnimReceiver": {}}],
        "children": [
          {"id": 31, "name": "Icon", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"Image": {}}]},
+         {"id": 32, "name": "Mark", "rect": {"size": [30, 30]}, "components": [{"Image": {}}]},
          {"id": 33, "name": "Trigger", "rect": {}, "components": [{")" + triggerType + R"(": {)" + triggerFields + R"(}}]}]},
       {"id": 22, "name": "After", "rect": {}}]})" + guide);
 }
@@ -213,7 +215,7 @@ TEST_F(DragTest, MessageObjectsWrapAround) {
 }
 
 TEST_F(DragTest, AReactionThatHandsBackAtOnceSeesTheReachedTargetGone) {
-  Load(DragScene(R"("AutoPlay": true, "finEvent": [{"target": {"ref": 45}, "method": "Done"}])", "ItemActionTrigger",
+  Load(DragScene(R"("AutoPlay": true, "MarkWhenFinish": true, "finEvent": [{"target": {"ref": 45}, "method": "Done"}])", "ItemActionTrigger",
                  std::string(kABC) + R"(, "IsTriggerInOrder": true, "finMsg": {"TargetGO": {"ref": 44}, "MessageName": "Done"})",
                  R"({"QuickLauncher": {}})"));
   Lift();
@@ -230,6 +232,14 @@ TEST_F(DragTest, AReactionThatHandsBackAtOnceSeesTheReachedTargetGone) {
   EXPECT_TRUE(item->isFinish);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"A AnimPlay", "B AnimPlay", "Journal Done", "M1 Done"}));
   h.Release();
+  // Its done mark, transparent until now, shows 2 s after the item is home.
+  auto* markGroup = h.FindAny("Item/Mark")->GetComponent<CanvasGroup>();
+  ASSERT_NE(markGroup, nullptr);
+  EXPECT_EQ(markGroup->Alpha(), 0);
+  h.Seconds(2.1);
+  EXPECT_EQ(markGroup->Alpha(), 0);
+  h.Seconds(0.7);
+  EXPECT_NEAR(markGroup->Alpha(), 1, 1e-4);
 }
 
 TEST_F(DragTest, SecondTriggerKeepsItsTargetsAndSkipsAbsentOnes) {

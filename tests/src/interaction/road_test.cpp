@@ -137,13 +137,22 @@ TEST_F(RoadTest, OneStepFromPressToTheNextStepAndTheEnd) {
   h.Seconds(0.3);
   EXPECT_TRUE(steps->isFinish);
   EXPECT_FALSE(steps->isPlaying());
-  EXPECT_EQ(Played(), std::vector<std::string>{"xiaochenggong"});
+  EXPECT_EQ(Played(), (std::vector<std::string>{"xiaochenggong", "daojuchuxian"}));
   SceneObject* star = h.Find("Canvas/Star(Clone)");
   ASSERT_NE(star, nullptr);
   EXPECT_FLOAT_EQ(WorldOf(star).z, -1);
   EXPECT_NEAR(WorldOf(star).x, WorldOf(steps->GetObject()).x, 1e-4);
+  // Three reward stars pop up and fly into the mark's parent; the mark shows 2 s later.
+  EXPECT_EQ(Audio::Silent()->PlayCount("daojuchuxian"), 1);
+  h.Seconds(0.1);
+  int flying = 0;
+  for (auto& child : h.Find("Canvas")->Children())
+    if (child->Name() == "FlyingStar" && child->ActiveInHierarchy()) ++flying;
+  EXPECT_EQ(flying, 3);
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.SaveFrame(std::string(PLAYBOX_SOURCE_DIR) + "/build/road_finish.png"));
   EXPECT_FALSE(Shown(h.FindAny("Canvas/Mark")));
-  h.Seconds(2.1);
+  h.Seconds(1.5);
   EXPECT_TRUE(Shown(h.FindAny("Canvas/Mark")));
   h.Seconds(3);
   EXPECT_EQ(h.Find("Canvas/Star(Clone)"), nullptr);
