@@ -21,7 +21,6 @@
 #include "src/publishing/NoBannerSceneList.h"
 #include "src/publishing/ShellPeers.h"
 #include "src/publishing/ShellServices.h"
-#include "src/publishing/StandInAdOverlay.h"
 
 namespace {
 
@@ -124,7 +123,6 @@ void MyADManager::OnCreated() {
   instance_.Reset(this);
   KeepAcrossScenes(GetObject());
   RegisterCallbacks();
-  StandInAdOverlay::Ensure();
   if (aDType == ADType::Google || aDType == ADType::HonorHaiWai) {
     if (!ShellServices::LanguageHasKey()) ShellServices::SetLanguage(0);
     if (aDType == ADType::Google) SetCountry("US");

@@ -10,7 +10,7 @@ constexpr float kMoveTime = 0.6f;
 constexpr float kPause = 0.72f;
 }  // namespace
 
-void NativeContinueBtn::OnFirstFrame() {
+void NativeContinueBtn::OnCreated() {
   if (image) image->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
 }
 

@@ -6,7 +6,8 @@ class NativeContinueBtn : public Component {
  public:
   Ref<SceneObject> image;  // the hint that slides
 
-  void OnFirstFrame() override;
+  // Hidden from creation on, so a button first shown later starts with its own first slide.
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
 

@@ -13,7 +13,6 @@
 #include "src/publishing/NativeADLoadAnim.h"
 #include "src/publishing/NativeContinueBtn.h"
 #include "src/publishing/NoBannerSceneList.h"
-#include "src/publishing/StandInAdOverlay.h"
 #include "src/publishing/UIPosition.h"
 #include "src/publishing/ViewDisplayWithADBanner.h"
 #include "src/publishing/ViewDisplayWithADBanner2.h"
@@ -94,7 +93,6 @@ void RegisterAdManager(engine::TypeRegistry& r) {
       .Field("IsAutoShowJuHeInter", &MyInterADShow::IsAutoShowJuHeInter)
       .Method("ShowAD", &MyInterADShow::ShowAD);
   r.ComponentType<ConsentHandOverStandIn>("ConsentHandOverStandIn");
-  r.ComponentType<StandInAdOverlay>("StandInAdOverlay");
 }
 
 void RegisterBanner(engine::TypeRegistry& r) {
