@@ -1,15 +1,10 @@
 // playbox: the desktop game. Runs the build list from its first scene in a window, or headless.
 #include <cstdio>
 
-#include "engine/audio/AudioModule.h"
 #include "engine/audio/sdl/SdlAudio.h"
-#include "engine/device/DeviceModule.h"
-#include "engine/fx/FxModule.h"
 #include "engine/host/desktop/DesktopHost.h"
 #include "engine/host/desktop/PlayHarness.h"
-#include "engine/net/NetModule.h"
-#include "engine/physics2d/Physics2DModule.h"
-#include "src/core/CoreModule.h"
+#include "src/AllModules.h"
 
 int main(int argc, char** argv) {
   engine::DesktopOptions options;
@@ -23,13 +18,9 @@ int main(int argc, char** argv) {
     std::fputs(engine::DesktopUsage(), stdout);
     return 0;
   }
+  InstallEverything();
   engine::InstallPlayModules();
-  engine::InstallAudioModule();
+  // Headless runs keep the silent sound backend, as tests do.
   if (!options.headless) engine::InstallSdlAudio();
-  engine::InstallPhysics2DModule();
-  engine::InstallFxModule();
-  engine::InstallNetModule();
-  engine::InstallDeviceModule();
-  InstallGameCore();
   return engine::RunDesktop(options);
 }

@@ -6,6 +6,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/net/NetModule.h"
 #include "engine/physics2d/Physics2DModule.h"
+#include "engine/physics2d/input/ColliderRaycaster.h"
 #include "engine/render/Rendering.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UIModule.h"
@@ -22,6 +23,7 @@ void InstallEverything() {
   engine::InstallTweenModule();
   engine::InstallAudioModule();
   engine::InstallPhysics2DModule();
+  engine::InstallPhysics2DInputModule();
   engine::InstallFxModule();
   engine::InstallDeviceModule();
   InstallGameCore();

@@ -200,18 +200,14 @@ SortingKey SortingKeyOf(const SceneObject* object) {
   const SceneObject* root = object;
   while (root->Parent()) root = root->Parent();
   int64_t index = 0;
-  bool found = false;
-  std::vector<const SceneObject*> stack{root};
-  while (!stack.empty() && !found) {
-    const SceneObject* o = stack.back();
-    stack.pop_back();
-    if (o == object) {
-      found = true;
-      break;
-    }
+  auto walk = [&](auto& self, const SceneObject* o) -> bool {
+    if (o == object) return true;
     ++index;
-    for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
-  }
+    for (auto& ch : o->Children())
+      if (self(self, ch.get())) return true;
+    return false;
+  };
+  walk(walk, root);
   key.depth = index;
   return key;
 }

@@ -133,13 +133,22 @@ template <class H, class F>
 bool Execute(SceneObject* o, F&& fn) {
   if (!CanHandle<H>(o)) return false;
   Ref<SceneObject> keep(o);
-  // Handlers may add or remove components: walk a snapshot of references.
-  std::vector<Ref<Component>> targets;
+  // Handlers may add or remove components: walk a snapshot of references (on the stack when few).
+  constexpr size_t kInline = 8;
+  Ref<Component> inlineTargets[kInline];
+  std::vector<Ref<Component>> moreTargets;
+  size_t count = 0;
   for (auto& c : o->Components())
-    if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+    if (dynamic_cast<H*>(c.get())) {
+      if (count < kInline)
+        inlineTargets[count] = Ref<Component>(c.get());
+      else
+        moreTargets.emplace_back(c.get());
+      ++count;
+    }
   bool ran = false;
-  for (auto& r : targets) {
-    Component* c = r.Get();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = (i < kInline ? inlineTargets[i] : moreTargets[i - kInline]).Get();
     if (!c || !c->IsActiveAndEnabled() || !keep) continue;
     fn(*dynamic_cast<H*>(c));
     ran = true;

@@ -48,7 +48,9 @@ void Camera::AllCameras(std::vector<Camera*>& out) {
   out.clear();
   for (auto& r : Cameras().cameras)
     if (Camera* c = r.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: stable, few cameras, and no temporary buffer in the frame.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 void Camera::OnEnabled() {

@@ -63,7 +63,7 @@ struct Face {
 struct FontState {
   std::shared_ptr<GlyphRasterizer> rasterizer = std::make_shared<BoxRasterizer>();
   bool real = false;
-  std::map<std::pair<std::string, int>, Face> faces;
+  std::map<std::string, std::map<int, Face>, std::less<>> faces;  // by font name, then pixel size
   // Shelf-packed atlas pages shared by every face: white, alpha from coverage.
   std::vector<std::shared_ptr<Texture>> pages;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;
@@ -81,10 +81,11 @@ const std::string& FontName(const TextStyle& style) {
 }
 
 Face& FaceFor(const std::string& font, int px) {
-  auto key = std::make_pair(font, px);
-  auto it = S().faces.find(key);
-  if (it != S().faces.end()) return it->second;
-  Face& f = S().faces[key];
+  auto named = S().faces.find(std::string_view(font));
+  if (named == S().faces.end()) named = S().faces.emplace(font, std::map<int, Face>{}).first;
+  auto it = named->second.find(px);
+  if (it != named->second.end()) return it->second;
+  Face& f = named->second[px];
   if (!S().rasterizer->Metrics(font, px, f.metrics)) BoxRasterizer().Metrics(font, px, f.metrics);
   return f;
 }

@@ -15,7 +15,7 @@ constexpr int kMaxTiles = 4096;
 
 float Cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 // Keeps the part of a polygon on the left of the edge a->b (inside of a counter-clockwise clipper).
 template <class Attr>

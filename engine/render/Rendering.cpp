@@ -147,8 +147,9 @@ bool Rendering::DrawFrame() {
   int w = Screen::Width(), h = Screen::Height();
   s.items.clear();
   uint64_t seq = 0;
-  for (Scene* scene : Scenes::LoadedScenes())
-    for (size_t i = 0; i < scene->Roots().size(); ++i) CollectRenderers(scene->Roots()[i].get(), s.items, seq);
+  for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()})
+    if (scene)
+      for (size_t i = 0; i < scene->Roots().size(); ++i) CollectRenderers(scene->Roots()[i].get(), s.items, seq);
   for (DrawSource* src : s.sources) {
     size_t first = s.items.size();
     src->CollectDrawItems(s.items);

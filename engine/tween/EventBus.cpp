@@ -22,6 +22,8 @@ void EventBus::Add(std::type_index type, void* listener, const Object* owner) {
   State* bus = Bus(true);
   if (!bus) return;
   List& list = bus->lists[type];
+  // Entries of destroyed listeners go here too, so a new object at a reused address is not taken for one.
+  if (list.broadcasting == 0) std::erase_if(list.entries, [](const Entry& e) { return e.removed || !e.owner; });
   for (const Entry& e : list.entries)
     if (e.listener == listener && !e.removed && e.owner) return;
   Entry entry;
@@ -38,7 +40,7 @@ void EventBus::Remove(std::type_index type, void* listener) {
   List& list = it->second;
   for (size_t i = 0; i < list.entries.size(); ++i) {
     Entry& e = list.entries[i];
-    if (e.listener != listener || e.removed) continue;
+    if (e.listener != listener || e.removed || !e.owner) continue;
     if (list.broadcasting > 0) {
       // The running broadcast walks by index: mark now, drop once it is over.
       e.removed = true;

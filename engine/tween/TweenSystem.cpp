@@ -632,7 +632,9 @@ void TweenSystem::Goto(uint32_t slot, double position, bool callbacks) {
   int64_t loops = s->loops;
   int64_t loopIdx;
   double local;
-  if (dur <= 0) {
+  // Endless loops shorter than a millisecond pass one loop a step rather than thousands.
+  if (dur <= 0 || (loops < 0 && dur < 1e-3)) {
+    dur = 0;
     loopIdx = loops < 0 ? s->completedLoops + 1 : loops;
     local = 1;
   } else {

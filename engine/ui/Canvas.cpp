@@ -64,7 +64,8 @@ int Canvas::EffectiveSortingLayer() const { return SortingCanvas()->sortingLayer
 Camera* Canvas::GetCamera() const {
   const Canvas* root = RootCanvas();
   if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
-  if (Camera* c = root->worldCamera.Get(); c && c->IsActiveAndEnabled()) return c;
+  // A camera set here counts while its scene is still coming to life (it may be enabled after the canvas).
+  if (Camera* c = root->worldCamera.Get(); c && c->Enabled() && c->GetObject()->ActiveSelf()) return c;
   return Camera::Main();
 }
 

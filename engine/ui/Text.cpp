@@ -7,13 +7,6 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
-namespace {
-bool SameStyle(const TextStyle& a, const TextStyle& b) {
-  return a.font == b.font && a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing &&
-         a.alignment == b.alignment && a.wrap == b.wrap && a.truncate == b.truncate;
-}
-}  // namespace
-
 TextStyle Text::Style() const {
   TextStyle s;
   s.font = font;
@@ -41,9 +34,13 @@ void Text::DrawUI(RenderContext& ctx, Color color) {
   // Raster size follows the on-screen size, in steps, so glyphs stay sharp without relayout every frame.
   float ppu = ctx.ScreenLength(r->TransformPoint({0, 0, 0}), r->TransformPoint({0, 1, 0}));
   ppu = std::round(ppu * 32.0f) / 32.0f;
-  TextStyle style = Style();
-  if (laidPixels_ != ppu || !(laidArea_ == area) || laidText_ != text_ || !SameStyle(laidStyle_, style) ||
+  const TextStyle& was = laidStyle_;
+  bool sameStyle = was.font == font && was.fontSize == fontSize && was.lineSpacing == lineSpacing &&
+                   was.alignment == alignment && was.wrap == (horizontalOverflow == HorizontalWrapMode::Wrap) &&
+                   was.truncate == (verticalOverflow == VerticalWrapMode::Truncate);
+  if (laidPixels_ != ppu || !(laidArea_ == area) || laidText_ != text_ || !sameStyle ||
       laidGeneration_ != Fonts::Generation()) {
+    TextStyle style = Style();
     Fonts::Layout(text_, style, area, ppu, glyphs_);
     laidPixels_ = ppu;
     laidArea_ = area;

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RectUtility.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,92 +34,167 @@
 namespace engine {
 namespace {
 
+// What a component is to the walks below, as bits. They test every component of every UI object each
+// frame, and a failed dynamic_cast is slow, so the answer is kept per registered type.
+enum Kind : uint8_t { kCanvas = 1, kGroup = 2, kMask = 4, kRectMask = 8, kGraphic = 16, kReceiver = 32 };
+
+uint8_t Classify(Component* c) {
+  uint8_t k = 0;
+  if (dynamic_cast<Canvas*>(c)) k |= kCanvas;
+  if (dynamic_cast<CanvasGroup*>(c)) k |= kGroup;
+  if (dynamic_cast<Mask*>(c)) k |= kMask;
+  if (dynamic_cast<RectMask*>(c)) k |= kRectMask;
+  if (dynamic_cast<Graphic*>(c)) k |= kGraphic;
+  if (dynamic_cast<PointerReceiver*>(c)) k |= kReceiver;
+  return k;
+}
+
+uint8_t KindsOf(Component* c) {
+  const TypeInfo* type = c->GetTypeInfo();
+  if (!type) return Classify(c);
+  // A handful of types is in use at a time: a flat list beats hashing.
+  static std::vector<std::pair<const TypeInfo*, uint8_t>> known;
+  for (auto& [t, k] : known)
+    if (t == type) return k;
+  known.emplace_back(type, Classify(c));
+  return known.back().second;
+}
+
+template <class T>
+T* As(Component* c, uint8_t kind) {
+  return (KindsOf(c) & kind) ? static_cast<T*>(c) : nullptr;
+}
+
+// Whether a screen point lies in a rectangle projected to the screen by an affine view (orthographic
+// cameras and the overlay), and which way the rectangle faces.
+struct ScreenQuad {
+  Vec2 p[4];
+  float area2 = 0;  // twice the signed area: negative when seen from behind
+  ScreenQuad(const UIRect* r, const Mat4& toScreen) {
+    auto w = r->WorldCorners();
+    for (int i = 0; i < 4; ++i) p[i] = toScreen.MultiplyPoint(w[static_cast<size_t>(i)]).xy();
+    for (int i = 0; i < 4; ++i) {
+      Vec2 a = p[i], b = p[(i + 1) % 4];
+      area2 += a.x * b.y - b.x * a.y;
+    }
+  }
+  bool Contains(Vec2 q) const {
+    if (area2 == 0) return false;
+    for (int i = 0; i < 4; ++i) {
+      Vec2 a = p[i], b = p[(i + 1) % 4];
+      float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+      // Corners run bottom-left, top-left, top-right, bottom-right: clockwise when facing the view.
+      if (area2 < 0 ? cross > 0 : cross < 0) return false;
+    }
+    return true;
+  }
+};
+
 // Canvases that draw as their own item: roots, and nested canvases that override sorting.
 bool IsDrawRoot(const Canvas* c) { return c->IsRootCanvas() || c->overrideSorting; }
 
+bool Live(const Component* c) { return !c->IsDestroyed() && c->Enabled(); }
+
 bool IsOwnDrawRoot(const SceneObject* o) {
   for (auto& c : o->Components())
-    if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && !cv->IsDestroyed() && cv->Enabled() && cv->overrideSorting)
-      return true;
+    if (auto* cv = As<Canvas>(c.get(), kCanvas); cv && Live(cv) && cv->overrideSorting) return true;
   return false;
 }
 
-bool Live(const Component* c) { return !c->IsDestroyed() && c->Enabled(); }
+// One pass over an object's live components: what the walks need of it.
+struct ObjectScan {
+  bool ownRoot = false;  // a canvas here that overrides sorting
+  bool canvas = false, receives = false, ignoreReversed = true;
+  bool clips = false, showOwn = true;
+  float alpha = 1;      // times the groups here
+  bool allowed = true;  // rays, after the groups here
+  static constexpr size_t kMaxGraphics = 8;
+  Graphic* graphics[kMaxGraphics];
+  size_t graphicCount = 0;
+
+  ObjectScan(const SceneObject* o, float alphaAbove, bool allowedAbove) : alpha(alphaAbove), allowed(allowedAbove) {
+    const Transform* own = o->GetTransform();
+    for (auto& ptr : o->Components()) {
+      Component* c = ptr.get();
+      if (c == own || !Live(c)) continue;
+      uint8_t k = KindsOf(c);
+      if (k & kCanvas) {
+        canvas = true;
+        ownRoot = ownRoot || static_cast<Canvas*>(c)->overrideSorting;
+      }
+      if (k & kReceiver) {
+        receives = true;
+        ignoreReversed = static_cast<PointerReceiver*>(c)->ignoreReversedGraphics;
+      }
+      if (k & kGroup) {
+        auto* g = static_cast<CanvasGroup*>(c);
+        alpha = g->ignoreParentGroups ? g->Alpha() : alpha * g->Alpha();
+        allowed = g->ignoreParentGroups ? g->blocksRaycasts : allowed && g->blocksRaycasts;
+      }
+      if (k & kMask) {
+        clips = true;
+        showOwn = showOwn && static_cast<Mask*>(c)->showMaskGraphic;
+      }
+      if (k & kRectMask) clips = true;
+      if ((k & kGraphic) && graphicCount < kMaxGraphics) graphics[graphicCount++] = static_cast<Graphic*>(c);
+    }
+  }
+};
 
 void DrawWalk(SceneObject* o, Painter& p, float alpha, bool isRoot) {
   if (o->IsDestroyed() || !o->ActiveInHierarchy()) return;
-  if (!isRoot && IsOwnDrawRoot(o)) return;
-  bool clips = false, showOwn = true;
-  for (auto& c : o->Components()) {
-    if (!Live(c.get())) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()))
-      alpha = g->ignoreParentGroups ? g->Alpha() : alpha * g->Alpha();
-    else if (auto* m = dynamic_cast<Mask*>(c.get())) {
-      clips = true;
-      showOwn = showOwn && m->showMaskGraphic;
-    } else if (dynamic_cast<RectMask*>(c.get())) {
-      clips = true;
-    }
-  }
-  if (alpha <= 0) return;
-  if (showOwn)
-    for (auto& c : o->Components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !Live(g)) continue;
+  ObjectScan scan(o, alpha, true);
+  if (!isRoot && scan.ownRoot) return;
+  if (scan.alpha <= 0) return;
+  if (scan.showOwn)
+    for (size_t i = 0; i < scan.graphicCount; ++i) {
+      Graphic* g = scan.graphics[i];
       Color color = g->GetColor() * g->Tint();
-      color.a *= alpha;
+      color.a *= scan.alpha;
       if (color.a <= 0) continue;
       g->DrawUI(p, color);
     }
   bool pushed = false;
-  if (clips)
+  if (scan.clips)
     if (UIRect* r = o->GetRect()) {
       auto corners = r->WorldCorners();
       p.PushClip(corners.data());
       pushed = true;
     }
   if (!pushed || !p.ClipIsEmpty())
-    for (size_t i = 0; i < o->Children().size(); ++i) DrawWalk(o->Children()[i].get(), p, alpha, false);
+    for (size_t i = 0; i < o->Children().size(); ++i) DrawWalk(o->Children()[i].get(), p, scan.alpha, false);
   if (pushed) p.PopClip();
 }
 
 struct RayContext {
   Vec2 screen;
   Camera* camera = nullptr;
+  Mat4 toScreen;
   SortingKey key;
   int64_t index = 0;
   std::vector<RaycastHit>* hits = nullptr;
 };
 
-bool FacesAway(const UIRect* r, const Camera* cam) {
-  Vec3 view = cam ? cam->GetTransform()->Forward() : Vec3{0, 0, 1};
-  return Vec3::Dot(r->Rotation() * Vec3::Forward(), view) < 0;
-}
-
 void RayWalk(SceneObject* o, RayContext& ctx, bool allowed, bool receives, bool ignoreReversed, bool clipped,
              bool isRoot) {
   if (o->IsDestroyed() || !o->ActiveInHierarchy()) return;
-  if (!isRoot && IsOwnDrawRoot(o)) return;
+  ObjectScan scan(o, 1, allowed);
+  if (!isRoot && scan.ownRoot) return;
   int64_t myIndex = ctx.index++;
-  bool clips = false;
-  for (auto& c : o->Components()) {
-    if (!Live(c.get())) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
-      allowed = g->ignoreParentGroups ? g->blocksRaycasts : allowed && g->blocksRaycasts;
-    } else if (dynamic_cast<Canvas*>(c.get())) {
-      auto* pr = o->GetComponent<PointerReceiver>();
-      receives = pr && pr->Enabled();
-      if (pr) ignoreReversed = pr->ignoreReversedGraphics;
-    } else if (dynamic_cast<Mask*>(c.get()) || dynamic_cast<RectMask*>(c.get())) {
-      clips = true;
-    }
+  // A canvas here decides anew whether its graphics take rays.
+  if (scan.canvas) {
+    receives = scan.receives;
+    if (scan.receives) ignoreReversed = scan.ignoreReversed;
   }
-  if (!clipped && allowed && receives)
-    for (auto& c : o->Components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !Live(g) || !g->raycastTarget) continue;
+  if (!clipped && scan.allowed && receives)
+    for (size_t i = 0; i < scan.graphicCount; ++i) {
+      Graphic* g = scan.graphics[i];
+      if (!g->raycastTarget) continue;
       UIRect* r = g->GetRect();
-      if (!r || (ignoreReversed && FacesAway(r, ctx.camera))) continue;
+      if (!r) continue;
+      ScreenQuad quad(r, ctx.toScreen);
+      if ((ignoreReversed && quad.area2 > 0) || !quad.Contains(ctx.screen)) continue;
+      // The quick test passed; the graphic has the last word (sprite alpha, for one).
       if (!g->HitTest(ctx.screen, ctx.camera)) continue;
       RaycastHit h;
       h.object.Reset(o);
@@ -135,10 +211,10 @@ void RayWalk(SceneObject* o, RayContext& ctx, bool allowed, bool receives, bool 
       break;
     }
   bool childClipped = clipped;
-  if (clips && !clipped)
-    if (UIRect* r = o->GetRect()) childClipped = !RectUtility::RectangleContainsScreenPoint(r, ctx.screen, ctx.camera);
+  if (scan.clips && !clipped)
+    if (UIRect* r = o->GetRect()) childClipped = !ScreenQuad(r, ctx.toScreen).Contains(ctx.screen);
   for (size_t i = 0; i < o->Children().size(); ++i)
-    RayWalk(o->Children()[i].get(), ctx, allowed, receives, ignoreReversed, childClipped, false);
+    RayWalk(o->Children()[i].get(), ctx, scan.allowed, receives, ignoreReversed, childClipped, false);
 }
 
 // The place of target in the draw order of the canvas tree under o; false while not reached.
@@ -223,6 +299,7 @@ class UIRaycaster : public Raycaster {
       ctx.key = BaseKey(c, ctx.camera);
       if (c->EffectiveRenderMode() == RenderMode::WorldSpace && !ctx.camera) continue;
       if (ctx.camera && !ctx.camera->PixelRect().Contains(screen)) continue;
+      ctx.toScreen = ctx.camera ? ctx.camera->WorldToScreenMatrix() : Mat4::Identity();
       SceneObject* o = c->GetObject();
       bool allowed = o->Parent() ? CanvasGroup::AllowsRaycasts(o->Parent()) : true;
       RayWalk(o, ctx, allowed, false, true, false, true);
@@ -264,6 +341,8 @@ void InstallUIModule() {
     Rendering::AddDrawSource(st.drawSource.get());
     AddRaycaster(e, std::make_shared<UIRaycaster>());
     e.AddHook(FrameStep::Input, [] { Canvas::ForceUpdateCanvases(); });
+    // A scene's canvases may come to life before its camera: fit them again once all of it is there.
+    Scenes::AddLoadedListener([](Scene*) { Canvas::ForceUpdateCanvases(); });
   });
 }
 

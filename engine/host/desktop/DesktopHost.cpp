@@ -82,13 +82,20 @@ class WindowPump {
       }
     }
     (void)engine;
+    // A size set by the game or a script resizes the window.
+    if (Screen::Width() != synced_.x || Screen::Height() != synced_.y) {
+      SDL_SetWindowSize(window_, Screen::Width(), Screen::Height());
+      synced_ = {Screen::Width(), Screen::Height()};
+    }
     return open;
   }
 
   void SyncSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
-    if (w > 0 && h > 0) Screen::SetSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    Screen::SetSize(w, h);
+    synced_ = {w, h};
   }
 
  private:
@@ -126,6 +133,9 @@ class WindowPump {
   }
 
   SDL_Window* window_;
+  struct {
+    int x = 0, y = 0;
+  } synced_;
   std::map<SDL_FingerID, int> fingers_;
 };
 
@@ -299,8 +309,11 @@ int RunDesktop(const DesktopOptions& o, const std::function<void(Engine&)>& befo
       } else {
         int limit = o.frames >= 0 ? o.frames : (o.headless ? kHeadlessFrames : -1);
         while (open && !engine.QuitRequested() && (limit < 0 || framesRun < limit)) {
+          uint64_t start = SDL_GetPerformanceCounter();
           frame(kFixedStep);
-          if (window) SDL_Delay(1);
+          // Without vertical sync the window would spin: hold it near 60 frames a second.
+          double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+          if (window && spent < kFixedStep) SDL_Delay(static_cast<Uint32>((kFixedStep - spent) * 1000));
         }
       }
       if (!o.screenshot.empty() && !SaveScreenshot(o.screenshot) && code == 0) code = 1;

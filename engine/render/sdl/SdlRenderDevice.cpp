@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -18,7 +20,41 @@ static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 constexpr int kSweepEveryFrames = 120;
+
+// Fully transparent pixels take the colour of their visible neighbours, so filtering at the edge of a
+// shape blends towards the shape's colour instead of the black that transparent pixels usually hold.
+void BleedIntoTransparent(std::vector<uint32_t>& px, int w, int h) {
+  auto rgba = [](uint32_t v) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&v);
+    return std::array<int, 4>{b[0], b[1], b[2], b[3]};
+  };
+  bool any = false;
+  for (uint32_t v : px)
+    if (rgba(v)[3] == 0) {
+      any = true;
+      break;
+    }
+  if (!any) return;
+  std::vector<uint32_t> src = px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+      if (rgba(src[i])[3] != 0) continue;
+      int r = 0, g = 0, b = 0, n = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          auto c = rgba(src[static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx)]);
+          if (c[3] == 0) continue;
+          r += c[0], g += c[1], b += c[2], ++n;
+        }
+      if (n == 0) continue;
+      uint8_t out[4] = {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n), 0};
+      std::memcpy(&px[i], out, 4);
+    }
 }
+}  // namespace
 
 SdlRenderDevice::~SdlRenderDevice() {
   DropTextures();
@@ -141,16 +177,80 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture* texture) {
   for (int y = 0; y < h; ++y)
     std::memcpy(&flip_[static_cast<size_t>(y) * static_cast<size_t>(w)], src + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w),
                 static_cast<size_t>(w) * 4);
+  BleedIntoTransparent(flip_, w, h);
   SDL_UpdateTexture(c.texture, nullptr, flip_.data(), w * 4);
   c.revision = texture->Revision();
   return c.texture;
 }
 
+namespace {
+
+bool SameVertex(const DeviceVertex& a, const DeviceVertex& b) {
+  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool NearWhole(float v) { return std::fabs(v - std::round(v)) < 0.01f; }
+
+// Two triangles (bottom-left, top-left, top-right; bottom-left, top-right, bottom-right) that make an
+// upright rectangle of one colour, showing a whole-pixel part of the texture: a plain copy draws it.
+bool UprightQuad(const DeviceVertex* q, int tw, int th, SDL_FRect& dst, SDL_Rect& src, SDL_RendererFlip& flip) {
+  const DeviceVertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[5];
+  if (!SameVertex(q[3], bl) || !SameVertex(q[4], tr)) return false;
+  if (bl.x != tl.x || tl.y != tr.y || tr.x != br.x || br.y != bl.y) return false;
+  if (bl.u != tl.u || tl.v != tr.v || tr.u != br.u || br.v != bl.v) return false;
+  for (const DeviceVertex* v : {&tl, &tr, &br})
+    if (v->r != bl.r || v->g != bl.g || v->b != bl.b || v->a != bl.a) return false;
+  if (bl.x == tr.x || bl.y == tr.y) return false;
+  dst = {std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::fabs(tr.x - bl.x), std::fabs(tr.y - bl.y)};
+  int f = SDL_FLIP_NONE;
+  if ((tr.u < bl.u) != (tr.x < bl.x)) f |= SDL_FLIP_HORIZONTAL;
+  if ((tl.v < bl.v) != (tl.y < bl.y)) f |= SDL_FLIP_VERTICAL;
+  flip = static_cast<SDL_RendererFlip>(f);
+  if (tw == 0) return true;
+  float u0 = std::min(bl.u, tr.u) * tw, u1 = std::max(bl.u, tr.u) * tw;
+  float v0 = std::min(bl.v, tl.v) * th, v1 = std::max(bl.v, tl.v) * th;
+  if (!NearWhole(u0) || !NearWhole(u1) || !NearWhole(v0) || !NearWhole(v1)) return false;
+  src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)),
+         static_cast<int>(std::lround(v1 - v0))};
+  return src.w > 0 && src.h > 0 && src.x >= 0 && src.y >= 0 && src.x + src.w <= tw && src.y + src.h <= th;
+}
+
+}  // namespace
+
 void SdlRenderDevice::DrawGeometry(const Texture* texture, const DeviceVertex* vertices, size_t count) {
   if (!renderer_ || count < 3) return;
   SDL_Texture* t = texture ? Upload(texture) : nullptr;
   if (texture && !t) return;
-  SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices), static_cast<int>(count), nullptr, 0);
+  int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
+  // Upright rectangles (most sprites, images and glyphs) go through the renderer's copy, which the
+  // software renderer does far faster than general triangles; the rest go as triangles, in order.
+  size_t runStart = 0;
+  auto flushRun = [&](size_t end) {
+    if (end > runStart)
+      SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices + runStart),
+                         static_cast<int>(end - runStart), nullptr, 0);
+  };
+  size_t i = 0;
+  for (; i + 6 <= count; i += 6) {
+    SDL_FRect dst;
+    SDL_Rect src;
+    SDL_RendererFlip flip;
+    if (!UprightQuad(vertices + i, tw, th, dst, src, flip)) continue;
+    flushRun(i);
+    runStart = i + 6;
+    const DeviceVertex& c = vertices[i];
+    if (t) {
+      SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(t, c.a);
+      SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, flip);
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t, 255);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+    }
+  }
+  flushRun(count);
 }
 
 void SdlRenderDevice::EndFrame() {

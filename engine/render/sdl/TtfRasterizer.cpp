@@ -37,6 +37,8 @@ bool Match(const char* query, std::string& path, int& index) {
 TtfRasterizer::~TtfRasterizer() {
   for (auto& [k, f] : open_)
     if (f) TTF_CloseFont(f);
+  // The last rasterizer hands fontconfig's caches back.
+  FcFini();
 }
 
 std::shared_ptr<TtfRasterizer> TtfRasterizer::Create() {

@@ -218,3 +218,23 @@ TEST_F(TweenTest, TinyTimeScalesStillAdvanceAndATweenCanRunInRealTimeThroughItsO
   Frames(15);
   EXPECT_NEAR(Tr(hand)->LocalPosition().x, 10, 1e-4);
 }
+
+TEST_F(TweenTest, IncrementalFastRotationsKeepTurningTheSameWay) {
+  // An endless spin: 30 degrees less every 0.1 s, from wherever it stands.
+  SceneObject* spinner = Make("Spinner");
+  Tr(spinner)->SetLocalEulerAngles({0, 0, 10});
+  Tweens::LocalRotate(Tr(spinner), {0, 0, -20}, 0.1f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+  // A turn of 350 degrees in three steps no larger than 170, on the world rotation.
+  SceneObject* stepper = Make("Stepper");
+  Tweens::Rotate(Tr(stepper), {0, 0, 350.0f / 3}, 1.0f / 3).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental);
+  Frames(18);  // 0.3 s: three spins; the stepper 0.3 of its way, in its first step
+  EXPECT_NEAR(Mathf::DeltaAngle(Tr(spinner)->LocalEulerAngles().z, 10 - 90), 0, 0.05f);
+  EXPECT_NEAR(Mathf::DeltaAngle(Tr(stepper)->LocalEulerAngles().z, 105), 0, 0.05f);
+  Frames(24);  // 0.7 s: into the third step
+  EXPECT_NEAR(Mathf::DeltaAngle(Tr(stepper)->LocalEulerAngles().z, 245), 0, 0.05f);
+  Frames(18);
+  EXPECT_NEAR(Mathf::DeltaAngle(Tr(spinner)->LocalEulerAngles().z, 10 - 300), 0, 0.05f);
+  EXPECT_NEAR(Mathf::DeltaAngle(Tr(stepper)->LocalEulerAngles().z, 350), 0, 1e-2f);
+  Frames(60);
+  EXPECT_NEAR(Mathf::DeltaAngle(Tr(stepper)->LocalEulerAngles().z, 350), 0, 1e-2f);
+}

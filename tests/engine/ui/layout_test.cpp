@@ -140,3 +140,14 @@ TEST(UILayout, NearestAndRootCanvasAndCanvasesAddedAtRunTime) {
   DestroyNow(inner);
   EXPECT_EQ(Canvas::Of(tab), root);
 }
+
+TEST(UILayout, ACanvasListedBeforeItsCameraIsFittedOnceTheSceneHasLoaded) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("Late", R"({"objects": [
+    {"name": "Canvas", "rect": {}, "components": [{"Canvas": {}}, {"CanvasScaler": {}}],
+     "children": [{"name": "Box", "rect": {"size": [100, 100]}}]},
+    {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [{"Camera": {}}]}]})"));
+  auto c = h.Find("Canvas/Box")->GetRect()->WorldCorners();
+  EXPECT_NEAR(Vec3::Distance(c[0], c[3]), 1.0f, 1e-4f);  // camera units already, before any frame
+  EXPECT_NEAR(c[0].z, 90.0f, 1e-3f);                      // on the plane in front of the camera
+}

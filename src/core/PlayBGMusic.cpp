@@ -1,0 +1,11 @@
+#include "src/core/PlayBGMusic.h"
+
+#include "engine/audio/Audio.h"
+
+void PlayBGMusic::OnFirstFrame() {
+  if (!BGMusic) {
+    Log::Warning("PlayBGMusic: no BGMusic on " + Name());
+    return;
+  }
+  Audio::PlayMusic(BGMusic);
+}

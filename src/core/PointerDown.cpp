@@ -1,0 +1,9 @@
+#include "src/core/PointerDown.h"
+
+#include "src/core/MyPlaySound.h"
+
+void PointerDown::OnPress(PointerEventData&) {
+  MyPlaySound::Play("click_btn", 0);
+  Log::Info("Pointer down " + Name());
+  trigger.Invoke();
+}
