@@ -1,13 +1,11 @@
 #include "src/publishing/LoadingAnim.h"
 
 #include "engine/time/Clock.h"
-#include "engine/tween/ui/UITweens.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/tween/Tween.h"
+#include "src/core/presentation/MyUGUI.h"
 
 namespace {
 constexpr float kFade = 0.5f;
-
-CanvasGroup* GroupOf(SceneObject* o) { return o ? o->GetOrAddComponent<CanvasGroup>() : nullptr; }
 }  // namespace
 
 void LoadingAnim::Play() {
@@ -16,31 +14,19 @@ void LoadingAnim::Play() {
 }
 
 void LoadingAnim::Stop() {
-  if (progressBar) GroupOf(progressBar->GetObject())->SetAlpha(0);
-  if (valueTxt) GroupOf(valueTxt->GetObject())->SetAlpha(0);
+  if (progressBar) MyUGUI::FadeImmediate(progressBar->GetTransform(), 0);
+  if (valueTxt) MyUGUI::FadeImmediate(valueTxt->GetTransform(), 0);
   isPlaying = false;
 }
 
-void LoadingAnim::Hide() {
-  CanvasGroup* g = GroupOf(GetObject());
-  g->blocksRaycasts = false;
-  Tweens::Kill(g);
-  Tweens::Fade(g, 0, kFade);
-}
+void LoadingAnim::Hide() { MyUGUI::FadeWithRay(GetTransform(), 0, kFade); }
 
-void LoadingAnim::HideImmediately() {
-  CanvasGroup* g = GroupOf(GetObject());
-  g->blocksRaycasts = false;
-  Tweens::Kill(g);
-  g->SetAlpha(0);
-}
+void LoadingAnim::HideImmediately() { MyUGUI::FadeWithRay(GetTransform(), 0, 0); }
 
 void LoadingAnim::Finish() {
-  CanvasGroup* g = GroupOf(GetObject());
-  g->blocksRaycasts = false;
-  Tweens::Kill(g);
+  Tween fade = MyUGUI::FadeWithRay(GetTransform(), 0, kFade);
   Ref<LoadingAnim> self(this);
-  Tweens::Fade(g, 0, kFade).OnComplete(this, [self] {
+  fade.OnComplete(this, [self] {
     if (LoadingAnim* a = self.Get()) a->finEvent.Invoke();
   });
 }

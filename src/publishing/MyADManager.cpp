@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MySuperInvoke.h"
+#include "src/core/presentation/WaitView.h"
 #include "src/publishing/LoadingAnim.h"
 #include "src/publishing/MyADBannerManager.h"
 #include "src/publishing/MyADEvent.h"
@@ -806,13 +807,13 @@ void MyADManager::ShowRewardVideo(RewardAction finishAction, RewardAction closeA
   Plugin("ShowRewardVideo");
   Log::Info("增加两个callBack");
   if (aDType != ADType::Honor) {
-    ShellServices::ShowWaitView();
+    WaitView::Instance()->Show();
     // The manager's own call: scene loads leave it alone.
     CallLater("WaitViewHide", 2);
   }
 }
 
-void MyADManager::WaitViewHide() { ShellServices::HideWaitView(); }
+void MyADManager::WaitViewHide() { WaitView::Instance()->Hide(); }
 
 void MyADManager::SetRewardIsStandBY(bool value) {
   IsRewardStandBY = value;
@@ -861,7 +862,7 @@ void MyADManager::ADInterIsReady(const std::string&) {
 
 // Each video's actions run once: taken out before they run, so a repeated or late report grants nothing.
 void MyADManager::RewardFinish(const std::string&) {
-  ShellServices::HideWaitView();
+  WaitView::Instance()->Hide();
   ShellPeers::HideMissRewardView();
   Log::Info("ADS Java触发 激励成功 RewardFinish");
   RewardAction finish = std::move(mFinishAction);
@@ -873,7 +874,7 @@ void MyADManager::RewardFinish(const std::string&) {
 }
 
 void MyADManager::RewardClose(const std::string&) {
-  ShellServices::HideWaitView();
+  WaitView::Instance()->Hide();
   ShellPeers::HideMissRewardView();
   Log::Info("ADS Java触发 激励未成功 RewardClose");
   RewardAction close = std::move(mCloseAction);

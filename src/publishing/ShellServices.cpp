@@ -12,7 +12,5 @@ int GetLanguage() {
 }
 bool LanguageHasKey() { return engine::KeyValueStore::HasKey("MyAppLanguage"); }
 void SetLanguage(int value) { engine::KeyValueStore::SetInt("MyAppLanguage", value); }
-void ShowWaitView() {}
-void HideWaitView() {}
 
 }  // namespace ShellServices

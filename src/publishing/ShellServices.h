@@ -5,6 +5,4 @@ namespace ShellServices {
 int GetLanguage();
 bool LanguageHasKey();
 void SetLanguage(int value);
-void ShowWaitView();
-void HideWaitView();
 }  // namespace ShellServices

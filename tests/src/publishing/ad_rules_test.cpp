@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/input/InputDriver.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/WaitView.h"
 #include "src/publishing/MyADBannerManager.h"
 #include "src/publishing/MyADManager.h"
 #include "src/publishing/NoBannerSceneList.h"
@@ -61,6 +64,11 @@ class AdRules : public ::testing::Test {
 };
 
 using Names = std::vector<std::string>;
+
+bool WaitShowing() {
+  auto* d = WaitView::Instance()->GetObject()->GetComponent<ViewItemDisplay>();
+  return d && d->isShowing();
+}
 
 }  // namespace
 
@@ -349,6 +357,16 @@ TEST_F(AdRules, RewardReadinessByEdition) {
     if (r.asked) {
       EXPECT_FALSE(mm->IsRewardStandBY);
     }
+    // The waiting view covers the video's start, except for Honor.
+    const bool waits = r.asked && mm->aDType != ADType::Honor;
+    EXPECT_EQ(WaitView::Exists() && WaitShowing(), waits);
+    if (waits) {
+      ASSERT_TRUE(local.LoadSceneText("Level1", EmptyScene()));  // the hide is the manager's own call
+      local.Seconds(1);
+      WaitView::Instance()->Show();
+      local.Seconds(1.1);
+      EXPECT_FALSE(WaitShowing());
+    }
   }
 }
 
@@ -568,4 +586,124 @@ TEST_F(AdRules, InterstitialWhenASceneOpens) {
     local.Frame();
     EXPECT_EQ(CallNames(), r.expected);
   }
+}
+
+// The timed rule of each edition, with its second kind every fifth counted decision.
+TEST_F(AdRules, TimedRuleVariants) {
+  struct Row {
+    const char* edition;
+    Names calls;
+    int recommended;
+    int studio;
+    int counted;  // "ShowADTime" afterwards, from 4
+  };
+  const std::vector<Row> rows = {
+      {"Honor", {}, 1, 0, 5},
+      {"Vivo", {}, 1, 0, 5},
+      {"HonorHaiWai", {}, 0, 1, 5},
+      {"Oppo", {"ShowAdmobInterstitial"}, 0, 0, 4},
+      {"Google", {"ShowChartBoostInterstitial"}, 0, 0, 5},
+  };
+  int recommended = 0;
+  int studio = 0;
+  ShellPeers::Get().showRecommendedGames = [&] { ++recommended; };
+  ShellPeers::Get().showStudioInterstitial = [&] { ++studio; };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.edition);
+    recommended = studio = 0;
+    PlayHarness local;
+    DesktopPlugin::Get().settings.silent = true;
+    KeyValueStore::SetInt("ShowADTime", 4);
+    ASSERT_TRUE(local.LoadSceneText("Start", StartScene(std::string(R"({"aDType": ")") + r.edition + "\"}", false)));
+    local.Frame();
+    RunUntil(local, 41);
+    DesktopPlugin::Get().ClearCalls();
+    MyADManager::StaticShowADWhenTimeOver();
+    MyADManager::StaticShowADWhenTimeOver();  // within 10 s of the last: nothing
+    EXPECT_EQ(CallNames(), r.calls);
+    EXPECT_EQ(recommended, r.recommended);
+    EXPECT_EQ(studio, r.studio);
+    EXPECT_EQ(KeyValueStore::GetInt("ShowADTime"), r.counted);
+    MyADManager::StaticResetTimeOver();
+    local.Seconds(9.5);
+    EXPECT_FALSE(MyADManager::StaticShowADWhenTimeOver_Oppo());
+    local.Seconds(1);
+    EXPECT_TRUE(MyADManager::StaticShowADWhenTimeOver_Oppo());
+  }
+}
+
+TEST_F(AdRules, PassThroughsByEdition) {
+  struct Row {
+    const char* fields;
+    Names calls;
+  };
+  const std::vector<Row> rows = {
+      {R"({"aDType": "Google"})",
+       {"ShowYinSi", "ShowZfcmJiSuan", "onVivoExitDialog", "addFirebaseInfo(hello)", "addFirebaseLevel(3)",
+        "onApp(market://details?id=a)", "onDownApp(https://x/a.apk)", "ShowSplash", "showOpenBack", "IsInterViewReady"}},
+      {R"({"aDType": "Oppo"})",
+       {"ShowYinSi", "ShowZfcmJiSuan", "MoreGameBtnClick", "onVivoExitDialog", "onApp(market://details?id=a)",
+        "onDownApp(https://x/a.apk)", "ShowSplash", "showOpenBack", "IsInterViewReady"}},
+      {R"({"aDType": "Oppo", "isOppoGame": false})",
+       {"ShowYinSi", "ShowZfcmJiSuan", "onVivoExitDialog", "onApp(market://details?id=a)",
+        "onDownApp(https://x/a.apk)", "ShowSplash", "showOpenBack", "IsInterViewReady"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fields);
+    PlayHarness local;
+    DesktopPlugin::Get().settings.silent = true;
+    ASSERT_TRUE(local.LoadSceneText("Start", StartScene(r.fields, false)));
+    local.Frame();
+    MyADManager* mm = MyADManager::Instance();
+    DesktopPlugin::Get().ClearCalls();
+    mm->YinSi();
+    mm->FCM();
+    mm->MoreGame();
+    mm->VivoExit();
+    mm->AddFirebaseInfo("hello");
+    mm->AddFirebaseLevel(3);
+    MyADManager::ShowNewGame("market://details?id=a");
+    MyADManager::DownloadNewGame("https://x/a.apk");
+    MyADManager::StaticRateUs();
+    MyADManager::StaticRateUsWithAlert();
+    mm->ShowSplashView();
+    mm->ShowOpenBackAD();
+    mm->IsInterReady();
+    EXPECT_EQ(CallNames(), r.calls);
+  }
+}
+
+TEST_F(AdRules, UncalledOperations) {
+  Start(R"({"aDType": "Google"})");
+  MyADManager::StaticShowReviewIOS();
+  MyADManager::StaticShowReviewIOS();
+  EXPECT_EQ(m->ReviewIOSJiShu(), 2);
+  KeyValueStore::SetInt("Coin", 5);
+  m->ClearSave();
+  EXPECT_FALSE(KeyValueStore::HasKey("Coin"));
+  EXPECT_EQ(m->ReviewIOSJiShu(), 0);
+  // No consent page in the scene: the manager changes alone.
+  m->VivoGameSet();
+  EXPECT_EQ(m->aDType, ADType::Vivo);
+  EXPECT_FALSE(m->isVivoJuHe);
+  EXPECT_TRUE(h.Logs().ContainsError("缺失 PrivacyPolicyView"));
+  m->CloseMusic();
+  EXPECT_FALSE(Audio::MusicOn());
+  EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0);
+  m->OpenMusic();
+  EXPECT_TRUE(Audio::MusicOn());
+  EXPECT_FLOAT_EQ(Audio::MusicVolume(), 1);
+  m->SetRewardIsStandBY(true);
+  EXPECT_TRUE(m->IsRewardStandBY);
+  EXPECT_FALSE(m->NextRewardIsInterView());
+}
+
+TEST_F(AdRules, EditorInitStandsInForThePlugin) {
+  FakeCanvas canvas;
+  ShellPeers::Get().overseasCanvas = [&] { return &canvas; };
+  Start(R"({"aDType": "HonorHaiWai"})");
+  canvas.got.clear();
+  m->EditorInit();
+  EXPECT_EQ(canvas.got, (Names{"SetPara:0|com.playbox.game", "SetCountry:US,refresh", "SetAppList:"}));
+  EXPECT_EQ(TakeCalls(), Names{});
 }
