@@ -1,20 +1,25 @@
 #include "engine/device/DeviceModule.h"
 
+#include "engine/device/AdPlaceholders.h"
 #include "engine/device/DesktopPlugin.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/device/PluginBridge.h"
+#include "engine/device/Screenshot.h"
 #include "engine/host/Engine.h"
 #include "engine/net/NetModule.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
 void InstallDeviceModule() {
   InstallNetModule();
-  // No component types; installers are kept once per key.
+  if (TypeRegistry::Get().FirstTime("engine.device")) RegisterScreenshotTypes();
+  // Installers are kept once per key.
   Engine::AddModuleInstaller("engine.device", [](Engine& engine) {
     engine.Service<DeviceSettings>() = DeviceSettings::Load();
     engine.Service<DesktopPlugin>().settings = DesktopPluginSettings::Load();
     PluginBridge::ClearPending();
+    InstallAdPlaceholders(engine);
     engine.AddHook(FrameStep::Input, [] {
       DesktopPlugin::Get().Tick();
       PluginBridge::DeliverPending();

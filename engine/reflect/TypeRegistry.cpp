@@ -29,7 +29,25 @@ TypeInfo* TypeRegistry::Add(std::string_view name, std::type_index cpp) {
   if (byName_.count(info->name)) Log::Error("TypeRegistry: two types named \"" + info->name + "\"");
   byName_[info->name] = std::move(info);
   byCpp_[cpp] = raw;
+  for (auto w = waitingForBase_.begin(); w != waitingForBase_.end();) {
+    if (w->second == cpp) {
+      w->first->base = raw;
+      w = waitingForBase_.erase(w);
+    } else {
+      ++w;
+    }
+  }
   return raw;
+}
+
+void TypeRegistry::LinkBase(TypeInfo* type, std::type_index base) {
+  if (const TypeInfo* b = FindByCpp(base)) {
+    type->base = b;
+    return;
+  }
+  // The plain component base needs no entry of its own.
+  if (base == std::type_index(typeid(engine::Component))) return;
+  waitingForBase_.emplace_back(type, base);
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

@@ -88,6 +88,8 @@ class TypeRegistry {
   bool FirstTime(std::string_view moduleKey);
 
   TypeInfo* Add(std::string_view name, std::type_index cpp);
+  // Links a type to its base, now or as soon as the base registers (modules register in any order).
+  void LinkBase(TypeInfo* type, std::type_index base);
 
  private:
   TypeRegistry();
@@ -95,6 +97,7 @@ class TypeRegistry {
   std::unordered_map<std::type_index, TypeInfo*> byCpp_;
   std::unordered_map<std::type_index, std::unique_ptr<EnumInfo>> enums_;
   std::vector<std::string> modules_;
+  std::vector<std::pair<TypeInfo*, std::type_index>> waitingForBase_;
 };
 
 // Calls a method by name on one component: the most-derived of that name, overload chosen by the argument.
@@ -205,7 +208,7 @@ TypeBuilder<T> TypeRegistry::ComponentType(std::string_view name) {
   static_assert(std::is_base_of_v<Base, T>);
   TypeInfo* info = Add(name, typeid(T));
   info->isComponent = true;
-  if constexpr (!std::is_same_v<T, Base>) info->base = FindByCpp(typeid(Base));
+  if constexpr (!std::is_same_v<T, Base>) LinkBase(info, typeid(Base));
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     info->createComponent = [] {
       auto c = std::make_shared<T>();

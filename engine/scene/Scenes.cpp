@@ -253,7 +253,7 @@ std::string Scenes::ActiveSceneName() { return S().active->Name(); }
 int Scenes::ActiveBuildIndex() { return S().active->BuildIndex(); }
 Scene* Scenes::PersistentScene() { return S().persistent.get(); }
 
-std::vector<Scene*> Scenes::LoadedScenes() { return {S().active.get(), S().persistent.get()}; }
+std::array<Scene*, 2> Scenes::LoadedScenes() { return {S().active.get(), S().persistent.get()}; }
 
 void Scenes::MoveToPersistent(SceneObject* root) {
   State& s = S();

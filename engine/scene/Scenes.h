@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,7 +56,8 @@ class Scenes {
   static Scene* ActiveScene();
   static std::string ActiveSceneName();
   static int ActiveBuildIndex();
-  static std::vector<Scene*> LoadedScenes();
+  // The active scene, then the scene of objects kept across scene changes.
+  static std::array<Scene*, 2> LoadedScenes();
   static Scene* PersistentScene();
   static void MoveToPersistent(SceneObject* root);
   static bool LoadPending();

@@ -18,17 +18,20 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/GridAdapter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerReceiver.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SceneTransition.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Typewriter.h"
 #include "engine/ui/UIState.h"
 
 namespace engine {
@@ -329,6 +332,9 @@ void RegisterUITypes() {
   RectMask::Register();
   PointerReceiver::Register();
   EventTrigger::Register();
+  Typewriter::Register();
+  GridAdapterBase::Register();
+  SceneTransition::Register();
 }
 
 void InstallUIModule() {

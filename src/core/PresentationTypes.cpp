@@ -1,3 +1,4 @@
+#include "engine/host/Engine.h"
 #include "src/core/BGSoundPlay.h"
 #include "src/core/ButtonWithEvent.h"
 #include "src/core/Direction.h"
@@ -7,7 +8,15 @@
 #include "src/core/PointerDown.h"
 #include "src/core/PointerEnter.h"
 #include "src/core/SoundName.h"
+#include "src/core/presentation/DIYParticle.h"
 #include "src/core/presentation/DisplayAnimType.h"
+#include "src/core/presentation/PL_RandomRotate.h"
+#include "src/core/presentation/PSScale.h"
+#include "src/core/presentation/ParticleAutoStart.h"
+#include "src/core/presentation/ParticleGuide.h"
+#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/STypeParticle.h"
+#include "src/core/presentation/STypeParticleArray.h"
 #include "src/core/presentation/ItemInfo.h"
 #include "src/core/presentation/ViewItem.h"
 #include "src/core/presentation/UIView.h"
@@ -15,7 +24,6 @@
 #include "src/core/presentation/ViewDisplay.h"
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/core/presentation/WaitView.h"
-#include "engine/host/Engine.h"
 
 namespace {
 
@@ -129,6 +137,63 @@ void RegisterDisplays() {
   Engine::AddStaticReset([] { UIView::ResetStatics(); });
 }
 
+// The particle facade and the particle components.
+void RegisterParticles() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using PM = ParticleManager;
+  r.ComponentType<PM>("ParticleManager")
+      .Field("particleArray", &PM::particleArray)
+      .Field("particlePathArray", &PM::particlePathArray)
+      .Field("SmallSuccessArray", &PM::SmallSuccessArray)
+      .Field("SmallSuccessPathArray", &PM::SmallSuccessPathArray)
+      .Field("SuccessArray", &PM::SuccessArray)
+      .Field("SuccessPathArray", &PM::SuccessPathArray)
+      .Field("BigSuccessArray", &PM::BigSuccessArray)
+      .Field("BigSuccessPathArray", &PM::BigSuccessPathArray)
+      .Field("canvas", &PM::canvas)
+      .Method("Test", &PM::Test)
+      .Method("CopyName", &PM::CopyName);
+  r.ComponentType<ParticleAutoStart>("ParticleAutoStart")
+      .Field("layerInherit", &ParticleAutoStart::layerInherit)
+      .Field("canvasParent", &ParticleAutoStart::canvasParent)
+      .Field("layerIndex", &ParticleAutoStart::layerIndex);
+  r.ComponentType<PL_RandomRotate>("PL_RandomRotate")
+      .Field("rotTarget", &PL_RandomRotate::rotTarget)
+      .Field("rotateEverySecond", &PL_RandomRotate::rotateEverySecond)
+      .Method("randomRot", &PL_RandomRotate::randomRot);
+  r.ComponentType<PSScale>("PSScale")
+      .Field("ps", &PSScale::ps)
+      .Field("psScaleFloat", &PSScale::psScaleFloat)
+      .Field("finEvent", &PSScale::finEvent)
+      .Method("Play", &PSScale::Play)
+      .Method("Finish", &PSScale::Finish);
+  r.ComponentType<ParticleGuide>("ParticleGuide")
+      .Field("liZi", &ParticleGuide::liZi)
+      .Method("Play", &ParticleGuide::Play)
+      .Method("Stop", &ParticleGuide::Stop)
+      .Method("AnimPlay", &ParticleGuide::AnimPlay);
+  r.ComponentType<DIYParticle>("DIYParticle").Method("Play", &DIYParticle::Play);
+  r.ComponentType<STypeParticle>("STypeParticle")
+      .Field("slot", &STypeParticle::slot)
+      .Field("pos1", &STypeParticle::pos1)
+      .Field("pos2", &STypeParticle::pos2)
+      .Field("offsetX", &STypeParticle::offsetX)
+      .Field("time", &STypeParticle::time)
+      .Field("posOld", &STypeParticle::posOld)
+      .Field("waveCount", &STypeParticle::waveCount)
+      .Method("Play", &STypeParticle::Play)
+      .Method("Reset", &STypeParticle::Reset);
+  using SPA = STypeParticleArray;
+  r.ComponentType<SPA, DIYParticle>("STypeParticleArray")
+      .Field("pos1_1", &SPA::pos1_1)
+      .Field("pos1_2", &SPA::pos1_2)
+      .Field("pos2_1", &SPA::pos2_1)
+      .Field("pos2_2", &SPA::pos2_2)
+      .Field("particleArray", &SPA::particleArray)
+      .Method("Play", static_cast<void (SPA::*)()>(&SPA::Play))
+      .Method("Play", static_cast<void (SPA::*)(Transform*)>(&SPA::Play));
+}
+
 }  // namespace
 
 // Types of the sound facade, the pointer adapters and the presentation layer.
@@ -137,4 +202,5 @@ void RegisterPresentationTypes() {
   RegisterSoundAndPointer();
   RegisterAnimationRecords();
   RegisterDisplays();
+  RegisterParticles();
 }

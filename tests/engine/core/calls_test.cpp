@@ -238,3 +238,25 @@ TEST_F(CallsTest, SchedulerRunsAfterTheCallWithTagsAndHandlers) {
   EXPECT_EQ(Scheduler::Run(0, nullptr, "", {}, &refusal), 0u);
   EXPECT_FALSE(refusal.empty());
 }
+
+namespace {
+class LateBase : public Component {
+ public:
+  void Ping() { Note("LateBase.Ping"); }
+};
+class EarlyChild : public LateBase {};
+}  // namespace
+
+TEST_F(CallsTest, ASubclassRegisteredBeforeItsBaseStillInheritsIt) {
+  auto& r = TypeRegistry::Get();
+  if (r.FirstTime("tests.calls.late")) {
+    r.ComponentType<EarlyChild, LateBase>("EarlyChild");
+    r.ComponentType<LateBase>("LateBase").Method("Ping", &LateBase::Ping);
+  }
+  SceneObject* o = SceneObject::Create("O");
+  o->AddComponent<EarlyChild>();
+  Journal().clear();
+  EXPECT_TRUE(CallByName(o, "Ping"));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"LateBase.Ping"}));
+  EXPECT_EQ(o->GetComponentByName("LateBase"), o->GetComponent<EarlyChild>());
+}

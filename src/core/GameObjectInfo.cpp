@@ -1,0 +1,3 @@
+#include "src/core/GameObjectInfo.h"
+
+void GameObjectInfo::EditorInitWithSelf() { valueName = Name(); }

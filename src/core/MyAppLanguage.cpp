@@ -1,0 +1,34 @@
+#include "src/core/MyAppLanguage.h"
+
+#include "engine/device/Device.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+constexpr const char* kKey = "MyAppLanguage";
+}  // namespace
+
+MyAppLanguageType MyAppLanguage::Get() {
+  if (HasKey()) {
+    // Read back exactly as stored, out-of-range values included.
+    myAppLanguageType = static_cast<MyAppLanguageType>(KeyValueStore::GetInt(kKey, 0));
+    return myAppLanguageType;
+  }
+  std::string system = engine::Device::SystemLanguage();
+  Log::Info("MyLanguage system langu" + system);
+  myAppLanguageType = FromSystemLanguage(system);
+  Set(myAppLanguageType);
+  return myAppLanguageType;
+}
+
+void MyAppLanguage::Set(MyAppLanguageType value) { KeyValueStore::SetInt(kKey, static_cast<int>(value)); }
+
+bool MyAppLanguage::IsChinese() { return Get() == MyAppLanguageType::Chinese; }
+
+bool MyAppLanguage::HasKey() const { return KeyValueStore::HasKey(kKey); }
+
+MyAppLanguageType MyAppLanguage::FromSystemLanguage(const std::string& name) {
+  if (name == "ChineseSimplified" || name == "ChineseTraditional" || name == "Chinese" ||
+      StartsWith(ToLowerAscii(name), "chi"))
+    return MyAppLanguageType::Chinese;
+  return MyAppLanguageType::English;
+}

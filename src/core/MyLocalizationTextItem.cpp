@@ -1,0 +1,16 @@
+#include "src/core/MyLocalizationTextItem.h"
+
+#include "engine/ui/Text.h"
+
+void MyLocalizationTextItem::UpdateValue(MyAppLanguageType myAppLanguageType) {
+  if (myAppLanguageType != MyAppLanguageType::Chinese && myAppLanguageType != MyAppLanguageType::English) return;
+  auto* text = GetObject()->GetComponent<engine::Text>();
+  if (!text) {
+    Log::Warning("MyLocalizationTextItem " + Name() + ": no text");
+    return;
+  }
+  const bool chinese = myAppLanguageType == MyAppLanguageType::Chinese;
+  text->SetText(chinese ? chineseValue : englishValue);
+  const int size = chinese ? chineseFontSize : englishFontSize;
+  if (size > 0) text->fontSize = size;
+}

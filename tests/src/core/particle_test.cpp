@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/scene/Scenes.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/DestroyByTime.h"
+#include "src/core/Globe.h"
+#include "src/core/presentation/PSScale.h"
+#include "src/core/presentation/ParticleAutoStart.h"
+#include "src/core/presentation/ParticleGuide.h"
+#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/STypeParticle.h"
+#include "tests/src/core/CoreScene.h"
+
+namespace {
+
+const char* kManager = R"(
+  {"name": "Fx", "rect": {"position": [300, 200]}, "components": [{"ParticleManager": {
+     "particlePathArray": ["fx/BigSparkle", "fx/Sparkle", "fx/shine_star", "fx/Cluster", "fx/Sleeping", "fx/nothing"],
+     "SmallSuccessPathArray": ["fx/Confetti"], "SuccessPathArray": ["fx/Confetti"], "BigSuccessPathArray": ["fx/BigSparkle"]}}]},
+  {"name": "Card", "rect": {"position": [-200, 0], "size": [100, 100]}, "components": [{"Image": {}}]})";
+
+class ParticleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.LoadSceneText("S", CoreScene(kManager)));
+    manager = ParticleManager::Instance();
+    ASSERT_EQ(manager->Name(), "Fx");
+    h.Frame();
+  }
+  Transform* CanvasT() { return h.Find("Canvas")->GetTransform(); }
+  PlayHarness h{CoreAssets()};
+  ParticleManager* manager = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ParticleTest, ShowByNameFindsExactThenContainedThenTheStarFallback) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"sparkle", "Sparkle"},       // an exact match later in the list wins over an earlier containing one
+      {"BIG", "BigSparkle"},        // contained, any case
+      {"SmallSuccess", "shine_star"},  // no template is or contains it: the first containing "star"
+      {"SMALLSUCCESS", "shine_star"},
+      {"", "BigSparkle"},           // the empty name is contained in the first
+  };
+  for (auto& [name, expected] : rows) {
+    SceneObject* e = manager->Show({1, 2, 0}, name);
+    ASSERT_TRUE(e) << name;
+    EXPECT_EQ(e->Name(), expected + "(Clone)");
+    EXPECT_EQ(e->GetTransform()->Parent(), CanvasT());
+    EXPECT_NEAR(e->GetTransform()->Position().x, 1, 1e-4);
+    EXPECT_NEAR(e->GetTransform()->Position().y, 2, 1e-4);
+    EXPECT_TRUE(e->ActiveInHierarchy());
+    EXPECT_TRUE(e->GetComponent<ParticleSystem>()->IsPlaying());
+  }
+  EXPECT_EQ(manager->Show({}, "nope"), nullptr);
+  EXPECT_TRUE(h.Logs().ContainsExact("don't have particle :nope"));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+
+  SceneObject* e = manager->Show({0, 0, 0}, "sparkle", h.Find("Canvas/Card")->GetTransform(), true);
+  EXPECT_EQ(e->GetTransform()->Parent(), h.Find("Canvas/Card")->GetTransform());
+  EXPECT_EQ(e->GetTransform()->LocalScale(), Vec3(1, 1, 1));
+  Ref<SceneObject> keep(e);
+  h.Seconds(9.9);
+  EXPECT_TRUE(keep);
+  h.Seconds(0.2);
+  EXPECT_FALSE(keep);  // 10 s after it started
+}
+
+TEST_F(ParticleTest, ShowByIndexKeepsTheTemplatesStateAndGuardsItsIndex) {
+  SceneObject* sleeping = manager->Show({0, 0, 0}, 4);
+  ASSERT_TRUE(sleeping);
+  EXPECT_FALSE(sleeping->ActiveSelf());
+  SceneObject* sparkle = manager->Show({0, 0, 0}, 1);
+  EXPECT_TRUE(sparkle->GetComponent<ParticleSystem>()->IsPlaying());  // plays on its own when active
+  for (int bad : {6, -1}) {
+    h.Logs().Clear();
+    EXPECT_EQ(manager->Show({}, bad), nullptr);
+    EXPECT_TRUE(h.Logs().ContainsError("OutOfRange")) << bad;
+  }
+  EXPECT_EQ(manager->Show({}, 5), nullptr);  // a path that loads nothing
+  EXPECT_TRUE(h.Logs().Contains("fx/nothing"));
+  // The inactive one starts its 10 s only once something switches it on.
+  Ref<SceneObject> keep(sleeping);
+  h.Seconds(11);
+  EXPECT_TRUE(keep);
+  sleeping->SetActive(true);
+  h.Seconds(10.1);
+  EXPECT_FALSE(keep);
+}
+
+TEST_F(ParticleTest, AnEffectWithSystemsOnlyOnItsChildrenPlaysThem) {
+  SceneObject* e = manager->Show({0, 0, 0}, "cluster");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->GetComponent<ParticleSystem>(), nullptr);
+  EXPECT_TRUE(e->GetTransform()->Find("A")->GetObject()->GetComponent<ParticleSystem>()->IsPlaying());
+  EXPECT_TRUE(e->GetTransform()->Find("B")->GetObject()->GetComponent<ParticleSystem>()->IsPlaying());
+}
+
+TEST_F(ParticleTest, RandomKindsSoundAndFade) {
+  Transform* card = h.Find("Canvas/Card")->GetTransform();
+  int before = CanvasT()->ChildCount();
+  Audio::Silent()->ClearEvents();
+  ParticleManager::SmallSuccess(card, false, false);
+  EXPECT_EQ(CanvasT()->ChildCount(), before + 1);
+  EXPECT_EQ(CanvasT()->GetChild(before)->Name(), "Confetti(Clone)");
+  EXPECT_TRUE(Played().empty());
+  h.Seconds(0.3);
+  float mid = card->GetObject()->GetComponent<CanvasGroup>()->Alpha();
+  EXPECT_GT(mid, 0);
+  EXPECT_LT(mid, 1);
+  h.Seconds(0.25);
+  EXPECT_FLOAT_EQ(card->GetObject()->GetComponent<CanvasGroup>()->Alpha(), 0);
+  ParticleManager::SmallSuccess(card, true, true);
+  EXPECT_EQ(Played(), std::vector<std::string>{"小成功"});
+  h.Seconds(0.55);
+  EXPECT_FLOAT_EQ(card->GetObject()->GetComponent<CanvasGroup>()->Alpha(), 1);
+
+  ParticleManager::BigSuccess();
+  Transform* big = CanvasT()->GetChild(CanvasT()->ChildCount() - 1);
+  EXPECT_EQ(big->Name(), "BigSparkle(Clone)");
+  EXPECT_NEAR(Vec3::Distance(big->Position(), manager->GetTransform()->Position()), 0, 1e-4);
+  manager->SuccessPathArray.clear();
+  ParticleManager::Success();
+  EXPECT_TRUE(h.Logs().ContainsError("OutOfRange"));
+}
+
+TEST_F(ParticleTest, PlayingASystemAndTheGuide) {
+  ParticleManager::Play(nullptr);
+  EXPECT_TRUE(h.Logs().ContainsError("缺失粒子"));
+  SceneObject* e = manager->Show({0, 0, 0}, 4);
+  ParticleSystem* ps = e->GetComponent<ParticleSystem>();
+  ParticleManager::Play(ps, 0.5f);
+  EXPECT_TRUE(e->ActiveSelf());
+  EXPECT_TRUE(ps->IsEmitting());
+  h.Seconds(0.45);
+  EXPECT_TRUE(ps->IsEmitting());
+  h.Seconds(0.1);
+  EXPECT_FALSE(ps->IsEmitting());
+
+  SceneObject* guideObj = SceneObject::Create("Guide");
+  ParticleGuide* guide = guideObj->AddComponent<ParticleGuide>();
+  guide->Play();  // nothing without liZi
+  SceneObject* liZi = manager->Show({0, 0, 0}, 4);
+  guide->liZi = liZi;
+  guide->Play();
+  EXPECT_TRUE(liZi->ActiveSelf());
+  EXPECT_TRUE(liZi->GetComponent<ParticleSystem>()->IsPlaying());
+  guide->Stop();
+  EXPECT_FALSE(liZi->ActiveSelf());
+}
+
+TEST_F(ParticleTest, PreloadsAndTheEditorCopy) {
+  h.Seconds(0.2);
+  EXPECT_FALSE(h.Logs().Contains("no preload"));
+  manager->particleArray = {h.Find("Canvas/Card"), h.Find("Canvas/Fx")};
+  manager->SmallSuccessArray = {h.Find("Canvas/Card")};  // the longer path list stays
+  manager->CopyName();
+  EXPECT_EQ(manager->particlePathArray, (std::vector<std::string>{"fx/BigSparkle", "fx/Sparkle", "fx/shine_star",
+                                                                  "fx/Cluster", "fx/Sleeping", "fx/nothing"}));
+  EXPECT_TRUE(manager->particleArray.empty());
+  manager->particlePathArray.clear();
+  manager->particleArray = {h.Find("Canvas/Card"), h.Find("Canvas/Fx")};
+  manager->CopyName();
+  EXPECT_EQ(manager->particlePathArray, (std::vector<std::string>{"Card", "Fx"}));
+  EXPECT_TRUE(manager->SmallSuccessArray.empty());
+  EXPECT_EQ(manager->SmallSuccessPathArray.size(), 1u);
+}
+
+TEST(ParticleManagerAlone, WithoutACanvasLogsAndParentsUnderTheSceneRoot) {
+  PlayHarness h(CoreAssets());
+  ASSERT_TRUE(h.LoadSceneText("Bare", R"({"objects": [{"name": "Main Camera", "components": [{"Camera": {}}]}]})"));
+  ParticleManager* m = ParticleManager::Instance();
+  EXPECT_EQ(m->Name(), "(singleton) ParticleManager");
+  m->particlePathArray = {"fx/Sparkle"};
+  SceneObject* e = m->Show({0, 0, 0}, "Sparkle");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Parent(), nullptr);
+  EXPECT_TRUE(h.Logs().ContainsError("Missing Canvas"));
+}
+
+TEST_F(ParticleTest, ScaleByScreenAndOrderFromTheCanvas) {
+  SceneObject* e = manager->Show({0, 0, 0}, "cluster");
+  Globe::screenW = 750;
+  Globe::screenH = 1750;
+  PSScale* s = e->AddComponent<PSScale>();
+  h.Frame();
+  EXPECT_FLOAT_EQ(s->psScaleFloat, 1);  // exactly 1000 more keeps 1
+  Globe::screenH = 1751;
+  s->Play();
+  EXPECT_FLOAT_EQ(s->psScaleFloat, 0.7f);
+  EXPECT_FLOAT_EQ(e->GetTransform()->Find("A")->LocalScale().x, 0.7f);
+  EXPECT_EQ(e->GetTransform()->Find("B")->GetObject()->GetComponent<ParticleSystem>()->scalingMode, ParticleScaling::Local);
+
+  e->AddComponent<ParticleAutoStart>();
+  h.Frame();
+  ParticleSystem* a = e->GetTransform()->Find("A")->GetObject()->GetComponent<ParticleSystem>();
+  EXPECT_EQ(a->sortingOrder, 0);
+  Canvas* canvas = h.Find("Canvas")->GetComponent<Canvas>();
+  canvas->sortingOrder = 7;
+  h.Frame();
+  EXPECT_EQ(a->sortingOrder, 7);
+  EXPECT_EQ(e->GetComponent<ParticleAutoStart>()->layerIndex, 7);
+}
+
+TEST_F(ParticleTest, ASweepSwingsWhileItFallsAndStopsItsParticles) {
+  SceneObject* root = SceneObject::Create("Sweep");
+  SceneObject* slot = SceneObject::Create("slot", root->GetTransform());
+  SceneObject* p1 = SceneObject::Create("p1", root->GetTransform());
+  SceneObject* p2 = SceneObject::Create("p2", root->GetTransform());
+  p1->GetTransform()->SetPosition({0, 2, 0});
+  p2->GetTransform()->SetPosition({1, -2, 0});
+  ParticleSystem* ps = slot->AddComponent<ParticleSystem>();
+  STypeParticle* sweep = root->AddComponent<STypeParticle>();
+  sweep->slot = slot->GetTransform();
+  sweep->pos1 = p1->GetTransform();
+  sweep->pos2 = p2->GetTransform();
+  sweep->waveCount = 2;
+  sweep->time = 2;
+  double start = Clock::Time();
+  sweep->Play();
+  EXPECT_FLOAT_EQ(sweep->offsetX, 1);
+  // Half-swings of 0.5 s: right, left, right, left, each out in 0.25 s and back in 0.25 s.
+  const std::pair<double, float> xs[] = {{0.25, 1}, {0.5, 0}, {0.75, -1}, {1.0, 0}, {1.25, 1}, {1.75, -1}, {2.0, 0}};
+  for (auto& [at, x] : xs) {
+    while (Clock::Time() + 1e-9 < start + at) h.Frame();
+    EXPECT_NEAR(slot->GetTransform()->Position().x, x, 0.02) << at;
+    EXPECT_NEAR(slot->GetTransform()->Position().y, 2 - 2 * at, 0.02) << at;
+  }
+  EXPECT_TRUE(ps->IsEmitting());
+  h.Seconds(1.9);
+  EXPECT_TRUE(ps->IsEmitting());
+  h.Seconds(0.2);
+  EXPECT_FALSE(ps->IsEmitting());
+}
+
+TEST_F(ParticleTest, AFrameOfABurst) {
+  manager->Show({0, 0, 0}, "shine_star");
+  manager->Show({-3, 1, 0}, "Sparkle");
+  h.Seconds(0.25);
+  std::string out = std::filesystem::temp_directory_path().string() + "/h5-particle-burst.png";
+  ASSERT_TRUE(h.SaveFrame(out));
+}
