@@ -9,6 +9,7 @@ constexpr float kFade = 0.5f;
 }  // namespace
 
 void LoadingAnim::Play() {
+  if (progressBar) progressBar->UpdateValue(1, animTime);
   animStartTime = Clock::Time();
   isPlaying = true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/ui/Text.h"
+#include "src/core/presentation/ProgressBar2.h"
 #include "src/core/EngineUse.h"
 
 // The start scene's loading bar; its operations are bound in the scene, and the domestic editions
 // switch it off when they start.
 class LoadingAnim : public Component {
  public:
-  Ref<Component> progressBar;
+  Ref<ProgressBar2> progressBar;
   Ref<Text> valueTxt;
   Ref<SceneObject> jinDuTiao;
   float animTime = 7;

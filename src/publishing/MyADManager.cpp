@@ -14,6 +14,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasScaler.h"
 #include "src/core/LimitExec.h"
+#include "src/core/MyAppLanguage.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/WaitView.h"
 #include "src/publishing/LoadingAnim.h"
@@ -21,7 +22,6 @@
 #include "src/publishing/MyADEvent.h"
 #include "src/publishing/NoBannerSceneList.h"
 #include "src/publishing/ShellPeers.h"
-#include "src/publishing/ShellServices.h"
 
 namespace {
 
@@ -125,7 +125,8 @@ void MyADManager::OnCreated() {
   KeepAcrossScenes(GetObject());
   RegisterCallbacks();
   if (aDType == ADType::Google || aDType == ADType::HonorHaiWai) {
-    if (!ShellServices::LanguageHasKey()) ShellServices::SetLanguage(0);
+    MyAppLanguage* language = MyAppLanguage::Instance();
+    if (!language->HasKey()) language->Set(MyAppLanguageType::English);
     if (aDType == ADType::Google) SetCountry("US");
     else GetCountry();
   }
@@ -296,9 +297,9 @@ void MyADManager::ADInitStart() {
   if (adInitStarted_) return;
   adInitStarted_ = true;
   Plugin("UMengStart");
-  int language = ShellServices::GetLanguage();
-  if (language == 1) FCM_Language("cn");
-  else if (language == 0) FCM_Language("en");
+  const MyAppLanguageType language = MyAppLanguage::Instance()->Get();
+  if (language == MyAppLanguageType::Chinese) FCM_Language("cn");
+  else if (language == MyAppLanguageType::English) FCM_Language("en");
   Later(0.2f, [](MyADManager& m) {
     m.Init();
     m.Later(0.1f, [](MyADManager& mm) { mm.ShowOpenAD(); });

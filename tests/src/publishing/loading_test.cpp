@@ -199,8 +199,12 @@ TEST(LoadingBar, HideStopAndFinish) {
   Harness h;
   DesktopPlugin::Get().settings.silent = true;
   ASSERT_TRUE(h.LoadSceneText("Start", StartScene(R"({"aDType": "Google"})", false, R"(
-    {"id": 40, "name": "Bar", "rect": {}, "components": [{"LoadingAnim": {"valueTxt": {"ref": 41}}}],
-     "children": [{"id": 41, "name": "Value", "rect": {}, "components": [{"Text": {"text": "0%"}}]}]})")));
+    {"id": 40, "name": "Bar", "rect": {}, "components": [{"LoadingAnim": {"valueTxt": {"ref": 41}, "progressBar": {"ref": 43}}}],
+     "children": [{"id": 41, "name": "Value", "rect": {}, "components": [{"Text": {"text": "0%"}}]},
+                  {"id": 43, "name": "Progress", "rect": {"size": [600, 30]},
+                   "components": [{"ProgressBar2": {"display": {"ref": 43}}}, {"ProgressBarDisplay": {"fill": {"ref": 44}}}],
+                   "children": [{"id": 44, "name": "Fill", "rect": {"size": [600, 30]},
+                                 "components": [{"Image": {"type": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}}]}]}]})")));
   h.Frame();
   LoadingAnim* bar = nullptr;
   for (LoadingAnim* a : FindComponents<LoadingAnim>(true))
@@ -208,9 +212,16 @@ TEST(LoadingBar, HideStopAndFinish) {
   ASSERT_NE(bar, nullptr);
   int done = 0;
   bar->finEvent.AddListener([&] { ++done; });
+  // The bar fills over its 7 s.
+  Image* fill = h.Find("Canvas/Bar/Progress/Fill")->GetComponent<Image>();
   bar->Play();
   EXPECT_TRUE(bar->isPlaying);
+  h.Seconds(3.5);
+  EXPECT_NEAR(fill->FillAmount(), 0.5f, 0.02f);
+  h.Seconds(3.6);
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
   bar->Stop();
+  EXPECT_FLOAT_EQ(h.Find("Canvas/Bar/Progress")->GetComponent<CanvasGroup>()->Alpha(), 0);
   EXPECT_FALSE(bar->isPlaying);
   EXPECT_FLOAT_EQ(h.Find("Canvas/Bar/Value")->GetComponent<CanvasGroup>()->Alpha(), 0);
 

@@ -8,6 +8,7 @@
 #include "engine/device/PluginBridge.h"
 #include "engine/input/InputDriver.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/core/MyAppLanguage.h"
 #include "src/publishing/LoadingAnim.h"
 #include "src/publishing/MyADManager.h"
 #include "tests/src/publishing/ShellScenes.h"
@@ -98,7 +99,7 @@ const std::vector<StartCase>& Cases() {
 
 std::string Language(int stored) { return stored == 1 ? "ChangeLanguage_cn" : "ChangeLanguage_en"; }
 
-int SystemLanguage() { return Device::SystemLanguage().rfind("Chinese", 0) == 0 ? 1 : 0; }
+int SystemLanguage() { return static_cast<int>(MyAppLanguage::FromSystemLanguage(Device::SystemLanguage())); }
 
 void ExpectCalls(const std::vector<Call>& expected, int language, const std::string& what) {
   const auto& calls = DesktopPlugin::Get().Calls();
