@@ -18,6 +18,33 @@
 #include "src/core/presentation/STypeParticle.h"
 #include "src/core/presentation/STypeParticleArray.h"
 #include "src/core/presentation/ItemInfo.h"
+#include "src/core/presentation/BtnClickEffect.h"
+#include "src/core/presentation/DisplayWithSmoke.h"
+#include "src/core/presentation/HuangGuanJinDu.h"
+#include "src/core/presentation/ItemSelectEffectBG.h"
+#include "src/core/presentation/ItemSelectEffectBG2.h"
+#include "src/core/presentation/ItemSelectEffectBtn.h"
+#include "src/core/presentation/MarkDisplayEffect.h"
+#include "src/core/presentation/MarkDisplayEffect2.h"
+#include "src/core/presentation/SmokeOcclude.h"
+#include "src/core/presentation/WordFlowEffect.h"
+#include "src/core/presentation/WordFlowEffectManager.h"
+#include "src/core/presentation/ItemFadeChange.h"
+#include "src/core/presentation/ItemShowAnim.h"
+#include "src/core/presentation/MoveItemAnim.h"
+#include "src/core/presentation/UIAnimBase.h"
+#include "src/core/presentation/UIBGLoopMoveBack.h"
+#include "src/core/presentation/UIFadeAnim.h"
+#include "src/core/presentation/UIFlowWord.h"
+#include "src/core/presentation/UIFrameAnim.h"
+#include "src/core/presentation/UIJumpAnim.h"
+#include "src/core/presentation/UILoopRotateAnim.h"
+#include "src/core/presentation/UIMoveAnim.h"
+#include "src/core/presentation/UIMoveAnim2.h"
+#include "src/core/presentation/UIPunchRotationAnim.h"
+#include "src/core/presentation/UIRotate.h"
+#include "src/core/presentation/UIScaleAnim.h"
+#include "src/core/presentation/UIimageShowAndFade.h"
 #include "src/core/presentation/ViewItem.h"
 #include "src/core/presentation/UIView.h"
 #include "src/core/presentation/ViewController.h"
@@ -194,6 +221,240 @@ void RegisterParticles() {
       .Method("Play", static_cast<void (SPA::*)(Transform*)>(&SPA::Play));
 }
 
+// The UI tween components.
+void RegisterTweenComponents() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIAnimBase>("UIAnimBase")
+      .Field("autoStart", &UIAnimBase::autoStart)
+      .Method("Init", &UIAnimBase::Init)
+      .Method("Play", &UIAnimBase::Play);
+  r.ComponentType<UIJumpAnim>("UIJumpAnim")
+      .Field("durationMin", &UIJumpAnim::durationMin)
+      .Field("durationMax", &UIJumpAnim::durationMax)
+      .Field("jumpPower", &UIJumpAnim::jumpPower)
+      .Field("autoStart", &UIJumpAnim::autoStart)
+      .Field("isLoop", &UIJumpAnim::isLoop)
+      .Field("startLiZiPrefab", &UIJumpAnim::startLiZiPrefab)
+      .Field("liZiExportPos", &UIJumpAnim::liZiExportPos)
+      .Field("jumpSoundName", &UIJumpAnim::jumpSoundName)
+      .Method("Play", &UIJumpAnim::Play)
+      .Method("PlayOneTime", &UIJumpAnim::PlayOneTime)
+      .Method("Stop", &UIJumpAnim::Stop);
+  r.ComponentType<UIFadeAnim>("UIFadeAnim")
+      .Field("duration", &UIFadeAnim::duration)
+      .Field("durationMin", &UIFadeAnim::durationMin)
+      .Field("durationMax", &UIFadeAnim::durationMax)
+      .Field("valueMin", &UIFadeAnim::valueMin)
+      .Field("valueMax", &UIFadeAnim::valueMax)
+      .Field("AutoStart", &UIFadeAnim::AutoStart)
+      .Field("isLoop", &UIFadeAnim::isLoop)
+      .Method("Fade", &UIFadeAnim::Fade)
+      .Method("Show", &UIFadeAnim::Show)
+      .Method("AnimPlay", &UIFadeAnim::AnimPlay)
+      .Method("Init", &UIFadeAnim::Init);
+  r.ComponentType<UIMoveAnim>("UIMoveAnim")
+      .Field("OffsetY", &UIMoveAnim::OffsetY)
+      .Field("startY", &UIMoveAnim::startY)
+      .Field("endY", &UIMoveAnim::endY)
+      .Field("OffsetX", &UIMoveAnim::OffsetX)
+      .Field("startX", &UIMoveAnim::startX)
+      .Field("endX", &UIMoveAnim::endX)
+      .Field("timeMin", &UIMoveAnim::timeMin)
+      .Field("timeMax", &UIMoveAnim::timeMax)
+      .Field("StartTop", &UIMoveAnim::StartTop)
+      .Field("StartLeft", &UIMoveAnim::StartLeft)
+      .Field("turnChangeAngle", &UIMoveAnim::turnChangeAngle)
+      .Field("AutoStart", &UIMoveAnim::AutoStart)
+      .Field("isLoop", &UIMoveAnim::isLoop)
+      .Field("defLocalPos", &UIMoveAnim::defLocalPos)
+      .Field("defAngle", &UIMoveAnim::defAngle)
+      .Method("Play", &UIMoveAnim::Play)
+      .Method("Stop", &UIMoveAnim::Stop)
+      .Method("BackDefPos", &UIMoveAnim::BackDefPos)
+      .Method("FlowTop", &UIMoveAnim::FlowTop)
+      .Method("FlowDown", &UIMoveAnim::FlowDown)
+      .Method("FlowLeft", &UIMoveAnim::FlowLeft)
+      .Method("FlowRight", &UIMoveAnim::FlowRight);
+  r.ComponentType<UIMoveAnim2>("UIMoveAnim2")
+      .Field("AnchorPos1", &UIMoveAnim2::AnchorPos1)
+      .Field("AnchorPos2", &UIMoveAnim2::AnchorPos2)
+      .Field("timeMin", &UIMoveAnim2::timeMin)
+      .Field("timeMax", &UIMoveAnim2::timeMax)
+      .Field("AutoStart", &UIMoveAnim2::AutoStart)
+      .Field("isLoop", &UIMoveAnim2::isLoop)
+      .Method("Play", &UIMoveAnim2::Play)
+      .Method("Stop", &UIMoveAnim2::Stop)
+      .Method("ToPos1", &UIMoveAnim2::ToPos1)
+      .Method("ToPos2", &UIMoveAnim2::ToPos2);
+  r.ComponentType<UIScaleAnim>("UIScaleAnim")
+      .Field("scaleMin", &UIScaleAnim::scaleMin)
+      .Field("scaleMax", &UIScaleAnim::scaleMax)
+      .Field("durationMin", &UIScaleAnim::durationMin)
+      .Field("durationMax", &UIScaleAnim::durationMax)
+      .Field("ease", &UIScaleAnim::ease)
+      .Field("autoStart", &UIScaleAnim::autoStart)
+      .Field("StopWhenTouch", &UIScaleAnim::StopWhenTouch)
+      .Field("isPlaying", &UIScaleAnim::isPlaying)
+      .Method("Play", &UIScaleAnim::Play)
+      .Method("Stop", &UIScaleAnim::Stop)
+      .Method("ToMax", &UIScaleAnim::ToMax)
+      .Method("ToMin", &UIScaleAnim::ToMin);
+  r.ComponentType<UIRotate>("UIRotate")
+      .Field("m_duration", &UIRotate::m_duration)
+      .Field("offsetZ", &UIRotate::offsetZ)
+      .Field("AutoStart", &UIRotate::AutoStart)
+      .Method("PlayAnim", &UIRotate::PlayAnim)
+      .Method("SetSpeedAndRestart", &UIRotate::SetSpeedAndRestart)
+      .Method("Stop", &UIRotate::Stop);
+  r.ComponentType<UILoopRotateAnim>("UILoopRotateAnim")
+      .Field("m_duration", &UILoopRotateAnim::m_duration)
+      .Field("durationMin", &UILoopRotateAnim::durationMin)
+      .Field("durationMax", &UILoopRotateAnim::durationMax)
+      .Field("delayMin", &UILoopRotateAnim::delayMin)
+      .Field("delayMax", &UILoopRotateAnim::delayMax)
+      .Field("angle1", &UILoopRotateAnim::angle1)
+      .Field("angle2", &UILoopRotateAnim::angle2)
+      .Field("AutoStart", &UILoopRotateAnim::AutoStart)
+      .Field("defLocalEulerAngles", &UILoopRotateAnim::defLocalEulerAngles)
+      .Method("Play", &UILoopRotateAnim::Play)
+      .Method("PlayOneTime", &UILoopRotateAnim::PlayOneTime)
+      .Method("Stop", &UILoopRotateAnim::Stop)
+      .Method("ResetAngle", &UILoopRotateAnim::ResetAngle)
+      .Method("ToAngle1", &UILoopRotateAnim::ToAngle1)
+      .Method("ToAngle2", &UILoopRotateAnim::ToAngle2);
+  r.ComponentType<UIPunchRotationAnim>("UIPunchRotationAnim")
+      .Field("autoStart", &UIPunchRotationAnim::autoStart)
+      .Method("Punch", &UIPunchRotationAnim::Punch)
+      .Method("Stop", &UIPunchRotationAnim::Stop);
+  r.ComponentType<UIFrameAnim>("UIFrameAnim")
+      .Field("imgs", &UIFrameAnim::imgs)
+      .Field("autoStart", &UIFrameAnim::autoStart)
+      .Field("time", &UIFrameAnim::time)
+      .Field("index", &UIFrameAnim::index)
+      .Field("fadeTime", &UIFrameAnim::fadeTime)
+      .Field("lastPlayTime", &UIFrameAnim::lastPlayTime)
+      .Field("isPlaying", &UIFrameAnim::isPlaying)
+      .Field("isPlaying1Time", &UIFrameAnim::isPlaying1Time)
+      .Method("Play", &UIFrameAnim::Play)
+      .Method("Play1Time", &UIFrameAnim::Play1Time)
+      .Method("Stop", &UIFrameAnim::Stop)
+      .Method("ShowNext", &UIFrameAnim::ShowNext)
+      .Method("ShowLast", &UIFrameAnim::ShowLast)
+      .Method("EditorInit", &UIFrameAnim::EditorInit);
+  r.ComponentType<UIFlowWord>("UIFlowWord").Field("AutoPlay", &UIFlowWord::AutoPlay).Method("Play", &UIFlowWord::Play);
+  r.ComponentType<UIimageShowAndFade>("UIimageShowAndFade")
+      .Field("image", &UIimageShowAndFade::image)
+      .Field("showTime", &UIimageShowAndFade::showTime)
+      .Field("hideTime", &UIimageShowAndFade::hideTime)
+      .Field("changeTime", &UIimageShowAndFade::changeTime)
+      .Field("autoStart", &UIimageShowAndFade::autoStart)
+      .Method("Show", &UIimageShowAndFade::Show)
+      .Method("Hide", &UIimageShowAndFade::Hide);
+  using Belt = UIBGLoopMoveBack;
+  r.ComponentType<Belt>("UIBGLoopMoveBack")
+      .Field("chuanSongDaiSlot", &Belt::chuanSongDaiSlot)
+      .Field("chuanSongDaiDiZuoSlot", &Belt::chuanSongDaiDiZuoSlot)
+      .Field("chuanSongDaiDiZuoItemPrefab", &Belt::chuanSongDaiDiZuoItemPrefab)
+      .Field("chuanSongDaiDiZuoList", &Belt::chuanSongDaiDiZuoList)
+      .Field("diZuoXOffset", &Belt::diZuoXOffset)
+      .Field("diZuoItemCount", &Belt::diZuoItemCount)
+      .Field("speed", &Belt::speed)
+      .Field("finEvent", &Belt::finEvent)
+      .Method("Play", &Belt::Play)
+      .Method("Finish", &Belt::Finish)
+      .Method("AddDiZuo", &Belt::AddDiZuo)
+      .Method("ChuanSongDaiMove", &Belt::ChuanSongDaiMove);
+  r.ComponentType<MoveItemAnim>("MoveItemAnim")
+      .Field("up", &MoveItemAnim::up)
+      .Field("down", &MoveItemAnim::down)
+      .Field("left", &MoveItemAnim::left)
+      .Field("right", &MoveItemAnim::right)
+      .Field("lastDirection", &MoveItemAnim::lastDirection)
+      .Field("lastPos", &MoveItemAnim::lastPos)
+      .Method("MoveRight", &MoveItemAnim::MoveRight)
+      .Method("MoveLeft", &MoveItemAnim::MoveLeft)
+      .Method("MoveUp", &MoveItemAnim::MoveUp)
+      .Method("MoveDown", &MoveItemAnim::MoveDown)
+      .Method("AllHide", &MoveItemAnim::AllHide)
+      .Method("Play", &MoveItemAnim::Play);
+  r.ComponentType<ItemFadeChange>("ItemFadeChange")
+      .Field("itemNew", &ItemFadeChange::itemNew)
+      .Field("itemOld", &ItemFadeChange::itemOld)
+      .Method("Play", &ItemFadeChange::Play)
+      .Method("Show", &ItemFadeChange::Show)
+      .Method("AnimPlay", &ItemFadeChange::AnimPlay)
+      .Method("PlayAnim", &ItemFadeChange::PlayAnim)
+      .Method("EditorInit", &ItemFadeChange::EditorInit);
+  r.ComponentType<ItemShowAnim>("ItemShowAnim").Field("image", &ItemShowAnim::image).Method("Show", &ItemShowAnim::Show);
+}
+
+// Marks, highlights and word effects.
+void RegisterMarks() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MarkDisplayEffect>("MarkDisplayEffect")
+      .Field("screenCenterPos", &MarkDisplayEffect::screenCenterPos)
+      .Field("pos1", &MarkDisplayEffect::pos1)
+      .Field("pos2", &MarkDisplayEffect::pos2)
+      .Field("prefab", &MarkDisplayEffect::prefab)
+      .Field("parent", &MarkDisplayEffect::parent);
+  r.ComponentType<MarkDisplayEffect2>("MarkDisplayEffect2")
+      .Field("screenCenterPos", &MarkDisplayEffect2::screenCenterPos)
+      .Field("pos1", &MarkDisplayEffect2::pos1)
+      .Field("pos2", &MarkDisplayEffect2::pos2)
+      .Field("prefab", &MarkDisplayEffect2::prefab);
+  r.ComponentType<HuangGuanJinDu>("HuangGuanJinDu")
+      .Field("parent", &HuangGuanJinDu::parent)
+      .Field("num", &HuangGuanJinDu::num)
+      .Field("finEvent", &HuangGuanJinDu::finEvent)
+      .Method("Play", &HuangGuanJinDu::Play)
+      .Method("Finish", &HuangGuanJinDu::Finish);
+  r.ComponentType<SmokeOcclude>("SmokeOcclude")
+      .Field("finEvent", &SmokeOcclude::finEvent)
+      .Method("Show", static_cast<void (SmokeOcclude::*)(float)>(&SmokeOcclude::Show))
+      .Method("Hide", &SmokeOcclude::Hide)
+      .Method("Finish", &SmokeOcclude::Finish)
+      .Method("ShowTest", &SmokeOcclude::ShowTest);
+  r.ComponentType<DisplayWithSmoke>("DisplayWithSmoke")
+      .Field("targetTran", &DisplayWithSmoke::targetTran)
+      .Field("finMsg", &DisplayWithSmoke::finMsg)
+      .Field("smokeParticle", &DisplayWithSmoke::smokeParticle)
+      .Method("SmokeShow", &DisplayWithSmoke::SmokeShow)
+      .Method("SmokeHide", &DisplayWithSmoke::SmokeHide)
+      .Method("ShowSmokeParticle", &DisplayWithSmoke::ShowSmokeParticle);
+  r.ComponentType<BtnClickEffect>("BtnClickEffect").Field("target", &BtnClickEffect::target).Method("Click", &BtnClickEffect::Click);
+  r.ComponentType<ItemSelectEffectBG>("ItemSelectEffectBG")
+      .Method("Show", static_cast<void (ItemSelectEffectBG::*)(Transform*)>(&ItemSelectEffectBG::Show))
+      .Method("ShowParticle", &ItemSelectEffectBG::ShowParticle);
+  r.ComponentType<ItemSelectEffectBG2>("ItemSelectEffectBG2")
+      .Method("Show", static_cast<void (ItemSelectEffectBG2::*)(Transform*)>(&ItemSelectEffectBG2::Show))
+      .Method("ShowParticle", &ItemSelectEffectBG2::ShowParticle);
+  r.ComponentType<ItemSelectEffectBtn>("ItemSelectEffectBtn")
+      .Field("ShowOnParent", &ItemSelectEffectBtn::ShowOnParent)
+      .Method("Click", &ItemSelectEffectBtn::Click);
+  r.ComponentType<WordFlowEffectManager>("WordFlowEffectManager")
+      .Field("successItems", &WordFlowEffectManager::successItems)
+      .Field("failItems", &WordFlowEffectManager::failItems)
+      .Field("finEvent", &WordFlowEffectManager::finEvent)
+      .Method("ShowSuccess", &WordFlowEffectManager::ShowSuccess)
+      .Method("ShowFail", &WordFlowEffectManager::ShowFail)
+      .Method("Test", &WordFlowEffectManager::Test)
+      .Method("Play", &WordFlowEffectManager::Play)
+      .Method("Finish", &WordFlowEffectManager::Finish);
+  r.ComponentType<WordFlowEffect>("WordFlowEffect")
+      .Field("MoveItem", &WordFlowEffect::MoveItem)
+      .Field("startPos", &WordFlowEffect::startPos)
+      .Field("endPos", &WordFlowEffect::endPos)
+      .Field("soundName", &WordFlowEffect::soundName)
+      .Field("finEvent", &WordFlowEffect::finEvent)
+      .Method("Play", &WordFlowEffect::Play)
+      .Method("Finish", &WordFlowEffect::Finish);
+  Engine::AddStaticReset([] {
+    HuangGuanJinDu::ResetStatics();
+    ItemSelectEffectBG::ResetStatics();
+    ItemSelectEffectBG2::ResetStatics();
+  });
+}
+
 }  // namespace
 
 // Types of the sound facade, the pointer adapters and the presentation layer.
@@ -203,4 +464,6 @@ void RegisterPresentationTypes() {
   RegisterAnimationRecords();
   RegisterDisplays();
   RegisterParticles();
+  RegisterTweenComponents();
+  RegisterMarks();
 }

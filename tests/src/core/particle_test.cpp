@@ -243,3 +243,23 @@ TEST_F(ParticleTest, AFrameOfABurst) {
   std::string out = std::filesystem::temp_directory_path().string() + "/h5-particle-burst.png";
   ASSERT_TRUE(h.SaveFrame(out));
 }
+
+// The effects, preloads and highlight that ship with the game load and play.
+TEST(ShippedEffects, TemplatesTheFacadeAndTheHighlightName) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("S", CoreScene(R"(
+    {"name": "Fx", "rect": {}, "components": [{"ParticleManager": {
+       "particlePathArray": ["Particle/StarBurst", "Particle/Star", "Particle/音乐1S"],
+       "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
+       "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}]})")));
+  h.Frame();
+  ParticleManager* m = ParticleManager::Instance();
+  for (const char* name : {"Star", "音乐1S", "SmallSuccess"}) EXPECT_TRUE(m->Show({0, 0, 0}, name)) << name;
+  ParticleManager::SmallSuccess(Vec3{});
+  ParticleManager::Success(Vec3{});
+  ParticleManager::BigSuccess();
+  h.Seconds(0.3);
+  EXPECT_FALSE(h.Logs().Contains("no preload"));
+  EXPECT_FALSE(h.Logs().Contains("no effect"));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
