@@ -1,0 +1,33 @@
+#include "src/publishing/LoadingAnim.h"
+
+#include "engine/time/Clock.h"
+#include "engine/tween/Tween.h"
+#include "src/core/presentation/MyUGUI.h"
+
+namespace {
+constexpr float kFade = 0.5f;
+}  // namespace
+
+void LoadingAnim::Play() {
+  if (progressBar) progressBar->UpdateValue(1, animTime);
+  animStartTime = Clock::Time();
+  isPlaying = true;
+}
+
+void LoadingAnim::Stop() {
+  if (progressBar) MyUGUI::FadeImmediate(progressBar->GetTransform(), 0);
+  if (valueTxt) MyUGUI::FadeImmediate(valueTxt->GetTransform(), 0);
+  isPlaying = false;
+}
+
+void LoadingAnim::Hide() { MyUGUI::FadeWithRay(GetTransform(), 0, kFade); }
+
+void LoadingAnim::HideImmediately() { MyUGUI::FadeWithRay(GetTransform(), 0, 0); }
+
+void LoadingAnim::Finish() {
+  Tween fade = MyUGUI::FadeWithRay(GetTransform(), 0, kFade);
+  Ref<LoadingAnim> self(this);
+  fade.OnComplete(this, [self] {
+    if (LoadingAnim* a = self.Get()) a->finEvent.Invoke();
+  });
+}
