@@ -142,7 +142,9 @@ void World::RunFirstFrames() {
   pendingStart_.clear();
 }
 
-void World::RunFrame() {
+// One per-frame step over the objects present when it starts, in frame order.
+template <void (Component::*Step)()>
+void World::RunStep(uint8_t flag) {
   iterating_ = true;
   size_t n = ordered_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -150,8 +152,8 @@ void World::RunFrame() {
     if (!o || !o->activeInHierarchy_ || o->IsDestroyed()) continue;
     for (size_t k = 0; k < o->components_.size(); ++k) {
       Component* c = o->components_[k].get();
-      if ((c->frameFlags_ & Component::kWantsFrame) && c->started_ && c->enabled_ && !c->IsDestroyed()) {
-        c->OnFrame();
+      if ((c->frameFlags_ & flag) && c->started_ && c->enabled_ && !c->IsDestroyed()) {
+        (c->*Step)();
         if (!o->activeInHierarchy_) break;
       }
     }
@@ -159,22 +161,8 @@ void World::RunFrame() {
   iterating_ = false;
 }
 
-void World::RunAfterFrame() {
-  iterating_ = true;
-  size_t n = ordered_.size();
-  for (size_t i = 0; i < n; ++i) {
-    SceneObject* o = ordered_[i];
-    if (!o || !o->activeInHierarchy_ || o->IsDestroyed()) continue;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if ((c->frameFlags_ & Component::kWantsAfterFrame) && c->started_ && c->enabled_ && !c->IsDestroyed()) {
-        c->OnAfterFrame();
-        if (!o->activeInHierarchy_) break;
-      }
-    }
-  }
-  iterating_ = false;
-}
+void World::RunFrame() { RunStep<&Component::OnFrame>(Component::kWantsFrame); }
+void World::RunAfterFrame() { RunStep<&Component::OnAfterFrame>(Component::kWantsAfterFrame); }
 
 void World::MarkTreeDestroyed(SceneObject* o) {
   o->MarkDestroyed();

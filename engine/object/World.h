@@ -63,6 +63,8 @@ class World {
   void DetachComponent(Component* c);
   void RemoveFromList(SceneObject* o);
   void Compact();
+  template <void (Component::*Step)()>
+  void RunStep(uint8_t flag);
 
   std::vector<SceneObject*> ordered_;
   size_t holes_ = 0;

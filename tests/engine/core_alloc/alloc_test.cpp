@@ -1,28 +1,14 @@
 // Steady-state frames must not touch the heap. This binary counts every allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/support/CountingAllocator.h"
+
 
 #include "engine/host/Harness.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 
-// The replacements below pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -45,7 +31,7 @@ TEST(AllocationTest, SteadyStateFramesDoNotAllocate) {
   SceneObject* parent = SceneObject::Create("P");
   for (int i = 0; i < 1000; ++i) SceneObject::Create("o", i % 2 ? parent->GetTransform() : nullptr)->AddComponent<Mover>();
   h.Frames(3);
-  long before = g_allocations.load();
+  long before = AllocationCount();
   h.Frames(60);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0);
 }

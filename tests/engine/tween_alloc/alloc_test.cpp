@@ -1,9 +1,8 @@
 // Running tweens, sequences and broadcasts must not touch the heap. This binary counts every allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/support/CountingAllocator.h"
+
 
 #include "engine/host/Harness.h"
 #include "engine/object/Transform.h"
@@ -11,20 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 
-// The replacements below pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -61,11 +47,11 @@ TEST(TweenAllocationTest, RunningTweensSequencesAndBroadcastsDoNotAllocate) {
     s.SetLoops(-1, LoopType::Restart);
   }
   h.Frames(5);
-  long before = g_allocations.load();
+  long before = AllocationCount();
   for (int f = 0; f < 120; ++f) {
     h.Frame();
     EventBus::Broadcast(Tick{});
   }
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0);
   EXPECT_EQ(Tweens::ActiveCount(), 2000);
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Heap allocations made so far by this process; link tests/support/CountingAllocator.cpp to count them.
+long AllocationCount();
