@@ -51,10 +51,10 @@ TEST_F(FoundationTest, SingletonIsMadeOnFirstUseAndAgainAfterASceneChange) {
 }
 
 TEST_F(FoundationTest, DontDestoryGOKeepsTheFirstOfAKey) {
-  SceneObject* keeper = h->Find("Keeper");
+  Ref<SceneObject> keeper(h->Find("Keeper"));
   Scenes::Load("B");
   h->Frame();
-  EXPECT_TRUE(IsAlive(keeper));
+  EXPECT_TRUE(keeper);
   EXPECT_TRUE(h->Logs().Contains("重复的DontDestoryGOmusic"));
   int keepers = 0;
   ForEachObject([&](SceneObject* o) { keepers += o->Name() == "Keeper"; return true; }, true);
@@ -89,8 +89,9 @@ TEST_F(FoundationTest, CreateEntityAndFinders) {
   EXPECT_TRUE(items[2]->ActiveSelf());
   GameObjectTools::SetActive(items, -1);
   EXPECT_FALSE(items[2]->ActiveSelf());
+  Ref<SceneObject> starRef(star);
   GameObjectTools::Destroy(std::vector<Component*>{nullptr, star->GetTransform()});  // absent entries skipped
-  EXPECT_FALSE(IsAlive(star));
+  EXPECT_FALSE(starRef);
 }
 
 TEST_F(FoundationTest, ArrayToolsPicksAndSorts) {
@@ -114,9 +115,10 @@ TEST_F(FoundationTest, ArrayToolsPicksAndSorts) {
 TEST_F(FoundationTest, DestroyByTimeUsesTheValueSetAfterAdding) {
   SceneObject* o = SceneObject::Create("Fx");
   o->AddComponent<DestroyByTime>()->time = 0.5f;
+  Ref<SceneObject> ref(o);
   h->Frame();  // first frame schedules
   h->Seconds(0.45);
-  EXPECT_TRUE(IsAlive(o));
+  EXPECT_TRUE(ref);
   h->Seconds(0.1);
-  EXPECT_FALSE(IsAlive(o));
+  EXPECT_FALSE(ref);
 }
