@@ -1,7 +1,6 @@
 #include "src/core/CoreModule.h"
 
 #include "engine/host/Engine.h"
-#include "engine/scene/Scenes.h"
 #include "src/core/DataInt.h"
 #include "src/core/DestroyByTime.h"
 #include "src/core/DontDestoryGO.h"
@@ -10,7 +9,6 @@
 #include "src/core/LoopExec.h"
 #include "src/core/MyGameStart.h"
 #include "src/core/MyMessage.h"
-#include "src/core/MySuperInvoke.h"
 #include "src/core/ScreenWH.h"
 
 // Registered by the files that own them: sound, pointer, presentation (views, effects, widgets),
@@ -47,9 +45,5 @@ void InstallGameCore() {
   Engine::AddStaticReset([] {
     DontDestoryGO::keyNameList.clear();
     Globe::Reset();
-  });
-  // Delayed calls of one scene never reach into the next.
-  Engine::AddModuleInstaller("game.core", [](Engine&) {
-    Scenes::AddLoadStartListener([](const std::string&) { MySuperInvoke::KillAll(); });
   });
 }

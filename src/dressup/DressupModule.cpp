@@ -1,10 +1,61 @@
 #include "src/dressup/DressupModule.h"
 
+#include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "src/dressup/DisplayWithSS.h"
 #include "src/dressup/ImageChange.h"
+#include "src/dressup/MyScreenShotEventBase.h"
+#include "src/dressup/MyValidationCanvas.h"
+#include "src/dressup/ScreenShotBtn.h"
+#include "src/dressup/ScreenShotEvent.h"
+#include "src/dressup/ScreenShotManager.h"
+#include "src/dressup/ScreenShotShowBtn.h"
+#include "src/dressup/ScreenshotSound.h"
+
+namespace {
+
+void RegisterPhotoTypes(engine::TypeRegistry& r) {
+  r.RecordType<ScreenShotEvent>("ScreenShotEvent").Field("EventName", &ScreenShotEvent::EventName);
+  r.ComponentType<MyScreenShotEventBase>("MyScreenShotEventBase");
+  r.ComponentType<DisplayWithSS, MyScreenShotEventBase>("DisplayWithSS")
+      .Field("IsActive", &DisplayWithSS::IsActive)
+      .Field("IsSameDisplay", &DisplayWithSS::IsSameDisplay);
+  r.ComponentType<ScreenShotManager>("ScreenShotManager")
+      .Field("isInstance", &ScreenShotManager::isInstance)
+      .Field("screenshotTaker", &ScreenShotManager::screenshotTaker)
+      .Field("validationCanvas", &ScreenShotManager::validationCanvas)
+      .Field("FinishEvent", &ScreenShotManager::FinishEvent)
+      .Method("Show", &ScreenShotManager::Show)
+      .Method("Hide", &ScreenShotManager::Hide)
+      .Method("ShowPreview", &ScreenShotManager::ShowPreview)
+      .Method("ShareImg", &ScreenShotManager::ShareImg);
+  r.ComponentType<MyValidationCanvas>("MyValidationCanvas")
+      .Field("m_ScreenshotManager", &MyValidationCanvas::m_ScreenshotManager)
+      .Field("m_Canvas", &MyValidationCanvas::m_Canvas)
+      .Field("m_Texture", &MyValidationCanvas::m_Texture)
+      .Field("saveBtn", &MyValidationCanvas::saveBtn)
+      .Field("cancelBtn", &MyValidationCanvas::cancelBtn)
+      .Field("shareBtn", &MyValidationCanvas::shareBtn)
+      .Field("m_ImageContainer", &MyValidationCanvas::m_ImageContainer)
+      .Field("isInstance", &MyValidationCanvas::isInstance)
+      .Method("Capture", &MyValidationCanvas::Capture)
+      .Method("OnCaptureEndDelegate", &MyValidationCanvas::OnCaptureEndDelegate)
+      .Method("OnSaveCallback", &MyValidationCanvas::OnSaveCallback)
+      .Method("OnDiscardCallback", &MyValidationCanvas::OnDiscardCallback);
+  r.ComponentType<ScreenShotBtn>("ScreenShotBtn")
+      .Field("finEvent", &ScreenShotBtn::finEvent)
+      .Method("Click", &ScreenShotBtn::Click)
+      .Method("Finish", &ScreenShotBtn::Finish);
+  r.ComponentType<ScreenShotShowBtn>("ScreenShotShowBtn").Method("ShowScreenShot", &ScreenShotShowBtn::ShowScreenShot);
+  r.ComponentType<ScreenshotSound>("ScreenshotSound").Method("Sound", &ScreenshotSound::Sound);
+}
+
+}  // namespace
 
 void InstallDressup() {
   engine::TypeRegistry& r = engine::TypeRegistry::Get();
   if (!r.FirstTime("game.dressup")) return;
   r.ComponentType<ImageChange>("ImageChange").Field("width", &ImageChange::width).Field("height", &ImageChange::height);
+  RegisterPhotoTypes(r);
+  engine::Engine::AddStaticReset([] { ScreenShotEvent::e = ScreenShotEvent(); });
 }

@@ -1,8 +1,184 @@
 #include "src/scenes/ScenesModule.h"
 
+#include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "src/core/presentation/MotionTypes.h"
+#include "src/scenes/GameSceneRunManager.h"
+#include "src/scenes/LoadingBarDisplay.h"
+#include "src/scenes/MapManager.h"
+#include "src/scenes/MapSceneTemplate.h"
+#include "src/scenes/MySceneLoader.h"
+#include "src/scenes/PathMovementItem.h"
+#include "src/scenes/ReloadScene.h"
+#include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/StartSceneAnim.h"
+#include "src/scenes/StartSceneTemplate.h"
+#include "src/scenes/TitleDisplay.h"
+#include "src/scenes/VictoryView.h"
+#include "src/scenes/VictoryViewCtrl.h"
+#include "src/scenes/closedemo.h"
+#include "src/scenes/story/LV4.h"
+#include "src/scenes/story/LV7.h"
+
+namespace {
+
+void RegisterLoaderTypes(TypeRegistry& r) {
+  r.ComponentType<MySceneLoader>("MySceneLoader")
+      .Field("loadStartEvent", &MySceneLoader::loadStartEvent)
+      .Field("yuanSheng", &MySceneLoader::yuanSheng)
+      .Field("tongYong", &MySceneLoader::tongYong)
+      .Field("LoadingScreen", &MySceneLoader::LoadingScreen)
+      .Field("FadeImage", &MySceneLoader::FadeImage)
+      .Field("VRMode", &MySceneLoader::VRMode)
+      .Field("UseSceneForLoadingScreen", &MySceneLoader::UseSceneForLoadingScreen)
+      .Field("LoadingSceneName", &MySceneLoader::LoadingSceneName)
+      .Field("FadeInLoadingScreen", &MySceneLoader::FadeInLoadingScreen)
+      .Field("FadeOutLoadingScreen", &MySceneLoader::FadeOutLoadingScreen)
+      .Field("FadeSeconds", &MySceneLoader::FadeSeconds)
+      .Field("MinimumLoadingScreenSeconds", &MySceneLoader::MinimumLoadingScreenSeconds)
+      .Field("FadeColor", &MySceneLoader::FadeColor)
+      .Field("Progress", &MySceneLoader::Progress)
+      .Field("FadingIn", &MySceneLoader::FadingIn)
+      .Field("FadingOut", &MySceneLoader::FadingOut)
+      .Field("FadeTime", &MySceneLoader::FadeTime)
+      .Field("FadeClearColor", &MySceneLoader::FadeClearColor)
+      .Field("Loading", &MySceneLoader::Loading)
+      .Method("ShowTongYong", &MySceneLoader::ShowTongYong)
+      .Method("ShowYuanSheng", &MySceneLoader::ShowYuanSheng)
+      .Method("Load", static_cast<void (MySceneLoader::*)(const std::string&)>(&MySceneLoader::Load))
+      .Method("Load", static_cast<void (MySceneLoader::*)(int)>(&MySceneLoader::Load))
+      .Method("BeginFadeOut", &MySceneLoader::BeginFadeOut)
+      .Method("BeginFadeIn", &MySceneLoader::BeginFadeIn)
+      .Method("EndFadeIn", &MySceneLoader::EndFadeIn)
+      .Method("EndFadeOut", &MySceneLoader::EndFadeOut)
+      .Method("SetFadersEnabled", &MySceneLoader::SetFadersEnabled)
+      .Method("UpdateCamera", &MySceneLoader::UpdateCamera);
+  r.ComponentType<LoadingBarDisplay>("LoadingBarDisplay")
+      .Field("fill", &LoadingBarDisplay::fill)
+      .Field("text", &LoadingBarDisplay::text);
+}
+
+void RegisterNavigationTypes(TypeRegistry& r) {
+  r.ComponentType<SceneChangeCtrl>("SceneChangeCtrl")
+      .Method("ToMap", &SceneChangeCtrl::ToMap)
+      .Method("ToStart", &SceneChangeCtrl::ToStart)
+      .Method("ToScence", &SceneChangeCtrl::ToScence);
+  r.ComponentType<ReloadScene>("ReloadScene").Method("Reload", &ReloadScene::Reload);
+  r.ComponentType<GameSceneRunManager>("GameSceneRunManager").Method("Play", &GameSceneRunManager::Play);
+  r.ComponentType<closedemo>("closedemo").Method("CloseDemo", &closedemo::CloseDemo);
+}
+
+void RegisterStartAndMapTypes(TypeRegistry& r) {
+  r.ComponentType<TitleDisplay>("TitleDisplay")
+      .Field("title", &TitleDisplay::title)
+      .Field("effect", &TitleDisplay::effect)
+      .Field("effect1", &TitleDisplay::effect1)
+      .Field("effect3", &TitleDisplay::effect3)
+      .Field("effect4", &TitleDisplay::effect4)
+      .Field("effect5", &TitleDisplay::effect5)
+      .Field("movePos", &TitleDisplay::movePos)
+      .Method("Play", &TitleDisplay::Play);
+  r.ComponentType<StartSceneTemplate>("StartSceneTemplate")
+      .Field("title", &StartSceneTemplate::title)
+      .Field("detailView", &StartSceneTemplate::detailView)
+      .Field("detailView2", &StartSceneTemplate::detailView2)
+      .Field("startBtn", &StartSceneTemplate::startBtn)
+      .Field("musicBtn", &StartSceneTemplate::musicBtn)
+      .Field("moreBtn", &StartSceneTemplate::moreBtn)
+      .Field("StartBtnClickSound", &StartSceneTemplate::StartBtnClickSound)
+      .Field("BGMusic", &StartSceneTemplate::BGMusic)
+      .Field("EffectPrefab", &StartSceneTemplate::EffectPrefab)
+      .Field("EffectAfterShow", &StartSceneTemplate::EffectAfterShow)
+      .Field("NextSceneName", &StartSceneTemplate::NextSceneName)
+      .Method("DetailDisplay", &StartSceneTemplate::DetailDisplay)
+      .Method("TitleDisplay", &StartSceneTemplate::TitleDisplay)
+      .Method("StartBtnClick", &StartSceneTemplate::StartBtnClick)
+      .Method("ToMap", &StartSceneTemplate::ToMap);
+  r.ComponentType<StartSceneAnim>("StartSceneAnim")
+      .Field("item1", &StartSceneAnim::item1)
+      .Field("item2", &StartSceneAnim::item2)
+      .Field("anim1", &StartSceneAnim::anim1)
+      .Field("anim2", &StartSceneAnim::anim2)
+      .Field("finEvent", &StartSceneAnim::finEvent)
+      .Method("Play", &StartSceneAnim::Play)
+      .Method("Finish", &StartSceneAnim::Finish);
+  r.ComponentType<MapSceneTemplate>("MapSceneTemplate")
+      .Field("targetTran", &MapSceneTemplate::targetTran)
+      .Field("buttons", &MapSceneTemplate::buttons)
+      .Field("marks", &MapSceneTemplate::marks)
+      .Field("playerMark", &MapSceneTemplate::playerMark)
+      .Field("viewDisplays", &MapSceneTemplate::viewDisplays)
+      .Field("viewItemDisplays", &MapSceneTemplate::viewItemDisplays)
+      .Field("EffectGO", &MapSceneTemplate::EffectGO)
+      .Field("scrollRect", &MapSceneTemplate::scrollRect)
+      .Field("scaleController", &MapSceneTemplate::scaleController)
+      .Field("xMin", &MapSceneTemplate::xMin)
+      .Field("xMax", &MapSceneTemplate::xMax)
+      .Field("yMin", &MapSceneTemplate::yMin)
+      .Field("yMax", &MapSceneTemplate::yMax)
+      .Field("sceneNames", &MapSceneTemplate::sceneNames)
+      .Field("BGMusic", &MapSceneTemplate::BGMusic)
+      .Field("autoOpenAllLevel", &MapSceneTemplate::autoOpenAllLevel)
+      .Field("LevelBtnIsClicked", &MapSceneTemplate::LevelBtnIsClicked)
+      .Field("levelName", &MapSceneTemplate::levelName)
+      .Field("buttonPack", &MapSceneTemplate::buttonPack)
+      .Field("markPack", &MapSceneTemplate::markPack)
+      .Field("scaleValue", &MapSceneTemplate::scaleValue)
+      .Method("LoadData", &MapSceneTemplate::LoadData)
+      .Method("LevelBtnClick", &MapSceneTemplate::LevelBtnClick)
+      .Method("ToLevel", &MapSceneTemplate::ToLevel)
+      .Method("AllLevelUnlock", &MapSceneTemplate::AllLevelUnlock)
+      .Method("ClearPassedLevel", &MapSceneTemplate::ClearPassedLevel);
+  r.ComponentType<PathMovementItem>("PathMovementItem")
+      .Field("currentPathIndex", &PathMovementItem::currentPathIndex)
+      .Field("pathPackArray", &PathMovementItem::pathPackArray)
+      .Field("movePath", &PathMovementItem::movePath)
+      .Field("testPosIndex", &PathMovementItem::testPosIndex)
+      .Method("MoveTo", &PathMovementItem::MoveTo)
+      .Method("MoveTest", &PathMovementItem::MoveTest)
+      .Method("MoveToImmediate", &PathMovementItem::MoveToImmediate)
+      .Method("Play", &PathMovementItem::Play);
+  r.ComponentType<MapManager>("MapManager")
+      .Field("btnArray", &MapManager::btnArray)
+      .Field("sceneNameArray", &MapManager::sceneNameArray)
+      .Field("finEvent", &MapManager::finEvent)
+      .Method("ToScene", &MapManager::ToScene)
+      .Method("Finish", &MapManager::Finish)
+      .Method("Play", &MapManager::Play);
+}
+
+void RegisterLevelEndTypes(TypeRegistry& r) {
+  r.ComponentType<VictoryView>("VictoryView")
+      .Field("particlePack", &VictoryView::particlePack)
+      .Field("particles", &VictoryView::particles)
+      .Field("nextSceneName", &VictoryView::nextSceneName)
+      .Field("nextBtn", &VictoryView::nextBtn)
+      .Method("Victory", &VictoryView::Victory)
+      .Method("VictoryWithSrceenShotModel", &VictoryView::VictoryWithSrceenShotModel)
+      .Method("Stop", &VictoryView::Stop)
+      .Method("ToMap", &VictoryView::ToMap)
+      .Method("PlaySound", &VictoryView::PlaySound);
+  r.ComponentType<VictoryViewCtrl>("VictoryViewCtrl").Method("Show", &VictoryViewCtrl::Show);
+}
+
+void RegisterStoryTypes(TypeRegistry& r) {
+  r.ComponentType<LV4>("LV4").Field("xiangfakuang", &LV4::xiangfakuang);
+  r.ComponentType<LV7>("LV7").Field("xiangfakuang", &LV7::xiangfakuang);
+}
+
+}  // namespace
 
 void InstallScenes() {
-  engine::TypeRegistry& r = engine::TypeRegistry::Get();
+  TypeRegistry& r = TypeRegistry::Get();
   if (!r.FirstTime("game.scenes")) return;
+  RegisterMotionTypes();
+  RegisterLoaderTypes(r);
+  RegisterNavigationTypes(r);
+  RegisterStartAndMapTypes(r);
+  RegisterLevelEndTypes(r);
+  RegisterStoryTypes(r);
+  Engine::AddStaticReset([] {
+    MySceneLoader::ResetStatics();
+    GameSceneRunManager::IsFirstClickExitBtn = true;
+  });
 }

@@ -81,9 +81,17 @@ void ViewItemDisplay::Show(bool checkIsShowing) {
   Show();
 }
 
+// The action dies with the display, so it never reaches into the next scene.
+void ViewItemDisplay::RunWhileAlive(std::function<void()> finAction) {
+  Ref<ViewItemDisplay> self(this);
+  MySuperInvoke::Run(0.3f, [self, fin = std::move(finAction)] {
+    if (self) fin();
+  });
+}
+
 void ViewItemDisplay::ShowThen(std::function<void()> finAction) {
   Show();
-  MySuperInvoke::Run(0.3f, std::move(finAction));
+  RunWhileAlive(std::move(finAction));
 }
 
 void ViewItemDisplay::Hide() {
@@ -98,7 +106,7 @@ void ViewItemDisplay::Hide(bool checkIsShowing) {
 
 void ViewItemDisplay::HideThen(std::function<void()> finAction) {
   Hide();
-  MySuperInvoke::Run(0.3f, std::move(finAction));
+  RunWhileAlive(std::move(finAction));
 }
 
 void ViewItemDisplay::DeactivateLater() {

@@ -40,7 +40,7 @@ class ViewItemDisplay : public Component {
 
   void Show();
   void Show(bool checkIsShowing);
-  // finAction runs 0.3 s later whether or not the show has run by then.
+  // finAction runs 0.3 s later whether or not the show has run by then, unless the display is gone.
   template <class F>
     requires std::invocable<F&>
   void Show(F&& finAction) {
@@ -77,6 +77,7 @@ class ViewItemDisplay : public Component {
  private:
   void ShowThen(std::function<void()> finAction);
   void HideThen(std::function<void()> finAction);
+  void RunWhileAlive(std::function<void()> finAction);
   void Enqueue(std::function<void()> action);
   void RunQueue();
   void ShowItems(float delayOffset);

@@ -150,7 +150,7 @@ TEST_F(TimingTest, MyMessageWithAndWithoutAComponentGate) {
   EXPECT_EQ(r->got, (std::vector<std::string>{"Play", "Play", "Take Gift", "Take none"}));
 }
 
-TEST_F(TimingTest, MySuperInvokeLogsFailuresAndDiesAtASceneLoad) {
+TEST_F(TimingTest, MySuperInvokeLogsFailuresAndKillAllCancelsEveryPendingCall) {
   MySuperInvoke::Run(0.5f, [] { throw std::runtime_error("nope"); });
   h.Seconds(0.45);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
@@ -160,7 +160,7 @@ TEST_F(TimingTest, MySuperInvokeLogsFailuresAndDiesAtASceneLoad) {
   MySuperInvoke::Run(5, [&] { ran = true; });
   MySuperInvoke::Run(1, "t", [&] { ran = true; });
   MySuperInvoke::Kill("t");
-  h.LoadSceneText("Next", R"({"objects": []})");
+  MySuperInvoke::KillAll();
   h.Seconds(6);
   EXPECT_FALSE(ran);
 }

@@ -1,0 +1,12 @@
+#include "src/dressup/DisplayWithSS.h"
+
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+
+void DisplayWithSS::OnScreenShotEvent(const ScreenShotEvent& e) {
+  if (!IsActive) return;
+  const bool show = (e.EventName == ScreenShotEvent::kOpen && IsSameDisplay) ||
+                    (e.EventName == ScreenShotEvent::kClose && !IsSameDisplay);
+  if (auto* item = GetObject()->GetComponent<ViewItemDisplay>()) show ? item->Show() : item->Hide();
+  if (auto* view = GetObject()->GetComponent<ViewDisplay>()) show ? view->Show() : view->Hide();
+}

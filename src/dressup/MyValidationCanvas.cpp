@@ -1,0 +1,50 @@
+#include "src/dressup/MyValidationCanvas.h"
+
+#include "src/core/LimitExec.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+
+void MyValidationCanvas::OnCreated() {
+  if (isInstance && !instance) instance.Reset(this);
+}
+
+void MyValidationCanvas::OnFirstFrame() {
+  if (Button* b = saveBtn.Get()) b->onClick.AddListener([this] { OnSaveCallback(); }, this);
+  if (Button* b = cancelBtn.Get()) b->onClick.AddListener([this] { OnDiscardCallback(); }, this);
+}
+
+void MyValidationCanvas::Capture() {
+  if (!LimitExec::Instance()->IsUsable("Capture", 1.5f, this)) return;
+  if (!m_ScreenshotManager) m_ScreenshotManager.Reset(ScreenCapture::Find());
+  ScreenCapture* capture = m_ScreenshotManager.Get();
+  if (!capture) {
+    Log::Warning("MyValidationCanvas: no screen capture in the scene");
+    return;
+  }
+  if (captureListener_ == 0)
+    captureListener_ = capture->onCaptureEnd.AddListener([this] { OnCaptureEndDelegate(); }, this);
+  capture->CaptureAll();
+}
+
+void MyValidationCanvas::OnCaptureEndDelegate() {
+  ScreenCapture* capture = m_ScreenshotManager.Get();
+  if (capture && captureListener_ != 0) capture->onCaptureEnd.RemoveListener(captureListener_);
+  captureListener_ = 0;
+  if (RawImage* image = m_Texture.Get(); image && capture) image->SetTexture(capture->FirstActiveTexture());
+  GetObject()->GetOrAddComponent<ViewItemDisplay>()->Show();
+  if (Canvas* c = m_Canvas.Get()) c->SetEnabled(true);
+}
+
+void MyValidationCanvas::HidePreview() {
+  if (auto* view = GetObject()->GetComponent<ViewItemDisplay>()) view->Hide();
+}
+
+void MyValidationCanvas::OnSaveCallback() {
+  if (ScreenCapture* capture = m_ScreenshotManager.Get()) capture->ExportAll();
+  HidePreview();
+}
+
+void MyValidationCanvas::OnDiscardCallback() {
+  MyPlaySound::Play("daojuchuxian");
+  HidePreview();
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/device/Screenshot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "src/core/EngineUse.h"
+
+// The preview of a photo: captures the screen, shows the picture with save and discard buttons.
+class MyValidationCanvas : public Component {
+ public:
+  Ref<ScreenCapture> m_ScreenshotManager;  // found in the scene when not set
+  Ref<Canvas> m_Canvas;
+  Ref<RawImage> m_Texture;
+  Ref<Button> saveBtn;
+  Ref<Button> cancelBtn;
+  Ref<Button> shareBtn;               // scene data; nothing reads it
+  Ref<SceneObject> m_ImageContainer;  // scene data; nothing reads it
+  static inline Ref<MyValidationCanvas> instance;
+  bool isInstance = true;
+
+  static MyValidationCanvas* Instance() { return instance.Get(); }
+
+  void OnCreated() override;
+  void OnFirstFrame() override;
+  // At most once per 1.5 s.
+  void Capture();
+  void OnCaptureEndDelegate();
+  void OnSaveCallback();
+  void OnDiscardCallback();
+
+ private:
+  void HidePreview();
+  ListenerId captureListener_ = 0;
+};

@@ -1,0 +1,12 @@
+#include "src/dressup/ScreenShotEvent.h"
+
+#include "engine/tween/EventBus.h"
+
+ScreenShotEvent ScreenShotEvent::e;
+
+void ScreenShotEvent::SendEvent(bool isOpen) { Trigger(isOpen ? kOpen : kClose); }
+
+void ScreenShotEvent::Trigger(const std::string& eventName) {
+  e.EventName = eventName;
+  engine::EventBus::Broadcast(e);
+}

@@ -1,0 +1,10 @@
+#include "src/dressup/ScreenShotShowBtn.h"
+
+#include "src/dressup/ScreenShotManager.h"
+
+void ScreenShotShowBtn::ShowScreenShot() {
+  if (ScreenShotManager* photo = ScreenShotManager::Instance.Get())
+    photo->Show();
+  else
+    Log::Warning("ScreenShotShowBtn: no photo panel in the scene");
+}

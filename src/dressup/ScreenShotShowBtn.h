@@ -1,0 +1,8 @@
+#pragma once
+#include "src/core/EngineUse.h"
+
+// Opens the scene's photo panel.
+class ScreenShotShowBtn : public Component {
+ public:
+  void ShowScreenShot();
+};

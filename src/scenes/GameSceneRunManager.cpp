@@ -1,0 +1,3 @@
+#include "src/scenes/GameSceneRunManager.h"
+
+void GameSceneRunManager::OnFirstFrame() { KeepAcrossScenes(GetObject()); }

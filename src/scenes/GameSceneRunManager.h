@@ -1,0 +1,11 @@
+#pragma once
+#include "src/core/EngineUse.h"
+
+// An otherwise empty object kept across scene changes; it holds the back key's first-press flag.
+class GameSceneRunManager : public Component {
+ public:
+  static inline bool IsFirstClickExitBtn = true;
+
+  void OnFirstFrame() override;
+  void Play() {}
+};

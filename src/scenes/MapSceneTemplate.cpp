@@ -1,0 +1,112 @@
+#include "src/scenes/MapSceneTemplate.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tween.h"
+#include "src/core/CoordinateConversion.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/MySuperInvoke.h"
+#include "src/core/PlayerSaveData.h"
+#include "src/core/presentation/UIJumpAnim.h"
+#include "src/publishing/MyADManager.h"
+#include "src/scenes/MySceneLoader.h"
+#include "src/scenes/PathMovementItem.h"
+
+// Before any component of the scene starts, so calls those components schedule at their start stay.
+void MapSceneTemplate::OnCreated() { MySuperInvoke::KillAll(); }
+
+void MapSceneTemplate::OnFirstFrame() {
+  MyADManager::StaticShowBanner();
+  if (autoOpenAllLevel) PlayerSaveData::SetPassedLevel(99);
+  if (BGMusic) Audio::PlayMusic(BGMusic);
+
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (Button* b = buttons[i].Get()) Wire(b->GetObject(), static_cast<int>(i));
+  for (size_t i = 0; i < marks.size(); ++i)
+    if (Transform* m = marks[i].Get()) Wire(m->GetObject(), static_cast<int>(i));
+
+  for (auto& v : viewDisplays)
+    if (ViewDisplay* d = v.Get()) d->Show();
+  for (auto& v : viewItemDisplays)
+    if (ViewItemDisplay* d = v.Get()) d->Show();
+  LevelBtnIsClicked = false;
+  LoadData();
+}
+
+void MapSceneTemplate::Wire(SceneObject* o, int index) {
+  o->SetName(std::to_string(index));
+  Ref<SceneObject> named(o);
+  o->GetOrAddComponent<Button>()->onClick.AddListener(
+      [this, named] {
+        SceneObject* self = named.Get();
+        if (!self) return;
+        if (auto level = ParseInt(self->Name())) LevelBtnClick(static_cast<int>(*level));
+      },
+      this);
+}
+
+int MapSceneTemplate::ClampedLastLevel() const {
+  return std::clamp(PlayerSaveData::GetLastLevel(), 0, std::max(0, static_cast<int>(marks.size()) - 1));
+}
+
+void MapSceneTemplate::LoadData() {
+  Transform* token = playerMark.Get();
+  if (!token || marks.empty()) return;
+  Transform* mark = marks[static_cast<size_t>(ClampedLastLevel())].Get();
+  if (!mark) return;
+  token->SetParent(mark, true);
+  token->SetLocalPosition(Vec3());
+  token->SetLocalScale(Vec3(1, 1, 1));
+}
+
+void MapSceneTemplate::LevelBtnClick(int levelIndex) {
+  if (levelIndex > PlayerSaveData::GetPassedLevel() + 1 || LevelBtnIsClicked) return;
+  if (levelIndex < 0 || levelIndex >= static_cast<int>(buttons.size()) || !buttons[static_cast<size_t>(levelIndex)]) {
+    Log::Warning("MapSceneTemplate: no level button " + std::to_string(levelIndex));
+    return;
+  }
+  LevelBtnIsClicked = true;
+  Transform* btn = buttons[static_cast<size_t>(levelIndex)]->GetTransform();
+
+  if (ScrollRect* s = scrollRect.Get()) {
+    s->horizontal = false;
+    s->vertical = false;
+  }
+  MyPlaySound::Play("click_btn");
+
+  if (ScaleController* zoom = scaleController.Get(); zoom && targetTran) {
+    Vec3 offset = (targetTran->Position() - btn->Position()) * (1.0f / CoordinateConversion::UIDistance2World);
+    offset.x = std::clamp(offset.x, xMin, xMax);
+    offset.y = std::clamp(offset.y, yMin, yMax);
+    zoom->zoomPos = offset;
+    zoom->ToZoom();
+  }
+
+  if (SceneObject* fx = EffectGO.Get()) CreateCopy(fx, btn);
+
+  if (Transform* token = playerMark.Get()) {
+    UIJumpAnim* jump = token->GetObject()->GetComponentInChildren<UIJumpAnim>(true);
+    if (jump) jump->Stop();
+    if (auto* walk = GetObject()->GetComponent<PathMovementItem>()) {
+      // The stored value may lie outside the marks; the walk starts where the token was put.
+      walk->currentPathIndex = ClampedLastLevel();
+      walk->MoveTo(levelIndex);
+    }
+  }
+
+  Ref<Transform> pressed(btn);
+  Tweens::Scale(btn, 1.2f, 0.5f).OnComplete(this, [pressed] {
+    if (Transform* b = pressed.Get()) Tweens::Scale(b, 1.0f, 0.2f);
+  });
+
+  PlayerSaveData::SetLastLevel(levelIndex);
+  levelName = "Level" + std::to_string(levelIndex + 1);
+  if (levelIndex < static_cast<int>(sceneNames.size())) levelName = sceneNames[static_cast<size_t>(levelIndex)];
+  CallLater("ToLevel", 2.5f);
+}
+
+void MapSceneTemplate::ToLevel() { MySceneLoader::LoadScene(levelName); }
+
+void MapSceneTemplate::AllLevelUnlock() { PlayerSaveData::SetPassedLevel(99); }
+void MapSceneTemplate::ClearPassedLevel() { PlayerSaveData::ClearPassedLevel(); }

@@ -1,0 +1,338 @@
+#include "src/scenes/MySceneLoader.h"
+
+#include <algorithm>
+
+#include "engine/host/Screen.h"
+#include "engine/scene/Assets.h"
+#include "engine/time/Clock.h"
+#include "src/core/MySuperInvoke.h"
+#include "src/publishing/MyADManager.h"
+#include "src/publishing/NativeADLoadAnim.h"
+
+namespace {
+
+bool Listed(const std::vector<std::string>& list, const std::string& lowerName) {
+  return std::find(list.begin(), list.end(), lowerName) != list.end();
+}
+
+// A load that the build list cannot serve would leave the loading screen up for good.
+bool CheckBuildList(const std::string& name) {
+  if (name.empty() ? Scenes::InBuildList(0) : Scenes::InBuildList(name)) return true;
+  Log::Error("MySceneLoader: no scene \"" + name + "\" in the build list; nothing is loaded");
+  return false;
+}
+
+bool CheckBuildList(int buildIndex) {
+  if (Scenes::InBuildList(buildIndex)) return true;
+  Log::Error("MySceneLoader: no build index " + std::to_string(buildIndex) + " in the build list; nothing is loaded");
+  return false;
+}
+
+}  // namespace
+
+void MySceneLoader::ResetStatics() {
+  SceneLoaderInstance.Reset();
+  lastSceneName.clear();
+}
+
+MySceneLoader* MySceneLoader::Instance() {
+  if (MySceneLoader* loader = SceneLoaderInstance.Get()) return loader;
+  MySceneLoader* found = FindComponent<MySceneLoader>();
+  if (!found) {
+    const char* path = Screen::Width() > Screen::Height() ? kLandscapeTemplate : kPortraitTemplate;
+    SceneObject* prefab = Assets::LoadTemplate(path);
+    if (!prefab) return nullptr;
+    SceneObject* copy = CreateCopy(prefab);
+    found = copy ? copy->GetComponentInChildren<MySceneLoader>(true) : nullptr;
+    if (!found) {
+      Log::Error(std::string("MySceneLoader: the template ") + path + " holds no loader");
+      return nullptr;
+    }
+  }
+  SceneLoaderInstance.Reset(found);
+  return found;
+}
+
+void MySceneLoader::LoadScene(const std::string& name) {
+  if (!CheckBuildList(name)) return;
+  MySuperInvoke::KillAll();
+  MySceneLoader* loader = Instance();
+  if (!loader) return;
+  ChooseAndLoad(*loader, name);
+}
+
+void MySceneLoader::LoadScene(int buildIndex) {
+  if (!CheckBuildList(buildIndex)) return;
+  MySuperInvoke::KillAll();
+  if (MySceneLoader* loader = Instance()) loader->Load(buildIndex);
+}
+
+void MySceneLoader::ReStart() { LoadScene(Scenes::ActiveBuildIndex()); }
+
+void MySceneLoader::Hide() {
+  if (MySceneLoader* loader = SceneLoaderInstance.Get()) loader->GetObject()->SetActive(false);
+}
+
+void MySceneLoader::ChooseAndLoad(MySceneLoader& loader, const std::string& name) {
+  MyADManager* m = MyADManager::Instance();
+  if (!m) {
+    loader.ShowTongYong(name);
+    return;
+  }
+  const std::string lower = ToLowerAscii(name);
+  if (m->aDType == ADType::Oppo) {
+    // Back to the map from a level: the native-ad panel, whatever the other rules say.
+    const bool fromLevel =
+        !lastSceneName.empty() && lastSceneName != m->StartSceneName && lastSceneName != m->MapSceneName;
+    lastSceneName = name;
+    if (fromLevel && name == m->MapSceneName) {
+      loader.ShowYuanSheng(name);
+      return;
+    }
+  }
+  if (!MyADManager::IsNativeADDisplayed() || m->IsHideAllAD) {
+    loader.ShowTongYong(name);
+    return;
+  }
+  if (m->aDType == ADType::HonorHaiWai && !m->isNativeADReady) {
+    loader.ShowTongYong(name);
+    m->IsNativeReady();
+    return;
+  }
+  if (m->aDType == ADType::Honor) {
+    if (Listed(m->theNamesShowNativeAD, lower) && !m->isSkipAllNativeAD) {
+      if (m->isSkipFirstNativeAD) {
+        m->isSkipFirstNativeAD = false;
+        loader.ShowTongYong(name);
+      } else {
+        loader.ShowYuanSheng(name);
+      }
+      return;
+    }
+    loader.ShowTongYong(name);
+    return;
+  }
+  if (Listed(m->theNamesShowNativeAD, lower)) {
+    loader.ShowYuanSheng(name);
+  } else if (Listed(m->theNamesShowReview, lower)) {
+    loader.ShowTongYong(name);
+    MyADManager::StaticShowReview();
+  } else {
+    loader.ShowTongYong(name);
+  }
+}
+
+void MySceneLoader::ShowTongYong(const std::string& name) {
+  if (SceneObject* y = yuanSheng.Get()) y->SetActive(false);
+  if (SceneObject* t = tongYong.Get()) t->SetActive(true);
+  MinimumLoadingScreenSeconds = kGenericHold;
+  if (MySceneLoader* loader = Instance()) loader->Load(name);
+}
+
+bool MySceneLoader::NativePanelRuns() const {
+  SceneObject* panelRoot = yuanSheng.Get();
+  if (!panelRoot) return false;
+  auto* panel = panelRoot->GetComponentInChildren<NativeADLoadAnim>(true);
+  if (!panel || !panel->Enabled()) return false;
+  // The loading screen is switched on by the load itself; every other object above must be on.
+  const SceneObject* screen = UseSceneForLoadingScreen ? nullptr : LoadingScreen.Get();
+  for (const SceneObject* o = panel->GetObject(); o; o = o->Parent())
+    if (!o->ActiveSelf() && o != screen) return false;
+  return true;
+}
+
+void MySceneLoader::ShowYuanSheng(const std::string& name) {
+  if (SceneObject* y = yuanSheng.Get()) y->SetActive(true);
+  if (SceneObject* t = tongYong.Get()) t->SetActive(false);
+  MinimumLoadingScreenSeconds = kNativeHold;
+  if (MySceneLoader* loader = Instance()) loader->Load(name);
+  if (!NativePanelRuns()) {
+    // Without a panel that can finish, the 999 s hold would never end.
+    Log::Warning("MySceneLoader: the native-ad panel is missing or off; the generic hold is used");
+    MinimumLoadingScreenSeconds = kGenericHold;
+    return;
+  }
+  Ref<MySceneLoader> self(this);
+  yuanSheng->GetComponentInChildren<NativeADLoadAnim>(true)->Play([self] {
+    if (MySceneLoader* loader = self.Get()) loader->MinimumLoadingScreenSeconds = 0;
+  });
+}
+
+void MySceneLoader::Load(const std::string& name) {
+  if (Loading) return;
+  if (!CheckBuildList(name)) return;
+  SceneLoadRequest request;
+  request.sceneName = name;
+  StartLoad(request);
+}
+
+void MySceneLoader::Load(int buildIndex) {
+  if (Loading) return;
+  SceneLoadRequest request;
+  request.buildIndex = buildIndex;
+  if (!CheckBuildList(buildIndex)) return;
+  loadStartEvent.Invoke();
+  StartLoad(request);
+}
+
+void MySceneLoader::StartLoad(const SceneLoadRequest& request) {
+  StartRoutine(LoadRoutine(request), "Load");
+}
+
+Routine MySceneLoader::LoadRoutine(SceneLoadRequest request) {
+  Loading = true;
+  Progress = 0;
+  MyADManager::OnSceneLoadStart(request.sceneName);
+  BeginFadeOut();
+  while (FadingOut) co_await NextFrame();
+
+  if (UseSceneForLoadingScreen) {
+    if (Scenes::Load(LoadingSceneName))
+      while (Scenes::LoadPending()) co_await NextFrame();
+  } else if (SceneObject* screen = LoadingScreen.Get()) {
+    screen->SetActive(true);
+  }
+
+  if (FadeInLoadingScreen) {
+    BeginFadeIn();
+    while (FadingIn) {
+      // Once the native-ad panel is done there is nothing to wait for (the last load is complete).
+      if (MinimumLoadingScreenSeconds == 0 && SceneLoadingOperation && SceneLoadingOperation->Progress() >= 0.9f)
+        break;
+      co_await NextFrame();
+    }
+  } else {
+    EndFadeIn();
+  }
+
+  holdStart_ = Clock::UnscaledTime();
+  std::shared_ptr<AsyncLoad> op = request.LoadAsync();
+  if (!op) {
+    if (SceneObject* screen = LoadingScreen.Get()) screen->SetActive(false);
+    BeginFadeIn();
+    Loading = false;
+    holdStart_ = -1;
+    MyADManager::OnSceneLoadEnd();
+    co_return;
+  }
+  SceneLoadingOperation = op;
+  op->allowSceneActivation = true;
+  while (op->Progress() < 0.9f) {
+    Progress = op->Progress();
+    co_await NextFrame();
+  }
+  Progress = 1;
+
+  while (MinimumLoadingScreenSeconds > Clock::UnscaledTime() - holdStart_) co_await NextFrame();
+
+  SetFadersEnabled(true);
+  if (FadeOutLoadingScreen) {
+    BeginFadeOut();
+    while (FadingOut) co_await NextFrame();
+  } else {
+    setFadeColor(FadeColor);
+    FadingOut = false;
+  }
+  while (!op->IsDone()) co_await NextFrame();
+
+  if (SceneObject* screen = LoadingScreen.Get()) screen->SetActive(false);
+  BeginFadeIn();
+  Loading = false;
+  holdStart_ = -1;
+  MyADManager::OnSceneLoadEnd();
+}
+
+float MySceneLoader::HeldSeconds() const {
+  if (holdStart_ < 0) return 0;
+  return static_cast<float>(Clock::UnscaledTime() - holdStart_);
+}
+
+// ---- fades ----
+
+void MySceneLoader::BeginFadeOut() {
+  UpdateCamera();
+  if (FadingIn && FadeTime > 0) {
+    FadeTime = 1 / FadeTime;
+  } else {
+    FadeTime = 0;
+    setFadeColor(Color(0, 0, 0, 0));
+  }
+  SetFadersEnabled(true);
+  FadingIn = false;
+  FadingOut = true;
+  FadeClearColor = Color(FadeColor.r, FadeColor.g, FadeColor.b, 0);
+}
+
+void MySceneLoader::BeginFadeIn() {
+  UpdateCamera();
+  if (FadingOut && FadeTime > 0) {
+    FadeTime = 1 / FadeTime;
+  } else {
+    FadeTime = 0;
+    setFadeColor(FadeColor);
+  }
+  SetFadersEnabled(true);
+  FadingIn = true;
+  FadingOut = false;
+  FadeClearColor = Color(FadeColor.r, FadeColor.g, FadeColor.b, 0);
+}
+
+void MySceneLoader::EndFadeIn() {
+  setFadeColor(Color(0, 0, 0, 0));
+  SetFadersEnabled(false);
+  FadingIn = false;
+}
+
+void MySceneLoader::EndFadeOut() {
+  setFadeColor(FadeColor);
+  FadingOut = false;
+}
+
+void MySceneLoader::SetFadersEnabled(bool value) {
+  if (Image* image = FadeImage.Get()) image->GetObject()->SetActive(value);
+}
+
+void MySceneLoader::setFadeColor(Color color) {
+  if (Image* image = FadeImage.Get()) image->SetColor(color);
+}
+
+void MySceneLoader::OnFrame() {
+  if (!FadingIn && !FadingOut) return;
+  const float step = FadeSeconds > 0 ? Clock::UnscaledDeltaTime() / FadeSeconds : 2.0f;
+  FadeTime += step;
+  const float t = std::min(FadeTime, 1.0f);
+  if (FadingIn) {
+    setFadeColor(Color::LerpUnclamped(FadeColor, FadeClearColor, t));
+    if (FadeTime > 1) EndFadeIn();
+  } else {
+    setFadeColor(Color::LerpUnclamped(FadeClearColor, FadeColor, t));
+    if (FadeTime > 1) EndFadeOut();
+  }
+}
+
+// ---- lifecycle ----
+
+void MySceneLoader::OnCreated() {
+  // One loader per run, like every kept object: a later one (a scene that brings its own) goes.
+  MySceneLoader* older = SceneLoaderInstance.Get();
+  if (!older)
+    for (MySceneLoader* other : FindComponents<MySceneLoader>(true))
+      if (other != this && other->GetObject()->GetScene() == Scenes::PersistentScene()) older = other;
+  if (older && older != this) {
+    Log::Info("MySceneLoader: a loader runs already; " + Name() + " is removed");
+    Destroy(GetObject());
+    return;
+  }
+  KeepAcrossScenes(GetObject());
+  if (VRMode) {
+    Log::Error("MySceneLoader: VR mode is not supported; the loader fades through FadeImage");
+    VRMode = false;
+  }
+  if (!FadeImage) Log::Error("Fade Image is required!");
+}
+
+void MySceneLoader::OnFirstFrame() {
+  SetFadersEnabled(true);
+  if (SceneObject* screen = LoadingScreen.Get()) screen->SetActive(false);
+  if (!Loading) BeginFadeIn();
+}

@@ -1,0 +1,5 @@
+#include "src/scenes/closedemo.h"
+
+#include "engine/device/Device.h"
+
+void closedemo::CloseDemo() { Device::Quit(); }

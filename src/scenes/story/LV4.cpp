@@ -1,0 +1,3 @@
+#include "src/scenes/story/LV4.h"
+
+void LV4::OnCreated() { instance.Reset(this); }

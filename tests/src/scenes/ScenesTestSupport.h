@@ -1,0 +1,38 @@
+#pragma once
+// Helpers of the scene tests: the fixture assets (build list A, Loading, B, Map, WithLoader and a
+// small loader template), the sounds played, and the loader's visible state.
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/host/desktop/PlayHarness.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Clock.h"
+#include "src/scenes/MySceneLoader.h"
+
+inline engine::HarnessOptions SceneAssets() {
+  engine::HarnessOptions o;
+  o.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/scenes/assets";
+  return o;
+}
+
+inline std::vector<std::string> Played() { return engine::Audio::Silent()->PlayedNames(); }
+inline int PlayCount(const std::string& group) { return engine::Audio::Silent()->PlayCount(group); }
+
+// Whether a kept object of the loader is on (inactive objects included in the search).
+inline bool LoaderPartShown(engine::Harness& h, const std::string& path) {
+  engine::SceneObject* o = h.FindAny(path);
+  return o && o->ActiveInHierarchy();
+}
+
+// Whole frames until pred holds or the seconds run out; answers whether it held.
+template <class P>
+bool FramesUntil(engine::Harness& h, P pred, double seconds = 30) {
+  const double end = engine::Clock::UnscaledTime() + seconds;
+  while (!pred()) {
+    if (engine::Clock::UnscaledTime() > end) return false;
+    h.Frame();
+  }
+  return true;
+}
