@@ -69,7 +69,7 @@ TEST_F(NavigationTest, ReloadButtonCancelsTheOldScenesCallsAndReloadsWithItsOwnF
     {"id": 2, "name": "Canvas", "rect": {}, "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": 1}}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}],
      "children": [{"name": "Reload", "rect": {"size": [200, 100]}, "components": [{"Image": {}}, {"Button": {}}, {"ReloadScene": {}}]}]}]})"));
   h.Frame();
-  SceneObject* before = h.Find("Canvas/Reload");
+  Ref<SceneObject> before(h.Find("Canvas/Reload"));
   bool callRan = false;
   MySuperInvoke::Run(0.3f, [&] { callRan = true; });
   ASSERT_TRUE(h.Tap("Canvas/Reload"));
@@ -78,7 +78,7 @@ TEST_F(NavigationTest, ReloadButtonCancelsTheOldScenesCallsAndReloadsWithItsOwnF
   EXPECT_FALSE(callRan);
   EXPECT_FALSE(MySceneLoader::SceneLoaderInstance);  // not through the loader
   EXPECT_EQ(Scenes::ActiveSceneName(), "A");
-  EXPECT_FALSE(IsAlive(before));
+  EXPECT_FALSE(before);
   EXPECT_TRUE(h.Find("Canvas/A"));  // the scene from its file again
 }
 

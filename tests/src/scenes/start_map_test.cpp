@@ -4,7 +4,10 @@
 #include <iterator>
 
 #include "engine/render/Camera.h"
+#include <nlohmann/json.hpp>
+
 #include "src/core/LoopExec.h"
+#include "src/core/MySuperInvoke.h"
 #include "src/core/PlayerSaveData.h"
 #include "src/core/PlayerSaveDataEx.h"
 #include "src/core/presentation/UIJumpAnim.h"
@@ -18,6 +21,11 @@
 namespace {
 
 std::string Fixture(const char* name) { return std::string(PLAYBOX_TEST_FIXTURES) + "/scenes/" + name; }
+
+std::string ReadFixture(const char* name) {
+  std::ifstream in(Fixture(name));
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 class StartTest : public ::testing::Test {
  protected:
@@ -182,12 +190,28 @@ TEST_F(MapTest, LevelsPastTheSceneNamesLoadLevelNumberScenes) {
 
 TEST_F(MapTest, AutoOpenStoresEveryLevelAsPassed) {
   ASSERT_TRUE(h.RunBuildList());
-  std::ifstream in(Fixture("map.json"));
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = ReadFixture("map.json");
   text = ReplaceAll(text, "\"autoOpenAllLevel\": false", "\"autoOpenAllLevel\": true");
   ASSERT_TRUE(h.LoadSceneText("A", text));
   h.Frame();
   EXPECT_EQ(PlayerSaveData::GetPassedLevel(), 99);
+}
+
+TEST_F(MapTest, PendingCallsDieWhenTheMapIsMadeButThoseItsSceneSchedulesAtStartRun) {
+  ASSERT_TRUE(h.RunBuildList());
+  bool oldCall = false;
+  MySuperInvoke::Run(0.1f, [&] { oldCall = true; });
+  // A walker placed before the map starts its walk from its own first frame, through the delayed calls.
+  nlohmann::json scene = nlohmann::json::parse(ReadFixture("map.json"));
+  scene["objects"].insert(scene["objects"].begin() + 1, nlohmann::json::parse(R"(
+    {"id": 900, "name": "Walker", "transform": {"position": [0, 0, 0]},
+     "components": [{"UIMovePath": {"autoStart": true, "autoStartDelayTime": 0.2, "posArray": [{"ref": 300}],
+                                    "UniformSpeed": false, "timeArray": [0.1]}}]})"));
+  ASSERT_TRUE(h.LoadSceneText("A", scene.dump()));
+  h.Seconds(0.5);
+  EXPECT_FALSE(oldCall);
+  map = h.Find("Map")->GetComponent<MapSceneTemplate>();
+  EXPECT_TRUE(ApproxEqual(h.Find("Walker")->GetTransform()->Position(), Mark(0)->Position(), 1e-3f));
 }
 
 TEST(MapManagerTest, ChosenGameIsStoredAndTheSortingSceneLoadedOncePerTenSeconds) {

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/PlayerSaveData.h"
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/interaction/DragItem.h"
+#include "src/publishing/MyADManager.h"
+#include "src/scenes/MapSceneTemplate.h"
+#include "tests/play/PlaySupport.h"
+
+// The road a child takes through the shipped build list, through the real event path and the real
+// loader: start, the loading screen, the map (a locked level refuses, an open one loads), the level
+// played by drags to its photo and its victory view, and back to the map, per edition.
+namespace {
+
+using namespace play;
+
+constexpr const char* kScreen = "MySceneLoader(Clone)/LoadingScreen";
+
+struct Edition {
+  const char* name;
+  // The panel of each load: Start to Map, Map to the level, the level back to Map.
+  const char* panels[3];
+};
+
+struct LoadSeen {
+  std::string panel;        // "native" or "generic"
+  double screenSeconds = 0;  // how long the loading screen was up
+  std::vector<std::string> calls;  // plug-in calls from the request to the end of the load
+};
+
+class RoadTest : public ::testing::TestWithParam<Edition> {
+ protected:
+  // Frames through one load, requested since the plug-in had firstCall calls.
+  LoadSeen FollowLoad(const std::string& scene, size_t firstCall) {
+    LoadSeen seen;
+    EXPECT_TRUE(FramesUntil(h, [] { return Loading(); }, 5)) << "no load towards " << scene;
+    EXPECT_TRUE(FramesUntil(h, [&] { return Shown(h, kScreen); }, 5));
+    seen.panel = Shown(h, std::string(kScreen) + "/yuanSheng") ? "native"
+                 : Shown(h, std::string(kScreen) + "/tongYong") ? "generic"
+                                                                : "none";
+    const double shown = Clock::UnscaledTime();
+    EXPECT_TRUE(FramesUntil(h, [&] { return !Shown(h, kScreen); }, 60));
+    seen.screenSeconds = Clock::UnscaledTime() - shown;
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(Scenes::ActiveSceneName(), scene);
+    seen.calls = CallsSince(firstCall);
+    h.Seconds(1.2);  // the new scene fades in
+    return seen;
+  }
+  void CheckLoad(const LoadSeen& seen, const char* panel, bool bannerAfter) {
+    SCOPED_TRACE(panel);
+    EXPECT_EQ(seen.panel, panel);
+    // Fade in 1 s, held at least 1.5 s, fade out 1 s; the native panel counts 4 s from the request.
+    EXPECT_GE(seen.screenSeconds, std::string(panel) == "native" ? 3.95 : 3.45);
+    EXPECT_TRUE(Has(seen.calls, "HideBanner"));  // the load-start hook
+    EXPECT_EQ(Has(seen.calls, "showNative"), std::string(panel) == "native");
+    EXPECT_EQ(Has(seen.calls, "ShowBanner"), bannerAfter);  // the load-end hook, by the scene's banner list
+    const std::string edition = GetParam().name;
+    if (edition == "Google" || edition == "Honor" || std::string(panel) == "native") {
+      EXPECT_TRUE(Has(seen.calls, "closeNative"));  // the load-end hook
+    }
+    if (edition == "Google") {
+      EXPECT_TRUE(Has(seen.calls, "addFirebaseInfo(SceneLoadEnd:" + Scenes::ActiveSceneName() + ")"));
+    }
+  }
+  // Presses the item's icon, carries it onto the target and holds until the item has finished.
+  void DragOnto(const std::string& item, const std::string& target) {
+    SCOPED_TRACE(item);
+    auto* drag = h.Find("Canvas/" + item)->GetComponent<DragItem>();
+    ASSERT_TRUE(FramesUntil(h, [&] { return drag->isActive; }, 3));
+    ASSERT_TRUE(h.Press("Canvas/" + item + "/Icon"));
+    ASSERT_TRUE(h.DragTo("Canvas/" + target, 12));
+    ASSERT_TRUE(FramesUntil(h, [&] { return drag->isFinish; }, 3));
+    h.Release();
+    h.Seconds(0.3);
+  }
+
+  PlayHarness h;
+};
+
+}  // namespace
+
+TEST_P(RoadTest, StartMapLevelPhotoVictoryAndBackToTheMap) {
+  const Edition& e = GetParam();
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Start", StartSceneOf(e.name)));
+  h.Seconds(3);  // start-up with the stand-in plug-in
+  ASSERT_TRUE(MyADManager::Instance());
+  EXPECT_EQ(static_cast<int>(MyADManager::Instance()->aDType),
+            e.name == std::string("Google") ? 0 : e.name == std::string("Tencent") ? 1 : e.name == std::string("Honor") ? 2 : 4);
+
+  size_t calls = DesktopPlugin::Get().Calls().size();
+  ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+  EXPECT_EQ(Audio::Silent()->PlayCount("琴"), 1);
+  CheckLoad(FollowLoad("Map", calls), e.panels[0], false);
+
+  // The map: the token on the first level; level 3 is locked on a fresh store.
+  auto* map = h.Find("Map")->GetComponent<MapSceneTemplate>();
+  EXPECT_EQ(PlayerSaveData::GetPassedLevel(), 0);
+  EXPECT_EQ(h.FindAny("Token")->GetTransform()->Parent(), map->marks[0].Get());
+  const std::string content = "Canvas/MapZoom/Scroll/Content/";
+  const int clicksBefore = Audio::Silent()->PlayCount("click_btn");
+  ASSERT_TRUE(h.Tap(content + "2"));
+  h.Seconds(3);
+  EXPECT_FALSE(map->LevelBtnIsClicked);
+  EXPECT_FALSE(Loading());
+  EXPECT_EQ(Audio::Silent()->PlayCount("click_btn"), clicksBefore);
+  calls = DesktopPlugin::Get().Calls().size();
+  ASSERT_TRUE(h.Tap(content + "1"));
+  EXPECT_TRUE(map->LevelBtnIsClicked);
+  EXPECT_EQ(PlayerSaveData::GetLastLevel(), 1);
+  h.Seconds(2);
+  EXPECT_FALSE(Loading());  // the token walks and the map zooms first
+  CheckLoad(FollowLoad("Level2", calls), e.panels[1], true);
+
+  // The level: three drags onto the toy box, then photo mode.
+  for (const char* item : {"Ball", "Duck", "Blocks"}) DragOnto(item, "ToyBox");
+  EXPECT_GE(Audio::Silent()->PlayCount("xiaochenggong"), 1);
+  h.Seconds(1.5);
+  ASSERT_TRUE(Shown(h, "Canvas/PhotoPanel/group_1_Fade/Shutter"));
+  EXPECT_GT(CanvasGroup::GroupAlpha(h.Find("Canvas/PhotoPanel/group_1_Fade/Shutter")), 0.9f);
+  EXPECT_FALSE(h.Find("Canvas/Victory")->GetComponent<ViewDisplay>()->isShowing());
+  ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Shutter"));
+  h.Seconds(1);
+  EXPECT_EQ(Audio::Silent()->PlayCount("拍照"), 1);
+  ASSERT_TRUE(h.Tap("Canvas/Preview/Save"));
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
+  h.Seconds(1.5);
+  // Photo mode closed: the victory view shows, and its next button leads to the map.
+  EXPECT_TRUE(h.Find("Canvas/Victory")->GetComponent<ViewDisplay>()->isShowing());
+  calls = DesktopPlugin::Get().Calls().size();
+  ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
+  CheckLoad(FollowLoad("Map", calls), e.panels[2], false);
+
+  // Back on the map with the token on the level played; no level opened by the win.
+  map = h.Find("Map")->GetComponent<MapSceneTemplate>();
+  EXPECT_EQ(h.FindAny("Token")->GetTransform()->Parent(), map->marks[1].Get());
+  EXPECT_EQ(PlayerSaveData::GetLastLevel(), 1);
+  EXPECT_EQ(PlayerSaveData::GetPassedLevel(), 0);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, RoadTest,
+                         ::testing::Values(Edition{"Google", {"native", "generic", "native"}},
+                                           Edition{"Honor", {"native", "generic", "native"}},
+                                           Edition{"Oppo", {"generic", "generic", "native"}},
+                                           Edition{"Tencent", {"generic", "generic", "generic"}}),
+                         [](const ::testing::TestParamInfo<Edition>& p) { return std::string(p.param.name); });
