@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the placeholder art of the start, map, loading and level scenes: python3 make_art.py
+"""Draws the placeholder art of the start, map, loading and level scenes: python3 tools/art/make_art.py
 
 Each picture is a stack of filled shapes (discs, ellipses, rounded boxes, polygons, thick lines)
 drawn with soft edges. White shapes are tinted by the scene's image colours."""
@@ -8,7 +8,7 @@ import os
 import struct
 import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "resources", "Art")
 
 
 def write_png(path, w, h, pixels):
