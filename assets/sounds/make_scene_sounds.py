@@ -4,34 +4,14 @@ little tunes for the background music), and the few the scene tests play:
 
     python3 assets/sounds/make_scene_sounds.py
 """
-import math
 import os
 import shutil
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_placeholders import tone  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(HERE))
-
-
-def tone(path, notes, rate=22050, volume=0.4, bits=16):
-    """notes: list of (frequency Hz or 0 for a rest, seconds)."""
-    samples = []
-    for freq, seconds in notes:
-        n = int(rate * seconds)
-        for i in range(n):
-            fade = min(1.0, i / (rate * 0.005), (n - i) / (rate * 0.02))
-            v = math.sin(2 * math.pi * freq * i / rate) if freq else 0.0
-            samples.append(v * volume * fade)
-    if bits == 8:
-        data = bytes(int(128 + max(-1, min(1, s)) * 127) for s in samples)
-    else:
-        data = b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32767)) for s in samples)
-    block = bits // 8
-    header = b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE"
-    header += b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * block, block, bits)
-    header += b"data" + struct.pack("<I", len(data))
-    with open(path, "wb") as f:
-        f.write(header + data)
 
 
 def tune(melody, beat):

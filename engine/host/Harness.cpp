@@ -88,6 +88,15 @@ void Harness::Seconds(double seconds) {
   Frames(n);
 }
 
+bool Harness::FramesUntil(const std::function<bool()>& condition, double seconds) {
+  const int limit = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
+  for (int i = 0; i < limit; ++i) {
+    if (condition()) return true;
+    Frame();
+  }
+  return condition();
+}
+
 SceneObject* Harness::Find(std::string_view path) { return FindObject(path); }
 SceneObject* Harness::FindAny(std::string_view path) { return FindObjectIncludingInactive(path); }
 

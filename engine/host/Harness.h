@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class Harness {
   void Frames(int count);
   // Whole fixed frames covering the given seconds of real time.
   void Seconds(double seconds);
+  // Whole frames until the condition holds or the seconds run out; answers whether it held.
+  bool FramesUntil(const std::function<bool()>& condition, double seconds = 30);
 
   SceneObject* Find(std::string_view path);
   SceneObject* FindAny(std::string_view path);

@@ -41,14 +41,8 @@ inline bool Shown(engine::Harness& h, const std::string& path) {
   return o && o->ActiveInHierarchy();
 }
 
-template <class P>
-bool FramesUntil(engine::Harness& h, P pred, double seconds = 30) {
-  const double end = engine::Clock::UnscaledTime() + seconds;
-  while (!pred()) {
-    if (engine::Clock::UnscaledTime() > end) return false;
-    h.Frame();
-  }
-  return true;
+inline bool FramesUntil(engine::Harness& h, const std::function<bool()>& pred, double seconds = 30) {
+  return h.FramesUntil(pred, seconds);
 }
 
 // The plug-in calls from index on, as "method" or "method(argument)".

@@ -27,12 +27,6 @@ inline bool LoaderPartShown(engine::Harness& h, const std::string& path) {
 }
 
 // Whole frames until pred holds or the seconds run out; answers whether it held.
-template <class P>
-bool FramesUntil(engine::Harness& h, P pred, double seconds = 30) {
-  const double end = engine::Clock::UnscaledTime() + seconds;
-  while (!pred()) {
-    if (engine::Clock::UnscaledTime() > end) return false;
-    h.Frame();
-  }
-  return true;
+inline bool FramesUntil(engine::Harness& h, const std::function<bool()>& pred, double seconds = 30) {
+  return h.FramesUntil(pred, seconds);
 }
