@@ -4,6 +4,7 @@
 
 #include "engine/device/DesktopPlugin.h"
 #include "engine/device/ShareSheet.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
@@ -75,27 +76,51 @@ TEST_F(PhotoTest, OpeningAndClosingThePanelIsBroadcast) {
   EXPECT_TRUE(Hidden("OutsidePhoto"));
 }
 
-TEST_F(PhotoTest, TwoShutterPressesASecondApartTakeOnePicture) {
+TEST_F(PhotoTest, ShutterTakesOnePictureInEachOneAndAHalfSeconds) {
   Load(true);
   photo->Show();
   h.Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Shutter"));
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("HideBanner"), 2);  // the panel's, then the shutter's
-  h.Seconds(0.1);
+  // The sound, the capture and the banner's return wait for the delayed calls.
+  EXPECT_EQ(PlayCount("拍照"), 0);
+  EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowBanner"), 0);
+  h.Frame();
   EXPECT_EQ(PlayCount("拍照"), 1);
+  EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowBanner"), 0);
+  h.Seconds(0.1);
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowBanner"), 1);
   ASSERT_TRUE(PreviewPhoto()->GetTexture());
   auto first = PreviewPhoto()->GetTexture();
   EXPECT_EQ(first->Width(), 1334);
   h.Seconds(0.9);
   EXPECT_TRUE(Shown("Preview"));
-  // The preview's canvas sits over the shutter, so the second press comes by the button itself.
-  h.FindAny("Canvas/PhotoPanel/group_1_Fade/Shutter")->GetComponent<Button>()->Press();
+  // The preview's canvas sits over the shutter, so the later presses come by the button itself.
+  Button* shutter = h.FindAny("Canvas/PhotoPanel/group_1_Fade/Shutter")->GetComponent<Button>();
+  shutter->Press();
   h.Seconds(0.1);
   EXPECT_EQ(PlayCount("拍照"), 2);
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("HideBanner"), 3);
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowBanner"), 2);
   EXPECT_EQ(PreviewPhoto()->GetTexture(), first);  // no second capture
+
+  h.Seconds(0.5);  // past 1.5 s since the first picture
+  shutter->Press();
+  h.Seconds(0.1);
+  EXPECT_EQ(PlayCount("拍照"), 3);
+  ASSERT_TRUE(PreviewPhoto()->GetTexture());
+  EXPECT_NE(PreviewPhoto()->GetTexture(), first);
+}
+
+TEST_F(PhotoTest, ButtonsBoundByNameOpenThePanelAndPlayTheShutterSound) {
+  Load(false);
+  ASSERT_TRUE(h.Tap("Canvas/ShowBtn"));
+  h.Seconds(1);
+  EXPECT_TRUE(Shown("PhotoPanel/group_1_Fade/Shutter"));
+  EXPECT_TRUE(Shown("OnlyInPhoto"));
+  ASSERT_TRUE(h.Tap("Canvas/SoundBtn"));
+  EXPECT_EQ(PlayCount("拍照"), 1);
+  EXPECT_TRUE(h.Logs().Contains("ScreenShot Sound"));
 }
 
 TEST_F(PhotoTest, SaveExportsAndDiscardHidesWithItsSound) {
@@ -120,7 +145,7 @@ TEST_F(PhotoTest, SaveExportsAndDiscardHidesWithItsSound) {
   EXPECT_TRUE(Hidden("Preview"));
 }
 
-TEST_F(PhotoTest, SharingNeedsAPictureAndWritesItToTheCache) {
+TEST_F(PhotoTest, SharingNeedsAPictureAndWritesTheLastOneToTheCache) {
   Load(false);
   photo->ShareImg();
   h.Frame();
@@ -132,11 +157,33 @@ TEST_F(PhotoTest, SharingNeedsAPictureAndWritesItToTheCache) {
   photo->ShareImg();
   h.Frame();
   ASSERT_EQ(ShareSheet::Requests().size(), 1u);
-  const ShareRequest& r = ShareSheet::Requests()[0];
+  const ShareRequest r = ShareSheet::Requests()[0];
   EXPECT_EQ(r.file, h.CacheDir() + "/shared img.png");
   EXPECT_EQ(r.subject, "Thanks for playing");
   EXPECT_EQ(r.text, "Enjoy Game!");
-  EXPECT_TRUE(std::filesystem::is_regular_file(r.file));
+
+  // The file is the screen as the child saw it, upright: the white square top right, nothing top left.
+  Texture shared(0, 0);
+  std::string error;
+  ASSERT_TRUE(LoadImageFile(r.file, shared, error)) << error;
+  ASSERT_EQ(shared.Width(), 1334);
+  const Vec2 square = h.ScreenPointOf("Canvas/OutsidePhoto");
+  const int x = static_cast<int>(square.x), y = static_cast<int>(square.y), mirrorX = shared.Width() - x;
+  EXPECT_EQ(shared.GetPixel32(x, y), (Color32{255, 255, 255, 255}));
+  EXPECT_NE(shared.GetPixel32(mirrorX, y), (Color32{255, 255, 255, 255}));
+  EXPECT_NE(shared.GetPixel32(x, shared.Height() - y), (Color32{255, 255, 255, 255}));
+
+  // A later share replaces the file with the newer picture.
+  h.FindAny("Canvas/OutsidePhoto")->SetActive(false);
+  h.Seconds(2);  // past the capture's rate limit
+  photo->ShowPreview();
+  h.Frame();
+  photo->ShareImg();
+  h.Frame();
+  ASSERT_EQ(ShareSheet::Requests().size(), 2u);
+  EXPECT_EQ(ShareSheet::Requests()[1].file, r.file);
+  ASSERT_TRUE(LoadImageFile(r.file, shared, error)) << error;
+  EXPECT_NE(shared.GetPixel32(x, y), (Color32{255, 255, 255, 255}));
 }
 
 TEST_F(PhotoTest, WithoutAnAdManagerNothingFails) {
