@@ -54,16 +54,16 @@ MySceneLoader* MySceneLoader::Instance() {
 }
 
 void MySceneLoader::LoadScene(const std::string& name) {
-  if (!CheckBuildList(name)) return;
   MySuperInvoke::KillAll();
+  if (!CheckBuildList(name)) return;
   MySceneLoader* loader = Instance();
   if (!loader) return;
   ChooseAndLoad(*loader, name);
 }
 
 void MySceneLoader::LoadScene(int buildIndex) {
-  if (!CheckBuildList(buildIndex)) return;
   MySuperInvoke::KillAll();
+  if (!CheckBuildList(buildIndex)) return;
   if (MySceneLoader* loader = Instance()) loader->Load(buildIndex);
 }
 
