@@ -157,8 +157,15 @@ TEST_F(LoaderPanelTest, AdHooksAtTheStartAndTheEndOfEveryLoad) {
   DesktopPlugin::Get().ClearCalls();
   MySceneLoader::LoadScene("B");
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("HideBanner"), 1);
-  EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowBanner"), 0);
-  ASSERT_TRUE(FramesUntil(h, [&] { return !Loader()->Loading; }));
+  // The end hook runs once the target is active and the loading screen has gone, not before.
+  bool endedEarly = false;
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    if (Loader()->Loading && DesktopPlugin::Get().CountCalls("ShowBanner") > 0) endedEarly = true;
+    return !Loader()->Loading;
+  }));
+  EXPECT_FALSE(endedEarly);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "B");
+  EXPECT_FALSE(LoaderPartShown(h, "SceneLoader(Clone)/LoadingScreen"));
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("HideBanner"), 1);
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowBanner"), 1);
 }
