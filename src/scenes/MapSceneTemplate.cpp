@@ -76,9 +76,10 @@ void MapSceneTemplate::LevelBtnClick(int levelIndex) {
   MyPlaySound::Play("click_btn");
 
   if (ScaleController* zoom = scaleController.Get(); zoom && targetTran) {
-    Vec3 offset = (targetTran->Position() - btn->Position()) * (1.0f / CoordinateConversion::UIDistance2World);
-    offset.x = std::clamp(offset.x, xMin, xMax);
-    offset.y = std::clamp(offset.y, yMin, yMax);
+    Vec3 offset = (targetTran->Position() - btn->Position()) / CoordinateConversion::UIDistance2World;
+    // Scene bounds may come crossed; Mathf's clamp stays defined where std::clamp does not.
+    offset.x = Mathf::Clamp(offset.x, xMin, xMax);
+    offset.y = Mathf::Clamp(offset.y, yMin, yMax);
     zoom->zoomPos = offset;
     zoom->ToZoom();
   }

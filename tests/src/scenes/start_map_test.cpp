@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/fx/SkeletonPuppet.h"
 #include "engine/render/Camera.h"
 #include <nlohmann/json.hpp>
 
@@ -88,6 +89,42 @@ TEST_F(StartTest, TwoQuickTapsLoadTheNextSceneOnce) {
   EXPECT_EQ(Scenes::ActiveSceneName(), "B");
 }
 
+TEST(StartAnimTest, FriendsPopInPlayOnceThenNowAndThenWhileTheSceneLasts) {
+  PlayHarness h{SceneAssets()};
+  ASSERT_TRUE(h.RunBuildList());
+  nlohmann::json scene = nlohmann::json::parse(ReadFixture("start.json"));
+  for (int id : {60, 61})
+    scene["objects"].push_back({{"id", id}, {"name", "Puppet" + std::to_string(id)},
+                                {"components", nlohmann::json::array({{{"SkeletonPuppet", {{"playOnAwake", false},
+                                  {"animations", nlohmann::json::array({{{"name", "idle"}, {"duration", 0.5}}})}}}}})}});
+  scene["objects"][2]["components"][1]["StartSceneAnim"]["anim1"] = {{"ref", 60}};
+  scene["objects"][2]["components"][1]["StartSceneAnim"]["anim2"] = {{"ref", 61}};
+  ASSERT_TRUE(h.LoadSceneText("A", scene.dump()));
+  h.Frame();
+  auto plays = [&](const char* name) { return h.Find(name)->GetComponent<SkeletonPuppet>()->Played().size(); };
+  auto* friendView = h.Find("Canvas/Friend")->GetComponent<ViewItemDisplay>();
+
+  h.Seconds(0.95);
+  EXPECT_FALSE(friendView->isShowing());
+  h.Seconds(0.1);
+  EXPECT_TRUE(friendView->isShowing());
+  h.Seconds(0.7);  // 1.75 s
+  EXPECT_EQ(plays("Puppet60"), 0u);
+  h.Seconds(0.1);
+  EXPECT_EQ(plays("Puppet60"), 1u);
+  EXPECT_EQ(plays("Puppet61"), 1u);
+  EXPECT_FALSE(h.Find("Puppet60")->GetComponent<SkeletonPuppet>()->Played().back().loop);
+  h.Seconds(1.4);  // 3.25 s: the idle loops are not there yet
+  EXPECT_EQ(LoopExec::Instance()->Count(), 0u);
+  h.Seconds(2.1);  // each loop's first pass plays within its 0 to 2 s wait
+  EXPECT_EQ(LoopExec::Instance()->Count(), 2u);
+  EXPECT_EQ(plays("Puppet60"), 2u);
+  EXPECT_EQ(plays("Puppet61"), 2u);
+  h.Seconds(4.1);  // and again 4 s later
+  EXPECT_EQ(plays("Puppet60"), 3u);
+  EXPECT_EQ(plays("Puppet61"), 3u);
+}
+
 namespace {
 
 class MapTest : public ::testing::Test {
@@ -140,7 +177,11 @@ TEST_F(MapTest, ChoosingALevelWalksZoomsAndLoadsItsScene) {
   PlayerSaveData::SetPassedLevel(5);
   PlayerSaveData::SetLastLevel(9);  // beyond the marks: the walk starts from the last mark
   Load();
+  auto* scroll = h.Find("Canvas")->AddComponent<ScrollRect>();
+  map->scrollRect.Reset(scroll);
   ASSERT_TRUE(h.Tap(Button(1)));
+  EXPECT_FALSE(scroll->horizontal);  // the map holds still while it zooms
+  EXPECT_FALSE(scroll->vertical);
   EXPECT_FALSE(h.FindAny("Token/Face")->GetComponent<UIJumpAnim>()->tweener.IsActive());
   EXPECT_EQ(PlayerSaveData::GetLastLevel(), 1);
   EXPECT_EQ(map->levelName, "Map");

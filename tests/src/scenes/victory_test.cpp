@@ -5,6 +5,7 @@
 #include "src/core/presentation/ViewDisplay.h"
 #include "src/dressup/DisplayWithSS.h"
 #include "src/scenes/VictoryView.h"
+#include "src/scenes/VictoryViewCtrl.h"
 #include "tests/src/scenes/ScenesTestSupport.h"
 
 // The victory panel of a generic level, with and without photo mode.
@@ -78,4 +79,14 @@ TEST_F(VictoryTest, PhotoModeInsteadOfThePanelThenThePanelWhenItCloses) {
   h.Seconds(1.5);
   EXPECT_TRUE(PanelShown());
   EXPECT_EQ(PlayCount("成功通关"), 0);
+}
+
+TEST(VictoryViewCtrlTest, ShowFromTheSceneOnlyLogs) {
+  Harness h;
+  ASSERT_TRUE(h.LoadSceneText("A", R"({"objects": [{"id": 1, "name": "Ctrl", "components": [{"VictoryViewCtrl": {}}]}]})"));
+  h.Frame();
+  ASSERT_TRUE(VictoryViewCtrl::Instance);
+  EXPECT_TRUE(CallByName(h.Find("Ctrl"), "Show"));
+  EXPECT_EQ(h.Logs().Count("Victory"), 1);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
