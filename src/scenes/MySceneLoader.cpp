@@ -53,17 +53,18 @@ MySceneLoader* MySceneLoader::Instance() {
   return found;
 }
 
+// A refused change leaves the running scene as it was, its delayed calls included.
 void MySceneLoader::LoadScene(const std::string& name) {
-  MySuperInvoke::KillAll();
   if (!CheckBuildList(name)) return;
+  MySuperInvoke::KillAll();
   MySceneLoader* loader = Instance();
   if (!loader) return;
   ChooseAndLoad(*loader, name);
 }
 
 void MySceneLoader::LoadScene(int buildIndex) {
-  MySuperInvoke::KillAll();
   if (!CheckBuildList(buildIndex)) return;
+  MySuperInvoke::KillAll();
   if (MySceneLoader* loader = Instance()) loader->Load(buildIndex);
 }
 

@@ -104,7 +104,7 @@ TEST_F(LoaderTest, SceneMissingFromTheBuildListStartsNothing) {
   EXPECT_TRUE(h.Logs().ContainsError("MySceneLoader: no scene \"Nowhere\" in the build list"));
   EXPECT_FALSE(Loader());
   h.Seconds(0.5);
-  EXPECT_FALSE(callRan);  // a scene change by name cancels the delayed calls, whether it loads or not
+  EXPECT_TRUE(callRan);  // the scene stays, and so do its delayed calls
   EXPECT_EQ(Scenes::ActiveSceneName(), "A");
 
   // With a loader in place: no fade, no Loading, and a later load still works.
