@@ -53,6 +53,7 @@ MySceneLoader* MySceneLoader::Instance() {
   return found;
 }
 
+// A refused change leaves the running scene as it was, its delayed calls included.
 void MySceneLoader::LoadScene(const std::string& name) {
   if (!CheckBuildList(name)) return;
   MySuperInvoke::KillAll();

@@ -23,8 +23,8 @@
 namespace {
 
 void RegisterLoaderTypes(TypeRegistry& r) {
-  r.ComponentType<MySceneLoader>("MySceneLoader")
-      .Field("loadStartEvent", &MySceneLoader::loadStartEvent)
+  auto loader = r.ComponentType<MySceneLoader>("MySceneLoader");
+  loader.Field("loadStartEvent", &MySceneLoader::loadStartEvent)
       .Field("yuanSheng", &MySceneLoader::yuanSheng)
       .Field("tongYong", &MySceneLoader::tongYong)
       .Field("LoadingScreen", &MySceneLoader::LoadingScreen)
@@ -53,6 +53,8 @@ void RegisterLoaderTypes(TypeRegistry& r) {
       .Method("EndFadeOut", &MySceneLoader::EndFadeOut)
       .Method("SetFadersEnabled", &MySceneLoader::SetFadersEnabled)
       .Method("UpdateCamera", &MySceneLoader::UpdateCamera);
+  // Hide is static and may be bound in a scene: whichever loader the binding names, the shared one hides.
+  loader.Info()->methods.push_back({"Hide", ArgKind::None, [](Component*, const Variant&) { MySceneLoader::Hide(); }});
   r.ComponentType<LoadingBarDisplay>("LoadingBarDisplay")
       .Field("fill", &LoadingBarDisplay::fill)
       .Field("text", &LoadingBarDisplay::text);

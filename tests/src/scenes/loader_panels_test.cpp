@@ -100,6 +100,27 @@ TEST_F(LoaderPanelTest, NativePanelHoldsUntilItIsDone) {
   EXPECT_GE(DesktopPlugin::Get().CountCalls("closeNative"), 1);
 }
 
+TEST_F(LoaderPanelTest, RestartAfterAFinishedNativePanelGoesOnWithoutAHold) {
+  Start(R"({"aDType": "Google"})");
+  ASSERT_GT(HoldOfLoad("Map"), 4.0);
+  ASSERT_EQ(Loader()->MinimumLoadingScreenSeconds, 0);
+  // The restart keeps the panel and the finished hold: once the old scene has faded out, the loading
+  // screen neither waits for its own fade-in nor holds, so the load ends a few frames after 1 s.
+  const double start = Clock::UnscaledTime();
+  MySceneLoader::ReStart();
+  bool nativeShown = false;
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    nativeShown = nativeShown || Native();
+    return !Loader()->Loading;
+  }));
+  const double took = Clock::UnscaledTime() - start;
+  EXPECT_GT(took, 1.0);
+  EXPECT_LT(took, 1.3);
+  EXPECT_TRUE(nativeShown);
+  EXPECT_FALSE(Generic());
+  EXPECT_EQ(Scenes::ActiveSceneName(), "Map");
+}
+
 TEST_F(LoaderPanelTest, NativePanelWaitingForContinueHoldsUntilThePress) {
   Start(R"({"aDType": "Google", "IsAutoPassLoading": false})");
   MySceneLoader::LoadScene("Map");
@@ -136,8 +157,15 @@ TEST_F(LoaderPanelTest, AdHooksAtTheStartAndTheEndOfEveryLoad) {
   DesktopPlugin::Get().ClearCalls();
   MySceneLoader::LoadScene("B");
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("HideBanner"), 1);
-  EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowBanner"), 0);
-  ASSERT_TRUE(FramesUntil(h, [&] { return !Loader()->Loading; }));
+  // The end hook runs once the target is active and the loading screen has gone, not before.
+  bool endedEarly = false;
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    if (Loader()->Loading && DesktopPlugin::Get().CountCalls("ShowBanner") > 0) endedEarly = true;
+    return !Loader()->Loading;
+  }));
+  EXPECT_FALSE(endedEarly);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "B");
+  EXPECT_FALSE(LoaderPartShown(h, "SceneLoader(Clone)/LoadingScreen"));
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("HideBanner"), 1);
   EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowBanner"), 1);
 }

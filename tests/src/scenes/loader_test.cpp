@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/publishing/NativeADLoadAnim.h"
@@ -103,7 +104,7 @@ TEST_F(LoaderTest, SceneMissingFromTheBuildListStartsNothing) {
   EXPECT_TRUE(h.Logs().ContainsError("MySceneLoader: no scene \"Nowhere\" in the build list"));
   EXPECT_FALSE(Loader());
   h.Seconds(0.5);
-  EXPECT_TRUE(callRan);
+  EXPECT_TRUE(callRan);  // the scene stays, and so do its delayed calls
   EXPECT_EQ(Scenes::ActiveSceneName(), "A");
 
   // With a loader in place: no fade, no Loading, and a later load still works.
@@ -226,4 +227,29 @@ TEST_F(LoaderTest, PortraitScreenTakesThePortraitTemplate) {
   MySceneLoader::LoadScene("B");
   ASSERT_TRUE(Loader());
   EXPECT_EQ(Loader()->Name(), "SceneLoaderPortrait(Clone)");
+}
+
+TEST_F(LoaderTest, HideBoundByNameHidesTheSharedLoader) {
+  MySceneLoader::LoadScene("B");
+  ASSERT_TRUE(FramesUntil(h, [&] { return !Loader()->Loading; }));
+  ASSERT_TRUE(CallByName(Loader()->GetObject(), "Hide", {}, true));
+  EXPECT_FALSE(Loader()->GetObject()->ActiveSelf());
+}
+
+TEST(LoaderWithoutTemplate, NoLoaderMeansNoSceneChangeButTheCallsAreCancelled) {
+  HarnessOptions o;
+  o.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/scenes";  // no resources folder here
+  PlayHarness h{o};
+  Scenes::SetBuildList({"A", "B"});
+  ASSERT_TRUE(h.LoadSceneText("A", R"({"objects": [{"name": "Here"}]})"));
+  h.Frame();
+  bool callRan = false;
+  MySuperInvoke::Run(0.2f, [&] { callRan = true; });
+  MySceneLoader::LoadScene("B");
+  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance);
+  EXPECT_TRUE(h.Logs().ContainsError("MySceneLoader_横屏"));
+  h.Seconds(1);
+  EXPECT_FALSE(callRan);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "A");
+  EXPECT_TRUE(h.Find("Here"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Device.h"
+#include "engine/device/DesktopPlugin.h"
 #include "engine/ui/SceneTransition.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/publishing/MyADManager.h"
@@ -49,6 +50,26 @@ TEST_F(NavigationTest, HonorAsksForTheAggregatedInterstitialOnlyForLevelThree) {
     EXPECT_EQ(h.Logs().Contains("聚合广告"), c.juHe);
     EXPECT_EQ(h.Logs().Contains("谷歌广告"), c.admob);
   }
+}
+
+TEST_F(NavigationTest, HonorInterstitialComesAfterTheLoadHasStarted) {
+  WithAdManager("Honor");
+  DesktopPlugin::Get().ClearCalls();
+  bool asked = false, loadingWhenAsked = false;
+  int bannerHidesWhenAsked = -1;
+  const int sink = Log::AddSink([&](const LogEntry& e) {
+    if (e.text != "谷歌广告") return;
+    asked = true;
+    loadingWhenAsked = MySceneLoader::SceneLoaderInstance && MySceneLoader::SceneLoaderInstance->Loading;
+    bannerHidesWhenAsked = DesktopPlugin::Get().CountCalls("HideBanner");
+  });
+  nav->ToScence("B");
+  Log::RemoveSink(sink);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(loadingWhenAsked);
+  EXPECT_EQ(bannerHidesWhenAsked, 1);  // the loader's start hook ran first
+  ASSERT_TRUE(FramesUntil(h, [&] { return !MySceneLoader::SceneLoaderInstance->Loading; }));
+  EXPECT_EQ(Scenes::ActiveSceneName(), "B");
 }
 
 TEST_F(NavigationTest, StoryMapAndOpeningGoThroughTheLoader) {
