@@ -30,3 +30,16 @@ inline bool LoaderPartShown(engine::Harness& h, const std::string& path) {
 inline bool FramesUntil(engine::Harness& h, const std::function<bool()>& pred, double seconds = 30) {
   return h.FramesUntil(pred, seconds);
 }
+
+// How often the active scene changes while the loader's load runs and for 3 s after it; -1 when the load
+// never ends.
+inline int SceneChangesOfTheLoad(engine::Harness& h, MySceneLoader& loader) {
+  int changes = 0;
+  std::string last = engine::Scenes::ActiveSceneName();
+  auto count = [&] {
+    if (engine::Scenes::ActiveSceneName() != last) ++changes, last = engine::Scenes::ActiveSceneName();
+  };
+  if (!h.FramesUntil([&] { return count(), !loader.Loading; })) return -1;
+  for (int i = 0; i < 180; ++i) h.Frame(), count();
+  return changes;
+}

@@ -78,14 +78,7 @@ TEST_F(StartTest, TwoQuickTapsLoadTheNextSceneOnce) {
   ASSERT_TRUE(MySceneLoader::SceneLoaderInstance);
   MySceneLoader* loader = MySceneLoader::SceneLoaderInstance.Get();
   EXPECT_TRUE(loader->Loading);
-  int changes = 0;
-  std::string last = Scenes::ActiveSceneName();
-  ASSERT_TRUE(FramesUntil(h, [&] {
-    if (Scenes::ActiveSceneName() != last) ++changes, last = Scenes::ActiveSceneName();
-    return !loader->Loading;
-  }));
-  h.Seconds(3);
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(SceneChangesOfTheLoad(h, *loader), 1);
   EXPECT_EQ(Scenes::ActiveSceneName(), "B");
 }
 

@@ -57,14 +57,7 @@ TEST_F(VictoryTest, NextPressedTwiceLoadsTheNextSceneOnce) {
   ASSERT_TRUE(loader && loader->Loading);
   // The fade covers the screen by now, so the second press comes by the button's action itself.
   view->ToMap();
-  int changes = 0;
-  std::string last = Scenes::ActiveSceneName();
-  ASSERT_TRUE(FramesUntil(h, [&] {
-    if (Scenes::ActiveSceneName() != last) ++changes, last = Scenes::ActiveSceneName();
-    return !loader->Loading;
-  }));
-  h.Seconds(3);
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(SceneChangesOfTheLoad(h, *loader), 1);
   EXPECT_EQ(Scenes::ActiveSceneName(), "B");
 }
 
