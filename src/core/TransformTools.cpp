@@ -1,6 +1,7 @@
 #include "src/core/TransformTools.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "src/core/MethodExtensionForTransform.h"
 
 Transform* TransformTools::GetActiveTran(const std::vector<Transform*>& trans) {
   for (Transform* t : trans) {
@@ -12,10 +13,7 @@ Transform* TransformTools::GetActiveTran(const std::vector<Transform*>& trans) {
 }
 
 Transform* TransformTools::GetActiveTran(Transform* parentTran) {
-  if (!IsAlive(parentTran)) return nullptr;
-  std::vector<Transform*> children;
-  for (int i = 0; i < parentTran->ChildCount(); ++i) children.push_back(parentTran->GetChild(i));
-  return GetActiveTran(children);
+  return GetActiveTran(MethodExtensionForTransform::GetAllChild(parentTran));
 }
 
 std::vector<Transform*> TransformTools::GameObject2Tran(const std::vector<SceneObject*>& gos) {

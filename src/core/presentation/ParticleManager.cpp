@@ -17,8 +17,6 @@ SceneObject* LoadEffect(const std::string& path) {
   if (!prefab) Log::Warning("ParticleManager: no effect at \"" + path + "\": " + whyNot);
   return prefab;
 }
-
-bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 }  // namespace
 
 void ParticleManager::OnCreated() {

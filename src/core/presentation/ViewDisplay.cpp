@@ -13,10 +13,6 @@ namespace {
 constexpr const char* kNoTween = "tween 缺失，动画会中断执行，可能会影响之后的FSM运行";
 
 CanvasGroup* GroupOf(SceneObject* o) { return MethodExtensionForEngine::GetOrAddComponent<CanvasGroup>(o); }
-
-bool EndsWith(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
 }  // namespace
 
 void ViewDisplay::OnCreated() {
@@ -40,7 +36,7 @@ void ViewDisplay::GetItems() {
 void ViewDisplay::UpdateItem() {
   std::vector<SceneObject*> groups;
   for (auto& child : GetObject()->Children())
-    if (!child->IsDestroyed() && child->Name().rfind("group_", 0) == 0) groups.push_back(child.get());
+    if (!child->IsDestroyed() && StartsWith(child->Name(), "group_")) groups.push_back(child.get());
   if (groups.empty()) groups.push_back(GetObject());
   for (SceneObject* g : groups) {
     std::string name = ToLowerAscii(g->Name());
