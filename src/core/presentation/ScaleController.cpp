@@ -56,22 +56,23 @@ void ScaleController::SetAt(Vec3 scale, Vec3 pos) {
 void ScaleController::ToZoomImmediate() { SetAt(zoomScale, zoomPos); }
 void ScaleController::ToNormalImmediate() { SetAt(normalScale, normalPos); }
 
-void ScaleController::CurrentValue2Zoom() {
+bool ScaleController::CaptureCurrent() {
   UIRect* rect = Target();
-  if (!rect) return;
+  if (!rect) return false;
   Vec2 p = rect->AnchoredPosition();
   lastPos = Vec3(p.x, p.y, 0);
   lastScale = rect->LocalScale();
+  return true;
+}
+
+void ScaleController::CurrentValue2Zoom() {
+  if (!CaptureCurrent()) return;
   zoomPos = lastPos;
   zoomScale = lastScale;
 }
 
 void ScaleController::CurrentValue2Normal() {
-  UIRect* rect = Target();
-  if (!rect) return;
-  Vec2 p = rect->AnchoredPosition();
-  lastPos = Vec3(p.x, p.y, 0);
-  lastScale = rect->LocalScale();
+  if (!CaptureCurrent()) return;
   normalPos = lastPos;
   normalScale = lastScale;
 }

@@ -27,5 +27,7 @@ class ScaleController : public Component {
  private:
   void ZoomTo(Vec3 scale, Vec3 pos, float bubbleAlpha);
   void SetAt(Vec3 scale, Vec3 pos);
+  // The rectangle's place and scale now into lastPos and lastScale; false without a rectangle.
+  bool CaptureCurrent();
   UIRect* Target();
 };

@@ -38,7 +38,7 @@ void UIMoveAnim::Stop() {
 
 void UIMoveAnim::BackDefPos() { GetTransform()->SetLocalPosition(defLocalPos); }
 
-Tween UIMoveAnim::LegY(float to, bool thenDown) {
+void UIMoveAnim::LegY(float to, bool thenDown) {
   chainY_ = Tweens::LocalMoveY(GetTransform(), to, Random::Range(timeMin, timeMax)).SetEase(Ease::Linear);
   chainY_.OnComplete(this, [this, thenDown] {
     if (!isLoop) return;
@@ -47,10 +47,10 @@ Tween UIMoveAnim::LegY(float to, bool thenDown) {
     else
       FlowTop();
   });
-  return tweener = chainY_;
+  tweener = chainY_;
 }
 
-Tween UIMoveAnim::LegX(float to, bool thenRight) {
+void UIMoveAnim::LegX(float to, bool thenRight) {
   chainX_ = Tweens::LocalMoveX(GetTransform(), to, Random::Range(timeMin, timeMax)).SetEase(Ease::Linear);
   chainX_.OnComplete(this, [this, thenRight] {
     if (!isLoop) return;
@@ -59,7 +59,7 @@ Tween UIMoveAnim::LegX(float to, bool thenRight) {
     else
       FlowLeft();
   });
-  return tweener = chainX_;
+  tweener = chainX_;
 }
 
 void UIMoveAnim::FlowTop() { LegY(startY, true); }

@@ -34,7 +34,7 @@ class UIMoveAnim : public Component {
   void FlowRight();
 
  private:
-  Tween LegY(float to, bool thenDown);
-  Tween LegX(float to, bool thenRight);
+  void LegY(float to, bool thenDown);
+  void LegX(float to, bool thenRight);
   Tween chainY_, chainX_;
 };
