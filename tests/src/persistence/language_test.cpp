@@ -14,14 +14,9 @@
 #include "src/core/MyAppLanguage.h"
 #include "src/core/MyLanguageEvent.h"
 #include "src/core/MyLocalizationTextItem.h"
+#include "tests/src/persistence/PersistenceAssets.h"
 
 namespace {
-
-HarnessOptions Fixture() {
-  HarnessOptions o;
-  o.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/persistence/assets";
-  return o;
-}
 
 void SystemLocale(const char* locale) {
   ::unsetenv("LC_ALL");
@@ -82,7 +77,7 @@ TEST(MyAppLanguageFirstRun, FollowsTheSystemLanguageAndStoresIt) {
 // object, as the child sees it.
 TEST(LocalizedItems, LanguageChangeRedrawsTextsPicturesAndObjects) {
   SystemLocale("zh_CN.UTF-8");
-  PlayHarness h(Fixture());
+  PlayHarness h(PersistenceAssets());
   ASSERT_TRUE(h.LoadScene("Words"));
   h.Frame();
   EXPECT_EQ(TextOf(h, "Canvas/Title"), "早上好");
@@ -136,7 +131,7 @@ TEST(LocalizedItems, LanguageChangeRedrawsTextsPicturesAndObjects) {
 
 TEST(LocalizedItems, DisabledItemsOtherEventsAndUnknownLanguagesChangeNothing) {
   SystemLocale("en_GB.UTF-8");
-  Harness h(Fixture());
+  Harness h(PersistenceAssets());
   ASSERT_TRUE(h.LoadScene("Words"));
   h.Frame();
   ASSERT_EQ(TextOf(h, "Canvas/Title"), "Good morning");

@@ -23,14 +23,9 @@
 #include "src/core/PlayerSaveDataEx.h"
 #include "src/core/SaveData.h"
 #include "src/core/Texture2DSL.h"
+#include "tests/src/persistence/PersistenceAssets.h"
 
 namespace {
-
-HarnessOptions Fixture() {
-  HarnessOptions o;
-  o.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/persistence/assets";
-  return o;
-}
 
 // A painting with colours a 4-bit-per-channel texture could not keep.
 std::shared_ptr<Texture> Painting(int w, int h) {
@@ -55,7 +50,7 @@ const Texture* Shown(SceneObject* o) {
 class PersistenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h = std::make_unique<Harness>(Fixture());
+    h = std::make_unique<Harness>(PersistenceAssets());
     ASSERT_TRUE(h->LoadScene("Garden"));
     h->Frame();
   }

@@ -11,19 +11,14 @@
 #include "src/core/presentation/ProgressBar2.h"
 #include "src/core/presentation/ProgressBarDisplay.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "tests/src/persistence/PersistenceAssets.h"
 
 namespace {
-
-HarnessOptions Fixture() {
-  HarnessOptions o;
-  o.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/persistence/assets";
-  return o;
-}
 
 class ProgressBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h = std::make_unique<PlayHarness>(Fixture());
+    h = std::make_unique<PlayHarness>(PersistenceAssets());
     ASSERT_TRUE(h->LoadScene("Progress"));
     h->Frame();
     bar = ProgressBar::Instance();
