@@ -20,8 +20,7 @@ Self* ItemSelectHighlight<Self>::Instance() {
   o->GetTransform()->SetLocalScale({1, 1, 1});
   // Touches go through to the item behind.
   if (Image* image = o->GetComponent<Image>()) image->raycastTarget = false;
-  Self* s = o->GetComponent<Self>();
-  if (!s) s = o->AddComponent<Self>();
+  Self* s = o->GetOrAddComponent<Self>();
   instance_.Reset(s);
   return s;
 }
