@@ -12,9 +12,7 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/host/desktop/ScriptRunner.h"
 #include "engine/input/InputDriver.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/Rendering.h"
-#include "engine/render/Texture.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/scene/Scenes.h"
 
@@ -139,10 +137,8 @@ class WindowPump {
 };
 
 bool SaveScreenshot(const std::string& path) {
-  Texture shot(0, 0);
-  if (!Rendering::ReadScreen(shot)) return false;
   std::string error;
-  if (!SavePng(shot, path, error)) {
+  if (!SaveScreenPng(path, error)) {
     Log::Error("playbox: " + error);
     return false;
   }
