@@ -341,12 +341,9 @@ void Audio::Update() {
   double now = Clock::Time();
   size_t due = 0;
   while (due < s.delayed.size() && s.delayed[due].due <= now + 1e-9) ++due;
-  if (due > 0) {
-    std::vector<State::Delayed> run(std::make_move_iterator(s.delayed.begin()),
-                                    std::make_move_iterator(s.delayed.begin() + static_cast<long>(due)));
-    s.delayed.erase(s.delayed.begin(), s.delayed.begin() + static_cast<long>(due));
-    for (auto& d : run) StartVoice(s, d.group, VoiceKind::OneShot, d.volume);
-  }
+  // Starting a voice never queues another delayed play, so the due ones are started in place.
+  for (size_t k = 0; k < due; ++k) StartVoice(s, s.delayed[k].group, VoiceKind::OneShot, s.delayed[k].volume);
+  s.delayed.erase(s.delayed.begin(), s.delayed.begin() + static_cast<long>(due));
   s.backend->Update();
 }
 

@@ -14,6 +14,15 @@ void SilentAudio::Record(AudioEvent e) {
   if (events_.size() > kMaxEvents) events_.pop_front();
 }
 
+void SilentAudio::RecordMusic(AudioEvent::Kind kind, float volume) {
+  AudioEvent e;
+  e.kind = kind;
+  e.clip = musicClip_;
+  e.volume = volume;
+  e.loop = kind == AudioEvent::Kind::MusicPlay;
+  Record(std::move(e));
+}
+
 void SilentAudio::Prune() {
   for (auto it = voices_.begin(); it != voices_.end();) {
     if (Live(it->second.loop, it->second.endsAt))
@@ -76,50 +85,32 @@ void SilentAudio::PlayMusic(const std::shared_ptr<AudioClip>& clip, float volume
   musicPlaying_ = true;
   musicPaused_ = false;
   musicVolume_ = volume;
-  AudioEvent e;
-  e.kind = AudioEvent::Kind::MusicPlay;
-  e.clip = musicClip_;
-  e.volume = volume;
-  e.loop = true;
-  Record(std::move(e));
+  RecordMusic(AudioEvent::Kind::MusicPlay, volume);
 }
 
 void SilentAudio::StopMusic() {
   if (!musicPlaying_) return;
   musicPlaying_ = false;
   musicPaused_ = false;
-  AudioEvent e;
-  e.kind = AudioEvent::Kind::MusicStop;
-  e.clip = musicClip_;
-  Record(std::move(e));
+  RecordMusic(AudioEvent::Kind::MusicStop);
 }
 
 void SilentAudio::PauseMusic() {
   if (!musicPlaying_ || musicPaused_) return;
   musicPaused_ = true;
-  AudioEvent e;
-  e.kind = AudioEvent::Kind::MusicPause;
-  e.clip = musicClip_;
-  Record(std::move(e));
+  RecordMusic(AudioEvent::Kind::MusicPause);
 }
 
 void SilentAudio::ResumeMusic() {
   if (!musicPlaying_ || !musicPaused_) return;
   musicPaused_ = false;
-  AudioEvent e;
-  e.kind = AudioEvent::Kind::MusicResume;
-  e.clip = musicClip_;
-  Record(std::move(e));
+  RecordMusic(AudioEvent::Kind::MusicResume);
 }
 
 void SilentAudio::SetMusicVolume(float volume) {
   if (volume == musicVolume_) return;
   musicVolume_ = volume;
-  AudioEvent e;
-  e.kind = AudioEvent::Kind::MusicVolume;
-  e.clip = musicClip_;
-  e.volume = volume;
-  Record(std::move(e));
+  RecordMusic(AudioEvent::Kind::MusicVolume, volume);
 }
 
 int SilentAudio::PlayCount(std::string_view group) const {

@@ -63,6 +63,8 @@ class SilentAudio : public AudioBackend {
     bool loop = false;
   };
   void Record(AudioEvent e);
+  // A music event about the current music clip.
+  void RecordMusic(AudioEvent::Kind kind, float volume = 1);
   void Prune();
   std::deque<AudioEvent> events_;
   std::unordered_map<VoiceId, Voice> voices_;

@@ -30,8 +30,7 @@ std::vector<Incoming>& Queue() {
 }
 
 struct Table {
-  Ref<Component> owner;
-  uint64_t ownerId = 0;
+  Ref<Component> owner;  // keeps its id once the owner is gone
   PluginHandlers handlers;
 };
 
@@ -79,13 +78,13 @@ void PluginBridge::RegisterHandlers(Component* owner, PluginHandlers handlers) {
     return;
   }
   UnregisterHandlers(owner);
-  State().tables.push_back({Ref<Component>(owner), owner->InstanceId(), std::move(handlers)});
+  State().tables.push_back({Ref<Component>(owner), std::move(handlers)});
 }
 
 void PluginBridge::UnregisterHandlers(const Component* owner) {
   if (!owner) return;
   uint64_t id = owner->InstanceId();
-  std::erase_if(State().tables, [id](const Table& t) { return t.ownerId == id; });
+  std::erase_if(State().tables, [id](const Table& t) { return t.owner.Id() == id; });
 }
 
 void PluginBridge::Post(std::string objectName, std::string method, std::optional<std::string> text) {

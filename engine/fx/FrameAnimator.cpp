@@ -49,10 +49,7 @@ void FrameAnimator::OnFrame() {
 }
 
 void FrameAnimator::Draw(RenderContext& ctx) {
-  const Sprite* s = CurrentSprite();
-  Vec3 corners[4];
-  if (!FrameCorners(this, s, corners)) return;
-  ctx.DrawSprite(s, corners, color, flipX, false);
+  DrawFrame(ctx, this, CurrentSprite(), color, flipX);
 }
 
 }  // namespace engine

@@ -91,10 +91,7 @@ void SkeletonPuppet::OnFrame() {
 }
 
 void SkeletonPuppet::Draw(RenderContext& ctx) {
-  const Sprite* s = CurrentSprite();
-  Vec3 corners[4];
-  if (!FrameCorners(this, s, corners)) return;
-  ctx.DrawSprite(s, corners, color, flipX, false);
+  DrawFrame(ctx, this, CurrentSprite(), color, flipX);
 }
 
 }  // namespace engine

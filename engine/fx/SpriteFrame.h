@@ -4,10 +4,11 @@
 namespace engine {
 
 class Component;
+class RenderContext;
 class Sprite;
 
-// Where a frame of an animation player goes: over its object's rectangle on UI objects, else the
-// sprite at its own size with its pivot on the object's position.
-bool FrameCorners(const Component* player, const Sprite* sprite, Vec3 out[4]);
+// Draws a frame of an animation player: over its object's rectangle on UI objects, else the
+// sprite at its own size with its pivot on the object's position. Nothing without a sprite.
+void DrawFrame(RenderContext& ctx, const Component* player, const Sprite* sprite, Color color, bool flipX);
 
 }  // namespace engine

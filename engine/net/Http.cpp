@@ -177,8 +177,7 @@ class HttpService {
       Transfer& t = **it;
       if (t.request->cancelled_ || t.request->OwnerGone()) {
         curl_multi_remove_handle(multi_, t.easy);
-        t.request->callbacks_.clear();
-        if (!t.request->done_) t.request->Cancel();
+        t.request->Cancel();
         it = transfers_.erase(it);
       } else {
         ++it;

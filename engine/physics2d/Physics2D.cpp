@@ -14,8 +14,7 @@ namespace engine {
 struct Physics2D::State {
   // A pair kept from one pass to the next: references, since either side may go in between.
   struct Pair {
-    uint64_t a = 0, b = 0;  // instance ids, a < b
-    Ref<Collider2D> ca, cb;
+    Ref<Collider2D> ca, cb;  // ca.Id() < cb.Id(); ids stay readable once a side is gone
     Ref<SceneObject> oa, ob;
     bool trigger = false;
   };
@@ -44,6 +43,12 @@ struct Physics2D::State {
     const std::type_info* type;
     bool contact, collide;
   };
+  // Where a collider stands in query order.
+  struct QueryKey {
+    float z = 0;
+    std::vector<int> path;
+    int component = 0;
+  };
 
   std::vector<Collider2D*> colliders;  // registered, by instance id
   std::vector<Pair> previous, current;
@@ -53,6 +58,10 @@ struct Physics2D::State {
   std::vector<Event> exits, enters, stays;
   std::vector<Component*> receivers;
   std::vector<HandlerKind> kinds;  // which component types handle contacts, learnt as they come
+  // Scratch of SortForQuery, kept so queries asked every frame do not allocate once grown.
+  std::vector<QueryKey> keys;
+  std::vector<uint32_t> ranked;
+  std::vector<Collider2D*> sorted;
   bool dispatching = false;
 };
 
@@ -84,11 +93,7 @@ int ComponentIndex(const Collider2D* c) {
   return 0;
 }
 
-struct QueryKey {
-  float z;
-  std::vector<int> path;
-  int component;
-};
+using QueryKey = Physics2D::State::QueryKey;
 
 // True when a comes before b in query order.
 bool Before(const QueryKey& a, const QueryKey& b) {
@@ -103,12 +108,10 @@ bool Before(const QueryKey& a, const QueryKey& b) {
   return a.component < b.component;
 }
 
-QueryKey KeyOf(const Collider2D* c) {
-  QueryKey k;
+void KeyOf(const Collider2D* c, QueryKey& k) {
   k.z = c->GetTransform()->LocalToWorld().m[2][3];
   HierarchyPath(c->GetObject(), k.path);
   k.component = ComponentIndex(c);
-  return k;
 }
 
 template <class Test>
@@ -123,11 +126,21 @@ void Collect(Test&& test, unsigned mask, std::vector<Collider2D*>& out) {
 
 void Physics2D::SortForQuery(std::vector<Collider2D*>& colliders) {
   if (colliders.size() < 2) return;
-  std::vector<std::pair<QueryKey, Collider2D*>> keyed;
-  keyed.reserve(colliders.size());
-  for (Collider2D* c : colliders) keyed.emplace_back(KeyOf(c), c);
-  std::stable_sort(keyed.begin(), keyed.end(), [](auto& x, auto& y) { return Before(x.first, y.first); });
-  for (size_t i = 0; i < keyed.size(); ++i) colliders[i] = keyed[i].second;
+  State& s = S();
+  if (s.keys.size() < colliders.size()) s.keys.resize(colliders.size());
+  s.ranked.clear();
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    KeyOf(colliders[i], s.keys[i]);
+    s.ranked.push_back(static_cast<uint32_t>(i));
+  }
+  // Equal keys keep their given order, as a stable sort would, without its buffer.
+  std::sort(s.ranked.begin(), s.ranked.end(), [&](uint32_t x, uint32_t y) {
+    if (Before(s.keys[x], s.keys[y])) return true;
+    return !Before(s.keys[y], s.keys[x]) && x < y;
+  });
+  s.sorted.clear();
+  for (uint32_t i : s.ranked) s.sorted.push_back(colliders[i]);
+  std::copy(s.sorted.begin(), s.sorted.end(), colliders.begin());
 }
 
 void Physics2D::OverlapPointNonAlloc(Vec2 point, std::vector<Collider2D*>& out, unsigned layerMask) {
@@ -236,11 +249,11 @@ void Deliver(Physics2D::State& s, SceneObject* o, bool trigger, Physics2D::State
     const auto& k = KindOf(s, c.get());
     if (trigger ? k.contact : k.collide) s.receivers.push_back(c.get());
   }
-  Collider2D* otherLive = IsAlive(other) ? other : nullptr;
-  SceneObject* otherObjectLive = IsAlive(otherObject) ? otherObject : nullptr;
   for (size_t i = 0; i < s.receivers.size(); ++i) {
     Component* c = s.receivers[i];
     if (c->IsDestroyed() || !c->Enabled() || !o->ActiveInHierarchy()) continue;
+    // An earlier handler may have destroyed the other side.
+    Collider2D* otherLive = IsAlive(other) ? other : nullptr;
     if (trigger) {
       auto* h = dynamic_cast<ContactHandler*>(c);
       if (phase == Phase::Enter) h->OnContactEnter(otherLive);
@@ -248,12 +261,10 @@ void Deliver(Physics2D::State& s, SceneObject* o, bool trigger, Physics2D::State
       if (phase == Phase::Exit) h->OnContactExit(otherLive);
     } else {
       auto* h = dynamic_cast<CollideHandler*>(c);
-      Collision2D col{otherLive, IsAlive(mine) ? mine : nullptr, otherObjectLive};
+      Collision2D col{otherLive, IsAlive(mine) ? mine : nullptr, IsAlive(otherObject) ? otherObject : nullptr};
       if (phase == Phase::Enter) h->OnCollideEnter(col);
       if (phase == Phase::Exit) h->OnCollideExit(col);
     }
-    otherLive = IsAlive(other) ? other : nullptr;
-    otherObjectLive = IsAlive(otherObject) ? otherObject : nullptr;
   }
 }
 
@@ -302,8 +313,6 @@ void Physics2D::RunContacts() {
     if (from) {
       p = std::move(*from);
     } else {
-      p.a = f.a;
-      p.b = f.b;
       p.ca.Reset(f.ca);
       p.cb.Reset(f.cb);
       p.oa.Reset(f.oa);
@@ -322,10 +331,10 @@ void Physics2D::RunContacts() {
   while (i < s.previous.size() || j < s.found.size()) {
     State::Pair* old = i < s.previous.size() ? &s.previous[i] : nullptr;
     const State::Found* now = j < s.found.size() ? &s.found[j] : nullptr;
-    if (!now || (old && before(old->a, old->b, now->a, now->b))) {
+    if (!now || (old && before(old->ca.Id(), old->cb.Id(), now->a, now->b))) {
       exitOf(*old);
       ++i;
-    } else if (!old || before(now->a, now->b, old->a, old->b)) {
+    } else if (!old || before(now->a, now->b, old->ca.Id(), old->cb.Id())) {
       enterOf(*now);
       keep(*now, nullptr);
       ++j;

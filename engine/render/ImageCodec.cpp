@@ -27,6 +27,18 @@ bool CheckSize(uint64_t w, uint64_t h, const ImageLimits& limits, std::string& e
   return true;
 }
 
+bool CheckInput(const uint8_t* data, size_t size, const ImageLimits& limits, std::string& error) {
+  if (!data || size == 0) {
+    error = "no data";
+    return false;
+  }
+  if (size > limits.maxBytes) {
+    error = "the file is too large";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ImageFormat DetectImageFormat(const uint8_t* data, size_t size) {
@@ -45,14 +57,7 @@ bool DecodeImage(const uint8_t* data, size_t size, Texture& out, std::string& er
 }
 
 bool DecodePng(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits) {
-  if (!data || size == 0) {
-    error = "no data";
-    return false;
-  }
-  if (size > limits.maxBytes) {
-    error = "the file is too large";
-    return false;
-  }
+  if (!CheckInput(data, size, limits, error)) return false;
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -81,14 +86,7 @@ bool DecodePng(const uint8_t* data, size_t size, Texture& out, std::string& erro
 }
 
 bool DecodeJpeg(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits) {
-  if (!data || size == 0) {
-    error = "no data";
-    return false;
-  }
-  if (size > limits.maxBytes) {
-    error = "the file is too large";
-    return false;
-  }
+  if (!CheckInput(data, size, limits, error)) return false;
   std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
   if (!tj) {
     error = "JPEG: no decoder";

@@ -67,22 +67,18 @@ void Painter::Begin(RenderDevice* device, int screenWidth, int screenHeight) {
 void Painter::SetOverlay() {
   Flush();
   view_ = Mat4::Identity();
-  if (clips_.empty()) clips_.resize(1);
-  ClipState& c = clips_[0];
-  float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  c.polygon.assign({{0, 0}, {w, 0}, {w, h}, {0, h}});
-  c.axisAligned = true;
-  c.rect = {0, 0, w, h};
-  clipDepth_ = 1;
-  clipDirty_ = true;
+  ResetClip({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
 }
 
 void Painter::SetCamera(const Camera& camera) {
   Flush();
   view_ = camera.WorldToScreenMatrix();
+  ResetClip(camera.PixelRect());
+}
+
+void Painter::ResetClip(Rect r) {
   if (clips_.empty()) clips_.resize(1);
   ClipState& c = clips_[0];
-  Rect r = camera.PixelRect();
   c.polygon.assign({{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}});
   c.axisAligned = true;
   c.rect = r;
@@ -173,18 +169,20 @@ void Painter::Flush() {
   batch_.clear();
 }
 
+// Screen pixels (lower-left origin) to the device's top-left origin, uv likewise.
+void Painter::PushVertex(Vec2 p, Vec2 t, const Color& c) {
+  batch_.push_back(
+      {p.x, static_cast<float>(height_) - p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), t.x, 1.0f - t.y});
+}
+
 void Painter::Emit(const Texture* texture, const Vec2* screen, const Vec2* uv, const Color* color, size_t count) {
   ApplyClip();
   if (ClipIsEmpty()) return;
   SwitchTexture(texture);
   const ClipState& clip = clips_[clipDepth_ - 1];
-  auto push = [&](Vec2 p, Vec2 t, const Color& c) {
-    batch_.push_back({p.x, static_cast<float>(height_) - p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a),
-                      t.x, 1.0f - t.y});
-  };
   for (size_t i = 0; i + 2 < count; i += 3) {
     if (clip.axisAligned) {
-      for (size_t k = 0; k < 3; ++k) push(screen[i + k], uv[i + k], color[i + k]);
+      for (size_t k = 0; k < 3; ++k) PushVertex(screen[i + k], uv[i + k], color[i + k]);
       continue;
     }
     EmitClipped(screen + i, uv + i, color + i);
@@ -204,16 +202,8 @@ void Painter::EmitClipped(const Vec2* screen, const Vec2* uv, const Color* color
     std::swap(attrA, attrB);
   }
   if (polyPos_.size() < 3) return;
-  auto push = [&](size_t k) {
-    const VertexAttr& a = attrA[k];
-    batch_.push_back({polyPos_[k].x, static_cast<float>(height_) - polyPos_[k].y, ToByte(a.color.r),
-                      ToByte(a.color.g), ToByte(a.color.b), ToByte(a.color.a), a.uv.x, 1.0f - a.uv.y});
-  };
-  for (size_t k = 1; k + 1 < polyPos_.size(); ++k) {
-    push(0);
-    push(k);
-    push(k + 1);
-  }
+  for (size_t k = 1; k + 1 < polyPos_.size(); ++k)
+    for (size_t v : {size_t{0}, k, k + 1}) PushVertex(polyPos_[v], attrA[v].uv, attrA[v].color);
 }
 
 void Painter::DrawTriangles(const Texture* texture, const DrawVertex* vertices, size_t count) {
@@ -268,9 +258,7 @@ void Painter::DrawQuad(const Texture* texture, const Vec3 corners[4], Rect uv, C
 void Painter::DrawSprite(const Sprite* sprite, const Vec3 corners[4], Color color, bool flipX, bool flipY) {
   if (!sprite || !sprite->GetTexture()) return;
   const Texture* tex = sprite->GetTexture().get();
-  float tw = static_cast<float>(std::max(1, tex->Width())), th = static_cast<float>(std::max(1, tex->Height()));
-  Rect r = sprite->TextureRect();
-  Rect uv{r.x / tw, r.y / th, r.width / tw, r.height / th};
+  Rect uv = sprite->UvRect();
   if (flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
   if (flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
   DrawQuad(tex, corners, uv, color);

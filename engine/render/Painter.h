@@ -43,6 +43,9 @@ class Painter : public RenderContext {
     Rect rect;  // when axis aligned
   };
   Vec2 ToScreen(Vec3 world) const;
+  // The outermost clip: the whole view, in screen pixels.
+  void ResetClip(Rect view);
+  void PushVertex(Vec2 screen, Vec2 uv, const Color& color);
   void Emit(const Texture* texture, const Vec2* screen, const Vec2* uv, const Color* color, size_t count);
   void EmitClipped(const Vec2* screen, const Vec2* uv, const Color* color);
   void SwitchTexture(const Texture* texture);
@@ -59,8 +62,7 @@ class Painter : public RenderContext {
   std::vector<DeviceVertex> batch_;
   std::vector<Vec2> scratchPoints_, scratchUv_, clipA_, clipB_;
   std::vector<Color> scratchColors_;
-  std::vector<Vec2> polyPos_, polyUv_, polyTmpPos_, polyTmpUv_;
-  std::vector<Color> polyCol_, polyTmpCol_;
+  std::vector<Vec2> polyPos_, polyTmpPos_;
   std::vector<PlacedGlyph> glyphs_;
   int drawCalls_ = 0;
   int triangles_ = 0;

@@ -79,14 +79,18 @@ void SortOrder(Rendering::State& s) {
   });
 }
 
-std::shared_ptr<Texture> ReadImageAsset(const std::string& base, std::string& error, bool& found) {
+// The image file behind an asset path, decoded; found tells whether there is one (a file that does not
+// decode is logged).
+std::shared_ptr<Texture> ReadImageAsset(const std::string& path, const std::string& base, bool& found) {
   found = false;
   for (const char* ext : {".png", ".jpg", ".jpeg", ".PNG", ".JPG"}) {
     std::string file = base + ext;
     if (!std::filesystem::exists(file)) continue;
     found = true;
     auto tex = std::make_shared<Texture>(0, 0);
+    std::string error;
     if (LoadImageFile(file, *tex, error)) return tex;
+    Log::Error("Assets: image \"" + path + "\" does not decode: " + error);
     return nullptr;
   }
   return nullptr;
@@ -214,29 +218,20 @@ void RegisterRenderTypes() {
   LineRenderer::Register();
 
   Assets::RegisterLoader<Texture>([](const std::string& path, const std::string& base) -> std::shared_ptr<Asset> {
-    std::string error;
     bool found = false;
-    auto tex = ReadImageAsset(base, error, found);
-    if (!tex && found) Log::Error("Assets: image \"" + path + "\" does not decode: " + error);
-    return tex;
+    return ReadImageAsset(path, base, found);
   });
   // A sprite with no image file is a labelled placeholder, so scenes play before they have art.
   Assets::RegisterLoader<Sprite>([](const std::string& path, const std::string& base) -> std::shared_ptr<Asset> {
-    std::string error;
     bool found = false;
-    auto tex = ReadImageAsset(base, error, found);
-    std::shared_ptr<Sprite> sprite;
-    if (tex) {
-      tex->SetPath(path);
-      sprite = Sprite::FromTexture(tex);
-      sprite->SetName(LastPart(path));
-    } else {
-      if (found)
-        Log::Error("Assets: image \"" + path + "\" does not decode: " + error);
-      else
-        Log::Info("Assets: no image for sprite \"" + path + "\"; a placeholder stands in");
-      sprite = Sprite::CreatePlaceholder(LastPart(path));
+    auto tex = ReadImageAsset(path, base, found);
+    if (!tex) {
+      if (!found) Log::Info("Assets: no image for sprite \"" + path + "\"; a placeholder stands in");
+      return Sprite::CreatePlaceholder(LastPart(path));
     }
+    tex->SetPath(path);
+    auto sprite = Sprite::FromTexture(tex);
+    sprite->SetName(LastPart(path));
     return sprite;
   });
 }

@@ -19,6 +19,12 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, fl
   return Create(std::move(texture), r, {0.5f, 0.5f}, pixelsPerUnit);
 }
 
+Rect Sprite::UvRect() const {
+  if (!texture_ || texture_->Width() <= 0 || texture_->Height() <= 0) return {0, 0, 1, 1};
+  float tw = static_cast<float>(texture_->Width()), th = static_cast<float>(texture_->Height());
+  return {rect_.x / tw, rect_.y / th, rect_.width / tw, rect_.height / th};
+}
+
 Color Sprite::PlaceholderColor(const std::string& name) {
   // FNV-1a of the name picks a hue; saturation and value stay where a label reads well.
   uint32_t h = 2166136261u;

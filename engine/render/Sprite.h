@@ -24,6 +24,8 @@ class Sprite : public Asset {
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   // In texture pixels, origin at the lower left.
   Rect TextureRect() const { return rect_; }
+  // The texture rectangle in normalised texture coordinates; the unit square without pixels to map.
+  Rect UvRect() const;
   // Normalised within the rectangle.
   Vec2 Pivot() const { return pivot_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }

@@ -5,11 +5,16 @@
 
 namespace engine {
 
-bool SpriteRenderer::WorldCorners(Vec3 out[4]) const {
-  if (!sprite_) return false;
+Rect SpriteRenderer::LocalRect() const {
   Vec2 size = sprite_->WorldSize();
   Vec2 p = sprite_->Pivot();
-  float x0 = -p.x * size.x, y0 = -p.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+  return {-p.x * size.x, -p.y * size.y, size.x, size.y};
+}
+
+bool SpriteRenderer::WorldCorners(Vec3 out[4]) const {
+  if (!sprite_) return false;
+  Rect r = LocalRect();
+  float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
   const Transform* t = GetTransform();
   out[0] = t->TransformPoint({x0, y0, 0});
   out[1] = t->TransformPoint({x0, y1, 0});
@@ -21,10 +26,8 @@ bool SpriteRenderer::WorldCorners(Vec3 out[4]) const {
 bool SpriteRenderer::ContainsWorldPoint(Vec3 world) const {
   if (!sprite_) return false;
   Vec3 local = GetTransform()->InverseTransformPoint(world);
-  Vec2 size = sprite_->WorldSize();
-  Vec2 p = sprite_->Pivot();
-  float x0 = -p.x * size.x, y0 = -p.y * size.y;
-  return local.x >= x0 && local.x <= x0 + size.x && local.y >= y0 && local.y <= y0 + size.y;
+  Rect r = LocalRect();
+  return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {

@@ -24,6 +24,8 @@ class SpriteRenderer : public Renderer {
   static void Register();
 
  private:
+  // The sprite's rectangle in the object's space, its pivot at the origin.
+  Rect LocalRect() const;
   std::shared_ptr<Sprite> sprite_;
   Color color_ = Color::White();
 };

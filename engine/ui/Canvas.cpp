@@ -20,8 +20,6 @@ Canvas* EnabledCanvasOn(const SceneObject* o) {
   return nullptr;
 }
 
-bool Same(Vec3 a, Vec3 b) { return a == b; }
-
 }  // namespace
 
 UIState& CurrentUI() { return Engine::Current().Service<UIState>(); }
@@ -112,14 +110,14 @@ void Canvas::UpdateLayout() {
   Vec3 scale3{unit, unit, unit};
   Transform* parent = r->Parent();
   if (!parent) {
-    if (!Same(r->LocalPosition(), position)) r->SetLocalPosition(position);
+    if (!(r->LocalPosition() == position)) r->SetLocalPosition(position);
     if (!(r->LocalRotation() == rotation)) r->SetLocalRotation(rotation);
-    if (!Same(r->LocalScale(), scale3)) r->SetLocalScale(scale3);
+    if (!(r->LocalScale() == scale3)) r->SetLocalScale(scale3);
     return;
   }
   Vec3 ps = parent->LossyScale();
   Vec3 local{ps.x != 0 ? unit / ps.x : unit, ps.y != 0 ? unit / ps.y : unit, ps.z != 0 ? unit / ps.z : unit};
-  if (!Same(r->LocalScale(), local)) r->SetLocalScale(local);
+  if (!(r->LocalScale() == local)) r->SetLocalScale(local);
   if (!ApproxEqual(r->Position(), position, 1e-6f)) r->SetPosition(position);
   if (Quat::Angle(r->Rotation(), rotation) > 1e-4f) r->SetRotation(rotation);
 }

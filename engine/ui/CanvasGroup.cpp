@@ -19,27 +19,24 @@ float CanvasGroup::GroupAlpha(const SceneObject* o) {
   return alpha;
 }
 
-bool CanvasGroup::AllowsRaycasts(const SceneObject* o) {
+namespace {
+// False when an enabled group at or above the object has the flag off; a group that ignores its
+// parents ends the walk.
+bool AllGroupsAllow(const SceneObject* o, bool CanvasGroup::*flag) {
   for (; o; o = o->Parent())
     for (auto& c : o->Components()) {
       auto* g = dynamic_cast<CanvasGroup*>(c.get());
       if (!g || g->IsDestroyed() || !g->Enabled()) continue;
-      if (!g->blocksRaycasts) return false;
+      if (!(g->*flag)) return false;
       if (g->ignoreParentGroups) return true;
     }
   return true;
 }
+}  // namespace
 
-bool CanvasGroup::AllowsInteraction(const SceneObject* o) {
-  for (; o; o = o->Parent())
-    for (auto& c : o->Components()) {
-      auto* g = dynamic_cast<CanvasGroup*>(c.get());
-      if (!g || g->IsDestroyed() || !g->Enabled()) continue;
-      if (!g->interactable) return false;
-      if (g->ignoreParentGroups) return true;
-    }
-  return true;
-}
+bool CanvasGroup::AllowsRaycasts(const SceneObject* o) { return AllGroupsAllow(o, &CanvasGroup::blocksRaycasts); }
+
+bool CanvasGroup::AllowsInteraction(const SceneObject* o) { return AllGroupsAllow(o, &CanvasGroup::interactable); }
 
 void CanvasGroup::Register() {
   TypeRegistry::Get()

@@ -50,9 +50,7 @@ UIRect* GridAdapterBase::Content() const {
 
 UIRect* GridAdapterBase::Viewport() const {
   ScrollRect* s = Scroll();
-  if (!s) return nullptr;
-  if (UIRect* v = s->viewport.Get()) return v;
-  return s->GetObject()->GetRect();
+  return s ? s->ViewRect() : nullptr;
 }
 
 bool GridAdapterBase::EnsureInitialized() {

@@ -138,6 +138,9 @@ class GridAdapter : public GridAdapterBase {
   void FillCell(CellViewsHolder& cell) final { UpdateCellViewsHolder(static_cast<Holder&>(cell)); }
 };
 
+// The warning of a refused change to an AdapterList.
+void LogAdapterListOutside(const char* what, int index, int count);
+
 // A plain list of items that tells its adapter of every change. It is meant as a member of that
 // adapter (built with `this`), so the two live and die together.
 template <class T>
@@ -156,7 +159,7 @@ class AdapterList {
   }
   void InsertItems(int index, const std::vector<T>& items) {
     if (index < 0 || index > Count()) {
-      Outside("insert at", index);
+      LogAdapterListOutside("insert at", index, Count());
       return;
     }
     items_.insert(items_.begin() + index, items.begin(), items.end());
@@ -164,7 +167,7 @@ class AdapterList {
   }
   void RemoveItems(int index, int count) {
     if (index < 0 || count < 0 || index + count > Count()) {
-      Outside("remove from", index);
+      LogAdapterListOutside("remove from", index, Count());
       return;
     }
     items_.erase(items_.begin() + index, items_.begin() + index + count);
@@ -172,16 +175,8 @@ class AdapterList {
   }
 
  private:
-  void Outside(const char* what, int index) const;
   GridAdapterBase* adapter_;
   std::vector<T> items_;
 };
-
-void LogAdapterListOutside(const char* what, int index, int count);
-
-template <class T>
-void AdapterList<T>::Outside(const char* what, int index) const {
-  LogAdapterListOutside(what, index, Count());
-}
 
 }  // namespace engine

@@ -87,12 +87,7 @@ void Image::DrawUI(RenderContext& ctx, Color color) {
   if (!rect) return;
   Rect d = DrawRect();
   const Texture* tex = sprite_ ? sprite_->GetTexture().get() : nullptr;
-  Rect uv{0, 0, 1, 1};
-  if (tex && tex->Width() > 0 && tex->Height() > 0) {
-    Rect tr = sprite_->TextureRect();
-    float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
-    uv = {tr.x / tw, tr.y / th, tr.width / tw, tr.height / th};
-  }
+  Rect uv = sprite_ ? sprite_->UvRect() : Rect{0, 0, 1, 1};
   auto world = [&](Vec2 p) { return rect->TransformPoint({p.x, p.y, 0}); };
   auto uvOf = [&](Vec2 p) {
     float u = d.width != 0 ? (p.x - d.x) / d.width : 0, v = d.height != 0 ? (p.y - d.y) / d.height : 0;

@@ -38,6 +38,14 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 float AxisOf(Vec2 v, int a) { return a == 0 ? v.x : v.y; }
 float& AxisRef(Vec2& v, int a) { return a == 0 ? v.x : v.y; }
 
+// 0 with the content's start at the view's, 1 with its end at the view's end.
+float NormalizedOn(const Rect& view, const Rect& content, int axis) {
+  float viewSize = AxisOf(view.Size(), axis), contentSize = AxisOf(content.Size(), axis);
+  float viewMin = AxisOf(view.Min(), axis), contentMin = AxisOf(content.Min(), axis);
+  if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize)) return viewMin > contentMin ? 1.0f : 0.0f;
+  return (viewMin - contentMin) / (contentSize - viewSize);
+}
+
 }  // namespace
 
 UIRect* ScrollRect::ViewRect() const {
@@ -114,16 +122,12 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
 
 float ScrollRect::HorizontalNormalizedPosition() const {
   UpdateBounds();
-  if (contentBounds_.width <= viewBounds_.width || Mathf::Approximately(contentBounds_.width, viewBounds_.width))
-    return viewBounds_.x > contentBounds_.x ? 1.0f : 0.0f;
-  return (viewBounds_.x - contentBounds_.x) / (contentBounds_.width - viewBounds_.width);
+  return NormalizedOn(viewBounds_, contentBounds_, 0);
 }
 
 float ScrollRect::VerticalNormalizedPosition() const {
   UpdateBounds();
-  if (contentBounds_.height <= viewBounds_.height || Mathf::Approximately(contentBounds_.height, viewBounds_.height))
-    return viewBounds_.y > contentBounds_.y ? 1.0f : 0.0f;
-  return (viewBounds_.y - contentBounds_.y) / (contentBounds_.height - viewBounds_.height);
+  return NormalizedOn(viewBounds_, contentBounds_, 1);
 }
 
 Vec2 ScrollRect::NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
@@ -134,7 +138,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 v) {
 }
 
 namespace {
-void SetNormalized(ScrollRect& s, UIRect* c, const Rect& view, const Rect& content, int axis, float value,
+void SetNormalized(UIRect* c, const Rect& view, const Rect& content, int axis, float value,
                    Vec2& velocity) {
   if (!c) return;
   float hidden = AxisOf(content.Size(), axis) - AxisOf(view.Size(), axis);
@@ -146,19 +150,18 @@ void SetNormalized(ScrollRect& s, UIRect* c, const Rect& view, const Rect& conte
     c->SetAnchoredPosition(anchored);
     AxisRef(velocity, axis) = 0;
   }
-  (void)s;
 }
 }  // namespace
 
 void ScrollRect::SetHorizontalNormalizedPosition(float v) {
   UpdateBounds();
-  SetNormalized(*this, content.Get(), viewBounds_, contentBounds_, 0, v, velocity_);
+  SetNormalized(content.Get(), viewBounds_, contentBounds_, 0, v, velocity_);
   UpdateBounds();
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float v) {
   UpdateBounds();
-  SetNormalized(*this, content.Get(), viewBounds_, contentBounds_, 1, v, velocity_);
+  SetNormalized(content.Get(), viewBounds_, contentBounds_, 1, v, velocity_);
   UpdateBounds();
 }
 
@@ -245,8 +248,6 @@ void ScrollRect::UnlinkScrollbars() {
   linkedV_.Reset();
   linkH_ = linkV_ = 0;
 }
-
-void ScrollRect::OnCreated() {}
 
 void ScrollRect::OnEnabled() {
   LinkScrollbars();

@@ -42,6 +42,8 @@ class ScrollRect : public Component,
   Vec2 Velocity() const { return velocity_; }
   void SetVelocity(Vec2 v) { velocity_ = v; }
   bool IsDragging() const { return dragging_; }
+  // The viewport, else the scroll view's own rectangle.
+  UIRect* ViewRect() const;
   void StopMovement() { velocity_ = {}; }
 
   void OnPotentialDrag(PointerEventData& data) override;
@@ -49,7 +51,6 @@ class ScrollRect : public Component,
   void OnDrag(PointerEventData& data) override;
   void OnDragEnd(PointerEventData& data) override;
   void OnScroll(PointerEventData& data) override;
-  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnAfterFrame() override;
@@ -57,7 +58,6 @@ class ScrollRect : public Component,
   static void Register();
 
  protected:
-  UIRect* ViewRect() const;
   void UpdateBounds() const;
   Vec2 CalculateOffset(Vec2 delta) const;
   void SetContentAnchoredPosition(Vec2 position);

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+int Slider::Axis() const {
+  return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+}
+
+bool Slider::Reversed() const {
+  return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+}
+
 float Slider::ClampValue(float v) const {
   float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
   v = Mathf::Clamp(v, lo, hi);
@@ -49,8 +57,8 @@ void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(minValue_, maxVa
 
 void Slider::UpdateVisuals() {
   float n = NormalizedValue();
-  int axis = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
-  bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+  int axis = Axis();
+  bool reverse = Reversed();
   if (UIRect* f = fillRect.Get()) {
     Vec2 mn{0, 0}, mx{1, 1};
     if (reverse)
@@ -60,16 +68,11 @@ void Slider::UpdateVisuals() {
     f->SetAnchors(mn, mx);
   }
   if (UIRect* h = handleRect.Get()) {
-    Vec2 mn = h->AnchorMin(), mx = h->AnchorMax();
     float p = reverse ? 1 - n : n;
-    if (axis == 0) {
-      mn = {p, 0};
-      mx = {p, 1};
-    } else {
-      mn = {0, p};
-      mx = {1, p};
-    }
-    h->SetAnchors(mn, mx);
+    if (axis == 0)
+      h->SetAnchors({p, 0}, {p, 1});
+    else
+      h->SetAnchors({0, p}, {1, p});
   }
 }
 
@@ -82,12 +85,11 @@ void Slider::UpdateDrag(PointerEventData& data) {
   Vec2 local;
   if (!RectUtility::ScreenPointToLocalPointInRectangle(area, data.position, data.PressEventCamera(), local)) return;
   Rect r = area->GetRect();
-  int axis = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
-  float size = axis == 0 ? r.width : r.height;
+  bool across = Axis() == 0;
+  float size = across ? r.width : r.height;
   if (size <= 0) return;
-  float t = Mathf::Clamp01(((axis == 0 ? local.x - r.x : local.y - r.y)) / size);
-  bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-  SetNormalizedValue(reverse ? 1 - t : t);
+  float t = Mathf::Clamp01((across ? local.x - r.x : local.y - r.y) / size);
+  SetNormalizedValue(Reversed() ? 1 - t : t);
 }
 
 void Slider::OnPress(PointerEventData& data) {

@@ -36,6 +36,8 @@ class Slider : public Selectable, public DragHandler, public PotentialDragHandle
   static void Register();
 
  private:
+  int Axis() const;
+  bool Reversed() const;
   float ClampValue(float v) const;
   void Set(float v, bool notify);
   void UpdateVisuals();

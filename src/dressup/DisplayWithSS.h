@@ -7,6 +7,5 @@ class DisplayWithSS : public MyScreenShotEventBase {
   bool IsActive = false;
   bool IsSameDisplay = false;
 
-  void OnEvent(const ScreenShotEvent& e) override { OnScreenShotEvent(e); }
   void OnScreenShotEvent(const ScreenShotEvent& e) override;
 };

@@ -84,42 +84,31 @@ void Guide::CreateAt(Transform* start, Transform* end) {
   if (IsAlive(start) && IsAlive(end)) CreateAt(start->Position(), end->Position());
 }
 
-void Guide::CreateAtLoop(Vec3 startPos, Vec3 endPos, const std::string& key) {
+void Guide::Loop(float intervalTime, const std::string& key, std::function<void(Guide&)> show) {
   Ref<Guide> self(this);
-  LoopExec::Instance()->Add(LoopAction([self, startPos, endPos] {
+  LoopExec::Instance()->Add(LoopAction([self, show = std::move(show)] {
                               if (!self || Input::GetMouseButton(0)) return;
-                              self->CreateAt(startPos, endPos);
+                              show(*self);
                             }),
-                            2 * Clock::TimeScale(), key);
+                            intervalTime, key);
+}
+
+void Guide::CreateAtLoop(Vec3 startPos, Vec3 endPos, const std::string& key) {
+  Loop(2 * Clock::TimeScale(), key, [startPos, endPos](Guide& g) { g.CreateAt(startPos, endPos); });
 }
 
 void Guide::CreateAtLoop(Transform* start, Transform* end, const std::string& key) {
-  Ref<Guide> self(this);
   Ref<Transform> s(start), e(end);
-  LoopExec::Instance()->Add(LoopAction([self, s, e] {
-                              if (!self || Input::GetMouseButton(0)) return;
-                              self->CreateAt(s.Get(), e.Get());
-                            }),
-                            2 * Clock::TimeScale(), key);
+  Loop(2 * Clock::TimeScale(), key, [s, e](Guide& g) { g.CreateAt(s.Get(), e.Get()); });
 }
 
 void Guide::CreateAtLoop(Vec3 startPos, const std::string& key) {
-  Ref<Guide> self(this);
-  LoopExec::Instance()->Add(LoopAction([self, startPos] {
-                              if (!self || Input::GetMouseButton(0)) return;
-                              self->CreateAt(startPos);
-                            }),
-                            2, key);
+  Loop(2, key, [startPos](Guide& g) { g.CreateAt(startPos); });
 }
 
 void Guide::CreateAtLoop(Transform* start, const std::string& key) {
-  Ref<Guide> self(this);
   Ref<Transform> s(start);
-  LoopExec::Instance()->Add(LoopAction([self, s] {
-                              if (!self || Input::GetMouseButton(0)) return;
-                              self->CreateAt(s.Get());
-                            }),
-                            2, key);
+  Loop(2, key, [s](Guide& g) { g.CreateAt(s.Get()); });
 }
 
 void Guide::Cancel(const std::string& key) {

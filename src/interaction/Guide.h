@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "src/core/EngineUse.h"
@@ -48,6 +49,8 @@ class Guide : public Component {
 
  private:
   void Swing(bool toStart);
+  // Repeats show under key while this guide lives, skipping the turns when a finger is down.
+  void Loop(float intervalTime, const std::string& key, std::function<void(Guide&)> show);
   void MoveClickPosition(Vec3 pos);
   static void Show(Transform* t, Vec3 pos);
   static void Hide(Transform* t);

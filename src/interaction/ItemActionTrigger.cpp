@@ -86,7 +86,8 @@ void ItemActionTrigger::ActionStart(int index) {
   DragItem* item = parentDragItem.Get();
   if (!item) return;
   // Taken first: the message's receivers may change the lists.
-  Ref<SceneObject> target(targetTrans[static_cast<size_t>(index)] ? targetTrans[static_cast<size_t>(index)]->GetObject() : nullptr);
+  Transform* reached = targetTrans[static_cast<size_t>(index)].Get();
+  Ref<SceneObject> target(reached ? reached->GetObject() : nullptr);
   item->ActionStart();
   if (!msgTargetGOs.empty()) {
     size_t k = static_cast<size_t>(index) % msgTargetGOs.size();

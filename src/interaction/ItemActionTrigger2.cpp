@@ -14,7 +14,6 @@ void ItemActionTrigger2::Watch() {
   if (!isActive || targetTrans.empty() || !parentDragItem) return;
   int index = FindReach();
   if (index < 0) return;
-  reaching_.Reset();
   ActionStart(index);
   if (targetTrans.empty()) finMsg.SendMessage();
 }

@@ -16,7 +16,6 @@ void TriggerActivation::EditorInit() {
   SceneObject* o = GetObject();
   if (o->GetComponent<BoxCollider>()) return;
   auto* box = o->AddComponent<BoxCollider>();
-  o->GetOrAddComponent<TriggerActivation>();
   Vec2 size{100, 100};
   if (auto* image = o->GetComponent<Image>())
     if (auto& sprite = image->GetSprite(); sprite && sprite->GetTexture())

@@ -33,7 +33,7 @@ void UIInteractiveManager::OnFirstFrame() {
   group->blocksRaycasts = false;
   if (AutoPlayFirst) Play();
   if (ShakeWhenDisable2) {
-    GroupOf(this)->blocksRaycasts = true;
+    group->blocksRaycasts = true;
     if (auto* down = MethodExtensionForEngine::GetOrAddComponent<PointerDown>(GetObject()))
       down->trigger.AddListener([this] { IdleTap(); }, this);
   }

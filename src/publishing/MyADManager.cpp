@@ -1,8 +1,10 @@
 #include "src/publishing/MyADManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
@@ -33,40 +35,22 @@ constexpr const char* kReviewIOS = "ReviewIOSJiShu";
 void Plugin(std::string_view method) { PluginBridge::Call(method); }
 void Plugin(std::string_view method, std::string_view argument) { PluginBridge::Call(method, argument); }
 
-bool Contains(const std::vector<std::string>& list, const std::string& s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
+template <class T>
+bool Contains(const std::vector<T>& list, const T& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 double Now() { return Clock::Time(); }
 
 std::string ActiveLower() { return ToLowerAscii(Scenes::ActiveSceneName()); }
 
-// The banner height the plug-in reports, in screen pixels: a decimal, a fraction rounded.
-bool ParsePixels(const std::string& text, int& out) {
-  size_t a = text.find_first_not_of(" \t\r\n");
-  size_t b = text.find_last_not_of(" \t\r\n");
-  if (a == std::string::npos) return false;
-  double v = 0;
-  const char* first = text.data() + a;
-  const char* last = text.data() + b + 1;
-  auto [end, ec] = std::from_chars(first, last, v);
-  if (ec != std::errc() || end != last || !std::isfinite(v)) return false;
-  if (v > 1e9 || v < -1e9) return false;
-  out = static_cast<int>(std::nearbyint(v));
-  return true;
-}
-
-// Count of comma-separated names; the names themselves stay on the device.
-size_t CountPackages(const std::string& list) {
-  size_t n = 0;
-  size_t start = 0;
-  while (start <= list.size()) {
-    size_t comma = list.find(',', start);
-    if (comma == std::string::npos) comma = list.size();
-    if (comma > start) ++n;
-    start = comma + 1;
-  }
-  return n;
+// Both start canvases take the plug-in's start-up answers; a scene may hold either, both or neither.
+void ToStartCanvases(const char* what, const std::function<void(StartCanvasPeer&)>& give) {
+  StartCanvasPeer* overseas = ShellPeers::OverseasCanvas();
+  if (overseas) give(*overseas);
+  StartCanvasPeer* domestic = ShellPeers::DomesticCanvas();
+  if (domestic) give(*domestic);
+  if (!overseas && !domestic) Log::Info(std::string("ADS ") + what + ": no start canvas");
 }
 
 }  // namespace
@@ -89,21 +73,18 @@ void RewardAction::Run() const {
 
 // ---- tests of the edition ----
 
-bool MyADManager::IsGuoNei() const {
-  return std::find(guoNeiList.begin(), guoNeiList.end(), aDType) != guoNeiList.end();
-}
+bool MyADManager::IsGuoNei() const { return Contains(guoNeiList, aDType); }
 
 bool MyADManager::IsNativeADDisplayed() {
   MyADManager* m = Instance();
   if (!m) return false;
-  return std::find(m->showNativeADList.begin(), m->showNativeADList.end(), m->aDType) != m->showNativeADList.end();
+  return Contains(m->showNativeADList, m->aDType);
 }
 
 bool MyADManager::IsHideReward() {
   MyADManager* m = Instance();
   if (!m) return false;
-  bool listed = std::find(m->hideRewardADList.begin(), m->hideRewardADList.end(), m->aDType) != m->hideRewardADList.end();
-  return listed || (m->aDType == ADType::Vivo && m->isVivoJuHe) || m->isHideReward;
+  return Contains(m->hideRewardADList, m->aDType) || (m->aDType == ADType::Vivo && m->isVivoJuHe) || m->isHideReward;
 }
 
 bool MyADManager::IsReviewShowing() const { return Now() < reviewRequestTime + 5; }
@@ -179,10 +160,14 @@ void MyADManager::ResetStatics() {
 void MyADManager::RegisterCallbacks() {
   using Fn = void (MyADManager::*)(const std::string&);
   PluginHandlers table;
-  auto add = [&](const char* name, Fn fn) {
+  // fn takes the callback's text, or nothing.
+  auto add = [&](const char* name, auto fn) {
     Ref<MyADManager> self(this);
     table.emplace_back(name, [self, fn](const std::string& text) {
-      if (MyADManager* m = self.Get()) (m->*fn)(text);
+      MyADManager* m = self.Get();
+      if (!m) return;
+      if constexpr (std::is_invocable_v<decltype(fn), MyADManager&, const std::string&>) (m->*fn)(text);
+      else (m->*fn)();
     });
   };
   add("SetAppList", &MyADManager::SetAppList);
@@ -205,16 +190,9 @@ void MyADManager::RegisterCallbacks() {
   add("RewardClose", &MyADManager::RewardClose);
   add("onNativeSuccess", &MyADManager::onNativeSuccess);
   add("onNativeClose", &MyADManager::onNativeClose);
-  Ref<MyADManager> self(this);
-  table.emplace_back("CloseMusic", [self](const std::string&) {
-    if (MyADManager* m = self.Get()) m->CloseMusic();
-  });
-  table.emplace_back("OpenMusic", [self](const std::string&) {
-    if (MyADManager* m = self.Get()) m->OpenMusic();
-  });
-  table.emplace_back("HideAD", [self](const std::string&) {
-    if (MyADManager* m = self.Get()) m->HideAD();
-  });
+  add("CloseMusic", &MyADManager::CloseMusic);
+  add("OpenMusic", &MyADManager::OpenMusic);
+  add("HideAD", &MyADManager::HideAD);
   PluginBridge::RegisterHandlers(this, std::move(table));
 }
 
@@ -405,21 +383,14 @@ int MyADManager::ReviewIOSJiShu() const { return KeyValueStore::GetInt(kReviewIO
 // ---- start-up callbacks ----
 
 void MyADManager::SetAppList(const std::string& value) {
-  Log::Info("ADS Java触发 SetAppList " + std::to_string(CountPackages(value)) + " packages");
-  StartCanvasPeer* overseas = ShellPeers::OverseasCanvas();
-  if (overseas) overseas->SetAppList(value);
-  StartCanvasPeer* domestic = ShellPeers::DomesticCanvas();
-  if (domestic) domestic->SetAppList(value);
-  if (!overseas && !domestic) Log::Info("ADS SetAppList: no start canvas");
+  // Counted only: the names themselves stay on the device.
+  Log::Info("ADS Java触发 SetAppList " + std::to_string(Split(value, ",", false).size()) + " packages");
+  ToStartCanvases("SetAppList", [&](StartCanvasPeer& c) { c.SetAppList(value); });
 }
 
 void MyADManager::SetHuaWeiPara(const std::string& value) {
   Log::Info("ADS Java触发 SetHuaWeiPara:" + value);
-  StartCanvasPeer* overseas = ShellPeers::OverseasCanvas();
-  if (overseas) overseas->SetPara(value);
-  StartCanvasPeer* domestic = ShellPeers::DomesticCanvas();
-  if (domestic) domestic->SetPara(value);
-  if (!overseas && !domestic) Log::Info("ADS SetHuaWeiPara: no start canvas");
+  ToStartCanvases("SetHuaWeiPara", [&](StartCanvasPeer& c) { c.SetPara(value); });
 }
 
 void MyADManager::SetCountry(const std::string& value) {
@@ -745,11 +716,13 @@ void MyADManager::HuaWeiInterFinish(const std::string&) { StaticShowBanner(); }
 
 void MyADManager::getBannerHeight(const std::string& height) {
   Log::Info("ADS Java触发 getBannerHeight height:" + height);
-  int px = 0;
-  if (!ParsePixels(height, px)) {
+  // Screen pixels: a decimal, a fraction rounded; past a billion it could not be held as an int.
+  const std::optional<double> value = ParseDouble(height);
+  if (!value || std::abs(*value) > 1e9) {
     Log::Warning("ADS getBannerHeight: not a number: \"" + height + "\"");
     return;
   }
+  const int px = static_cast<int>(std::nearbyint(*value));
   if (px <= 0 || px > Screen::Height()) {
     Log::Warning("ADS getBannerHeight: out of range: " + std::to_string(px));
     return;
@@ -866,10 +839,8 @@ void MyADManager::RewardFinish(const std::string&) {
   WaitView::Instance()->Hide();
   ShellPeers::HideMissRewardView();
   Log::Info("ADS Java触发 激励成功 RewardFinish");
-  RewardAction finish = std::move(mFinishAction);
-  RewardAction close = std::move(mCloseAction);
-  mFinishAction = {};
-  mCloseAction = {};
+  RewardAction finish = std::exchange(mFinishAction, {});
+  RewardAction close = std::exchange(mCloseAction, {});
   finish.Run();
   close.Run();
 }
@@ -878,9 +849,8 @@ void MyADManager::RewardClose(const std::string&) {
   WaitView::Instance()->Hide();
   ShellPeers::HideMissRewardView();
   Log::Info("ADS Java触发 激励未成功 RewardClose");
-  RewardAction close = std::move(mCloseAction);
   mFinishAction = {};
-  mCloseAction = {};
+  RewardAction close = std::exchange(mCloseAction, {});
   close.Run();
 }
 

@@ -8,10 +8,7 @@
 
 void NativeADLoadAnim::OnFirstFrame() {
   SetContinueShown(false);
-  if (jiXuBtn && !wired_) {
-    wired_ = true;
-    jiXuBtn->onClick.AddListener([this] { AnimEnd(); }, this);
-  }
+  if (jiXuBtn) jiXuBtn->onClick.AddListener([this] { AnimEnd(); }, this);
   MyADManager* m = MyADManager::Instance();
   if (!m) return;
   auto skin = [&](Color color, const std::shared_ptr<Sprite>& d, const std::shared_ptr<Sprite>& f,

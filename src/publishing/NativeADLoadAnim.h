@@ -44,6 +44,5 @@ class NativeADLoadAnim : public Component {
  private:
   void SetContinueShown(bool on);
   void End();
-  bool wired_ = false;
   bool waiting_ = false;
 };

@@ -77,7 +77,7 @@ void RegisterAdManager(engine::TypeRegistry& r) {
       .Method("ShowADWhenTimeOver", &M::ShowADWhenTimeOver)
       .Method("ResetTimeOver", &M::ResetTimeOver)
       .Method("IsInterReady", &M::IsInterReady)
-      .Method("ShowBanner", static_cast<void (M::*)()>(&M::ShowBanner))
+      .Method("ShowBanner", &M::ShowBanner)
       .Method("ShowNative", &M::ShowNative)
       .Method("closeNative", &M::closeNative)
       .Method("IsNativeReady", &M::IsNativeReady)

@@ -130,16 +130,16 @@ void MySceneLoader::ShowTongYong(const std::string& name) {
   if (MySceneLoader* loader = Instance()) loader->Load(name);
 }
 
-bool MySceneLoader::NativePanelRuns() const {
+NativeADLoadAnim* MySceneLoader::RunnableNativePanel() const {
   SceneObject* panelRoot = yuanSheng.Get();
-  if (!panelRoot) return false;
+  if (!panelRoot) return nullptr;
   auto* panel = panelRoot->GetComponentInChildren<NativeADLoadAnim>(true);
-  if (!panel || !panel->Enabled()) return false;
+  if (!panel || !panel->Enabled()) return nullptr;
   // The loading screen is switched on by the load itself; every other object above must be on.
   const SceneObject* screen = UseSceneForLoadingScreen ? nullptr : LoadingScreen.Get();
   for (const SceneObject* o = panel->GetObject(); o; o = o->Parent())
-    if (!o->ActiveSelf() && o != screen) return false;
-  return true;
+    if (!o->ActiveSelf() && o != screen) return nullptr;
+  return panel;
 }
 
 void MySceneLoader::ShowYuanSheng(const std::string& name) {
@@ -147,14 +147,15 @@ void MySceneLoader::ShowYuanSheng(const std::string& name) {
   if (SceneObject* t = tongYong.Get()) t->SetActive(false);
   MinimumLoadingScreenSeconds = kNativeHold;
   if (MySceneLoader* loader = Instance()) loader->Load(name);
-  if (!NativePanelRuns()) {
+  NativeADLoadAnim* panel = RunnableNativePanel();
+  if (!panel) {
     // Without a panel that can finish, the 999 s hold would never end.
     Log::Warning("MySceneLoader: the native-ad panel is missing or off; the generic hold is used");
     MinimumLoadingScreenSeconds = kGenericHold;
     return;
   }
   Ref<MySceneLoader> self(this);
-  yuanSheng->GetComponentInChildren<NativeADLoadAnim>(true)->Play([self] {
+  panel->Play([self] {
     if (MySceneLoader* loader = self.Get()) loader->MinimumLoadingScreenSeconds = 0;
   });
 }
@@ -209,11 +210,7 @@ Routine MySceneLoader::LoadRoutine(SceneLoadRequest request) {
   holdStart_ = Clock::UnscaledTime();
   std::shared_ptr<AsyncLoad> op = request.LoadAsync();
   if (!op) {
-    if (SceneObject* screen = LoadingScreen.Get()) screen->SetActive(false);
-    BeginFadeIn();
-    Loading = false;
-    holdStart_ = -1;
-    MyADManager::OnSceneLoadEnd();
+    EndLoad();
     co_return;
   }
   SceneLoadingOperation = op;
@@ -235,7 +232,10 @@ Routine MySceneLoader::LoadRoutine(SceneLoadRequest request) {
     FadingOut = false;
   }
   while (!op->IsDone()) co_await NextFrame();
+  EndLoad();
+}
 
+void MySceneLoader::EndLoad() {
   if (SceneObject* screen = LoadingScreen.Get()) screen->SetActive(false);
   BeginFadeIn();
   Loading = false;

@@ -7,6 +7,8 @@
 #include "engine/ui/SceneTransition.h"
 #include "src/core/EngineUse.h"
 
+class NativeADLoadAnim;
+
 // The one way the game changes scenes: fade out, show the loading screen with the panel the edition's
 // ad rules choose, load the target asynchronously, hold for the minimum time, fade out, and fade the
 // new scene in, calling the ad manager's hooks at the start and the end. It lives on an object kept
@@ -77,10 +79,12 @@ class MySceneLoader : public Component {
  private:
   // The panel choice of a load by name.
   static void ChooseAndLoad(MySceneLoader& loader, const std::string& name);
-  // Whether the native-ad panel's component will run once the loading screen shows.
-  bool NativePanelRuns() const;
+  // The native-ad panel's component when it will run once the loading screen shows, else none.
+  NativeADLoadAnim* RunnableNativePanel() const;
   void StartLoad(const SceneLoadRequest& request);
   Routine LoadRoutine(SceneLoadRequest request);
+  // Loading screen off, fade into the scene, the ad manager's end hook: a load's last step, done or failed.
+  void EndLoad();
 
   double holdStart_ = -1;
 };

@@ -54,6 +54,15 @@ void BleedIntoTransparent(std::vector<uint32_t>& px, int w, int h) {
       std::memcpy(&px[i], out, 4);
     }
 }
+// Copies w x h pixels of four bytes, turning the rows upside down (textures keep the bottom row first,
+// SDL the top row).
+void CopyFlipped(const void* src, void* dst, int w, int h) {
+  size_t row = static_cast<size_t>(w) * 4;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * row,
+                static_cast<const uint8_t*>(src) + static_cast<size_t>(h - 1 - y) * row, row);
+}
+
 }  // namespace
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -170,13 +179,9 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture* texture) {
     c.height = texture->Height();
     c.alive = texture->weak_from_this();
   }
-  // The texture keeps its bottom row first; SDL wants the top row first.
   int w = texture->Width(), h = texture->Height();
   flip_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-  const Color32* src = texture->Pixels().data();
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&flip_[static_cast<size_t>(y) * static_cast<size_t>(w)], src + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w),
-                static_cast<size_t>(w) * 4);
+  CopyFlipped(texture->Pixels().data(), flip_.data(), w, h);
   BleedIntoTransparent(flip_, w, h);
   SDL_UpdateTexture(c.texture, nullptr, flip_.data(), w * 4);
   c.revision = texture->Revision();
@@ -269,11 +274,7 @@ bool SdlRenderDevice::ReadPixels(Texture& out) {
     return false;
   }
   out.Resize(width_, height_);
-  auto& dst = out.MutablePixels();
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(static_cast<void*>(&dst[static_cast<size_t>(y) * static_cast<size_t>(width_)]),
-                &flip_[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_)],
-                static_cast<size_t>(width_) * 4);
+  CopyFlipped(flip_.data(), out.MutablePixels().data(), width_, height_);
   out.Apply();
   return true;
 }

@@ -27,6 +27,15 @@ class Sender : public Component {
   }
 };
 
+// An address on loopback where nothing listens any more: connections are refused.
+std::string ClosedServerUrl(const std::string& target) {
+  fakestudio::FakeStudioServer closed;
+  EXPECT_TRUE(closed.Start());
+  std::string url = closed.BaseUrl() + target;
+  closed.Stop();
+  return url;
+}
+
 class HttpTest : public NetTest {
  protected:
   void SetUp() override {
@@ -115,10 +124,7 @@ TEST_F(HttpTest, PathsAreCaseExact) {
 
 // Each failure ends cleanly within the timeout while frames go on.
 TEST_F(HttpTest, FailuresEndCleanlyWithinTheTimeout) {
-  fakestudio::FakeStudioServer closed;
-  ASSERT_TRUE(closed.Start());
-  std::string refusedUrl = closed.BaseUrl() + "/port/api/appList?type=1";
-  closed.Stop();
+  std::string refusedUrl = ClosedServerUrl("/port/api/appList?type=1");
   server.Script("GET", "/port/api/appList?type=1", Reply::Status(500));
   server.Script("GET", "/port/api/appList?type=5", Reply::Hang(10));
 
@@ -258,10 +264,7 @@ TEST_F(HttpTest, BlockingGetReturnsTheBodyOrEmptyWithinItsTimeout) {
   Http::GetText(server.BaseUrl() + "/port/api/appList?type=1", {{"Content-Type", "text/html;charset=UTF-8"}});
   EXPECT_EQ(server.RequestsTo("/port/api/appList").back().contentType, "text/html;charset=UTF-8");
 
-  fakestudio::FakeStudioServer closed;
-  ASSERT_TRUE(closed.Start());
-  std::string refused = closed.BaseUrl() + "/port/api/appList?type=1";
-  closed.Stop();
+  std::string refused = ClosedServerUrl("/port/api/appList?type=1");
   server.Script("GET", "/port/api/appList?type=5", Reply::Hang(10));
   server.Script("GET", "/port/api/appList?type=2", Reply::Status(500));
   for (const std::string& url : {refused, server.BaseUrl() + "/port/api/appList?type=5",

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "src/core/EngineUse.h"
 
@@ -16,6 +19,9 @@ inline Vec2 ScreenOf(Vec3 world) { return {667 + 100 * world.x, 375 + 100 * worl
 inline Vec3 WorldOf(SceneObject* o) { return o ? o->GetTransform()->Position() : Vec3{}; }
 
 inline bool Shown(SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+// Sound groups started so far, in order.
+inline std::vector<std::string> Played() { return Audio::Silent()->PlayedNames(); }
 
 // A camera and a canvas that takes pointer rays, with the given children of the canvas.
 inline std::string CanvasScene(const std::string& canvasChildren) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/SilentAudio.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/PointerDown.h"
@@ -62,7 +60,6 @@ class DragTest : public ::testing::Test {
   }
   void Lift() { h.Press(ScreenOf(WorldOf(item->GetObject()))); }
   SceneObject* Arrow() { return h.FindAny("Canvas/Guide/Arrow"); }
-  std::vector<std::string> Played() { return Audio::Silent()->PlayedNames(); }
 
   PlayHarness h{Options()};
   DragItem* item = nullptr;

@@ -41,7 +41,6 @@ class RoadTest : public ::testing::Test {
         return true;
     return false;
   }
-  std::vector<std::string> Played() { return Audio::Silent()->PlayedNames(); }
 
   PlayHarness h{Options()};
   DragItem* item = nullptr;

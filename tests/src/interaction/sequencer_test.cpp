@@ -40,7 +40,6 @@ class SequencerTest : public ::testing::Test {
     h.Frame();
     return h.Find("Canvas/Panel/Steps")->GetComponent<UIInteractiveManager>();
   }
-  std::vector<std::string> Played() { return Audio::Silent()->PlayedNames(); }
 
   PlayHarness h{Options()};
 };
