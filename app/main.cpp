@@ -3,7 +3,6 @@
 
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/host/desktop/DesktopHost.h"
-#include "engine/host/desktop/PlayHarness.h"
 #include "src/AllModules.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   InstallEverything();
-  engine::InstallPlayModules();
   // Headless runs keep the silent sound backend, as tests do.
   if (!options.headless) engine::InstallSdlAudio();
   return engine::RunDesktop(options);

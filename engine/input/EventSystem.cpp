@@ -56,7 +56,6 @@ void HandleEnterExit(PointerEventData& d, SceneObject* newEnter) {
     std::erase_if(d.hovered, [t](const Ref<SceneObject>& r) { return !r || r.Get() == t; });
   }
   d.pointerEnter.Reset(newEnter);
-  Ref<SceneObject> keep(newEnter);
   std::vector<Ref<SceneObject>> chain;
   for (SceneObject* t = newEnter; t && t != common; t = t->Parent()) chain.emplace_back(t);
   for (auto& r : chain) {
@@ -75,7 +74,7 @@ void Raycast(EventState& s, Vec2 screen, RaycastHit& top) {
   top.screenPosition = screen;
 }
 
-void Press(EventState&, PointerEventData& d, SceneObject* hit, bool touch) {
+void Press(PointerEventData& d, SceneObject* hit, bool touch) {
   d.eligibleForClick = true;
   d.delta = {};
   d.dragging = false;
@@ -157,7 +156,7 @@ void ProcessPointer(EventState& s, PointerEventData& d, bool pressed, bool relea
   Raycast(s, d.position, d.pointerCurrentRaycast);
   d.used = false;
   SceneObject* hit = d.pointerCurrentRaycast.object.Get();
-  if (pressed) Press(s, d, hit, touch);
+  if (pressed) Press(d, hit, touch);
   if (released) {
     hit = d.pointerCurrentRaycast.object.Get();
     Release(d, hit, touch);

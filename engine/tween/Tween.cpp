@@ -23,8 +23,6 @@ void F3(Vec3 p, float* v) {
   v[2] = p.z;
 }
 
-void ReadPos(Object* o, float* v) { F3(T(o)->Position(), v); }
-void WritePos(Object* o, const float* v) { T(o)->SetPosition({v[0], v[1], v[2]}); }
 void ReadPosX(Object* o, float* v) { v[0] = T(o)->Position().x; }
 void WritePosX(Object* o, const float* v) {
   Vec3 p = T(o)->Position();
@@ -37,8 +35,6 @@ void WritePosY(Object* o, const float* v) {
   p.y = v[0];
   T(o)->SetPosition(p);
 }
-void ReadLocal(Object* o, float* v) { F3(T(o)->LocalPosition(), v); }
-void WriteLocal(Object* o, const float* v) { T(o)->SetLocalPosition({v[0], v[1], v[2]}); }
 void ReadLocalX(Object* o, float* v) { v[0] = T(o)->LocalPosition().x; }
 void WriteLocalX(Object* o, const float* v) {
   Vec3 p = T(o)->LocalPosition();
@@ -71,20 +67,15 @@ void WriteAnchoredY(Object* o, const float* v) {
   p.y = v[0];
   R(o)->SetAnchoredPosition(p);
 }
-void ReadScale(Object* o, float* v) { F3(T(o)->LocalScale(), v); }
-void WriteScale(Object* o, const float* v) { T(o)->SetLocalScale({v[0], v[1], v[2]}); }
 
-constexpr TweenProperty kPos{3, ReadPos, WritePos};
 constexpr TweenProperty kPosX{1, ReadPosX, WritePosX};
 constexpr TweenProperty kPosY{1, ReadPosY, WritePosY};
-constexpr TweenProperty kLocal{3, ReadLocal, WriteLocal};
 constexpr TweenProperty kLocalX{1, ReadLocalX, WriteLocalX};
 constexpr TweenProperty kLocalY{1, ReadLocalY, WriteLocalY};
 constexpr TweenProperty kAnchored{2, ReadAnchored, WriteAnchored};
 constexpr TweenProperty kAnchored3D{3, ReadAnchored3D, WriteAnchored3D};
 constexpr TweenProperty kAnchoredX{1, ReadAnchoredX, WriteAnchoredX};
 constexpr TweenProperty kAnchoredY{1, ReadAnchoredY, WriteAnchoredY};
-constexpr TweenProperty kScale{3, ReadScale, WriteScale};
 
 Tween Make(Object* target, const TweenProperty& p, const float* to, float duration) {
   return TweenSystem::Get().MakeValue(target, &p, to, duration);
@@ -214,10 +205,10 @@ Sequence& Sequence::InsertCallback(float time, Fn fn, const Object* bound) {
 
 namespace Tweens {
 
-Tween Move(Transform* t, Vec3 to, float duration) { return Make3(t, kPos, to, duration); }
+Tween Move(Transform* t, Vec3 to, float duration) { return Make3(t, kPositionProperty, to, duration); }
 Tween MoveX(Transform* t, float to, float duration) { return Make1(t, kPosX, to, duration); }
 Tween MoveY(Transform* t, float to, float duration) { return Make1(t, kPosY, to, duration); }
-Tween LocalMove(Transform* t, Vec3 to, float duration) { return Make3(t, kLocal, to, duration); }
+Tween LocalMove(Transform* t, Vec3 to, float duration) { return Make3(t, kLocalPositionProperty, to, duration); }
 Tween LocalMoveX(Transform* t, float to, float duration) { return Make1(t, kLocalX, to, duration); }
 Tween LocalMoveY(Transform* t, float to, float duration) { return Make1(t, kLocalY, to, duration); }
 Tween AnchorMove(UIRect* r, Vec2 to, float duration) {
@@ -233,8 +224,8 @@ Tween Rotate(Transform* t, Vec3 euler, float duration, RotateMode mode) {
 Tween LocalRotate(Transform* t, Vec3 euler, float duration, RotateMode mode) {
   return TweenSystem::Get().MakeRotation(t, false, euler, duration, mode);
 }
-Tween Scale(Transform* t, Vec3 to, float duration) { return Make3(t, kScale, to, duration); }
-Tween Scale(Transform* t, float to, float duration) { return Make3(t, kScale, {to, to, to}, duration); }
+Tween Scale(Transform* t, Vec3 to, float duration) { return Make3(t, kLocalScaleProperty, to, duration); }
+Tween Scale(Transform* t, float to, float duration) { return Make3(t, kLocalScaleProperty, {to, to, to}, duration); }
 Tween Jump(Transform* t, Vec3 to, float power, int hops, float duration) {
   return TweenSystem::Get().MakeJump(t, true, to, power, hops, duration);
 }

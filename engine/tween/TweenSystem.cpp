@@ -58,6 +58,14 @@ constexpr TweenProperty kWorldRotation{4, ReadWorldRotation, WriteWorldRotation}
 constexpr TweenProperty kLocalEuler{3, ReadLocalEuler, WriteLocalEuler};
 constexpr TweenProperty kWorldEuler{3, ReadWorldEuler, WriteWorldEuler};
 
+}  // namespace
+
+const TweenProperty kPositionProperty{3, ReadPosition, WritePosition};
+const TweenProperty kLocalPositionProperty{3, ReadLocalPosition, WriteLocalPosition};
+const TweenProperty kLocalScaleProperty{3, ReadLocalScale, WriteLocalScale};
+
+namespace {
+
 // Height of the hops at eased progress e: a parabola per hop, zero at every landing.
 float HopHeight(float e, int hops) {
   if (e <= 0 || e >= 1) return 0;
@@ -197,19 +205,23 @@ uint32_t TweenSystem::Alloc(Kind kind, const Object* target, float duration) {
   s.id = NextTweenId();
   s.kind = kind;
   s.duration = std::max(0.0f, duration);
-  if (target) {
-    s.target = const_cast<Object*>(target);
-    s.alive = target->weak_from_this();
-    s.targetId = target->InstanceId();
-    s.hasTarget = true;
-    Link(slot);
-  }
+  if (target) BindTarget(slot, target);
   order_.push_back({slot, s.id});
   ++liveTopLevel_;
   return slot;
 }
 
 Tween TweenSystem::Handle(uint32_t slot) const { return Tween(slot, states_[slot].id); }
+
+void TweenSystem::BindTarget(uint32_t slot, const Object* target) {
+  State& s = states_[slot];
+  if (s.linked) Unlink(slot);
+  s.target = const_cast<Object*>(target);
+  s.alive = target->weak_from_this();
+  s.targetId = target->InstanceId();
+  s.hasTarget = true;
+  Link(slot);
+}
 
 bool TweenSystem::IsLive(uint32_t slot, uint64_t id) const {
   return id != 0 && slot < states_.size() && states_[slot].id == id && !states_[slot].dead;
@@ -270,7 +282,7 @@ void TweenSystem::FreeSlot(uint32_t slot) {
     x.waypoints.clear();
     x.points.clear();
     x.lengths.clear();
-    extras_[slot].entries.clear();
+    x.entries.clear();
   }
   free_.push_back(slot);
 }
@@ -325,15 +337,13 @@ Tween TweenSystem::MakeRotation(Transform* t, bool world, Vec3 euler, float dura
 }
 
 Tween TweenSystem::MakeJump(Transform* t, bool world, Vec3 to, float power, int hops, float duration) {
-  static constexpr TweenProperty kWorldPos{3, ReadPosition, WritePosition};
-  static constexpr TweenProperty kLocalPos{3, ReadLocalPosition, WriteLocalPosition};
   if (!IsAlive(t)) {
     Log::Warning("Tween: the transform to jump is missing");
     return {};
   }
   uint32_t slot = Alloc(Kind::Jump, t, duration);
   State& s = states_[slot];
-  s.prop = world ? &kWorldPos : &kLocalPos;
+  s.prop = world ? &kPositionProperty : &kLocalPositionProperty;
   FromVec3(to, s.given);
   s.power = power;
   s.count = std::max(1, hops);
@@ -341,15 +351,13 @@ Tween TweenSystem::MakeJump(Transform* t, bool world, Vec3 to, float power, int 
 }
 
 Tween TweenSystem::MakePunch(Transform* t, int what, Vec3 punch, float duration, int vibrato, float elasticity) {
-  static constexpr TweenProperty kLocalPos{3, ReadLocalPosition, WriteLocalPosition};
-  static constexpr TweenProperty kScale{3, ReadLocalScale, WriteLocalScale};
   if (!IsAlive(t)) {
     Log::Warning("Tween: the transform to punch is missing");
     return {};
   }
   uint32_t slot = Alloc(Kind::Punch, t, duration);
   State& s = states_[slot];
-  s.prop = what == 0 ? &kLocalPos : (what == 1 ? &kLocalRotation : &kScale);
+  s.prop = what == 0 ? &kLocalPositionProperty : (what == 1 ? &kLocalRotation : &kLocalScaleProperty);
   FromVec3(punch, s.given);
   s.count = std::max(1, vibrato);
   s.elasticity = Mathf::Clamp01(elasticity);
@@ -372,15 +380,13 @@ Tween TweenSystem::MakeFloat(const Object* owner, std::function<float()> get, st
 
 Tween TweenSystem::MakePath(Transform* t, bool local, const std::vector<Vec3>& waypoints, bool relative, bool curved,
                             float duration) {
-  static constexpr TweenProperty kWorldPos{3, ReadPosition, WritePosition};
-  static constexpr TweenProperty kLocalPos{3, ReadLocalPosition, WriteLocalPosition};
   if (!IsAlive(t)) {
     Log::Warning("Tween: the transform to move along a path is missing");
     return {};
   }
   uint32_t slot = Alloc(Kind::Path, t, duration);
   State& s = states_[slot];
-  s.prop = local ? &kLocalPos : &kWorldPos;
+  s.prop = local ? &kLocalPositionProperty : &kPositionProperty;
   s.relative = relative;
   s.hasExtra = true;
   extras_[slot].waypoints = waypoints;
@@ -867,11 +873,7 @@ void TweenSystem::SeqAddTween(uint32_t seq, double position, uint32_t child, uin
   entry.start = start;
   entry.slot = child;
   entry.id = childId;
-  auto at = position == kPrepend
-                ? x.entries.begin()
-                : std::upper_bound(x.entries.begin(), x.entries.end(), start,
-                                   [](double v, const SeqEntry& e) { return v < e.start; });
-  x.entries.insert(at, std::move(entry));
+  SeqInsert(seq, position == kPrepend, std::move(entry));
 }
 
 void TweenSystem::SeqAddInterval(uint32_t seq, double position, float seconds) {
@@ -904,11 +906,15 @@ void TweenSystem::SeqAddCallback(uint32_t seq, double position, std::function<vo
   entry.start = start;
   x.lastStart = start;
   s.duration = std::max(s.duration, static_cast<float>(start));
-  auto at = position == kPrepend
-                ? x.entries.begin()
-                : std::upper_bound(x.entries.begin(), x.entries.end(), start,
-                                   [](double v, const SeqEntry& e) { return v < e.start; });
-  x.entries.insert(at, std::move(entry));
+  SeqInsert(seq, position == kPrepend, std::move(entry));
+}
+
+void TweenSystem::SeqInsert(uint32_t seq, bool prepend, SeqEntry entry) {
+  std::vector<SeqEntry>& entries = extras_[seq].entries;
+  auto at = prepend ? entries.begin()
+                    : std::upper_bound(entries.begin(), entries.end(), entry.start,
+                                       [](double v, const SeqEntry& e) { return v < e.start; });
+  entries.insert(at, std::move(entry));
 }
 
 // ---- control ----
@@ -1031,12 +1037,7 @@ void TweenSystem::SetTarget(uint32_t slot, const Object* target) {
     return;
   }
   if (!IsAlive(target)) return;
-  if (s.linked) Unlink(slot);
-  s.target = const_cast<Object*>(target);
-  s.alive = target->weak_from_this();
-  s.targetId = target->InstanceId();
-  s.hasTarget = true;
-  Link(slot);
+  BindTarget(slot, target);
 }
 
 void TweenSystem::SetCallback(uint32_t slot, int kind, const Object* bound, std::function<void()> fn) {

@@ -20,6 +20,11 @@ struct TweenProperty {
   void (*write)(Object* target, const float* in) = nullptr;
 };
 
+// Transform values that several kinds move (targets are Transforms).
+extern const TweenProperty kPositionProperty;
+extern const TweenProperty kLocalPositionProperty;
+extern const TweenProperty kLocalScaleProperty;
+
 class TweenSystem {
  public:
   TweenSystem();
@@ -92,6 +97,8 @@ class TweenSystem {
 
   uint32_t Alloc(Kind kind, const Object* target, float duration);
   Tween Handle(uint32_t slot) const;
+  // Indexes the tween under its target (a fresh slot, or a sequence given one).
+  void BindTarget(uint32_t slot, const Object* target);
   bool TargetAlive(const State& s) const;
   void Link(uint32_t slot);
   void Unlink(uint32_t slot);
@@ -102,6 +109,8 @@ class TweenSystem {
   void Goto(uint32_t slot, double position, bool callbacks);
   void SeqSetTime(uint32_t slot, double t, bool callbacks);
   void SeqRewind(uint32_t slot);
+  // Into the time line in start order, or first when prepended.
+  void SeqInsert(uint32_t seq, bool prepend, SeqEntry entry);
   void Finish(uint32_t slot, bool callbacks);
   void Remove(uint32_t slot, bool callbacks);
   // Runs one callback; answers whether the tween is still live afterwards.

@@ -12,9 +12,7 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/host/desktop/ScriptRunner.h"
 #include "engine/input/InputDriver.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/Rendering.h"
-#include "engine/render/Texture.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/scene/Scenes.h"
 
@@ -47,7 +45,7 @@ class WindowPump {
  public:
   explicit WindowPump(SDL_Window* w) : window_(w) {}
 
-  bool Pump(Engine& engine) {
+  bool Pump() {
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
@@ -81,7 +79,6 @@ class WindowPump {
         default: break;
       }
     }
-    (void)engine;
     // A size set by the game or a script resizes the window.
     if (Screen::Width() != synced_.x || Screen::Height() != synced_.y) {
       SDL_SetWindowSize(window_, Screen::Width(), Screen::Height());
@@ -140,10 +137,8 @@ class WindowPump {
 };
 
 bool SaveScreenshot(const std::string& path) {
-  Texture shot(0, 0);
-  if (!Rendering::ReadScreen(shot)) return false;
   std::string error;
-  if (!SavePng(shot, path, error)) {
+  if (!SaveScreenPng(path, error)) {
     Log::Error("playbox: " + error);
     return false;
   }
@@ -292,7 +287,7 @@ int RunDesktop(const DesktopOptions& o, const std::function<void(Engine&)>& befo
       int framesRun = 0;
       // Headless and scripted runs step a fixed 1/60 s; the window otherwise follows real time.
       auto frame = [&](double fixed) {
-        if (pump && !pump->Pump(engine)) open = false;
+        if (pump && !pump->Pump()) open = false;
         double dt = fixed;
         if (window && o.script.empty()) {
           uint64_t now = SDL_GetPerformanceCounter();

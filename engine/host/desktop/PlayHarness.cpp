@@ -16,6 +16,12 @@ void InstallPlayModules() {
   InstallSdlRendering();
 }
 
+bool SaveScreenPng(const std::string& path, std::string& error) {
+  Texture shot(0, 0);
+  if (!Rendering::ReadScreen(shot)) return error = "the screen cannot be read", false;
+  return SavePng(shot, path, error);
+}
+
 PlayHarness::PlayHarness(HarnessOptions options) : Harness((InstallPlayModules(), std::move(options))) {}
 
 bool PlayHarness::Press(std::string_view path, int finger) {
@@ -112,10 +118,8 @@ Vec2 PlayHarness::ScreenPointOf(std::string_view path) {
 bool PlayHarness::ReadFrame(Texture& out) { return Rendering::ReadScreen(out); }
 
 bool PlayHarness::SaveFrame(const std::string& path) {
-  Texture frame(0, 0);
-  if (!ReadFrame(frame)) return false;
   std::string error;
-  if (!SavePng(frame, path, error)) {
+  if (!SaveScreenPng(path, error)) {
     Log::Error("PlayHarness: " + error);
     return false;
   }

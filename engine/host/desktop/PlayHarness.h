@@ -51,4 +51,7 @@ class PlayHarness : public Harness {
 // Installs what PlayHarness and playbox need (UI, input, drawing with the SDL backend); idempotent.
 void InstallPlayModules();
 
+// The screen drawn now, saved as PNG; false, with the reason, when it cannot be read or written.
+bool SaveScreenPng(const std::string& path, std::string& error);
+
 }  // namespace engine

@@ -7,10 +7,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/host/Screen.h"
+#include "engine/host/desktop/PlayHarness.h"
 #include "engine/object/Find.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/Rendering.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
@@ -164,10 +162,8 @@ bool ScriptRunner::Run(PlayDriver& driver, const FrameFn& frame, double step) {
     } else if (action == "frame") {
       frame(v.get<double>());
     } else if (action == "screenshot") {
-      Texture shot(0, 0);
       std::string why;
-      if (!Rendering::ReadScreen(shot)) return fail(i, "the screen cannot be read");
-      if (!SavePng(shot, v.get<std::string>(), why)) return fail(i, why);
+      if (!SaveScreenPng(v.get<std::string>(), why)) return fail(i, why);
       Log::Info("script: saved " + v.get<std::string>());
     } else if (action == "expectScene") {
       std::string now = Scenes::ActiveSceneName();
