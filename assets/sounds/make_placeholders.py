@@ -38,10 +38,12 @@ def tone(path, notes, rate=22050, volume=0.4, bits=16):
 def placeholders():
     s = HERE
     tone(f"{s}/click_btn.wav", [(880, 0.06)])
+    tone(f"{s}/ok.wav", [(1175, 0.05), (1568, 0.05)])
     tone(f"{s}/dianji.wav", [(660, 0.08)])
     tone(f"{s}/小成功.wav", [(660, 0.1), (880, 0.15)])
     tone(f"{s}/hecai.wav", [(523, 0.12), (659, 0.12), (784, 0.12), (1047, 0.3)])
     tone(f"{s}/换装小件.wav", [(988, 0.08), (1319, 0.1)])
+    tone(f"{s}/瞳孔.wav", [(1568, 0.05), (1319, 0.07)])
     tone(f"{s}/错误音.wav", [(220, 0.15), (196, 0.2)])
     tone(f"{s}/失败.wav", [(392, 0.2), (330, 0.2), (262, 0.35)])
     tone(f"{s}/daojuchuxian.wav", [(1175, 0.06), (1568, 0.08)])

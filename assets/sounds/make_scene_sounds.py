@@ -30,6 +30,12 @@ if __name__ == "__main__":
     tone(f"{s}/music_start.wav", tune(start, 0.3), rate=11025, volume=0.2, bits=8)
     map_ = [(G, 1), (G, 1), (A, 1), (G, 1), (C2, 1), (B, 2), (0, 1), (G, 1), (G, 1), (A, 1), (G, 1), (D2, 1), (C2, 2), (0, 1)]
     tone(f"{s}/music_map.wav", tune(map_, 0.28), rate=11025, volume=0.2, bits=8)
+    # Story screens and widgets: countdown, clock tick, coins, a bubble popping up, the projector's whirr.
+    tone(f"{s}/3倒数.wav", [(988, 0.12)])
+    tone(f"{s}/钟表.wav", [(1800, 0.02), (0, 0.03), (1200, 0.02)])
+    tone(f"{s}/金币.wav", [(1568, 0.06), (2093, 0.12)])
+    tone(f"{s}/chuxian.wav", [(784, 0.04), (1175, 0.06)])
+    tone(f"{s}/放映机.wav", [(f, 0.04) for f in (90, 110) * 150], rate=8000, volume=0.15, bits=8)
     fixtures = os.path.join(ROOT, "tests", "fixtures", "scenes", "assets", "sounds")
     os.makedirs(fixtures, exist_ok=True)
     for name in ("拍照", "daojuchuxian", "click_btn", "琴", "成功通关", "物品入场", "光魔法", "music_start"):

@@ -14,7 +14,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/scene/Assets.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Clock.h"
@@ -62,7 +62,7 @@ Audio::BackendFactory& Factory() {
 }
 
 Audio::State& S() {
-  Audio::State& s = Engine::Current().Service<Audio::State>();
+  Audio::State& s = Runtime::Current().Service<Audio::State>();
   if (!s.backend) {
     if (Factory()) s.backend = Factory()();
     if (!s.backend) s.backend = std::make_unique<SilentAudio>();
@@ -312,7 +312,7 @@ VoiceId Audio::PlayClip(const std::shared_ptr<AudioClip>& clip, float volume, bo
 }
 
 void Audio::StopVoice(VoiceId voice) {
-  if (!voice || !Engine::HasCurrent()) return;
+  if (!voice || !Runtime::HasCurrent()) return;
   State& s = S();
   s.backend->Stop(voice);
   std::erase_if(s.voices, [&](const State::Voice& v) { return v.id == voice; });

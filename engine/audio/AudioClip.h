@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Asset.h"
+#include "engine/object/Asset.h"
 
 namespace engine {
 

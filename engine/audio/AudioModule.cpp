@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Assets.h"
 
@@ -43,7 +43,7 @@ void RegisterAudioTypes() {
 
 void InstallAudioModule() {
   RegisterAudioTypes();
-  Engine::AddModuleInstaller("engine.audio", [](Engine& e) {
+  Runtime::AddModuleInstaller("engine.audio", [](Runtime& e) {
     e.AddHook(FrameStep::Input, [] { Microphone::Update(); });
     e.AddHook(FrameStep::EndOfFrame, [] { Audio::Update(); });
   });

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -60,7 +60,7 @@ Microphone::BackendFactory& Factory() {
 }
 
 Microphone::State& S() {
-  Microphone::State& s = Engine::Current().Service<Microphone::State>();
+  Microphone::State& s = Runtime::Current().Service<Microphone::State>();
   if (!s.backendMade) {
     s.backendMade = true;
     if (Factory()) s.backend = Factory()();
@@ -169,7 +169,7 @@ FakeMicrophone& Microphone::UseFake(std::vector<std::string> devices, int sample
 void Microphone::SetBackendFactory(BackendFactory factory) { Factory() = std::move(factory); }
 
 void Microphone::Update() {
-  State* sp = Engine::Current().FindService<State>();
+  State* sp = Runtime::Current().FindService<State>();
   if (!sp || !sp->recording || !sp->backend) return;
   State& s = *sp;
   s.read.clear();

@@ -1,4 +1,5 @@
 #include "engine/base/Math.h"
+#include <algorithm>
 
 namespace engine {
 
@@ -155,6 +156,12 @@ Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {
   out.m[2][2] = (1 - 2 * (xx + yy)) * s.z;
   out.m[2][3] = t.z;
   return out;
+}
+
+float Mat4::PlanarScale() const {
+  float sx = std::sqrt(m[0][0] * m[0][0] + m[1][0] * m[1][0]);
+  float sy = std::sqrt(m[0][1] * m[0][1] + m[1][1] * m[1][1]);
+  return std::max(sx, sy);
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {

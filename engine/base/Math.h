@@ -186,6 +186,8 @@ struct Mat4 {
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
   }
   Vec3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
+  // The larger of the two scale factors in the plane (x and y).
+  float PlanarScale() const;
 };
 
 // Scalar helpers in the engine's style.

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/device/DesktopPlugin.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Screen.h"
+#include "engine/base/Runtime.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Rendering.h"
 
@@ -90,7 +90,7 @@ struct AdPlaceholderState {
 
 }  // namespace
 
-void InstallAdPlaceholders(Engine& engine) {
+void InstallAdPlaceholders(Runtime& engine) {
   auto& st = engine.Service<AdPlaceholderState>();
   st.source = std::make_shared<AdPlaceholderSource>();
   Rendering::AddDrawSource(st.source.get());

@@ -2,12 +2,12 @@
 
 namespace engine {
 
-class Engine;
+class Runtime;
 
 // While the desktop stand-in plug-in has an ad "showing", the screen shows a small placeholder for it
 // over everything else, so a person at the desktop sees the flow: a strip at the bottom for a banner,
 // a panel for a native ad, a panel over a dimmed screen for an interstitial or a rewarded video.
 // Drawn with the frame, so saved frames and screenshots show it too.
-void InstallAdPlaceholders(Engine& engine);
+void InstallAdPlaceholders(Runtime& engine);
 
 }  // namespace engine

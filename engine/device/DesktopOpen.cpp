@@ -9,7 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 
 extern char** environ;
 
@@ -24,7 +24,7 @@ bool DesktopOpenerAvailable() {
 }
 
 bool OpenOnDesktop(const std::string& target) {
-  if (!Engine::HasCurrent() || Engine::Current().GetOptions().headless) return false;
+  if (!Runtime::HasCurrent() || Runtime::Current().GetOptions().headless) return false;
   if (!DesktopOpenerAvailable()) return false;
   // "--" would not help xdg-open; a target that starts with "-" is refused instead.
   if (target.empty() || target[0] == '-') return false;

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/device/PluginBridge.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/net/Json.h"
 #include "engine/net/Settings.h"
 #include "engine/time/Clock.h"
@@ -27,16 +27,11 @@ DesktopPluginSettings DesktopPluginSettings::Load() {
   SettingsFile::Read(j, "country", s.country);
   SettingsFile::Read(j, "storeParameters", s.storeParameters);
   SettingsFile::Read(j, "answersLogin", s.answersLogin);
-  JsonView apps = JsonView(j)["installedApps"];
-  if (apps.IsArray()) {
-    s.installedApps.clear();
-    for (size_t i = 0; i < apps.Size(); ++i)
-      if (auto a = apps[i].String()) s.installedApps.push_back(*a);
-  }
+  SettingsFile::Read(j, "installedApps", s.installedApps);
   return s;
 }
 
-DesktopPlugin& DesktopPlugin::Get() { return Engine::Current().Service<DesktopPlugin>(); }
+DesktopPlugin& DesktopPlugin::Get() { return Runtime::Current().Service<DesktopPlugin>(); }
 
 void DesktopPlugin::OnCall(const std::string& className, const std::string& method,
                            const std::optional<std::string>& argument) {

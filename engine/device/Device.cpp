@@ -6,7 +6,7 @@
 #include "engine/base/Text.h"
 #include "engine/device/DesktopOpen.h"
 #include "engine/device/DeviceSettings.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace engine {
@@ -20,13 +20,13 @@ struct DeviceState {
 void Device::Quit() {
   Log::Info("Quit requested");
   KeyValueStore::Save();
-  Engine::Current().RequestQuit();
+  Runtime::Current().RequestQuit();
 }
 
-bool Device::QuitRequested() { return Engine::Current().QuitRequested(); }
+bool Device::QuitRequested() { return Runtime::Current().QuitRequested(); }
 
 void Device::OpenURL(const std::string& url) {
-  Engine::Current().Service<DeviceState>().openedUrls.push_back(url);
+  Runtime::Current().Service<DeviceState>().openedUrls.push_back(url);
   Log::Info("Open URL: " + url);
   std::string lower = ToLowerAscii(url);
   if (!StartsWith(lower, "http://") && !StartsWith(lower, "https://")) {
@@ -36,7 +36,7 @@ void Device::OpenURL(const std::string& url) {
   OpenOnDesktop(url);
 }
 
-const std::vector<std::string>& Device::OpenedURLs() { return Engine::Current().Service<DeviceState>().openedUrls; }
+const std::vector<std::string>& Device::OpenedURLs() { return Runtime::Current().Service<DeviceState>().openedUrls; }
 
 std::string Device::PackageId() { return DeviceSettings::Get().packageId; }
 

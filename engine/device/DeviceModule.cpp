@@ -5,7 +5,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/device/Screenshot.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/net/NetModule.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -15,7 +15,7 @@ void InstallDeviceModule() {
   InstallNetModule();
   if (TypeRegistry::Get().FirstTime("engine.device")) RegisterScreenshotTypes();
   // Installers are kept once per key.
-  Engine::AddModuleInstaller("engine.device", [](Engine& engine) {
+  Runtime::AddModuleInstaller("engine.device", [](Runtime& engine) {
     engine.Service<DeviceSettings>() = DeviceSettings::Load();
     engine.Service<DesktopPlugin>().settings = DesktopPluginSettings::Load();
     PluginBridge::ClearPending();

@@ -1,11 +1,11 @@
 #include "engine/device/DeviceSettings.h"
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/net/Settings.h"
 
 namespace engine {
 
-DeviceSettings& DeviceSettings::Get() { return Engine::Current().Service<DeviceSettings>(); }
+DeviceSettings& DeviceSettings::Get() { return Runtime::Current().Service<DeviceSettings>(); }
 
 DeviceSettings DeviceSettings::Load() {
   DeviceSettings s;

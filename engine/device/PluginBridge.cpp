@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/DesktopPlugin.h"
 #include "engine/device/DeviceSettings.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/Component.h"
 #include "engine/object/Find.h"
 
@@ -38,7 +38,7 @@ struct BridgeState {
   std::vector<Table> tables;
 };
 
-BridgeState& State() { return Engine::Current().Service<BridgeState>(); }
+BridgeState& State() { return Runtime::Current().Service<BridgeState>(); }
 
 void Deliver(const Incoming& in) {
   auto& tables = State().tables;

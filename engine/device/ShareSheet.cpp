@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/DesktopOpen.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ struct ShareState {
 }  // namespace
 
 void ShareSheet::ShareImage(const std::string& file, const std::string& subject, const std::string& text) {
-  Engine::Current().Service<ShareState>().requests.push_back({file, subject, text});
+  Runtime::Current().Service<ShareState>().requests.push_back({file, subject, text});
   Log::Info("Share sheet: " + file + " subject \"" + subject + "\" text \"" + text + "\"");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
@@ -25,6 +25,6 @@ void ShareSheet::ShareImage(const std::string& file, const std::string& subject,
   OpenOnDesktop(file);
 }
 
-const std::vector<ShareRequest>& ShareSheet::Requests() { return Engine::Current().Service<ShareState>().requests; }
+const std::vector<ShareRequest>& ShareSheet::Requests() { return Runtime::Current().Service<ShareState>().requests; }
 
 }  // namespace engine

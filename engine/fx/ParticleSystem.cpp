@@ -31,12 +31,6 @@ const Texture* SoftDot() {
   return dot.get();
 }
 
-float PlanarScale(const Mat4& m) {
-  float sx = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
-  float sy = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
-  return std::max(sx, sy);
-}
-
 // World gravity expressed in the system's local axes (the inverse of the matrix's planar part).
 Vec3 LocalGravity(const Mat4& m, float g) {
   float a = m.m[0][0], b = m.m[0][1], c = m.m[1][0], d = m.m[1][1];
@@ -207,7 +201,7 @@ Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
 float ParticleSystem::WorldSize(const Particle& p) const {
   float t = p.age / p.lifetime;
   float s = sizeOverLifetime.keys.empty() ? 1.0f : sizeOverLifetime.Evaluate(t);
-  return p.size * s * PlanarScale(SystemMatrix());
+  return p.size * s * SystemMatrix().PlanarScale();
 }
 
 void ParticleSystem::OnEnabled() {
@@ -229,7 +223,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     uv = {r.x / t->Width(), r.y / t->Height(), r.width / t->Width(), r.height / t->Height()};
   }
   Mat4 system = SystemMatrix();
-  float scale = PlanarScale(system);
+  float scale = system.PlanarScale();
   bool local = simulationSpace == ParticleSpace::Local;
   bool sized = !sizeOverLifetime.keys.empty();
   bool tinted = !colorOverLifetime.colorKeys.empty() || !colorOverLifetime.alphaKeys.empty();

@@ -6,6 +6,7 @@
 #include "engine/object/UIRect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -16,14 +17,7 @@ void DrawFrame(RenderContext& ctx, const Component* player, const Sprite* sprite
     auto world = rect->WorldCorners();
     for (int i = 0; i < 4; ++i) corners[i] = world[static_cast<size_t>(i)];
   } else {
-    Vec2 size = sprite->WorldSize();
-    Vec2 p = sprite->Pivot();
-    float x0 = -p.x * size.x, y0 = -p.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
-    const Transform* t = player->GetTransform();
-    corners[0] = t->TransformPoint({x0, y0, 0});
-    corners[1] = t->TransformPoint({x0, y1, 0});
-    corners[2] = t->TransformPoint({x1, y1, 0});
-    corners[3] = t->TransformPoint({x1, y0, 0});
+    SpriteRenderer::CornersAt(*sprite, *player->GetTransform(), corners);
   }
   ctx.DrawSprite(sprite, corners, color, flipX, false);
 }

@@ -11,29 +11,26 @@
 #include "engine/object/UIRect.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace engine {
-namespace {
-Engine* g_current = nullptr;
-std::vector<std::function<void()>>& StaticResets() {
-  static std::vector<std::function<void()>> r;
-  return r;
-}
-std::vector<std::pair<std::string, std::function<void(Engine&)>>>& Installers() {
-  static std::vector<std::pair<std::string, std::function<void(Engine&)>>> v;
-  return v;
-}
-}  // namespace
-
-Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-  previous_ = g_current;
-  g_current = this;
+Engine::Engine(EngineOptions options) : Runtime(std::move(options)) {
+  previous_ = MakeCurrent();
   RegisterCoreTypes();
   world_ = std::make_unique<World>();
   routines_ = std::make_unique<Routines>();
+  Provide(world_.get());
+  Provide(routines_.get());
+  Provide(&clock_);
+  Provide(&scheduler_);
+  Provide(&random_);
+  WorldLinks& links = world_->Links();
+  links.activeScene = [] { return Scenes::ActiveScene(); };
+  links.loadedScenes = [] { return Scenes::LoadedScenes(); };
+  links.keepAcrossScenes = [](SceneObject* root) { Scenes::MoveToPersistent(root); };
+  links.runLater = [](float delay, std::function<void()> fn) { Scheduler::RunInternal(delay, std::move(fn)); };
   uint64_t seed = options_.seed;
   if (!options_.seedGiven) {
     const char* env = std::getenv("PLAYBOX_SEED");
@@ -53,39 +50,20 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     routines_->StopAll(c);
     Scheduler::CancelOwner(c->InstanceId());
   });
-  for (auto& [k, install] : Installers()) install(*this);
+  RunInstallers();
 }
 
 Engine::~Engine() {
   Shutdown();
-  g_current = previous_;
+  Restore(previous_);
 }
-
-Engine& Engine::Current() {
-  assert(g_current && "no engine is running");
-  return *g_current;
-}
-
-bool Engine::HasCurrent() { return g_current != nullptr; }
-
-void Engine::AddStaticReset(std::function<void()> fn) { StaticResets().push_back(std::move(fn)); }
 
 void Engine::AddModuleInstaller(std::string_view key, std::function<void(Engine&)> install) {
-  for (auto& [k, f] : Installers())
-    if (k == key) return;
-  Installers().emplace_back(std::string(key), std::move(install));
-}
-
-void Engine::AddHook(FrameStep step, std::function<void()> fn) { hooks_.emplace_back(step, std::move(fn)); }
-
-void Engine::RunHooks(FrameStep step) {
-  for (size_t i = 0; i < hooks_.size(); ++i)
-    if (hooks_[i].first == step) hooks_[i].second();
+  Runtime::AddModuleInstaller(key, [install = std::move(install)](Runtime& r) { install(static_cast<Engine&>(r)); });
 }
 
 void Engine::Step(double realDelta) {
-  Engine* saved = g_current;
-  g_current = this;
+  Runtime* saved = MakeCurrent();
   inFrame_ = true;
   Clock::Advance(clock_, realDelta);
   RunHooks(FrameStep::Input);
@@ -106,12 +84,11 @@ void Engine::Step(double realDelta) {
   world_->ReleaseGraveyard();
   Scenes::ReleaseRetired();
   inFrame_ = false;
-  g_current = saved;
+  Restore(saved);
 }
 
 void Engine::Shutdown() {
-  for (auto& h : shutdownHooks_) h();
-  shutdownHooks_.clear();
+  RunShutdownHooks();
   // Every object goes with its callbacks, the kept ones too.
   for (Scene* s : Scenes::LoadedScenes())
     for (auto& r : std::vector<std::shared_ptr<SceneObject>>(s->Roots())) world_->Destroy(r.get());
@@ -120,11 +97,12 @@ void Engine::Shutdown() {
   routines_->Clear();
   world_->ReleaseGraveyard();
   Scenes::ReleaseRetired();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
-  serviceOrder_.clear();
+  DestroyServices();
+  Withdraw<Routines>();
   routines_.reset();
+  Withdraw<World>();
   world_.reset();
-  for (auto& r : StaticResets()) r();
+  RunStaticResets();
 }
 
 void RegisterCoreTypes() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/input/InputState.h"
 #include "engine/object/UIRect.h"
 #include "engine/render/Camera.h"
@@ -65,7 +65,20 @@ void HandleEnterExit(PointerEventData& d, SceneObject* newEnter) {
   }
 }
 
+// Within one ray test nothing changes in the hierarchy, so one walk of a root numbers the draw order of
+// all its objects for every hit under it. Stamps only need to differ, so one counter serves every engine.
+uint64_t g_walkStamp = 0;
+uint64_t g_passStamp = 0;  // nonzero during a ray test
+
+struct RayTestPass {
+  RayTestPass() { g_passStamp = ++g_walkStamp; }
+  ~RayTestPass() { g_passStamp = 0; }
+  RayTestPass(const RayTestPass&) = delete;
+  RayTestPass& operator=(const RayTestPass&) = delete;
+};
+
 void Raycast(EventState& s, Vec2 screen, RaycastHit& top) {
+  RayTestPass pass;
   s.hits.clear();
   for (size_t i = 0; i < s.raycasters.size(); ++i) s.raycasters[i]->Raycast(screen, s.hits);
   top = RaycastHit{};
@@ -168,7 +181,7 @@ void ProcessPointer(EventState& s, PointerEventData& d, bool pressed, bool relea
 
 }  // namespace
 
-EventState& CurrentEvents() { return Engine::Current().Service<EventState>(); }
+EventState& CurrentEvents() { return Runtime::Current().Service<EventState>(); }
 
 bool IsAbove(const RaycastHit& a, const RaycastHit& b) {
   const SortingKey &x = a.sorting, &y = b.sorting;
@@ -180,7 +193,7 @@ bool IsAbove(const RaycastHit& a, const RaycastHit& b) {
   return a.distance < b.distance;
 }
 
-void AddRaycaster(Engine& engine, std::shared_ptr<Raycaster> raycaster) {
+void AddRaycaster(Runtime& engine, std::shared_ptr<Raycaster> raycaster) {
   if (raycaster) engine.Service<EventState>().raycasters.push_back(std::move(raycaster));
 }
 
@@ -198,16 +211,17 @@ SortingKey SortingKeyOf(const SceneObject* object) {
   // Depth: the object's place in a depth-first walk of its root, so children sit above parents.
   const SceneObject* root = object;
   while (root->Parent()) root = root->Parent();
-  int64_t index = 0;
-  auto walk = [&](auto& self, const SceneObject* o) -> bool {
-    if (o == object) return true;
-    ++index;
-    for (auto& ch : o->Children())
-      if (self(self, ch.get())) return true;
-    return false;
-  };
-  walk(walk, root);
-  key.depth = index;
+  uint64_t stamp = g_passStamp;
+  if (!stamp || root->Mark().stamp != stamp) {
+    if (!stamp) stamp = ++g_walkStamp;
+    int64_t index = 0;
+    auto walk = [&](auto& self, const SceneObject* o) -> void {
+      o->Mark() = {stamp, index++};
+      for (auto& ch : o->Children()) self(self, ch.get());
+    };
+    walk(walk, root);
+  }
+  key.depth = object->Mark().index;
   return key;
 }
 
@@ -253,6 +267,7 @@ bool EventSystem::Enabled() { return CurrentEvents().enabled; }
 
 void EventSystem::RaycastAll(Vec2 screen, std::vector<RaycastHit>& out) {
   EventState& s = CurrentEvents();
+  RayTestPass pass;
   out.clear();
   for (auto& r : s.raycasters) r->Raycast(screen, out);
   std::erase_if(out, [](const RaycastHit& h) { return !h.object; });

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/Text.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Rendering.h"
@@ -37,7 +37,7 @@ InputState::Finger* FindFinger(InputState& s, int id) {
 
 }  // namespace
 
-InputState& CurrentInput() { return Engine::Current().Service<InputState>(); }
+InputState& CurrentInput() { return Runtime::Current().Service<InputState>(); }
 
 KeyCode KeyCodeFromName(std::string_view name) {
   std::string n = ToLowerAscii(Trim(name));
@@ -220,7 +220,7 @@ void InputDriver::ReleaseAll() { Queue({InputEvent::ReleaseAll, 0, false, {}, Ke
 
 void InstallInputModule() {
   InstallRenderModule();
-  Engine::AddModuleInstaller("engine.input", [](Engine& e) {
+  Runtime::AddModuleInstaller("engine.input", [](Runtime& e) {
     e.AddHook(FrameStep::Input, [] { ApplyInputEvents(CurrentInput()); });
     e.AddHook(FrameStep::Events, [] { ProcessPointerEvents(); });
   });

@@ -20,7 +20,7 @@
 
 namespace engine {
 
-class Engine;
+class Runtime;
 class Raycaster;
 
 struct SortingKey {
@@ -54,7 +54,7 @@ class Raycaster {
 };
 
 // Registers a raycaster with one engine's event system for that engine's life (call from a module installer).
-void AddRaycaster(Engine& engine, std::shared_ptr<Raycaster> raycaster);
+void AddRaycaster(Runtime& engine, std::shared_ptr<Raycaster> raycaster);
 
 // The sorting key of an object as drawn: its canvas's when it is on a UI rectangle under a canvas,
 // else its first renderer's layer and order; depth is its place in the draw order.

@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/net/NetSettings.h"
 
 namespace engine {
@@ -265,7 +265,7 @@ std::shared_ptr<HttpRequest> Http::PostForm(std::string url, const HttpFields& f
 }
 
 std::shared_ptr<HttpRequest> Http::Send(HttpRequestSpec spec, const Object* owner) {
-  return Engine::Current().Service<HttpService>().Start(std::move(spec), owner);
+  return Runtime::Current().Service<HttpService>().Start(std::move(spec), owner);
 }
 
 HttpResult Http::SendBlocking(const HttpRequestSpec& spec) {
@@ -353,12 +353,12 @@ bool Http::IsValidHeader(std::string_view name, std::string_view value) {
 }
 
 size_t Http::PendingCount() {
-  auto* s = Engine::Current().FindService<HttpService>();
+  auto* s = Runtime::Current().FindService<HttpService>();
   return s ? s->Pending() : 0;
 }
 
 void PollHttp() {
-  if (auto* s = Engine::Current().FindService<HttpService>()) s->Poll();
+  if (auto* s = Runtime::Current().FindService<HttpService>()) s->Poll();
 }
 
 }  // namespace engine

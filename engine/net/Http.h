@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/object/Object.h"
-#include "engine/time/Routine.h"
+#include "engine/object/Routine.h"
 
 namespace engine {
 

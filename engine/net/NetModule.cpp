@@ -1,6 +1,6 @@
 #include "engine/net/NetModule.h"
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetSettings.h"
 
@@ -8,7 +8,7 @@ namespace engine {
 
 void InstallNetModule() {
   // No component types; installers are kept once per key.
-  Engine::AddModuleInstaller("engine.net", [](Engine& engine) {
+  Runtime::AddModuleInstaller("engine.net", [](Runtime& engine) {
     engine.Service<NetSettings>() = NetSettings::Load();
     engine.AddHook(FrameStep::Input, [] { PollHttp(); });
   });

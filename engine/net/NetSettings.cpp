@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/net/Settings.h"
 
 namespace engine {
 
-NetSettings& NetSettings::Get() { return Engine::Current().Service<NetSettings>(); }
+NetSettings& NetSettings::Get() { return Runtime::Current().Service<NetSettings>(); }
 
 NetSettings NetSettings::Load() {
   NetSettings s;

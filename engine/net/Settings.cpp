@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/net/Json.h"
 #include "engine/store/AppFolders.h"
 
@@ -20,6 +20,14 @@ struct SettingsRoot {
   bool read = false;
   nlohmann::json root = nlohmann::json::object();
 };
+
+std::string KindOf(const nlohmann::json& v) {
+  if (v.is_string()) return "the text " + v.dump();
+  if (v.is_number() || v.is_boolean()) return v.dump();
+  if (v.is_null()) return "null";
+  if (v.is_array()) return "a list";
+  return "an object";
+}
 
 nlohmann::json ReadRoot() {
   std::string path = SettingsFile::Path();
@@ -38,31 +46,91 @@ nlohmann::json ReadRoot() {
 }
 }  // namespace
 
-nlohmann::json SettingsFile::Section(std::string_view name) {
-  auto& cache = Engine::Current().Service<SettingsRoot>();
+SettingsSection SettingsFile::Section(std::string_view name) {
+  auto& cache = Runtime::Current().Service<SettingsRoot>();
   if (!cache.read) {
     cache.root = ReadRoot();
     cache.read = true;
   }
-  auto it = cache.root.find(std::string(name));
-  if (it == cache.root.end() || !it->is_object()) return nlohmann::json::object();
-  return *it;
+  SettingsSection section{std::string(name)};
+  auto it = cache.root.find(section.name);
+  if (it == cache.root.end()) return section;
+  if (!it->is_object()) {
+    Log::Warning("Settings: \"" + section.name + "\" in " + Path() + " is " + KindOf(*it) +
+                 ", not an object of settings; the defaults are kept");
+    return section;
+  }
+  section.values = *it;
+  return section;
 }
 
-void SettingsFile::Read(const nlohmann::json& section, const char* key, std::string& value) {
-  if (auto v = JsonView(section)[key].String()) value = *v;
+namespace {
+// The value under key, or none when the key is absent.
+const nlohmann::json* Find(const SettingsSection& section, const char* key) {
+  auto it = section.values.find(key);
+  return it == section.values.end() ? nullptr : &*it;
 }
-void SettingsFile::Read(const nlohmann::json& section, const char* key, double& value) {
-  if (auto v = JsonView(section)[key].Double()) value = *v;
+
+void Ignored(const SettingsSection& section, const std::string& key, const nlohmann::json& value, const char* wanted) {
+  Log::Warning("Settings: \"" + section.name + "." + key + "\" in " + SettingsFile::Path() + " is " + KindOf(value) +
+               ", not " + wanted + "; the default is kept");
 }
-void SettingsFile::Read(const nlohmann::json& section, const char* key, int& value) {
-  if (auto v = JsonView(section)[key].Int(); v && *v >= INT_MIN && *v <= INT_MAX) value = static_cast<int>(*v);
+}  // namespace
+
+void SettingsFile::Read(const SettingsSection& section, const char* key, std::string& value) {
+  const nlohmann::json* j = Find(section, key);
+  if (!j) return;
+  if (auto v = JsonView(*j).String())
+    value = *v;
+  else
+    Ignored(section, key, *j, "a text");
 }
-void SettingsFile::Read(const nlohmann::json& section, const char* key, size_t& value) {
-  if (auto v = JsonView(section)[key].Int(); v && *v >= 0) value = static_cast<size_t>(*v);
+void SettingsFile::Read(const SettingsSection& section, const char* key, double& value) {
+  const nlohmann::json* j = Find(section, key);
+  if (!j) return;
+  if (auto v = JsonView(*j).Double())
+    value = *v;
+  else
+    Ignored(section, key, *j, "a number");
 }
-void SettingsFile::Read(const nlohmann::json& section, const char* key, bool& value) {
-  if (auto v = JsonView(section)[key].Bool()) value = *v;
+void SettingsFile::Read(const SettingsSection& section, const char* key, int& value) {
+  const nlohmann::json* j = Find(section, key);
+  if (!j) return;
+  if (auto v = JsonView(*j).Int(); v && *v >= INT_MIN && *v <= INT_MAX)
+    value = static_cast<int>(*v);
+  else
+    Ignored(section, key, *j, "a whole number");
+}
+void SettingsFile::Read(const SettingsSection& section, const char* key, size_t& value) {
+  const nlohmann::json* j = Find(section, key);
+  if (!j) return;
+  if (auto v = JsonView(*j).Int(); v && *v >= 0)
+    value = static_cast<size_t>(*v);
+  else
+    Ignored(section, key, *j, "a whole number of 0 or more");
+}
+void SettingsFile::Read(const SettingsSection& section, const char* key, bool& value) {
+  const nlohmann::json* j = Find(section, key);
+  if (!j) return;
+  if (auto v = JsonView(*j).Bool())
+    value = *v;
+  else
+    Ignored(section, key, *j, "true or false");
+}
+void SettingsFile::Read(const SettingsSection& section, const char* key, std::vector<std::string>& value) {
+  const nlohmann::json* j = Find(section, key);
+  if (!j) return;
+  if (!j->is_array()) {
+    Ignored(section, key, *j, "a list of texts");
+    return;
+  }
+  value.clear();
+  for (size_t i = 0; i < j->size(); ++i) {
+    if (auto v = JsonView((*j)[i]).String())
+      value.push_back(*v);
+    else
+      Ignored(section, std::string(key) + "[" + std::to_string(i) + "]", (*j)[i], "a text");
+  }
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
-#include "engine/time/Routine.h"
+#include "engine/object/Routine.h"
 
 namespace engine {
 

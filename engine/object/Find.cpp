@@ -1,8 +1,8 @@
 #include "engine/object/Find.h"
 
 #include "engine/object/Transform.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Scenes.h"
+#include "engine/object/Scene.h"
+#include "engine/object/World.h"
 
 namespace engine {
 namespace {
@@ -61,7 +61,7 @@ SceneObject* FindPath(std::string_view path, bool includeInactive) {
 }  // namespace
 
 void ForEachObject(const std::function<bool(SceneObject*)>& fn, bool includeInactive) {
-  for (Scene* s : Scenes::LoadedScenes()) {
+  for (Scene* s : World::Get().Links().LoadedScenes()) {
     auto roots = s->roots_;
     for (auto& r : roots)
       if (!Walk(r.get(), fn, includeInactive)) return;

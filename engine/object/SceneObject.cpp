@@ -4,9 +4,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/UIRect.h"
 #include "engine/object/World.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Scenes.h"
+#include "engine/object/Scene.h"
 
 namespace engine {
 
@@ -21,8 +19,6 @@ SceneObject::SceneObject() {
 
 SceneObject::~SceneObject() = default;
 
-const TypeInfo* SceneObject::TypeInfoOf(const std::type_info& t) { return TypeRegistry::Get().FindByCpp(t); }
-
 SceneObject* SceneObject::Create(std::string_view name, Transform* parent, bool withRect) {
   auto o = std::make_shared<SceneObject>();
   o->name_ = std::string(name);
@@ -36,7 +32,7 @@ SceneObject* SceneObject::Create(std::string_view name, Transform* parent, bool 
     raw->isPrototype_ = p->isPrototype_;
     p->children_.push_back(std::move(o));
   } else {
-    Scene* s = Scenes::ActiveScene();
+    Scene* s = world.Links().ActiveScene();
     raw->scene_ = s;
     s->roots_.push_back(std::move(o));
   }
@@ -71,39 +67,26 @@ UIRect* SceneObject::EnsureRect() {
   return r.get();
 }
 
+Transform* SceneObject::DropRect() {
+  if (!transform_->isRect_) return transform_;
+  auto t = std::make_shared<Transform>();
+  InitComponent<Transform>(t.get());
+  t->owner_ = this;
+  t->typeInfo_ = TypeInfoOf(typeid(Transform));
+  t->created_ = transform_->created_;
+  t->started_ = transform_->started_;
+  t->RawSetLocal(transform_->localPosition_, transform_->localRotation_, transform_->localScale_);
+  transform_->MarkDestroyed();
+  components_[0] = t;
+  transform_ = t.get();
+  t->ForceWorldDirty();
+  return t.get();
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active || IsDestroyed()) return;
   activeSelf_ = active;
   if (!isPrototype_) World::Get().OnActiveChanged(this);
-}
-
-Component* SceneObject::GetComponentByName(std::string_view typeName) const {
-  const TypeInfo* t = TypeRegistry::Get().Find(typeName);
-  if (!t) return nullptr;
-  for (auto& c : components_)
-    if (!c->IsDestroyed() && c->GetTypeInfo() && c->GetTypeInfo()->IsA(t)) return c.get();
-  return nullptr;
-}
-
-Component* SceneObject::AddComponentByName(std::string_view typeName) {
-  const TypeInfo* t = TypeRegistry::Get().Find(typeName);
-  if (!t || !t->isComponent || !t->createComponent) {
-    Log::Error("AddComponent: no component type named \"" + std::string(typeName) + "\"");
-    return nullptr;
-  }
-  if (t->IsA(TypeRegistry::Get().FindByCpp(typeid(Transform)))) {
-    if (t->cppType == typeid(UIRect)) return EnsureRect();
-    return transform_;
-  }
-  auto c = t->createComponent();
-  Component* raw = c.get();
-  Attach(std::move(c), t);
-  return raw;
-}
-
-Component* SceneObject::GetOrAddComponentByName(std::string_view typeName) {
-  if (auto* c = GetComponentByName(typeName)) return c;
-  return AddComponentByName(typeName);
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> c, const TypeInfo* type) {
@@ -128,7 +111,7 @@ void KeepAcrossScenes(SceneObject* o) {
   if (!IsAlive(o)) return;
   SceneObject* root = o;
   while (root->Parent()) root = root->Parent();
-  Scenes::MoveToPersistent(root);
+  if (auto& keep = World::Get().Links().keepAcrossScenes) keep(root);
 }
 
 }  // namespace engine

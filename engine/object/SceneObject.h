@@ -41,6 +41,8 @@ class SceneObject : public Object {
   UIRect* GetRect() const;
   // Turns the transform into a rectangle, keeping the local placement.
   UIRect* EnsureRect();
+  // The rectangle becomes a plain transform in place, keeping the local placement it has now.
+  Transform* DropRect();
 
   Scene* GetScene() const { return scene_; }
   SceneObject* Parent() const { return parent_; }
@@ -116,6 +118,15 @@ class SceneObject : public Object {
   // Place in the frame order: scene-file objects first, run-time ones by creation.
   uint64_t Order() const { return order_; }
 
+  // Scratch for one walk of a tree by a higher floor (the event system numbers the draw order with
+  // it, once per ray test instead of once per hit): a walk stamps what it visits, and an index holds
+  // only for the stamp it was written with.
+  struct WalkMark {
+    uint64_t stamp = 0;
+    int64_t index = 0;
+  };
+  WalkMark& Mark() const { return mark_; }
+
  private:
   friend class World;
   friend class Transform;
@@ -150,6 +161,7 @@ class SceneObject : public Object {
   std::vector<std::shared_ptr<Component>> components_;
   uint64_t order_ = 0;
   size_t listIndex_ = static_cast<size_t>(-1);
+  mutable WalkMark mark_;
 };
 
 // Deferred destruction at the end of the frame; the thing reads as absent at once.

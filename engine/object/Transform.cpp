@@ -7,7 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/UIRect.h"
 #include "engine/object/World.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 
 namespace engine {
 namespace {

@@ -4,17 +4,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/Transform.h"
-#include "engine/scene/Scene.h"
-#include "engine/time/Scheduler.h"
+#include "engine/object/Scene.h"
 
 namespace engine {
 
 World::World() = default;
 World::~World() = default;
 
-World& World::Get() { return Engine::Current().GetWorld(); }
+World& World::Get() { return *Runtime::Current().FindService<World>(); }
 
 void World::Register(SceneObject* o) {
   o->order_ = nextOrder_++;
@@ -26,12 +25,35 @@ void World::RemoveFromList(SceneObject* o) {
   if (o->listIndex_ < ordered_.size() && ordered_[o->listIndex_] == o) {
     ordered_[o->listIndex_] = nullptr;
     ++holes_;
+    size_t k = FindInStepList(o->order_);
+    if (k < stepped_.size() && stepped_[k].object == o) {
+      stepped_[k].object = nullptr;
+      ++steppedHoles_;
+    }
   }
   o->listIndex_ = static_cast<size_t>(-1);
 }
 
+size_t World::FindInStepList(uint64_t order) const {
+  auto it = std::lower_bound(stepped_.begin(), stepped_.end(), order,
+                             [](const Stepped& s, uint64_t key) { return s.order < key; });
+  return static_cast<size_t>(it - stepped_.begin());
+}
+
+void World::JoinStepList(SceneObject* o) {
+  if (o->listIndex_ >= ordered_.size() || ordered_[o->listIndex_] != o) return;
+  size_t k = FindInStepList(o->order_);
+  if (k < stepped_.size() && stepped_[k].order == o->order_) return;
+  stepped_.insert(stepped_.begin() + static_cast<std::ptrdiff_t>(k), Stepped{o->order_, o});
+}
+
 void World::Compact() {
-  if (holes_ == 0 || iterating_) return;
+  if (iterating_) return;
+  if (steppedHoles_ > 0) {
+    std::erase_if(stepped_, [](const Stepped& s) { return s.object == nullptr; });
+    steppedHoles_ = 0;
+  }
+  if (holes_ == 0) return;
   size_t w = 0;
   for (size_t r = 0; r < ordered_.size(); ++r) {
     if (!ordered_[r]) continue;
@@ -137,18 +159,20 @@ void World::RunFirstFrames() {
     c->queuedStart_ = false;
     if (c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
     c->started_ = true;
+    if (c->frameFlags_ & (Component::kWantsFrame | Component::kWantsAfterFrame)) JoinStepList(c->owner_);
     c->OnFirstFrame();
   }
   pendingStart_.clear();
 }
 
-// One per-frame step over the objects present when it starts, in frame order.
+// One per-frame step over the objects present when it starts, in frame order; only objects with a
+// started component that has frame work can have anything to run.
 template <void (Component::*Step)()>
 void World::RunStep(uint8_t flag) {
   iterating_ = true;
-  size_t n = ordered_.size();
+  size_t n = stepped_.size();
   for (size_t i = 0; i < n; ++i) {
-    SceneObject* o = ordered_[i];
+    SceneObject* o = stepped_[i].object;
     if (!o || !o->activeInHierarchy_ || o->IsDestroyed()) continue;
     for (size_t k = 0; k < o->components_.size(); ++k) {
       Component* c = o->components_[k].get();
@@ -193,7 +217,8 @@ void World::DestroyAfter(Object* o, float delay) {
     return;
   }
   std::weak_ptr<Object> w = o->weak_from_this();
-  Scheduler::RunInternal(delay, [w] {
+  if (!links_.runLater) return;
+  links_.runLater(delay, [w] {
     if (auto s = w.lock()) World::Get().Destroy(s.get());
   });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -10,6 +11,20 @@
 namespace engine {
 
 class Scene;
+
+// What the floors above answer the object model, filled when the engine starts: the scene that takes
+// new roots, the loaded scenes, keeping a root across scene changes, a call later on the game clock.
+struct WorldLinks {
+  std::function<Scene*()> activeScene;
+  std::function<std::array<Scene*, 2>()> loadedScenes;
+  std::function<void(SceneObject*)> keepAcrossScenes;
+  std::function<void(float, std::function<void()>)> runLater;
+
+  Scene* ActiveScene() const { return activeScene ? activeScene() : nullptr; }
+  std::array<Scene*, 2> LoadedScenes() const {
+    return loadedScenes ? loadedScenes() : std::array<Scene*, 2>{nullptr, nullptr};
+  }
+};
 
 // The live objects of one engine: their frame order, lifecycle steps and deferred destruction.
 class World {
@@ -51,6 +66,8 @@ class World {
 
   size_t LiveObjectCount() const;
 
+  WorldLinks& Links() { return links_; }
+
  private:
   void SetActiveInHierarchy(SceneObject* o, bool active);
   void EnableComponent(Component* c);
@@ -62,18 +79,29 @@ class World {
   void DetachObject(SceneObject* o);
   void DetachComponent(Component* c);
   void RemoveFromList(SceneObject* o);
+  // The objects that have a started component with frame work, in frame order: the frame steps walk
+  // these alone. An object joins when such a component first starts and stays until it leaves.
+  void JoinStepList(SceneObject* o);
+  size_t FindInStepList(uint64_t order) const;
   void Compact();
   template <void (Component::*Step)()>
   void RunStep(uint8_t flag);
 
   std::vector<SceneObject*> ordered_;
   size_t holes_ = 0;
+  struct Stepped {
+    uint64_t order;         // the object's frame order, kept when it leaves, so the list stays sorted
+    SceneObject* object;    // null once it left
+  };
+  std::vector<Stepped> stepped_;
+  size_t steppedHoles_ = 0;
   uint64_t nextOrder_ = 1;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<std::shared_ptr<Object>> destroyQueue_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<ComponentHook> deactivateHooks_;
   std::vector<ComponentHook> destroyHooks_;
+  WorldLinks links_;
   int building_ = 0;
   bool iterating_ = false;
 };

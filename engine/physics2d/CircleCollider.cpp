@@ -5,7 +5,7 @@
 namespace engine {
 
 void CircleCollider::BuildShape(const Mat4& m, Shape2D& out) const {
-  out.SetCircle(Apply(m, offset), std::abs(radius) * PlanarScale(m));
+  out.SetCircle(Apply(m, offset), std::abs(radius) * m.PlanarScale());
   built_ = radius;
 }
 

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-float Collider2D::PlanarScale(const Mat4& m) {
-  float sx = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
-  float sy = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
-  return std::max(sx, sy);
-}
-
 const Shape2D& Collider2D::WorldShape() const {
   Transform* t = GetTransform();
   if (!t) return shape_;

@@ -39,8 +39,6 @@ class Collider2D : public Component {
   static Vec2 Apply(const Mat4& m, Vec2 p) {
     return {m.m[0][0] * p.x + m.m[0][1] * p.y + m.m[0][3], m.m[1][0] * p.x + m.m[1][1] * p.y + m.m[1][3]};
   }
-  // The larger of the two world scale factors in the plane.
-  static float PlanarScale(const Mat4& m);
 
  private:
   mutable Shape2D shape_;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -67,7 +67,7 @@ struct Physics2D::State {
 
 namespace {
 
-Physics2D::State& S() { return Engine::Current().Service<Physics2D::State>(); }
+Physics2D::State& S() { return Runtime::Current().Service<Physics2D::State>(); }
 
 bool OnMask(const Collider2D* c, unsigned mask) {
   int layer = c->GetObject()->Layer();
@@ -222,7 +222,7 @@ void Physics2D::Register(Collider2D* c) {
 }
 
 void Physics2D::Unregister(Collider2D* c) {
-  if (!Engine::HasCurrent()) return;
+  if (!Runtime::HasCurrent()) return;
   auto& v = S().colliders;
   auto it = std::find(v.begin(), v.end(), c);
   if (it != v.end()) v.erase(it);

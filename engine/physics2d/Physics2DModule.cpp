@@ -1,6 +1,6 @@
 #include "engine/physics2d/Physics2DModule.h"
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/physics2d/BoxCollider.h"
 #include "engine/physics2d/CircleCollider.h"
 #include "engine/physics2d/Physics2D.h"
@@ -21,8 +21,8 @@ void RegisterPhysics2DTypes() {
 
 void InstallPhysics2DModule() {
   RegisterPhysics2DTypes();
-  Engine::AddModuleInstaller("engine.physics2d",
-                             [](Engine& e) { e.AddHook(FrameStep::Contacts, [] { Physics2D::RunContacts(); }); });
+  Runtime::AddModuleInstaller("engine.physics2d",
+                             [](Runtime& e) { e.AddHook(FrameStep::Contacts, [] { Physics2D::RunContacts(); }); });
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct PersistentCall {
 
 void InvokePersistentCall(const PersistentCall& call, const Variant* eventArgument);
 bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadContext& ctx);
+// The form ReadPersistentCalls reads; null for an empty list.
+Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx);
 void CopyPersistentCalls(std::vector<PersistentCall>& dst, const std::vector<PersistentCall>& src, CopyContext& ctx);
 
 using ListenerId = uint64_t;
@@ -130,7 +132,9 @@ struct FieldCodec<CallbackList<Args...>> {
   static bool Read(const Json& j, CallbackList<Args...>& out, ReadContext& ctx) {
     return ReadPersistentCalls(j, out.persistentCalls, ctx);
   }
-  static Json Write(const CallbackList<Args...>&, WriteContext&) { return Json(); }
+  static Json Write(const CallbackList<Args...>& list, WriteContext& ctx) {
+    return WritePersistentCalls(list.persistentCalls, ctx);
+  }
   static void Copy(CallbackList<Args...>& dst, const CallbackList<Args...>& src, CopyContext& ctx) {
     CopyPersistentCalls(dst.persistentCalls, src.persistentCalls, ctx);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Reading, writing and copying field values: included through TypeRegistry.h.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -51,13 +52,18 @@ class ReadContext {
   // Sets both loaders to the resource folder's.
   void UseAssets();
 
-  // Resolves every pending reference; false with an error when one names no object.
+  // Checks that need every reference in place, run once they all resolved.
+  std::vector<std::function<void()>> afterResolve;
+
+  // Resolves every pending reference, then runs afterResolve; false with an error when one names no object.
   bool ResolveReferences();
 };
 
 class WriteContext {
  public:
   std::unordered_map<const Object*, int64_t> idsByObject;
+  // The resource path of a loaded template root; empty for any other object.
+  std::function<std::string(const Object*)> templatePathOf;
 };
 
 class CopyContext {
@@ -88,6 +94,9 @@ Json WriteCurve(const AnimationCurve& c);
 Json WriteGradient(const Gradient& g);
 // {"ref": id} or {"ref": id, "type": "Image", "index": 0} or {"asset": "path"} or null.
 bool ReadObjectRef(const Json& j, ReadContext& ctx, ReadContext::Assign assign);
+// {"ref": id} for an object of the written tree, {"asset": path} for a template root, else null;
+// with component, also its registered type name and its index among the object's components of it.
+Json WriteObjectRef(const SceneObject* o, const Component* component, WriteContext& ctx);
 // The index-th component of o that passes test, among those of the registered type typeName when given.
 Component* FindComponentFor(SceneObject* o, const std::string& typeName, int index,
                             const std::function<bool(Component*)>& test);
@@ -265,13 +274,14 @@ struct FieldCodec<Ref<T>> {
   static Json Write(const Ref<T>& r, WriteContext& ctx) {
     T* p = r.Get();
     if (!p) return Json();
-    const Object* key = p;
-    if constexpr (!std::is_same_v<T, SceneObject>) key = p->GetObject();
-    auto it = ctx.idsByObject.find(key);
-    if (it == ctx.idsByObject.end()) return Json();
-    Json o = Json::object();
-    o["ref"] = it->second;
-    return o;
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      return WriteObjectRef(p, nullptr, ctx);
+    } else {
+      // Narrowed by type and index only when the first fitting component is another one.
+      SceneObject* o = p->GetObject();
+      Component* first = FindComponentFor(o, "", 0, [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
+      return WriteObjectRef(o, first == p ? nullptr : p, ctx);
+    }
   }
   static void Copy(Ref<T>& dst, const Ref<T>& src, CopyContext& ctx) { dst.Reset(ctx.Remap(src.Get())); }
 };

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/CallbackList.h"
-#include "engine/scene/Asset.h"
+#include "engine/object/Asset.h"
 
 namespace engine {
 
@@ -226,6 +226,9 @@ bool ReadContext::ResolveReferences() {
     if (!ok) return false;
   }
   pending.clear();
+  auto checks = std::move(afterResolve);
+  afterResolve.clear();
+  for (auto& c : checks) c();
   return true;
 }
 
@@ -414,6 +417,30 @@ bool ReadObjectRef(const Json& j, ReadContext& ctx, ReadContext::Assign assign) 
   return true;
 }
 
+Json WriteObjectRef(const SceneObject* o, const Component* component, WriteContext& ctx) {
+  if (!o) return Json();
+  Json j = Json::object();
+  auto it = ctx.idsByObject.find(o);
+  if (it != ctx.idsByObject.end()) {
+    j["ref"] = it->second;
+  } else {
+    std::string path = ctx.templatePathOf ? ctx.templatePathOf(o) : std::string();
+    if (path.empty()) return Json();
+    j["asset"] = path;
+  }
+  if (component && component->GetTypeInfo()) {
+    const TypeInfo* t = component->GetTypeInfo();
+    int index = 0;
+    for (auto& c : o->Components()) {
+      if (c.get() == component) break;
+      if (c->GetTypeInfo() && c->GetTypeInfo()->IsA(t)) ++index;
+    }
+    j["type"] = t->name;
+    if (index) j["index"] = index;
+  }
+  return j;
+}
+
 Component* FindComponentFor(SceneObject* o, const std::string& typeName, int index,
                             const std::function<bool(Component*)>& test) {
   const TypeInfo* t = typeName.empty() ? nullptr : TypeRegistry::Get().Find(typeName);
@@ -472,6 +499,13 @@ void InvokePersistentCall(const PersistentCall& call, const Variant* eventArgume
 }
 
 namespace {
+
+bool HasMethodNamed(const TypeInfo* type, const std::string& method) {
+  for (const TypeInfo* t = type; t; t = t->base)
+    for (auto& m : t->methods)
+      if (m.name == method) return true;
+  return false;
+}
 
 bool ReadArgument(const Json& j, Variant& out, ReadContext& ctx) {
   if (j.is_null()) {
@@ -544,8 +578,70 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
       }
     }
     if (pc.method.empty()) return ctx.Fail("a call needs a \"method\"");
+    // A call no component answers would do nothing when it runs; say so while the file is known.
+    PersistentCall* p = &pc;
+    ctx.afterResolve.push_back([p, place = ctx.file + ": " + ctx.Location()] {
+      SceneObject* target = p->target.Get();
+      if (!target) return;
+      const TypeInfo* narrow = p->component.empty() ? nullptr : TypeRegistry::Get().Find(p->component);
+      bool named = false;
+      for (auto& receiver : target->Components()) {
+        const TypeInfo* t = receiver->GetTypeInfo();
+        if (!t || (narrow && !t->IsA(narrow))) continue;
+        if (!HasMethodNamed(t, p->method)) continue;
+        if (p->passEventArgument || FindMethod(t, p->method, p->argument)) return;
+        named = true;
+      }
+      const std::string on = p->component.empty() ? "" : " (on " + p->component + ")";
+      if (named)
+        Log::Error(place + ": no method \"" + p->method + "\" of \"" + target->Name() + "\"" + on +
+                   " takes the argument given");
+      else
+        Log::Error(place + ": no component of \"" + target->Name() + "\" has a method \"" + p->method + "\"" + on);
+    });
   }
   return true;
+}
+
+namespace {
+Json WriteArgument(const Variant& v, WriteContext& ctx) {
+  return std::visit(
+      [&](const auto& x) -> Json {
+        using X = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<X, std::monostate>) {
+          return Json();
+        } else if constexpr (std::is_same_v<X, Vec2>) {
+          return Json::array({x.x, x.y});
+        } else if constexpr (std::is_same_v<X, Vec3>) {
+          return Json::array({x.x, x.y, x.z});
+        } else if constexpr (std::is_same_v<X, Ref<SceneObject>>) {
+          return WriteObjectRef(x.Get(), nullptr, ctx);
+        } else if constexpr (std::is_same_v<X, Ref<Component>>) {
+          Component* c = x.Get();
+          return c ? WriteObjectRef(c->GetObject(), c, ctx) : Json();
+        } else {
+          return Json(x);
+        }
+      },
+      v.value);
+}
+}  // namespace
+
+Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx) {
+  if (calls.empty()) return Json();
+  Json out = Json::array();
+  for (const PersistentCall& c : calls) {
+    Json j = Json::object();
+    j["target"] = WriteObjectRef(c.target.Get(), nullptr, ctx);
+    j["method"] = c.method;
+    if (!c.component.empty()) j["component"] = c.component;
+    if (!c.argument.IsNone()) {
+      j["arg"] = WriteArgument(c.argument, ctx);
+    }
+    if (c.passEventArgument) j["passArgument"] = true;
+    out.push_back(std::move(j));
+  }
+  return out;
 }
 
 void CopyPersistentCalls(std::vector<PersistentCall>& dst, const std::vector<PersistentCall>& src, CopyContext& ctx) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Screen.h"
+#include "engine/base/Runtime.h"
+#include "engine/render/Screen.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -15,7 +15,7 @@ struct CameraList {
   std::vector<Ref<Camera>> cameras;  // enabled ones, in the order they were enabled
 };
 
-CameraList& Cameras() { return Engine::Current().Service<CameraList>(); }
+CameraList& Cameras() { return Runtime::Current().Service<CameraList>(); }
 
 // The matrix of an affine map, from the images of the origin and the unit axes.
 template <class F>
@@ -33,7 +33,7 @@ Mat4 AffineMatrix(F f) {
 }  // namespace
 
 Camera* Camera::Main() {
-  if (!Engine::HasCurrent()) return nullptr;
+  if (!Runtime::HasCurrent()) return nullptr;
   Camera* first = nullptr;
   for (auto& r : Cameras().cameras) {
     Camera* c = r.Get();

@@ -252,7 +252,20 @@ void Painter::DrawQuad(const Texture* texture, const Vec3 corners[4], Rect uv, C
   }
   Vec2 p[6] = {s[0], s[1], s[2], s[0], s[2], s[3]};
   Vec2 t[6] = {{u0, v0}, {u0, v1}, {u1, v1}, {u0, v0}, {u1, v1}, {u1, v0}};
-  Emit(texture, p, t, cs, 6);
+  ApplyClip();
+  if (ClipIsEmpty()) return;
+  if (!clips_[clipDepth_ - 1].axisAligned) {
+    Emit(texture, p, t, cs, 6);
+    return;
+  }
+  // The common case, one colour inside a rectangular clip: the six vertices written in place.
+  SwitchTexture(texture);
+  uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+  size_t at = batch_.size();
+  batch_.resize(at + 6);
+  DeviceVertex* out = batch_.data() + at;
+  const float h = static_cast<float>(height_);
+  for (int i = 0; i < 6; ++i) out[i] = {p[i].x, h - p[i].y, r, g, b, a, t[i].x, 1.0f - t[i].y};
 }
 
 void Painter::DrawSprite(const Sprite* sprite, const Vec3 corners[4], Color color, bool flipX, bool flipY) {

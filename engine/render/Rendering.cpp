@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Screen.h"
+#include "engine/base/Runtime.h"
+#include "engine/render/Screen.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -14,7 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -27,6 +30,16 @@ struct Rendering::State {
   std::vector<DrawSource*> sources;
   std::vector<DrawItem> items;
   std::vector<size_t> order;
+  struct SortKey {
+    int64_t layerOrder;  // sorting layer, then order
+    uint64_t sequence;
+    size_t index;
+  };
+  std::vector<SortKey> keys, scratch;
+  // Whether a component type draws, found once per type: a type check costs far more than a lookup.
+  std::unordered_map<const std::type_info*, bool> isRenderer;
+  const std::type_info* lastTypes[2] = {nullptr, nullptr};  // the last two types seen, most recent first
+  bool lastAnswers[2] = {false, false};
   std::vector<Camera*> cameras;
   Painter painter;
   FrameStats stats;
@@ -39,14 +52,35 @@ Rendering::DeviceFactory& Factory() {
   return f;
 }
 
-Rendering::State& S() { return Engine::Current().Service<Rendering::State>(); }
+Rendering::State& S() { return Runtime::Current().Service<Rendering::State>(); }
+
+Renderer* AsRenderer(Rendering::State& s, Component* c) {
+  const std::type_info* type = &typeid(*c);
+  bool draws;
+  if (type == s.lastTypes[0]) {
+    draws = s.lastAnswers[0];
+  } else if (type == s.lastTypes[1]) {
+    draws = s.lastAnswers[1];
+    std::swap(s.lastTypes[0], s.lastTypes[1]);
+    std::swap(s.lastAnswers[0], s.lastAnswers[1]);
+  } else {
+    auto it = s.isRenderer.find(type);
+    if (it == s.isRenderer.end()) it = s.isRenderer.emplace(type, dynamic_cast<Renderer*>(c) != nullptr).first;
+    draws = it->second;
+    s.lastTypes[1] = s.lastTypes[0];
+    s.lastAnswers[1] = s.lastAnswers[0];
+    s.lastTypes[0] = type;
+    s.lastAnswers[0] = draws;
+  }
+  return draws ? static_cast<Renderer*>(c) : nullptr;
+}
 
 // Depth first in scene order, the renderers of active objects: children after their parents.
-void CollectRenderers(SceneObject* o, std::vector<DrawItem>& out, uint64_t& seq) {
+void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>& out, uint64_t& seq) {
   if (o->IsDestroyed() || !o->ActiveInHierarchy()) return;
   for (auto& c : o->Components()) {
     if (c->IsDestroyed() || !c->Enabled()) continue;
-    if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+    if (auto* r = AsRenderer(s, c.get())) {
       DrawItem it;
       it.world = true;
       it.objectLayer = o->Layer();
@@ -57,12 +91,15 @@ void CollectRenderers(SceneObject* o, std::vector<DrawItem>& out, uint64_t& seq)
       out.push_back(it);
     }
   }
-  for (auto& ch : o->Children()) CollectRenderers(ch.get(), out, seq);
+  for (auto& ch : o->Children()) CollectRenderers(s, ch.get(), out, seq);
 }
 
 void DrawItems(Rendering::State& s, const std::vector<size_t>& order) {
-  for (size_t i : order) {
-    DrawItem& it = s.items[i];
+  // Sorted order visits the renderers out of memory order: fetch a few ahead.
+  constexpr size_t kAhead = 8;
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (k + kAhead < order.size()) __builtin_prefetch(s.items[order[k + kAhead]].payload);
+    DrawItem& it = s.items[order[k]];
     if (it.source)
       it.source->DrawItemNow(it, s.painter);
     else if (auto* r = static_cast<Renderer*>(it.payload))
@@ -70,13 +107,49 @@ void DrawItems(Rendering::State& s, const std::vector<size_t>& order) {
   }
 }
 
+// By sorting layer, order and sequence; equal keys keep the order they were collected in. The keys
+// are sorted by value, side by side, rather than through the items.
 void SortOrder(Rendering::State& s) {
-  std::sort(s.order.begin(), s.order.end(), [&](size_t a, size_t b) {
-    const DrawItem &x = s.items[a], &y = s.items[b];
-    if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
-    if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-    return x.sequence < y.sequence;
-  });
+  s.keys.clear();
+  for (size_t i : s.order) {
+    const DrawItem& it = s.items[i];
+    int64_t layerOrder = (static_cast<int64_t>(it.sortingLayer) << 32) +
+                         (static_cast<int64_t>(it.sortingOrder) - std::numeric_limits<int32_t>::min());
+    s.keys.push_back({layerOrder, it.sequence, i});
+  }
+  auto before = [](const Rendering::State::SortKey& a, const Rendering::State::SortKey& b) {
+    if (a.layerOrder != b.layerOrder) return a.layerOrder < b.layerOrder;
+    if (a.sequence != b.sequence) return a.sequence < b.sequence;
+    return a.index < b.index;
+  };
+  if (std::is_sorted(s.keys.begin(), s.keys.end(), before)) return;
+  auto bySequence = [](const Rendering::State::SortKey& a, const Rendering::State::SortKey& b) {
+    return a.sequence != b.sequence ? a.sequence < b.sequence : a.index < b.index;
+  };
+  if (std::is_sorted(s.keys.begin(), s.keys.end(), bySequence)) {
+    // Collected in sequence order (the usual case): a stable radix sort on layer and order alone,
+    // one pass per byte in which the keys differ.
+    s.scratch.resize(s.keys.size());
+    uint64_t first = static_cast<uint64_t>(s.keys[0].layerOrder), differ = 0;
+    for (const auto& k : s.keys) differ |= static_cast<uint64_t>(k.layerOrder) ^ first;
+    for (int shift = 0; shift < 64; shift += 8) {
+      if ((differ >> shift & 0xff) == 0) continue;
+      size_t count[257] = {};
+      for (const auto& k : s.keys) {
+        uint64_t digit = (static_cast<uint64_t>(k.layerOrder) >> shift & 0xff) ^ (shift == 56 ? 0x80 : 0);
+        ++count[digit + 1];
+      }
+      for (int d = 0; d < 256; ++d) count[d + 1] += count[d];
+      for (const auto& k : s.keys) {
+        uint64_t digit = (static_cast<uint64_t>(k.layerOrder) >> shift & 0xff) ^ (shift == 56 ? 0x80 : 0);
+        s.scratch[count[digit]++] = k;
+      }
+      s.keys.swap(s.scratch);
+    }
+  } else {
+    std::sort(s.keys.begin(), s.keys.end(), before);
+  }
+  for (size_t k = 0; k < s.keys.size(); ++k) s.order[k] = s.keys[k].index;
 }
 
 // The image file behind an asset path, decoded; found tells whether there is one (a file that does not
@@ -128,7 +201,7 @@ void Rendering::SetDrawEveryFrame(bool on) {
 
 bool Rendering::DrawEveryFrame() {
   State& s = S();
-  return s.drawEveryFrameSet ? s.drawEveryFrame : !Engine::Current().GetOptions().headless;
+  return s.drawEveryFrameSet ? s.drawEveryFrame : !Runtime::Current().GetOptions().headless;
 }
 
 void Rendering::AddDrawSource(DrawSource* source) {
@@ -137,7 +210,7 @@ void Rendering::AddDrawSource(DrawSource* source) {
 }
 
 void Rendering::RemoveDrawSource(DrawSource* source) {
-  if (!Engine::HasCurrent()) return;
+  if (!Runtime::HasCurrent()) return;
   auto& v = S().sources;
   v.erase(std::remove(v.begin(), v.end(), source), v.end());
 }
@@ -151,9 +224,14 @@ bool Rendering::DrawFrame() {
   int w = Screen::Width(), h = Screen::Height();
   s.items.clear();
   uint64_t seq = 0;
-  for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()})
-    if (scene)
-      for (size_t i = 0; i < scene->Roots().size(); ++i) CollectRenderers(scene->Roots()[i].get(), s.items, seq);
+  for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()}) {
+    if (!scene) continue;
+    const auto& roots = scene->Roots();
+    for (size_t i = 0; i < roots.size(); ++i) {
+      if (i + 4 < roots.size()) __builtin_prefetch(roots[i + 4].get());
+      CollectRenderers(s, roots[i].get(), s.items, seq);
+    }
+  }
   for (DrawSource* src : s.sources) {
     size_t first = s.items.size();
     src->CollectDrawItems(s.items);
@@ -238,7 +316,7 @@ void RegisterRenderTypes() {
 
 void InstallRenderModule() {
   RegisterRenderTypes();
-  Engine::AddModuleInstaller("engine.render", [](Engine& e) {
+  Runtime::AddModuleInstaller("engine.render", [](Runtime& e) {
     e.AddHook(FrameStep::Draw, [] {
       if (!Rendering::DrawEveryFrame()) return;
       if (!Rendering::DrawFrame()) return;

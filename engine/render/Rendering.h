@@ -10,7 +10,7 @@
 namespace engine {
 
 class Camera;
-class Engine;
+class Runtime;
 class Renderer;
 class Texture;
 class DrawSource;

@@ -4,7 +4,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Asset.h"
+#include "engine/object/Asset.h"
 
 namespace engine {
 

@@ -1,25 +1,34 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
-Rect SpriteRenderer::LocalRect() const {
-  Vec2 size = sprite_->WorldSize();
-  Vec2 p = sprite_->Pivot();
+namespace {
+Rect PivotRect(const Sprite& sprite) {
+  Vec2 size = sprite.WorldSize();
+  Vec2 p = sprite.Pivot();
   return {-p.x * size.x, -p.y * size.y, size.x, size.y};
+}
+}  // namespace
+
+Rect SpriteRenderer::LocalRect() const { return PivotRect(*sprite_); }
+
+void SpriteRenderer::CornersAt(const Sprite& sprite, const Transform& t, Vec3 out[4]) {
+  Rect r = PivotRect(sprite);
+  float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+  const Mat4& m = t.LocalToWorld();
+  out[0] = m.MultiplyPoint({x0, y0, 0});
+  out[1] = m.MultiplyPoint({x0, y1, 0});
+  out[2] = m.MultiplyPoint({x1, y1, 0});
+  out[3] = m.MultiplyPoint({x1, y0, 0});
 }
 
 bool SpriteRenderer::WorldCorners(Vec3 out[4]) const {
   if (!sprite_) return false;
-  Rect r = LocalRect();
-  float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-  const Transform* t = GetTransform();
-  out[0] = t->TransformPoint({x0, y0, 0});
-  out[1] = t->TransformPoint({x0, y1, 0});
-  out[2] = t->TransformPoint({x1, y1, 0});
-  out[3] = t->TransformPoint({x1, y0, 0});
+  CornersAt(*sprite_, *owner_->GetTransform(), out);
   return true;
 }
 

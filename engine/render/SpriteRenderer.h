@@ -19,6 +19,8 @@ class SpriteRenderer : public Renderer {
   // World corners (bottom-left, top-left, top-right, bottom-right); false without a sprite.
   bool WorldCorners(Vec3 out[4]) const;
   bool ContainsWorldPoint(Vec3 world) const;
+  // The same corners for any sprite drawn at a transform, its pivot on the transform's position.
+  static void CornersAt(const Sprite& sprite, const Transform& t, Vec3 out[4]);
   void Draw(RenderContext& ctx) override;
 
   static void Register();

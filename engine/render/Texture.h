@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/scene/Asset.h"
+#include "engine/object/Asset.h"
 
 namespace engine {
 

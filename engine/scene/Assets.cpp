@@ -10,10 +10,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/SceneReader.h"
 
 #ifndef PLAYBOX_DEFAULT_ASSETS
@@ -39,8 +39,8 @@ struct Assets::State {
 namespace {
 
 Assets::State& S() {
-  Assets::State& s = Engine::Current().Service<Assets::State>();
-  if (s.root.empty()) s.root = Engine::Current().GetOptions().assetsRoot;
+  Assets::State& s = Runtime::Current().Service<Assets::State>();
+  if (s.root.empty()) s.root = Runtime::Current().GetOptions().assetsRoot;
   if (s.root.empty()) {
     const char* env = std::getenv("PLAYBOX_ASSETS");
     s.root = env && *env ? env : PLAYBOX_DEFAULT_ASSETS;
@@ -87,6 +87,13 @@ void Assets::SetRoot(std::string root) { S().root = std::move(root); }
 bool Assets::HasTemplate(std::string_view path) {
   if (!SafePath(path)) return false;
   return std::filesystem::exists(S().root + "/resources/" + std::string(path) + ".json");
+}
+
+std::string Assets::TemplatePathOf(const SceneObject* root) {
+  if (!root) return {};
+  for (auto& [path, t] : S().templates)
+    if (t.root == root) return path;
+  return {};
 }
 
 SceneObject* Assets::LoadTemplate(std::string_view pathView) {

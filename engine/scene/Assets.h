@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/scene/Asset.h"
+#include "engine/object/Asset.h"
 
 namespace engine {
 
@@ -26,6 +26,8 @@ class Assets {
   static SceneObject* LoadTemplate(std::string_view path, std::string& whyNot);
   // Whether a template file exists at the path (no log line).
   static bool HasTemplate(std::string_view path);
+  // The path a loaded template root came from; empty for any other object.
+  static std::string TemplatePathOf(const SceneObject* root);
 
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {

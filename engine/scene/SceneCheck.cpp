@@ -6,7 +6,7 @@
 #include "engine/object/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/SceneReader.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/UIRect.h"
 #include "engine/object/World.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 
 namespace engine {
 namespace {

@@ -4,11 +4,11 @@
 #include <deque>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/SceneReader.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ struct Scenes::State {
 
 namespace {
 
-Scenes::State& S() { return Engine::Current().Service<Scenes::State>(); }
+Scenes::State& S() { return Runtime::Current().Service<Scenes::State>(); }
 
 std::string ScenePath(const std::string& name) { return Assets::Root() + "/scenes/" + name + ".json"; }
 

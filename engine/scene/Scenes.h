@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/time/Routine.h"
+#include "engine/object/Routine.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 
 namespace engine {
 namespace {
@@ -19,12 +19,12 @@ std::string FromEnvOr(const char* var, const std::string& option, const char* xd
 }  // namespace
 
 std::string AppFolders::PersistentData() {
-  std::string opt = Engine::HasCurrent() ? Engine::Current().GetOptions().dataDir : "";
+  std::string opt = Runtime::HasCurrent() ? Runtime::Current().GetOptions().dataDir : "";
   return FromEnvOr("PLAYBOX_DATA_DIR", opt, "XDG_DATA_HOME", "/.local/share/playbox");
 }
 
 std::string AppFolders::TemporaryCache() {
-  std::string opt = Engine::HasCurrent() ? Engine::Current().GetOptions().cacheDir : "";
+  std::string opt = Runtime::HasCurrent() ? Runtime::Current().GetOptions().cacheDir : "";
   return FromEnvOr("PLAYBOX_CACHE_DIR", opt, "XDG_CACHE_HOME", "/.cache/playbox");
 }
 

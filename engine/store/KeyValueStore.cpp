@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,13 +15,37 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/store/AppFolders.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kFormatKey = "playbox-store";
+
+std::string JsonKind(const nlohmann::json& v) {
+  if (v.is_string()) return "a string";
+  if (v.is_number()) return "a number";
+  if (v.is_boolean()) return "a bool";
+  if (v.is_null()) return "null";
+  if (v.is_array()) return "an array";
+  return "an object";
+}
+
+// The file kept beside the store under a time stamp; the path, or why it could not be kept.
+std::string KeepAside(const std::string& path, bool move) {
+  LocalDateTime now = LocalDateTime::Now();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
+                now.second);
+  std::string aside = path + ".damaged-" + stamp;
+  std::error_code ec;
+  if (move)
+    std::filesystem::rename(path, aside, ec);
+  else
+    std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
+  return ec ? std::string("(could not keep it: ") + ec.message() + ")" : aside;
+}
 
 void LoadFromDisk(KeyValueStore::State& s) {
   s.loaded = true;
@@ -30,22 +55,24 @@ void LoadFromDisk(KeyValueStore::State& s) {
   std::stringstream ss;
   ss << in.rdbuf();
   in.close();
-  if (KeyValueStore::Parse(ss.str(), s.values)) return;
-  s.values.clear();
-  // Never silently overwritten: the damaged file is kept beside the new one.
-  LocalDateTime now = LocalDateTime::Now();
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
-                now.second);
-  std::string aside = s.path + ".damaged-" + stamp;
-  std::error_code ec;
-  std::filesystem::rename(s.path, aside, ec);
-  Log::Error("Store: " + s.path + " is damaged and reads as empty; it was moved to " +
-             (ec ? std::string("(could not move: ") + ec.message() + ")" : aside));
+  std::vector<KeyValueStore::BadEntry> bad;
+  if (!KeyValueStore::Parse(ss.str(), s.values, &bad)) {
+    s.values.clear();
+    // Never silently overwritten: the damaged file is kept beside the new one.
+    Log::Error("Store: " + s.path + " is damaged and reads as empty; it was moved to " + KeepAside(s.path, true));
+    return;
+  }
+  if (bad.empty()) return;
+  // Saved again at the end of the frame without the entries that do not read; the file as it was
+  // stays beside it.
+  s.changed = true;
+  const std::string aside = KeepAside(s.path, false);
+  for (const auto& b : bad)
+    Log::Error("Store: key \"" + b.key + "\" of " + s.path + " does not read (" + b.why + ") and is skipped; the file is kept as " + aside);
 }
 
 KeyValueStore::State& S() {
-  auto& s = Engine::Current().Service<KeyValueStore::State>();
+  auto& s = Runtime::Current().Service<KeyValueStore::State>();
   if (!s.loaded) LoadFromDisk(s);
   return s;
 }
@@ -120,38 +147,97 @@ void KeyValueStore::Save() {
 }
 
 void KeyValueStore::SaveIfChanged() {
-  if (!Engine::HasCurrent()) return;
-  auto* s = Engine::Current().FindService<State>();
+  if (!Runtime::HasCurrent()) return;
+  auto* s = Runtime::Current().FindService<State>();
   if (s && s->loaded && s->changed) Save();
 }
 
+namespace {
+// A JSON text as the document writer gives it; bytes that are no UTF-8 become U+FFFD, not an exception.
+std::string JsonText(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+// A string in quotes as the document writer gives it; printable ASCII without quote or backslash, the
+// common key, needs no escaping and goes straight in.
+void AppendQuoted(std::string& out, const std::string& s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+      out += JsonText(s);
+      return;
+    }
+  out += '"';
+  out += s;
+  out += '"';
+}
+}  // namespace
+
 std::string KeyValueStore::Serialize(const std::map<std::string, Value, std::less<>>& values) {
-  nlohmann::ordered_json root;
-  root[kFormatKey] = 1;
-  nlohmann::ordered_json vals = nlohmann::ordered_json::object();
-  for (auto& [k, v] : values) {
-    nlohmann::ordered_json e;
-    if (auto* i = std::get_if<int>(&v)) e["int"] = *i;
-    else if (auto* f = std::get_if<float>(&v)) e["float"] = *f;
-    else e["string"] = std::get<std::string>(v);
-    vals[k] = e;
+  // Written by hand in the layout of a document dump with an indent of 1: a document built key by key
+  // looks each key up again, and that made a save quadratic in the number of keys.
+  std::string out;
+  out.reserve(64 + values.size() * 48);
+  out += "{\n \"";
+  out += kFormatKey;
+  out += "\": 1,\n \"values\": ";
+  if (values.empty()) {
+    out += "{}";
+  } else {
+    out += "{\n";
+    bool first = true;
+    for (auto& [k, v] : values) {
+      if (!first) out += ",\n";
+      first = false;
+      out += "  ";
+      AppendQuoted(out, k);
+      out += ": {\n   \"";
+      if (auto* i = std::get_if<int>(&v)) {
+        out += "int\": ";
+        out += std::to_string(*i);
+      } else if (auto* f = std::get_if<float>(&v)) {
+        out += "float\": ";
+        out += JsonText(*f);
+      } else {
+        out += "string\": ";
+        AppendQuoted(out, std::get<std::string>(v));
+      }
+      out += "\n  }";
+    }
+    out += "\n }";
   }
-  root["values"] = vals;
-  return root.dump(1) + "\n";
+  out += "\n}\n";
+  return out;
 }
 
-bool KeyValueStore::Parse(const std::string& text, std::map<std::string, Value, std::less<>>& out) {
+bool KeyValueStore::Parse(const std::string& text, std::map<std::string, Value, std::less<>>& out,
+                          std::vector<BadEntry>* badEntries) {
   out.clear();
   auto j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains(kFormatKey) || !j.contains("values") ||
       !j["values"].is_object())
     return false;
+  auto bad = [&](const std::string& key, std::string why) {
+    if (badEntries) badEntries->push_back({key, std::move(why)});
+  };
   for (auto& [k, e] : j["values"].items()) {
-    if (!e.is_object() || e.size() != 1) return false;
-    if (e.contains("int") && e["int"].is_number_integer()) out.emplace(k, e["int"].get<int>());
-    else if (e.contains("float") && e["float"].is_number()) out.emplace(k, e["float"].get<float>());
-    else if (e.contains("string") && e["string"].is_string()) out.emplace(k, e["string"].get<std::string>());
-    else return false;
+    if (!e.is_object() || e.size() != 1) {
+      bad(k, "not one value");
+      continue;
+    }
+    const std::string kind = e.begin().key();
+    const nlohmann::json& v = e.begin().value();
+    if (kind == "int" && v.is_number_integer()) {
+      const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                               : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+      if (fits)
+        out.emplace(k, v.get<int>());
+      else
+        bad(k, "an int out of range");
+    } else if (kind == "float" && v.is_number()) {
+      out.emplace(k, v.get<float>());
+    } else if (kind == "string" && v.is_string()) {
+      out.emplace(k, v.get<std::string>());
+    } else {
+      bad(k, "\"" + kind + "\" holding " + JsonKind(v));
+    }
   }
   return true;
 }

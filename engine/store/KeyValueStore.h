@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -32,10 +33,16 @@ class KeyValueStore {
     std::string path;
   };
 
-  // The file format, for tests and tools.
+  // The file format, for tests and tools. One pass over the keys, in their order.
   static std::string Serialize(const std::map<std::string, Value, std::less<>>& values);
-  // False when the text is not a complete store file.
-  static bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& out);
+  // False when the text is not a store file at all. An entry that does not read (not one value of
+  // int, float or string, or an int out of range) is skipped and its key, with why, goes to badEntries.
+  struct BadEntry {
+    std::string key;
+    std::string why;
+  };
+  static bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& out,
+                    std::vector<BadEntry>* badEntries = nullptr);
   // Writes text to path through a temporary file, fsync and rename; false with a log line on failure.
   static bool WriteFileAtomically(const std::string& path, const std::string& text);
 };

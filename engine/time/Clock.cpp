@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 
 namespace engine {
 namespace {
-Clock::State& S() { return Engine::Current().ClockState(); }
+Clock::State& S() { return *Runtime::Current().FindService<Clock::State>(); }
 double Wall() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();

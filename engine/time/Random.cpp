@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 
 namespace engine {
 namespace {
-Random::State& S() { return Engine::Current().RandomState(); }
+Random::State& S() { return *Runtime::Current().FindService<Random::State>(); }
 uint64_t SplitMix(uint64_t& x) {
   uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;

@@ -1,9 +1,9 @@
-#include "engine/time/Routine.h"
+#include "engine/object/Routine.h"
 
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Clock.h"
@@ -66,7 +66,7 @@ struct Routines::Running {
 Routines::Routines() = default;
 Routines::~Routines() { Clear(); }
 
-Routines& Routines::Get() { return Engine::Current().GetRoutines(); }
+Routines& Routines::Get() { return *Runtime::Current().FindService<Routines>(); }
 
 namespace {
 

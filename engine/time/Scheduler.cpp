@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Clock.h"
@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-Scheduler::State& S() { return Engine::Current().SchedulerState(); }
+Scheduler::State& S() { return *Runtime::Current().FindService<Scheduler::State>(); }
 
 uint32_t Alloc(Scheduler::State& s) {
   if (!s.freeSlots.empty()) {

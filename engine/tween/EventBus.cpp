@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 
 namespace engine {
 
 namespace {
 EventBus::State* Bus(bool create) {
-  if (!Engine::HasCurrent()) return nullptr;
-  return create ? &Engine::Current().Service<EventBus::State>() : Engine::Current().FindService<EventBus::State>();
+  if (!Runtime::HasCurrent()) return nullptr;
+  return create ? &Runtime::Current().Service<EventBus::State>() : Runtime::Current().FindService<EventBus::State>();
 }
 }  // namespace
 

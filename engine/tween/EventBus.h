@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -75,6 +77,12 @@ class EventBus {
   static List* Find(std::type_index type);
   static size_t Count(std::type_index type);
   static void Done(List& list);
+};
+
+// A named game event with nothing but its name, for signals that need no record of their own.
+struct NamedEvent {
+  std::string EventName;
+  static void Trigger(std::string_view name) { EventBus::Broadcast(NamedEvent{std::string(name)}); }
 };
 
 }  // namespace engine

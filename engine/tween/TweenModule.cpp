@@ -1,4 +1,7 @@
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
+#include "engine/object/Component.h"
+#include "engine/object/World.h"
+#include "engine/time/Clock.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/TweenPath.h"
 #include "engine/tween/TweenSystem.h"
@@ -18,13 +21,15 @@ void RegisterTweenTypes() {
 
 void InstallTweenModule() {
   RegisterTweenTypes();
-  Engine::AddModuleInstaller("engine.tween", [](Engine& engine) {
-    Engine* e = &engine;
+  Runtime::AddModuleInstaller("engine.tween", [](Runtime& engine) {
+    Runtime* e = &engine;
     e->AddHook(FrameStep::Tweens, [e] {
-      if (TweenSystem* sys = e->FindService<TweenSystem>())
-        sys->Update(e->ClockState().deltaTime, e->ClockState().unscaledDeltaTime);
+      if (TweenSystem* sys = e->FindService<TweenSystem>()) {
+        const Clock::State& clock = *e->FindService<Clock::State>();
+        sys->Update(clock.deltaTime, clock.unscaledDeltaTime);
+      }
     });
-    e->GetWorld().AddDestroyHook([e](Component* c) {
+    e->FindService<World>()->AddDestroyHook([e](Component* c) {
       if (TweenSystem* sys = e->FindService<TweenSystem>()) sys->OnTargetDestroyed(c->InstanceId());
     });
   });

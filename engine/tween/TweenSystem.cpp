@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
@@ -94,11 +94,11 @@ struct TweenSystem::SeqEntry {
   bool fired = false;
 };
 
-struct TweenSystem::State {
+// What every step reads comes first, so a step over many tweens touches two cache lines of each.
+struct alignas(64) TweenSystem::State {
   uint64_t id = 0;  // 0: a free slot
   Object* target = nullptr;
   std::weak_ptr<const Object> alive;
-  uint64_t targetId = 0;
   const TweenProperty* prop = nullptr;
   Kind kind = Kind::Value;
   Ease ease = kDefaultEase;
@@ -121,18 +121,19 @@ struct TweenSystem::State {
   bool hasExtra = false;     // the cold part (callbacks, curve, path, members) was written
   int loops = 1;  // -1 endless
   int64_t completedLoops = 0;
-  int64_t seqLoop = 0;
   float duration = 0;
   float delay = 0;
   float timeScale = 1;
   double position = 0;  // delay and loops included
-  double seqT = 0;      // a sequence's time within its loop
-  // given: the end (or offset) asked for; a: start, b: end, c: change, worked out at the start.
-  // Rotations keep quaternions in a and b.
-  float given[4] = {0, 0, 0, 0};
+  // a: start, c: change, worked out at the start (rotations keep quaternions in a and b).
   float a[4] = {0, 0, 0, 0};
-  float b[4] = {0, 0, 0, 0};
   float c[4] = {0, 0, 0, 0};
+  // given: the end (or offset) asked for; b: end.
+  float given[4] = {0, 0, 0, 0};
+  float b[4] = {0, 0, 0, 0};
+  uint64_t targetId = 0;
+  int64_t seqLoop = 0;
+  double seqT = 0;  // a sequence's time within its loop
   float power = 0;
   float elasticity = 1;
   int count = 1;  // hops or vibrato
@@ -160,7 +161,7 @@ TweenSystem::TweenSystem() {
 
 namespace {
 // The last engine asked and its store: every handle call looks the store up.
-Engine* g_cachedEngine = nullptr;
+Runtime* g_cachedEngine = nullptr;
 TweenSystem* g_cachedSystem = nullptr;
 }  // namespace
 
@@ -172,8 +173,8 @@ TweenSystem::~TweenSystem() {
 }
 
 TweenSystem* TweenSystem::Find() {
-  if (!Engine::HasCurrent()) return nullptr;
-  Engine* e = &Engine::Current();
+  if (!Runtime::HasCurrent()) return nullptr;
+  Runtime* e = &Runtime::Current();
   if (e == g_cachedEngine) return g_cachedSystem;
   TweenSystem* sys = e->FindService<TweenSystem>();
   if (sys) {
@@ -185,7 +186,7 @@ TweenSystem* TweenSystem::Find() {
 
 TweenSystem& TweenSystem::Get() {
   if (TweenSystem* sys = Find()) return *sys;
-  return Engine::Current().Service<TweenSystem>();
+  return Runtime::Current().Service<TweenSystem>();
 }
 
 // ---- slots ----
@@ -644,8 +645,10 @@ void TweenSystem::Goto(uint32_t slot, double position, bool callbacks) {
     loopIdx = loops < 0 ? s->completedLoops + 1 : loops;
     local = 1;
   } else {
-    loopIdx = static_cast<int64_t>(std::floor(t / dur));
-    local = (t - static_cast<double>(loopIdx) * dur) / dur;
+    // t >= 0 here, so truncation is the floor; the fraction of one quotient stays in [0, 1).
+    double loopsDone = t / dur;
+    loopIdx = static_cast<int64_t>(loopsDone);
+    local = loopsDone - static_cast<double>(loopIdx);
     if (loops >= 0 && loopIdx >= loops) {
       loopIdx = loops;
       local = 1;
@@ -677,7 +680,7 @@ void TweenSystem::Goto(uint32_t slot, double position, bool callbacks) {
   if (loops >= 0 && loopIdx >= loops) loopIdx = loops - 1;  // rewinding from the very end
   ApplyAt(slot, loopIdx, local, callbacks);
   if (!IsLive(slot, id)) return;
-  Fire(slot, Tween::kUpdate, callbacks);
+  if (states_[slot].callbackMask & (1u << Tween::kUpdate)) Fire(slot, Tween::kUpdate, callbacks);
 }
 
 void TweenSystem::Finish(uint32_t slot, bool callbacks) {

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Engine;
+class Runtime;
 
 // How a tween reads and writes the value it changes: up to four floats of one target.
 struct TweenProperty {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Screen.h"
+#include "engine/base/Runtime.h"
+#include "engine/render/Screen.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/UIRect.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -22,7 +22,7 @@ Canvas* EnabledCanvasOn(const SceneObject* o) {
 
 }  // namespace
 
-UIState& CurrentUI() { return Engine::Current().Service<UIState>(); }
+UIState& CurrentUI() { return Runtime::Current().Service<UIState>(); }
 
 Canvas* Canvas::Of(const SceneObject* o) {
   for (; o; o = o->Parent())
@@ -123,7 +123,7 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  if (!Engine::HasCurrent()) return;
+  if (!Runtime::HasCurrent()) return;
   auto& list = CurrentUI().canvases;
   for (size_t i = 0; i < list.size(); ++i)
     if (Canvas* c = list[i].Get(); c && c->IsActiveAndEnabled()) c->UpdateLayout();

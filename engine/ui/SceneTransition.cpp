@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/Find.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/UIRect.h"
@@ -31,7 +31,7 @@ std::string SceneLoadRequest::Describe() const {
 }
 
 SceneTransition* SceneTransition::Instance() {
-  auto& st = Engine::Current().Service<TransitionState>();
+  auto& st = Runtime::Current().Service<TransitionState>();
   if (SceneTransition* t = st.instance.Get()) return t;
   SceneTransition* t = FindComponent<SceneTransition>(true);
   if (!t) t = SceneObject::Create("SceneTransition", nullptr, true)->AddComponent<SceneTransition>();

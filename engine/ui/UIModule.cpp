@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/Raycaster.h"
@@ -341,7 +341,7 @@ void InstallUIModule() {
   InstallInputModule();
   RegisterUITypes();
   SetCanvasSortingKeyProvider(&CanvasKey);
-  Engine::AddModuleInstaller("engine.ui", [](Engine& e) {
+  Runtime::AddModuleInstaller("engine.ui", [](Runtime& e) {
     UIState& st = e.Service<UIState>();
     st.drawSource = std::make_shared<UIDrawSource>();
     Rendering::AddDrawSource(st.drawSource.get());

@@ -1,6 +1,6 @@
 #include "src/core/CoordinateConversion.h"
 
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RectUtility.h"
 #include "engine/ui/Canvas.h"

@@ -4,6 +4,7 @@
 #include "src/core/DataInt.h"
 #include "src/core/DestroyByTime.h"
 #include "src/core/DontDestoryGO.h"
+#include "src/core/EditorMarkers.h"
 #include "src/core/Globe.h"
 #include "src/core/LimitExec.h"
 #include "src/core/LoopExec.h"
@@ -21,6 +22,7 @@ void InstallGameCore() {
   if (!r.FirstTime("game.core")) return;
   RegisterPresentationTypes();
   RegisterPersistenceTypes();
+  RegisterEditorAids();
   r.RecordType<MyMessage>("MyMessage")
       .Field("TargetGO", &MyMessage::TargetGO)
       .Field("MessageName", &MyMessage::MessageName)

@@ -25,3 +25,4 @@ void MyPlaySound::PlayDef(SoundName soundName, float delay) { Play(NameOf(soundN
 void MyPlaySound::SmallSuccess() { PlayDef(SoundName::SmallSuccess, 0); }
 void MyPlaySound::Success() { PlayDef(SoundName::Cheer, 0); }
 void MyPlaySound::Stop(std::string_view musicName) { engine::Audio::Stop(musicName); }
+void MyPlaySound::PlayLoop(std::string_view musicName) { engine::Audio::PlayLoop(musicName, 1); }

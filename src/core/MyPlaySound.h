@@ -15,6 +15,8 @@ class MyPlaySound {
   static void Success();
   // Every playing instance of the group.
   static void Stop(std::string_view musicName);
+  // Loops the group until Stop; a group already looping goes on.
+  static void PlayLoop(std::string_view musicName);
   // The group name PlayDef plays; empty for numbers outside the table.
   static std::string NameOf(SoundName soundName);
 };

@@ -5,16 +5,19 @@
 #include "engine/physics2d/BoxCollider.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Image.h"
-// The trigger area belongs to the interaction toolkit; only its inline parts are used here, so the
-// core library needs none of that library's code.
-#include "src/interaction/TriggerActivation.h"
+
+namespace {
+// The trigger area belongs to the interaction toolkit, above the core: it is reached by its
+// registered type name.
+constexpr std::string_view kTriggerArea = "TriggerActivation";
+}  // namespace
 
 void MyTriggerCheck::InitWithGO(SceneObject* parent) {
   if (!checkPoint && IsAlive(parent)) checkPoint.Reset(parent->GetTransform());
   for (auto& ref : targetTriggers) {
     SceneObject* target = ref.Get();
     if (!target) continue;
-    target->GetOrAddComponent<TriggerActivation>();
+    target->GetOrAddComponentByName(kTriggerArea);
     auto* box = target->GetOrAddComponent<BoxCollider>();
     if (!target->GetComponent<Image>()) {
       box->size = {100, 100};
@@ -39,7 +42,7 @@ void MyTriggerCheck::Check() {
     if (!IsAlive(c)) continue;
     SceneObject* o = c->GetObject();
     bool counts = targetTriggers.empty()
-                      ? o->GetComponent<TriggerActivation>() != nullptr
+                      ? o->GetComponentByName(kTriggerArea) != nullptr
                       : std::any_of(targetTriggers.begin(), targetTriggers.end(), [o](const Ref<SceneObject>& t) { return t.Get() == o; });
     if (counts) {
       InTriggerActionInvoke(pos, o);

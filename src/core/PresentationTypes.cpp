@@ -39,6 +39,38 @@
 #include "src/core/presentation/UIFrameAnim.h"
 #include "src/core/presentation/UIJumpAnim.h"
 #include "src/core/presentation/UILoopRotateAnim.h"
+#include "src/core/presentation/Animi.h"
+#include "src/core/presentation/Scale_animi.h"
+#include "src/core/presentation/Canvas_Animi.h"
+#include "src/core/presentation/CharacterSampleAnim_idle.h"
+#include "src/core/presentation/EyeWinkAnim.h"
+#include "src/core/presentation/ZhaYan.h"
+#include "src/core/presentation/Scale_Enemy.h"
+#include "src/core/presentation/pingpang.h"
+#include "src/core/presentation/ShuiZhuMove.h"
+#include "src/core/presentation/LinYuShuiZhuAnim.h"
+#include "src/core/presentation/Cloud2DMoveAnim.h"
+#include "src/core/presentation/AnimBG.h"
+#include "src/core/presentation/LoopDisplayItem.h"
+#include "src/core/presentation/xiangfakuangRand.h"
+#include "src/core/presentation/SpriteRendererShowHide.h"
+#include "src/core/presentation/BlenderAnim.h"
+#include "src/core/presentation/AwakeStartPos.h"
+#include "src/core/presentation/Click_Animi.h"
+#include "src/core/presentation/EyeFollowMouse.h"
+#include "src/core/presentation/MySpriteTail.h"
+#include "src/core/presentation/RanomMove.h"
+#include "src/core/presentation/SWSimpleCameraFollow.h"
+#include "src/core/presentation/BangScreenView.h"
+#include "src/core/presentation/BangScreenView2.h"
+#include "src/core/presentation/ButtonGroupLock.h"
+#include "src/core/presentation/LiuHaiSuoJin.h"
+#include "src/core/presentation/UIMargin.h"
+#include "src/core/presentation/UIScaleWithScreen.h"
+#include "src/core/presentation/FullScreenNextBtn.h"
+#include "src/core/presentation/GroupBtn.h"
+#include "src/core/presentation/MyButtonClickAnim.h"
+#include "src/core/presentation/MyButtonClickAnimAD.h"
 #include "src/core/presentation/UIMoveAnim.h"
 #include "src/core/presentation/UIMoveAnim2.h"
 #include "src/core/presentation/UIPunchRotationAnim.h"
@@ -51,6 +83,28 @@
 #include "src/core/presentation/ViewDisplay.h"
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/core/presentation/WaitView.h"
+#include "src/core/presentation/BlackViewTransition.h"
+#include "src/core/presentation/ChengJiDanCtrl.h"
+#include "src/core/presentation/ClockCtrl.h"
+#include "src/core/presentation/ComicShow.h"
+#include "src/core/presentation/CountDown.h"
+#include "src/core/presentation/CountDown2.h"
+#include "src/core/presentation/GoldCoinManager.h"
+#include "src/core/presentation/ItemDisplayInOrder.h"
+#include "src/core/presentation/ItemDisplayInOrderAuto.h"
+#include "src/core/presentation/MyScreenShowCtrl.h"
+#include "src/core/presentation/PlotDialogueDisplayCreater.h"
+#include "src/core/presentation/Scoreboard.h"
+#include "src/core/presentation/ScoreboardHistogram.h"
+#include "src/core/presentation/ScoreboardHistogramGroup.h"
+#include "src/core/presentation/ScoreboardItem.h"
+#include "src/core/presentation/SingleComic.h"
+#include "src/core/presentation/SlideProjector.h"
+#include "src/core/presentation/SampleScrollView.h"
+#include "src/core/presentation/SampleScrollView2.h"
+#include "src/core/presentation/SampleScrollViewCreater.h"
+#include "src/core/presentation/ScrollRectTable.h"
+#include "src/core/presentation/ScrollRectTableItem.h"
 
 namespace {
 
@@ -455,6 +509,92 @@ void RegisterMarks() {
   });
 }
 
+// Widgets (items in order, timers, coins, score boards) and story screens (transitions, dialogue,
+// comics, slide shows).
+void RegisterWidgetsAndStoryScreens() {
+  ItemDisplayInOrder::Register();
+  ItemDisplayInOrderAuto::Register();
+  CountDown::Register();
+  CountDown2::Register();
+  ClockCtrl::Register();
+  GoldCoinManager::Register();
+  ScoreboardItem::Register();
+  Scoreboard::Register();
+  ScoreboardHistogram::Register();
+  ScoreboardHistogramGroup::Register();
+  ChengJiDanCtrl::Register();
+  BlackViewTransition::Register();
+  MyScreenShowCtrl::Register();
+  PlotDialogueDisplayCreater::Register();
+  ComicShow::Register();
+  SingleComic::Register();
+  SlideProjector::Register();
+}
+
+// Buttons and button groups.
+void RegisterButtons() {
+  MyButtonClickAnim::Register();
+  MyButtonClickAnimAD::Register();
+  MyButtonClickAnim_AD::Register();
+  GroupBtn::Register();
+  ButtonGroupLock::Register();
+  FullScreenNextBtn::Register();
+  Engine::AddStaticReset([] {
+    GroupBtnEvent::ResetStatics();
+    ButtonGroupLock::ResetStatics();
+  });
+}
+
+// Screen and notch adaptation.
+void RegisterAdaptation() {
+  BangScreenView::Register();
+  BangScreenView2::Register();
+  LiuHaiSuoJin::Register();
+  UIMargin::Register();
+  UIScaleWithScreen::Register();
+  UIScaleWithScreen2::Register();
+  Engine::AddStaticReset([] { BangScreenView::ResetStatics(); });
+}
+
+// Scene decorations and sprite animations.
+void RegisterDecorations() {
+  Animi::Register();
+  Scale_animi::Register();
+  Canvas_Animi::Register();
+  CharacterSampleAnim_idle::Register();
+  EyeWinkAnim::Register();
+  ZhaYan::Register();
+  Scale_Enemy::Register();
+  pingpang::Register();
+  ShuiZhuMove::Register();
+  LinYuShuiZhuAnim::Register();
+  Cloud2DMoveAnim::Register();
+  AnimBG::Register();
+  LoopDisplayItem::Register();
+  xiangfakuangRand::Register();
+  SpriteRendererShowHide::Register();
+  BlenderAnim::Register();
+  AwakeStartPos::Register();
+  Click_Animi::Register();
+}
+
+// Pointer-following, trailing and drifting decorations.
+void RegisterFollowers() {
+  EyeFollowMouse::Register();
+  MySpriteTail::Register();
+  RanomMove::Register();
+  SWSimpleCameraFollow::Register();
+}
+
+// The paged table and the scroll lists with their builder.
+void RegisterScrollLists() {
+  ScrollRectTable::Register();
+  ScrollRectTableItem::Register();
+  SampleScrollView::Register();
+  SampleScrollView2::Register();
+  SampleScrollViewCreater::Register();
+}
+
 }  // namespace
 
 // Types of the sound facade, the pointer adapters and the presentation layer.
@@ -466,4 +606,10 @@ void RegisterPresentationTypes() {
   RegisterParticles();
   RegisterTweenComponents();
   RegisterMarks();
+  RegisterWidgetsAndStoryScreens();
+  RegisterButtons();
+  RegisterAdaptation();
+  RegisterDecorations();
+  RegisterFollowers();
+  RegisterScrollLists();
 }

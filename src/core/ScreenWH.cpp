@@ -1,6 +1,6 @@
 #include "src/core/ScreenWH.h"
 
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "src/core/Globe.h"
 
 void ScreenWH::OnCreated() {

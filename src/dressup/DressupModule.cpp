@@ -2,8 +2,23 @@
 
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "src/dressup/BrushChangeImage.h"
 #include "src/dressup/DisplayWithSS.h"
+#include "src/dressup/DressUpClass1BtnClick.h"
+#include "src/dressup/DressUpClass2BtnClick.h"
+#include "src/dressup/DressUpDataItem.h"
+#include "src/dressup/DressUpEntityCtrl.h"
+#include "src/dressup/DressUpFinishBtn.h"
+#include "src/dressup/DressUpFinishCheck.h"
+#include "src/dressup/DressUpSystemCreate2.h"
+#include "src/dressup/DressUpUseToolAnim.h"
+#include "src/dressup/HuaBiGame.h"
+#include "src/dressup/HuaBuItem.h"
 #include "src/dressup/ImageChange.h"
+#include "src/dressup/ImageChange2.h"
+#include "src/dressup/ImageChangeManager.h"
+#include "src/dressup/MulImageChangeCreater.h"
+#include "src/dressup/MutuallyExclusiveDressUpItem.h"
 #include "src/dressup/MyScreenShotEventBase.h"
 #include "src/dressup/MyValidationCanvas.h"
 #include "src/dressup/ScreenShotBtn.h"
@@ -11,8 +26,20 @@
 #include "src/dressup/ScreenShotManager.h"
 #include "src/dressup/ScreenShotShowBtn.h"
 #include "src/dressup/ScreenshotSound.h"
+#include "src/dressup/TipBtn.h"
+#include "src/dressup/TipEnable.h"
+#include "src/dressup/TipQuanBtn.h"
+#include "src/dressup/UpAndDownBtn.h"
 
 namespace {
+
+void RegisterDressUpEntry(engine::TypeRegistry& r) {
+  r.EnumType<DressUpLayer>("DressUpLayer", {{"Class1", 0}, {"Class2", 1}, {"Entity", 2}});
+  r.ComponentType<DressUpDataItem>("DressUpDataItem")
+      .Field("dressUpLayer", &DressUpDataItem::dressUpLayer)
+      .Field("typeName", &DressUpDataItem::typeName)
+      .Field("itemName", &DressUpDataItem::itemName);
+}
 
 void RegisterPhotoTypes(engine::TypeRegistry& r) {
   r.RecordType<ScreenShotEvent>("ScreenShotEvent").Field("EventName", &ScreenShotEvent::EventName);
@@ -55,7 +82,27 @@ void RegisterPhotoTypes(engine::TypeRegistry& r) {
 void InstallDressup() {
   engine::TypeRegistry& r = engine::TypeRegistry::Get();
   if (!r.FirstTime("game.dressup")) return;
-  r.ComponentType<ImageChange>("ImageChange").Field("width", &ImageChange::width).Field("height", &ImageChange::height);
+  ImageChange::Register();
+  ImageChangeCompletion::Register();
+  ImageChange2::Register();
+  ImageChangeManager::Register();
+  BrushChangeImage::Register();
+  MulImageChangeCreater::Register();
+  HuaBuItem::Register();
+  HuaBiGame::Register();
+  RegisterDressUpEntry(r);
+  MutuallyExclusiveDressUpItem::Register();
+  DressUpEntityCtrl::Register();
+  DressUpSystemCreate2::Register();
+  DressUpClass1BtnClick::Register();
+  DressUpClass2BtnClick::Register();
+  DressUpUseToolAnim::Register();
+  DressUpFinishCheck::Register();
+  DressUpFinishBtn::Register();
+  UpAndDownBtn::Register();
+  TipQuanBtn::Register();
+  TipEnable::Register();
+  TipBtn::Register();
   RegisterPhotoTypes(r);
   engine::Engine::AddStaticReset([] { ScreenShotEvent::e = ScreenShotEvent(); });
 }

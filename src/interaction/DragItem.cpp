@@ -184,7 +184,7 @@ void DragItem::ContinueCtrl() {
 void DragItem::BackHome() {
   BackHomeSetting(backHomeTime);
   ItemActionTrigger* trigger = Trigger();
-  if (trigger && !trigger->HasTargetsLeft()) PlayNext();
+  if (trigger && trigger->BackHomeFinishes()) PlayNext();
 }
 
 void DragItem::BackHomeSetting(float duration) {

@@ -7,8 +7,16 @@
 #include "src/interaction/DragItemAnimLauncher.h"
 #include "src/interaction/DragItemAnimReceiver.h"
 #include "src/interaction/Guide.h"
+#include "src/interaction/GuideInfo.h"
+#include "src/interaction/HintComponents.h"
+#include "src/interaction/OneShotSteps.h"
+#include "src/interaction/FollowMouse.h"
+#include "src/interaction/Inventories.h"
+#include "src/interaction/DragItemCompanions.h"
+#include "src/interaction/ItemDisplayAnims.h"
 #include "src/interaction/ItemActionTrigger2.h"
 #include "src/interaction/MyTouchPad.h"
+#include "src/interaction/ToolkitTypes.h"
 #include "src/interaction/TouchAreaBase.h"
 #include "src/interaction/TransparentAreaClick.h"
 #include "src/interaction/TriggerActivation.h"
@@ -190,6 +198,55 @@ void RegisterDragItem(TypeRegistry& r) {
       .Method("ShowGuide", &DragItemAnimLauncher::ShowGuide);
 }
 
+// Types that register beside their classes.
+void RegisterToolkitTwo() {
+  GuideInfo::Register();
+  TouchBtn::Register();
+  UILongTimeReminder::Register();
+  GuideParticleRound::Register();
+  XiaoShouMove::Register();
+  GuideClickPos::Register();
+  UIItemFade::Register();
+  UIItemScale::Register();
+  UIItemSound::Register();
+  UIPosReset::Register();
+  DelayOneTime::Register();
+  SendEventOneTime::Register();
+  SendMessageOneTime::Register();
+  CallExternalMethod::Register();
+  ItemRelay::Register();
+  ClickOneTime::Register();
+  DragOneTime::Register();
+  PathMove::Register();
+  MoveOutScreen::Register();
+  ParticleDisplay::Register();
+  FollowMouse::Register();
+  ItemInventory::Register();
+  ItemEntersInventory::Register();
+  ItemDrag2Inventory::Register();
+  ItemDrag2Nothing::Register();
+  ItemDrag2Trigger::Register();
+  ItemDrag2InventoryType2::Register();
+  DragItemGuide::Register();
+  DragItemRangeArea::Register();
+  DragItemRub::Register();
+  DragItemSound::Register();
+  DragItemToTarget::Register();
+  DragItemTrigger1Time::Register();
+  DragToTrigger::Register();
+  DragWithFloatValue::Register();
+  DragWithFloatValue2::Register();
+  ClickBoom::Register();
+  Mark::Register();
+  PickUpItemAnimBase::Register();
+  AnimTest::Register();
+  ItemDisplayAnimBase::Register();
+  ItemDisplayAnim::Register();
+  ItemDisplayAnimWithGuide::Register();
+  ItemDisplayAnim2::Register();
+  ItemDisplayAnim3::Register();
+}
+
 }  // namespace
 
 void InstallInteraction() {
@@ -199,7 +256,10 @@ void InstallInteraction() {
   RegisterTriggerPrimitives(r);
   RegisterSequencer(r);
   RegisterDragItem(r);
+  RegisterToolkitTwo();
+  RegisterHandsToolsAndListsTypes();
   Engine::AddStaticReset([] {
+    ResetHandsToolsAndListsStatics();
     Guide::ResetStatics();
     DragItem::ResetStatics();
   });

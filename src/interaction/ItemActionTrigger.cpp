@@ -25,6 +25,11 @@ bool ItemActionTrigger::HasTargetsLeft() const {
   return targetTrans.size() > pending;
 }
 
+bool ItemActionTrigger::BackHomeFinishes() const {
+  if (handingBack_) return !HasTargetsLeft();
+  return targetTrans.empty();
+}
+
 void ItemActionTrigger::SetActive() {
   isActive = true;
   if (targetTrans.empty()) return;
@@ -100,7 +105,9 @@ void ItemActionTrigger::ContinueCtrl() {
   DragItem* item = parentDragItem.Get();
   if (!HasTargetsLeft()) {
     Log::Info("count = 0");
+    handingBack_ = true;
     if (item) item->BackHome();
+    handingBack_ = false;
     return;
   }
   SetActive();

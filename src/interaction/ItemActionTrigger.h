@@ -30,6 +30,10 @@ class ItemActionTrigger : public Component {
   void AddPoint();
   // Targets still to reach, leaving out the one whose reaction is running.
   bool HasTargetsLeft() const;
+  // Whether the item's way home finishes it: no target left, where the target of a running reaction
+  // still counts unless that reaction is handing the item back (`ContinueCtrl`). A reaction that
+  // sends the item home instead (a wrong drop) leaves it unfinished.
+  bool BackHomeFinishes() const;
 
   void OnFirstFrame() override;
   void OnFrame() override { Watch(); }
@@ -42,6 +46,7 @@ class ItemActionTrigger : public Component {
   int FindReach() const;
   // The target whose reaction is running: not re-armed toward, removed once its reaction returns.
   Ref<Transform> reaching_;
+  bool handingBack_ = false;
 
  private:
   void Setdeactive() { isActive = false; }

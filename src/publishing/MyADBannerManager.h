@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/tween/EventBus.h"
 #include "src/core/Singleton.h"
-#include "src/publishing/MyADEvent.h"
+#include "src/core/MyADEvent.h"
 #include "src/publishing/UIPosition.h"
 
 // Whether the plug-in's banner shows and how high it is, kept across scene changes.

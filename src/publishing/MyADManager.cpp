@@ -9,7 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/device/PluginBridge.h"
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
@@ -21,9 +21,10 @@
 #include "src/core/presentation/WaitView.h"
 #include "src/publishing/LoadingAnim.h"
 #include "src/publishing/MyADBannerManager.h"
-#include "src/publishing/MyADEvent.h"
+#include "src/core/MyADEvent.h"
 #include "src/publishing/NoBannerSceneList.h"
 #include "src/publishing/ShellPeers.h"
+#include "src/publishing/StudioLinks.h"
 
 namespace {
 
@@ -341,13 +342,22 @@ void MyADManager::AddFirebaseLevel(int level) {
   if (aDType == ADType::Google) Plugin("addFirebaseLevel", std::to_string(level));
 }
 
+// Links come from the studio's servers: only store pages and package names reach the plug-in.
 void MyADManager::ShowNewGame(const std::string& url) {
   Log::Info("ADS ShowNewGame");
+  if (!StudioLinks::IsStoreLink(url)) {
+    Log::Warning("ADS ShowNewGame: link refused (not https, market: or a package name)");
+    return;
+  }
   Plugin("onApp", url);
 }
 
 void MyADManager::DownloadNewGame(const std::string& url) {
   Log::Info("ADS DownloadNewGame");
+  if (!StudioLinks::IsStoreLink(url)) {
+    Log::Warning("ADS DownloadNewGame: link refused (not https, market: or a package name)");
+    return;
+  }
   Plugin("onDownApp", url);
 }
 

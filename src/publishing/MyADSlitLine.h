@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/tween/EventBus.h"
 #include "src/core/EngineUse.h"
-#include "src/publishing/MyADEvent.h"
+#include "src/core/MyADEvent.h"
 
 // The separator strip drawn along the banner, with a backdrop under the banner itself.
 class MyADSlitLine : public Component, public EventListener<MyADEvent> {

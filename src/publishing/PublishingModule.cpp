@@ -3,10 +3,19 @@
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/publishing/ADType.h"
-#include "src/publishing/ConsentHandOverStandIn.h"
+#include "src/publishing/Canvas_Start_Honor.h"
+#include "src/publishing/Canvas_Start_Honor_overseas.h"
+#include "src/publishing/CustomerServiceCtrl.h"
+#include "src/publishing/DHInterAD.h"
+#include "src/publishing/DownloadCachesMgr.h"
+#include "src/publishing/PrivacyPolicyBtn.h"
+#include "src/publishing/PrivacyPolicyView.h"
+#include "src/publishing/YinSiViewOpenBtn.h"
+#include "src/publishing/YinSiZhengCeView.h"
+#include "src/publishing/YinSiZhengCe_GuoNeiView.h"
 #include "src/publishing/LoadingAnim.h"
 #include "src/publishing/MyADBannerManager.h"
-#include "src/publishing/MyADEvent.h"
+#include "src/core/MyADEvent.h"
 #include "src/publishing/MyADManager.h"
 #include "src/publishing/MyADSlitLine.h"
 #include "src/publishing/MyInterADShow.h"
@@ -92,7 +101,6 @@ void RegisterAdManager(engine::TypeRegistry& r) {
       .Field("IsAutoShowCBInter", &MyInterADShow::IsAutoShowCBInter)
       .Field("IsAutoShowJuHeInter", &MyInterADShow::IsAutoShowJuHeInter)
       .Method("ShowAD", &MyInterADShow::ShowAD);
-  r.ComponentType<ConsentHandOverStandIn>("ConsentHandOverStandIn");
 }
 
 void RegisterBanner(engine::TypeRegistry& r) {
@@ -162,7 +170,38 @@ void RegisterLoading(engine::TypeRegistry& r) {
       .Method("StandbyShowAD", &LoadingAnim::StandbyShowAD);
 }
 
+void RegisterStartCanvases() {
+  Canvas_Start_Honor::Register();
+  Canvas_Start_Honor_overseas::Register();
+  DHInterAD::Register();
+  DownloadCachesMgr::Register();
+}
+
+void RegisterPrivacy() {
+  PrivacyPolicyView::Register();
+  CustomerServiceCtrl::Register();
+  YinSiZhengCeView::Register();
+  YinSiZhengCe_GuoNeiView::Register();
+  PrivacyPolicyBtn::Register();
+  YinSiViewOpenBtn::Register();
+}
+
 }  // namespace
+
+void InstallShellPeers() {
+  ShellPeers& p = ShellPeers::Get();
+  p.domesticCanvas = []() -> StartCanvasPeer* { return Canvas_Start_Honor::Instance(); };
+  p.overseasCanvas = []() -> StartCanvasPeer* { return Canvas_Start_Honor_overseas::Instance(); };
+  p.showStudioInterstitial = [] {
+    if (DHInterAD* ad = DHInterAD::Instance()) ad->Show();
+    else engine::Log::Info("ADS no studio interstitial");
+  };
+  p.setPrivacyPolicyInUse = [](bool value) {
+    PrivacyPolicyView* v = PrivacyPolicyView::Instance();
+    if (v) v->isUsePrivacyPolicy = value;
+    return v != nullptr;
+  };
+}
 
 void InstallPublishing() {
   engine::TypeRegistry& r = engine::TypeRegistry::Get();
@@ -170,8 +209,14 @@ void InstallPublishing() {
   RegisterAdManager(r);
   RegisterBanner(r);
   RegisterLoading(r);
+  RegisterStartCanvases();
+  RegisterPrivacy();
+  InstallShellPeers();
   engine::Engine::AddStaticReset([] {
     MyADManager::ResetStatics();
     MyADEvent::ResetStatics();
+    Canvas_Start_Honor::ResetStatics();
+    Canvas_Start_Honor_overseas::ResetStatics();
+    DHInterAD::ResetStatics();
   });
 }

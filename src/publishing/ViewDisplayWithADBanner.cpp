@@ -1,6 +1,6 @@
 #include "src/publishing/ViewDisplayWithADBanner.h"
 
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "src/publishing/MyADBannerManager.h"
 
 void ViewDisplayWithADBanner::NotchAllowance(Vec2& size, Vec2& pos, bool shiftDown) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/tween/EventBus.h"
 #include "src/core/EngineUse.h"
-#include "src/publishing/MyADEvent.h"
+#include "src/core/MyADEvent.h"
 
 // Shrinks a panel by the banner's height (and a notch allowance on very long screens), from the
 // size and position the panel had when it was created.

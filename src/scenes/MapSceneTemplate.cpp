@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
 #include "src/core/CoordinateConversion.h"
 #include "src/core/MyPlaySound.h"
@@ -17,6 +18,8 @@
 void MapSceneTemplate::OnCreated() { MySuperInvoke::KillAll(); }
 
 void MapSceneTemplate::OnFirstFrame() {
+  // A game left while it froze time to teach would freeze the wait and the zoom below.
+  Clock::SetTimeScale(1);
   MyADManager::StaticShowBanner();
   if (autoOpenAllLevel) PlayerSaveData::SetPassedLevel(99);
   if (BGMusic) Audio::PlayMusic(BGMusic);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
 #include "engine/time/Clock.h"
 #include "src/core/MySuperInvoke.h"

@@ -17,6 +17,12 @@
 #include "src/scenes/VictoryView.h"
 #include "src/scenes/VictoryViewCtrl.h"
 #include "src/scenes/closedemo.h"
+#include "src/scenes/pethouse/PetHouseModule.h"
+#include "src/core/presentation/ScaleController.h"
+#include "src/scenes/stepgames/Collider_.h"
+#include "src/scenes/stepgames/Collider_point.h"
+#include "src/interaction/DragBtnSwitch.h"
+#include "src/scenes/story/LV1.h"
 #include "src/scenes/story/LV4.h"
 #include "src/scenes/story/LV7.h"
 
@@ -164,8 +170,33 @@ void RegisterLevelEndTypes(TypeRegistry& r) {
 }
 
 void RegisterStoryTypes(TypeRegistry& r) {
+  r.ComponentType<LV1>("LV1")
+      .Field("isfinish", &LV1::isfinish)
+      .Field("currentColorIndex", &LV1::currentColorIndex)
+      .Field("zhuangshiguanbi", &LV1::zhuangshiguanbi)
+      .Field("zhuangshi_go", &LV1::zhuangshi_go)
+      .Field("tanchukuang", &LV1::tanchukuang);
+  DragBtnSwitch::onClickReopensLevel = [] {
+    if (LV1* lv = LV1::instance.Get()) lv->isfinish = false;
+  };
+  r.ComponentType<Collider_>("Collider_")
+      .Field("finEvent", &Collider_::finEvent)
+      .Method("Play", &Collider_::Play)
+      .Method("Finish", &Collider_::Finish);
+  r.ComponentType<Collider_point>("Collider_point")
+      .Field("finEvent", &Collider_point::finEvent)
+      .Method("Play", &Collider_point::Play)
+      .Method("Finish", &Collider_point::Finish);
   r.ComponentType<LV4>("LV4").Field("xiangfakuang", &LV4::xiangfakuang);
   r.ComponentType<LV7>("LV7").Field("xiangfakuang", &LV7::xiangfakuang);
+  ScaleController::AddBubbleSource([]() -> SceneObject* {
+    LV4* lv = LV4::instance.Get();
+    return lv ? lv->xiangfakuang.Get() : nullptr;
+  });
+  ScaleController::AddBubbleSource([]() -> SceneObject* {
+    LV7* lv = LV7::instance.Get();
+    return lv ? lv->xiangfakuang.Get() : nullptr;
+  });
 }
 
 }  // namespace
@@ -179,6 +210,7 @@ void InstallScenes() {
   RegisterStartAndMapTypes(r);
   RegisterLevelEndTypes(r);
   RegisterStoryTypes(r);
+  RegisterPetHouseTypes();
   Engine::AddStaticReset([] {
     MySceneLoader::ResetStatics();
     GameSceneRunManager::IsFirstClickExitBtn = true;

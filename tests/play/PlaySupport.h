@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/device/DesktopPlugin.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clock.h"
+#include "src/interaction/DragItem.h"
 #include "src/scenes/MySceneLoader.h"
 
 namespace play {
@@ -31,6 +34,27 @@ inline std::string StartSceneOf(const std::string& edition) {
   size_t at = s.find(from);
   if (at != std::string::npos) s.replace(at, from.size(), "\"aDType\": \"" + edition + "\"");
   return s;
+}
+
+inline constexpr const char* kConsentAgree = "PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn";
+inline constexpr const char* kConsentStart = "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/StartButton";
+
+// A parent's taps through the start scene's consent: the policy page's "agree" where it shows,
+// then the personalisation page's start button where that shows.
+inline void PassConsent(engine::PlayHarness& h) {
+  auto shown = [&](const char* path) {
+    engine::SceneObject* o = h.Find(path);
+    return o && o->ActiveInHierarchy();
+  };
+  if (shown(kConsentAgree)) {
+    ASSERT_TRUE(h.Tap(kConsentAgree));
+    h.Seconds(0.3);
+  }
+  if (shown(kConsentStart)) {
+    ASSERT_TRUE(h.Tap(kConsentStart));
+    h.Seconds(0.3);
+  }
+  ASSERT_FALSE(shown("PrivacyCanvas/PrivacyPolicyView/Page"));
 }
 
 inline MySceneLoader* Loader() { return MySceneLoader::SceneLoaderInstance.Get(); }
@@ -58,6 +82,19 @@ inline bool Has(const std::vector<std::string>& calls, const std::string& call) 
   for (auto& c : calls)
     if (c == call) return true;
   return false;
+}
+
+// Presses the item's icon (paths under "Canvas/"), carries it onto the target and holds until the
+// item has finished its step.
+inline void DragOnto(engine::PlayHarness& h, const std::string& item, const std::string& target) {
+  SCOPED_TRACE(item);
+  auto* drag = h.Find("Canvas/" + item)->GetComponent<DragItem>();
+  ASSERT_TRUE(FramesUntil(h, [&] { return drag->isActive; }, 3));
+  ASSERT_TRUE(h.Press("Canvas/" + item + "/Icon"));
+  ASSERT_TRUE(h.DragTo("Canvas/" + target, 12));
+  ASSERT_TRUE(FramesUntil(h, [&] { return drag->isFinish; }, 3));
+  h.Release();
+  h.Seconds(0.3);
 }
 
 }  // namespace play

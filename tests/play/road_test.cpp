@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/PlayerSaveData.h"
 #include "src/core/presentation/ViewDisplay.h"
-#include "src/interaction/DragItem.h"
+#include "src/publishing/MyADBannerManager.h"
 #include "src/publishing/MyADManager.h"
 #include "src/scenes/MapSceneTemplate.h"
+#include "engine/net/NetSettings.h"
 #include "tests/play/PlaySupport.h"
+#include "tools/fake_studio_server/FakeStudioServer.h"
 
 // The road a child takes through the shipped build list, through the real event path and the real
-// loader: start, the loading screen, the map (a locked level refuses, an open one loads), the level
+// loader: start, the loading screen, the map (every level open), the level
 // played by drags to its photo and its victory view, and back to the map, per edition.
 namespace {
 
@@ -21,6 +27,8 @@ struct Edition {
   const char* name;
   // The panel of each load: Start to Map, Map to the level, the level back to Map.
   const char* panels[3];
+  // The domestic canvas keeps the map free of banners; Google and Tencent follow no canvas.
+  bool bannerOnMap;
 };
 
 struct LoadSeen {
@@ -29,8 +37,22 @@ struct LoadSeen {
   std::vector<std::string> calls;  // plug-in calls from the request to the end of the load
 };
 
+// The lowest screen row an object's rectangle covers, through the main camera (0 at the bottom).
+float ScreenBottom(engine::SceneObject* o) {
+  float bottom = 1e9f;
+  for (Vec3 w : o->GetRect()->WorldCorners()) bottom = std::min(bottom, Camera::Main()->WorldToScreenPoint(w).y);
+  return bottom;
+}
+
 class RoadTest : public ::testing::TestWithParam<Edition> {
  protected:
+  // The studio's servers: the fake one on loopback, so the edition's lists and adverts arrive.
+  void SetUp() override {
+    ASSERT_TRUE(server.Start());
+    NetSettings::Get().appListServer = server.BaseUrl();
+    NetSettings::Get().adApiServer = server.BaseUrl();
+  }
+  void TearDown() override { server.Stop(); }
   // Frames through one load, requested since the plug-in had firstCall calls.
   LoadSeen FollowLoad(const std::string& scene, size_t firstCall) {
     LoadSeen seen;
@@ -64,18 +86,7 @@ class RoadTest : public ::testing::TestWithParam<Edition> {
       EXPECT_TRUE(Has(seen.calls, "addFirebaseInfo(SceneLoadEnd:" + Scenes::ActiveSceneName() + ")"));
     }
   }
-  // Presses the item's icon, carries it onto the target and holds until the item has finished.
-  void DragOnto(const std::string& item, const std::string& target) {
-    SCOPED_TRACE(item);
-    auto* drag = h.Find("Canvas/" + item)->GetComponent<DragItem>();
-    ASSERT_TRUE(FramesUntil(h, [&] { return drag->isActive; }, 3));
-    ASSERT_TRUE(h.Press("Canvas/" + item + "/Icon"));
-    ASSERT_TRUE(h.DragTo("Canvas/" + target, 12));
-    ASSERT_TRUE(FramesUntil(h, [&] { return drag->isFinish; }, 3));
-    h.Release();
-    h.Seconds(0.3);
-  }
-
+  fakestudio::FakeStudioServer server;
   PlayHarness h;
 };
 
@@ -85,7 +96,9 @@ TEST_P(RoadTest, StartMapLevelPhotoVictoryAndBackToTheMap) {
   const Edition& e = GetParam();
   ASSERT_TRUE(Scenes::LoadBuildList());
   ASSERT_TRUE(h.LoadSceneText("Start", StartSceneOf(e.name)));
-  h.Seconds(3);  // start-up with the stand-in plug-in
+  h.Seconds(1);
+  PassConsent(h);
+  h.Seconds(2);  // start-up with the stand-in plug-in
   ASSERT_TRUE(MyADManager::Instance());
   EXPECT_EQ(static_cast<int>(MyADManager::Instance()->aDType),
             e.name == std::string("Google") ? 0 : e.name == std::string("Tencent") ? 1 : e.name == std::string("Honor") ? 2 : 4);
@@ -93,19 +106,13 @@ TEST_P(RoadTest, StartMapLevelPhotoVictoryAndBackToTheMap) {
   size_t calls = DesktopPlugin::Get().Calls().size();
   ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
   EXPECT_EQ(Audio::Silent()->PlayCount("琴"), 1);
-  CheckLoad(FollowLoad("Map", calls), e.panels[0], false);
+  CheckLoad(FollowLoad("Map", calls), e.panels[0], e.bannerOnMap);
 
-  // The map: the token on the first level; level 3 is locked on a fresh store.
+  // The map: the token on the first level; every level open on a fresh store.
   auto* map = h.Find("Map")->GetComponent<MapSceneTemplate>();
-  EXPECT_EQ(PlayerSaveData::GetPassedLevel(), 0);
+  EXPECT_EQ(PlayerSaveData::GetPassedLevel(), 99);
   EXPECT_EQ(h.FindAny("Token")->GetTransform()->Parent(), map->marks[0].Get());
   const std::string content = "Canvas/MapZoom/Scroll/Content/";
-  const int clicksBefore = Audio::Silent()->PlayCount("click_btn");
-  ASSERT_TRUE(h.Tap(content + "2"));
-  h.Seconds(3);
-  EXPECT_FALSE(map->LevelBtnIsClicked);
-  EXPECT_FALSE(Loading());
-  EXPECT_EQ(Audio::Silent()->PlayCount("click_btn"), clicksBefore);
   calls = DesktopPlugin::Get().Calls().size();
   ASSERT_TRUE(h.Tap(content + "1"));
   EXPECT_TRUE(map->LevelBtnIsClicked);
@@ -114,8 +121,13 @@ TEST_P(RoadTest, StartMapLevelPhotoVictoryAndBackToTheMap) {
   EXPECT_FALSE(Loading());  // the token walks and the map zooms first
   CheckLoad(FollowLoad("Level2", calls), e.panels[1], true);
 
-  // The level: three drags onto the toy box, then photo mode.
-  for (const char* item : {"Ball", "Duck", "Blocks"}) DragOnto(item, "ToyBox");
+  // The level opens on its slide show, skipped, and the countdown arms the first drag.
+  ASSERT_TRUE(FramesUntil(h, [&] { return Shown(h, "Canvas/Projector/Skip"); }, 2));
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
+  h.Seconds(5.2);
+  // Three drags onto the toy box, then photo mode.
+  for (const char* item : {"Ball", "Duck", "Blocks"}) DragOnto(h, item, "ToyBox");
   EXPECT_GE(Audio::Silent()->PlayCount("xiaochenggong"), 1);
   h.Seconds(1.5);
   ASSERT_TRUE(Shown(h, "Canvas/PhotoPanel/group_1_Fade/Shutter"));
@@ -124,6 +136,15 @@ TEST_P(RoadTest, StartMapLevelPhotoVictoryAndBackToTheMap) {
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Shutter"));
   h.Seconds(1);
   EXPECT_EQ(Audio::Silent()->PlayCount("拍照"), 1);
+  // The banner is back after the shutter; every control of photo mode stands above it.
+  ASSERT_TRUE(MyADBannerManager::Instance()->IsBannerShowing);
+  EXPECT_EQ(MyADBannerManager::Instance()->BannerHeight,
+            static_cast<int>(std::lround(150.0 * 750 / Screen::Height())));
+  EXPECT_FALSE(h.Logs().Contains("CanvasScaler is null"));
+  for (const char* control : {"Canvas/PhotoPanel/group_1_Fade/Shutter", "Canvas/PhotoPanel/group_1_Fade/Done",
+                              "Canvas/Preview/Save", "Canvas/Preview/Share",
+                              "Canvas/Preview/Discard"})
+    EXPECT_GE(ScreenBottom(h.Find(control)), 150.0f) << control;
   ASSERT_TRUE(h.Tap("Canvas/Preview/Save"));
   h.Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
@@ -132,19 +153,18 @@ TEST_P(RoadTest, StartMapLevelPhotoVictoryAndBackToTheMap) {
   EXPECT_TRUE(h.Find("Canvas/Victory")->GetComponent<ViewDisplay>()->isShowing());
   calls = DesktopPlugin::Get().Calls().size();
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
-  CheckLoad(FollowLoad("Map", calls), e.panels[2], false);
+  CheckLoad(FollowLoad("Map", calls), e.panels[2], e.bannerOnMap);
 
   // Back on the map with the token on the level played; no level opened by the win.
   map = h.Find("Map")->GetComponent<MapSceneTemplate>();
   EXPECT_EQ(h.FindAny("Token")->GetTransform()->Parent(), map->marks[1].Get());
   EXPECT_EQ(PlayerSaveData::GetLastLevel(), 1);
-  EXPECT_EQ(PlayerSaveData::GetPassedLevel(), 0);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, RoadTest,
-                         ::testing::Values(Edition{"Google", {"native", "generic", "native"}},
-                                           Edition{"Honor", {"native", "generic", "native"}},
-                                           Edition{"Oppo", {"generic", "generic", "native"}},
-                                           Edition{"Tencent", {"generic", "generic", "generic"}}),
+                         ::testing::Values(Edition{"Google", {"native", "generic", "native"}, true},
+                                           Edition{"Honor", {"native", "generic", "native"}, false},
+                                           Edition{"Oppo", {"generic", "generic", "native"}, false},
+                                           Edition{"Tencent", {"generic", "generic", "generic"}, true}),
                          [](const ::testing::TestParamInfo<Edition>& p) { return std::string(p.param.name); });

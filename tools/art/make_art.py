@@ -134,7 +134,26 @@ def bear(size=256):
     ]
 
 
+def sky(w=320, h=180):
+    """A vertical gradient, light at the horizon."""
+    top, low = (0.45, 0.74, 0.98), (0.80, 0.93, 1.0)
+    pixels = []
+    for y in range(h):
+        k = y / (h - 1)
+        pixels += [tuple(a + (b - a) * k for a, b in zip(top, low)) + (1,)] * w
+    write_png(os.path.join(HERE, "sky.png"), w, h, pixels)
+
+
+def bird():
+    draw("bird", 128, 96, [
+        (ellipse(40, 40, 30, 14), (0.25, 0.45, 0.85, 1)), (ellipse(88, 40, 30, 14), (0.25, 0.45, 0.85, 1)),
+        (ellipse(64, 56, 26, 20), (0.3, 0.55, 0.95, 1)), (circle(80, 44, 12), (0.3, 0.55, 0.95, 1)),
+        (circle(84, 42, 3), INK), (poly([(90, 44), (104, 48), (90, 52)]), (1, 0.7, 0.2, 1))])
+
+
 def main():
+    sky()
+    bird()
     draw("circle", 128, 128, [(circle(64, 64, 62), WHITE)])
     draw("ring", 128, 128, [(minus(circle(64, 64, 62), circle(64, 64, 48)), WHITE)])
     draw("button", 256, 128, [(rrect(2, 2, 254, 126, 50), SHADE), (rrect(2, 2, 254, 114, 50), WHITE)])
@@ -206,6 +225,14 @@ def main():
         (circle(132, 46, 7), (1, 0.8, 0.3, 1))])
     draw("tick", 128, 128, [(circle(64, 64, 62), (0.3, 0.78, 0.35, 1)),
                             (union(seg(34, 66, 56, 88, 9), seg(56, 88, 96, 42, 9)), WHITE)])
+    draw("bubble", 256, 192, [(union(rrect(4, 4, 252, 150, 44), poly([(60, 140), (110, 140), (40, 188)])), WHITE)])
+    draw("coin", 128, 128, [(circle(64, 64, 62), (0.93, 0.65, 0.1, 1)), (circle(64, 64, 50), (1, 0.82, 0.25, 1)),
+                            (poly(star_points(64, 67, 30, 13)), (0.95, 0.68, 0.12, 1))])
+    marks = [seg(128 + 96 * math.sin(a), 128 - 96 * math.cos(a), 128 + 108 * math.sin(a), 128 - 108 * math.cos(a), 5)
+             for a in [i * math.pi / 6 for i in range(12)]]
+    draw("clock", 256, 256, [(circle(128, 128, 126), (0.55, 0.35, 0.22, 1)), (circle(128, 128, 114), WHITE),
+                             (union(*marks), INK), (circle(128, 128, 10), INK)])
+    draw("clockhand", 32, 128, [(rrect(10, 4, 22, 124, 6), WHITE)])
 
 
 if __name__ == "__main__":

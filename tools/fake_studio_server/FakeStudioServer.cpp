@@ -143,6 +143,66 @@ std::string PrivacyBody(const std::string& status, const std::string& content) {
   return j.dump();
 }
 
+namespace {
+void Put(nlohmann::ordered_json& j, const char* key, const std::string& value) {
+  if (!value.empty()) j[key] = value;
+}
+}  // namespace
+
+std::string AdAppListBody(const std::string& status, const std::vector<AdApp>& apps) {
+  nlohmann::ordered_json j;
+  j["status"] = StatusValue(status);
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const AdApp& a : apps) {
+    nlohmann::ordered_json r = nlohmann::ordered_json::object();
+    Put(r, "app_bag", a.bag);
+    Put(r, "tag_name", a.mode);
+    Put(r, "app_name", a.name);
+    Put(r, "app_image", a.image);
+    Put(r, "app_url", a.url);
+    Put(r, "app_code", a.code);
+    list.push_back(r);
+  }
+  j["data"]["apps"] = list;
+  return j.dump();
+}
+
+std::string AppListBody(const std::string& status, const std::vector<ListApp>& apps, int num) {
+  nlohmann::ordered_json j;
+  j["status"] = StatusValue(status);
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const ListApp& a : apps) {
+    nlohmann::ordered_json r = nlohmann::ordered_json::object();
+    Put(r, "app_name", a.name);
+    Put(r, "app_image", a.image);
+    Put(r, "app_link", a.link);
+    Put(r, "is_recommend", a.recommend);
+    list.push_back(r);
+  }
+  j["data"]["num"] = num < 0 ? static_cast<int>(apps.size()) : num;
+  j["data"]["apps"] = list;
+  return j.dump();
+}
+
+std::string AdvertBody(const std::string& status, const Advert& advert) {
+  nlohmann::ordered_json j;
+  j["status"] = StatusValue(status);
+  j["data"] = nlohmann::ordered_json::object();
+  Put(j["data"], "landscape_image", advert.landscape);
+  Put(j["data"], "portrait_image", advert.portrait);
+  Put(j["data"], "advert_bag", advert.bag);
+  Put(j["data"], "ios_id", advert.iosId);
+  Put(j["data"], "advert_id", advert.advertId);
+  return j.dump();
+}
+
+std::string DeepBody(const std::string& status, int depth) {
+  return "{\"status\":" + status + ",\"data\":" + std::string(static_cast<size_t>(depth), '[') +
+         std::string(static_cast<size_t>(depth), ']') + "}";
+}
+
+std::string HugeBody(size_t bytes) { return std::string(bytes, 'a'); }
+
 struct FakeStudioServer::Impl {
   httplib::Server server;
 };

@@ -94,6 +94,24 @@ std::string AdvertBody(const std::string& status, const std::string& imageBase);
 std::string ProtocolBody(const std::string& status, const std::string& content);
 std::string PrivacyBody(const std::string& status, const std::string& content);
 
+// Records a test gives the reply builders. Fields left empty are left out of the reply.
+struct AdApp {  // an app of the ad API server's "/v1/api/appList"
+  std::string bag, mode, name, image, url, code;
+};
+struct ListApp {  // an app of the app-list server's "/port/api/appList"
+  std::string name, image, link, recommend;
+};
+struct Advert {  // the advert of "/v1/api/advert"
+  std::string landscape, portrait, bag, iosId, advertId;
+};
+std::string AdAppListBody(const std::string& status, const std::vector<AdApp>& apps);
+std::string AppListBody(const std::string& status, const std::vector<ListApp>& apps, int num = -1);
+std::string AdvertBody(const std::string& status, const Advert& advert);
+
+// Hostile bodies: arrays nested depth deep inside "data"; a reply of bytes bytes of "a".
+std::string DeepBody(const std::string& status, int depth);
+std::string HugeBody(size_t bytes);
+
 // A PNG of w x h pixels: red at the top-left, then green, blue and white across, rows repeating.
 std::string MakePng(int width, int height);
 // A PNG whose header claims width x height, with almost no pixel data behind it.

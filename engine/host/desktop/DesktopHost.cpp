@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/host/Engine.h"
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/host/desktop/ScriptRunner.h"
 #include "engine/input/InputDriver.h"

@@ -1,7 +1,7 @@
 #include "engine/host/desktop/PlayHarness.h"
 
 #include "engine/base/Log.h"
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/object/Find.h"
 #include "engine/scene/Scenes.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Runtime.h"
 #include "engine/input/InputDriver.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -56,8 +56,8 @@ void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
 void InstallPhysics2DInputModule() {
   InstallPhysics2DModule();
   InstallInputModule();
-  Engine::AddModuleInstaller("engine.physics2d.input",
-                             [](Engine& e) { AddRaycaster(e, std::make_shared<ColliderRaycaster>()); });
+  Runtime::AddModuleInstaller("engine.physics2d.input",
+                             [](Runtime& e) { AddRaycaster(e, std::make_shared<ColliderRaycaster>()); });
 }
 
 }  // namespace engine

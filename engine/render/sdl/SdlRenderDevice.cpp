@@ -220,6 +220,20 @@ bool UprightQuad(const DeviceVertex* q, int tw, int th, SDL_FRect& dst, SDL_Rect
   return src.w > 0 && src.h > 0 && src.x >= 0 && src.y >= 0 && src.x + src.w <= tw && src.y + src.h <= th;
 }
 
+// Two triangles of one colour that make an upright rectangle on screen whose picture is turned a
+// quarter (its u runs up or down the screen). SDL's software renderer copies such a pair as an
+// upright picture, flipped across its diagonal: these go as four triangles about the centre instead,
+// which no rectangle test takes and which show the same picture.
+bool QuarterTurnedQuad(const DeviceVertex* q) {
+  const DeviceVertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[5];
+  if (!SameVertex(q[3], bl) || !SameVertex(q[4], tr)) return false;
+  if (bl.y != tl.y || tl.x != tr.x || tr.y != br.y || br.x != bl.x) return false;
+  if (bl.x == tl.x || bl.y == br.y) return false;
+  for (const DeviceVertex* v : {&tl, &tr, &br})
+    if (v->r != bl.r || v->g != bl.g || v->b != bl.b || v->a != bl.a) return false;
+  return true;
+}
+
 }  // namespace
 
 void SdlRenderDevice::DrawGeometry(const Texture* texture, const DeviceVertex* vertices, size_t count) {
@@ -240,6 +254,25 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const DeviceVertex* v
     SDL_FRect dst;
     SDL_Rect src;
     SDL_RendererFlip flip;
+    if (QuarterTurnedQuad(vertices + i)) {
+      flushRun(i);
+      runStart = i + 6;
+      const DeviceVertex* q = vertices + i;
+      const DeviceVertex corner[4] = {q[0], q[1], q[2], q[5]};
+      DeviceVertex mid = q[0];
+      mid.x = (q[0].x + q[2].x) * 0.5f;
+      mid.y = (q[0].y + q[2].y) * 0.5f;
+      mid.u = (q[0].u + q[2].u) * 0.5f;
+      mid.v = (q[0].v + q[2].v) * 0.5f;
+      DeviceVertex fan[12];
+      for (int k = 0; k < 4; ++k) {
+        fan[k * 3] = mid;
+        fan[k * 3 + 1] = corner[k];
+        fan[k * 3 + 2] = corner[(k + 1) % 4];
+      }
+      SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(fan), 12, nullptr, 0);
+      continue;
+    }
     if (!UprightQuad(vertices + i, tw, th, dst, src, flip)) continue;
     flushRun(i);
     runStart = i + 6;

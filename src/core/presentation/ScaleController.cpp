@@ -1,12 +1,18 @@
 #include "src/core/presentation/ScaleController.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/tween/Tween.h"
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/scenes/story/LV4.h"
-#include "src/scenes/story/LV7.h"
 
 namespace {
+std::vector<ScaleController::BubbleSource>& BubbleSources() {
+  static std::vector<ScaleController::BubbleSource> sources;
+  return sources;
+}
+
 // The thought-bubble panel of a live dress-up level, faded with the zoom.
 void FadeBubble(SceneObject* bubble, float alpha, float duration) {
   if (!bubble) return;
@@ -18,6 +24,11 @@ void FadeBubble(SceneObject* bubble, float alpha, float duration) {
   Tweens::Fade(group, alpha, duration);
 }
 }  // namespace
+
+void ScaleController::AddBubbleSource(BubbleSource source) {
+  auto& sources = BubbleSources();
+  if (std::find(sources.begin(), sources.end(), source) == sources.end()) sources.push_back(source);
+}
 
 void ScaleController::OnFirstFrame() {
   if (!targetRect) targetRect.Reset(GetObject()->GetRect());
@@ -37,8 +48,8 @@ void ScaleController::ZoomTo(Vec3 scale, Vec3 pos, float bubbleAlpha) {
   }
   if (!ApproxEqual(zoomScale, normalScale)) {
     Tweens::Scale(rect, scale, durationTime);
-    if (LV4* lv = LV4::instance.Get()) FadeBubble(lv->xiangfakuang.Get(), bubbleAlpha, durationTime);
-    if (LV7* lv = LV7::instance.Get()) FadeBubble(lv->xiangfakuang.Get(), bubbleAlpha, durationTime);
+    for (BubbleSource source : BubbleSources())
+      if (SceneObject* bubble = source()) FadeBubble(bubble, bubbleAlpha, durationTime);
   }
   if (!ApproxEqual(zoomPos, normalPos)) Tweens::AnchorMove(rect, Vec2(pos.x, pos.y), durationTime);
 }

@@ -24,6 +24,11 @@ class ScaleController : public Component {
 
   void OnFirstFrame() override;
 
+  // A level that has a thought-bubble panel names it here when its types register; the core cannot
+  // see the levels, so they come to it. A source answers null while its level is absent.
+  using BubbleSource = SceneObject* (*)();
+  static void AddBubbleSource(BubbleSource source);
+
  private:
   void ZoomTo(Vec3 scale, Vec3 pos, float bubbleAlpha);
   void SetAt(Vec3 scale, Vec3 pos);

@@ -225,6 +225,9 @@ void ViewItemDisplay::ShowImmediately() {
   m_isShowing = true;
   KillTweeners();
   SetItemAlphas(1);
+  // A fading hide leaves its items uninteractable; an immediate show must take taps again.
+  for (ItemInfo& info : viewItem.itemInfos)
+    if (CanvasGroup* g = GroupOf(info.go.Get())) g->interactable = true;
   SwitchColliders(GetObject(), true);
   SetOwnVisibility(true);
   if (ChangeGOActive) GetObject()->SetActive(true);

@@ -5,7 +5,7 @@
 #include "TestComponents.h"
 #include "engine/host/Harness.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Routine.h"
+#include "engine/object/Routine.h"
 #include "engine/time/Scheduler.h"
 
 using namespace engine;

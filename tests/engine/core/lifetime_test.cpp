@@ -6,7 +6,7 @@
 #include "engine/host/Harness.h"
 #include "engine/object/Find.h"
 #include "engine/scene/Scenes.h"
-#include "engine/time/Routine.h"
+#include "engine/object/Routine.h"
 #include "engine/time/Scheduler.h"
 
 using namespace engine;

@@ -182,6 +182,49 @@ INSTANTIATE_TEST_SUITE_P(
                    "no template \"No/Such\""}),
     [](const ::testing::TestParamInfo<BrokenCase>& p) { return std::string(p.param.name); });
 
+// A bound call that no component of its target answers loads, with one line naming the file, the
+// place of the call, the target object and the method; calls that something answers give none.
+struct CallCase {
+  const char* name;
+  const char* call;
+  const char* line;  // empty: no line
+};
+
+class DeadCallTest : public SceneFileTest, public ::testing::WithParamInterface<CallCase> {};
+
+TEST_P(DeadCallTest, LoadsWithOneLineWhenNothingAnswers) {
+  const std::string text = std::string(R"({"objects": [
+    {"id": 1, "name": "Target", "components": [{"Probe": {}}, {"Derived": {}}]},
+    {"id": 2, "name": "Holder", "components": [{"Everything": {"onDone": [)") + GetParam().call + "]}}]}]}";
+  h.Logs().Clear();
+  ASSERT_TRUE(h.LoadSceneText("Calls", text));
+  const std::string expected = GetParam().line;
+  if (expected.empty()) {
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+    return;
+  }
+  ASSERT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
+  const std::string line = h.Logs().Errors()[0];
+  EXPECT_NE(line.find("Calls"), std::string::npos) << line;
+  EXPECT_NE(line.find("\"Holder\" > component \"Everything\" > field \"onDone\"[0]"), std::string::npos) << line;
+  EXPECT_NE(line.find(expected), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeadCallTest,
+    ::testing::Values(
+        CallCase{"Answered", R"({"target": {"ref": 1}, "method": "Play"})", ""},
+        CallCase{"AnsweredByTheBase", R"({"target": {"ref": 1}, "method": "Hello"})", ""},
+        CallCase{"OverloadForTheArgument", R"({"target": {"ref": 1}, "method": "Count", "arg": 2.5})", ""},
+        CallCase{"EventArgumentByNameOnly", R"({"target": {"ref": 1}, "method": "Count", "passArgument": true})", ""},
+        CallCase{"Misspelt", R"({"target": {"ref": 1}, "method": "Plya"})",
+                 "no component of \"Target\" has a method \"Plya\""},
+        CallCase{"ArgumentNoneTakes", R"({"target": {"ref": 1}, "method": "Count", "arg": "three"})",
+                 "no method \"Count\" of \"Target\" takes the argument given"},
+        CallCase{"NarrowedToAnotherComponent", R"({"target": {"ref": 1}, "method": "Play", "component": "Derived"})",
+                 "no component of \"Target\" has a method \"Play\" (on Derived)"}),
+    [](const ::testing::TestParamInfo<CallCase>& p) { return std::string(p.param.name); });
+
 TEST_F(SceneFileTest, BrokenSceneOfTheBuildListLeavesTheRunningSceneInPlace) {
   Scenes::SetBuildList({"Good", "Missing"});
   ASSERT_TRUE(h.LoadSceneText("Good", R"({"objects": [{"name": "Keeper"}]})"));

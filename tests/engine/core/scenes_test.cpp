@@ -3,7 +3,7 @@
 #include "TestComponents.h"
 #include "engine/host/Harness.h"
 #include "engine/scene/Scenes.h"
-#include "engine/time/Routine.h"
+#include "engine/object/Routine.h"
 
 using namespace engine;
 using namespace testing_components;

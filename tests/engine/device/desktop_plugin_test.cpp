@@ -195,6 +195,27 @@ TEST_F(DesktopPluginTest, SettingsComeFromTheDataFolderFile) {
   EXPECT_EQ(NetSettings::Get().appListServer, "http://127.0.0.1:9");
   EXPECT_DOUBLE_EQ(NetSettings::Get().connectTimeoutSeconds, 0.5);
   EXPECT_EQ(NetSettings::Get().adApiServer, NetSettings().adApiServer);
+  EXPECT_EQ(h->Logs().Count("Settings: \"desktopPlugin.installedApps[1]\""), 1);
+
+  // A value of another type keeps the default, with one line per key naming it.
+  {
+    std::ofstream out(h->DataDir() + "/settings.json");
+    out << R"({"desktopPlugin": {"country": 49, "bannerReady": "no", "adSeconds": "soon", "bannerHeight": 1.5e10,
+                                 "installedApps": "a", "rewardedReady": false},
+              "device": ["x"], "net": {"maxBodyBytes": -1}})";
+  }
+  h->Logs().Clear();
+  h->Restart();
+  EXPECT_EQ(DesktopPlugin::Get().settings.country, "US");
+  EXPECT_TRUE(DesktopPlugin::Get().settings.bannerReady);
+  EXPECT_FALSE(DesktopPlugin::Get().settings.rewardedReady);
+  EXPECT_EQ(NetSettings::Get().maxBodyBytes, NetSettings().maxBodyBytes);
+  for (const char* key : {"desktopPlugin.country\" in", "desktopPlugin.bannerReady\" in", "desktopPlugin.adSeconds\" in",
+                          "desktopPlugin.bannerHeight\" in", "desktopPlugin.installedApps\" in", "net.maxBodyBytes\" in",
+                          "\"device\" in"})
+    EXPECT_EQ(h->Logs().Count(key), 1) << key << "\n" << h->Logs().Dump();
+  EXPECT_EQ(h->Logs().Count("Settings: "), 7) << h->Logs().Dump();
+  EXPECT_TRUE(h->Logs().Contains("\"desktopPlugin.bannerReady\" in " + h->DataDir() + "/settings.json is the text \"no\", not true or false; the default is kept"));
 
   {
     std::ofstream out(h->DataDir() + "/settings.json");

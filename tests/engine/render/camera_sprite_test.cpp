@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/Harness.h"
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"

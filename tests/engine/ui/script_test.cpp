@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestScenes.h"
-#include "engine/host/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/host/desktop/ScriptRunner.h"
 #include "engine/input/Input.h"

@@ -6,6 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/time/Clock.h"
+#include "tests/support/CameraCanvasScene.h"
 
 inline engine::HarnessOptions CoreAssets() {
   engine::HarnessOptions o;
@@ -14,16 +16,14 @@ inline engine::HarnessOptions CoreAssets() {
 }
 
 inline std::string CoreScene(const std::string& canvasChildren, const std::string& moreRoots = "") {
-  return R"({"objects": [
-    {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-     "components": [{"Camera": {}}]},
-    {"id": 2, "name": "Canvas", "rect": {},
-     "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": 1}}}, {"CanvasScaler": {}},
-                    {"PointerReceiver": {}}],
-     "children": [)" +
-         canvasChildren + "]}" + (moreRoots.empty() ? "" : ", " + moreRoots) + "]}";
+  return CameraCanvasScene(canvasChildren, moreRoots);
 }
 
 // Sound groups started so far, in order.
 inline std::vector<std::string> Played() { return engine::Audio::Silent()->PlayedNames(); }
 inline int PlayCount(const std::string& group) { return engine::Audio::Silent()->PlayCount(group); }
+
+// Whole frames until the game clock reaches start + at.
+inline void StepTo(engine::Harness& h, double start, double at) {
+  while (engine::Clock::Time() + 1e-9 < start + at) h.Frame();
+}

@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/BoxCollider.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/DefaultUIAnim.h"
@@ -25,7 +26,9 @@ const char* kPopup = R"(
                   "outAnim": {"kind": "Out", "scale": {"enabled": true, "scale": [0.001, 0.001, 0.001], "duration": 0.3}}}}}],
    "children": [{"id": 31, "name": "I1", "rect": {"size": [50, 50]}}, {"id": 32, "name": "I2", "rect": {"size": [50, 50]}}]},
   {"name": "Mover", "rect": {"size": [100, 100]}, "components": [{"ViewItemDisplay": {"displayAnimType": "Move", "inAnimTime": 1}}]},
-  {"name": "Mover2", "rect": {"size": [100, 100]}, "components": [{"ViewItemDisplay": {"displayAnimType": "Move"}}]})";
+  {"name": "Mover2", "rect": {"size": [100, 100]}, "components": [{"ViewItemDisplay": {"displayAnimType": "Move"}}]},
+  {"name": "Fader", "rect": {"size": [100, 100]}, "components": [{"ViewItemDisplay": {"displayAnimType": "Fade"}}],
+   "children": [{"name": "Btn", "rect": {"size": [50, 50]}, "components": [{"Image": {}}, {"Button": {}}]}]})";
 
 class ItemDisplayTest : public ::testing::Test {
  protected:
@@ -185,6 +188,18 @@ TEST_F(ItemDisplayTest, ImmediateShowAfterAScaleHideKeepsTheScale) {
   EXPECT_FLOAT_EQ(Alpha("Popup"), 1);
   EXPECT_NEAR(ScaleOf("Popup"), 0.001f, 1e-6);
   EXPECT_TRUE(popup->isShowing());
+}
+
+TEST_F(ItemDisplayTest, ImmediateShowAfterAFadingHideTakesTapsAgain) {
+  ViewItemDisplay* fader = Display("Fader");
+  auto* btn = h.FindAny("Canvas/Fader/Btn")->GetComponent<Button>();
+  fader->ShowImmediately();
+  EXPECT_TRUE(btn->IsInteractable());
+  fader->Hide();
+  h.Seconds(0.5);
+  EXPECT_FALSE(btn->IsInteractable());
+  fader->ShowImmediately();
+  EXPECT_TRUE(btn->IsInteractable());
 }
 
 TEST_F(ItemDisplayTest, TheDefaultSoundOrTheNamedOne) {

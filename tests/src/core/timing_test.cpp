@@ -56,9 +56,19 @@ TEST_F(TimingTest, LimitExecPerOwnerAndInterval) {
   EXPECT_TRUE(limit->IsUsable("Once", -1, a));
   h.Seconds(5);
   EXPECT_FALSE(limit->IsUsable("Once", -1, a));
-  // A new owner never inherits a destroyed one's limits.
+  // A new owner never inherits a destroyed one's limits, even at the very address the old one had.
+  EXPECT_TRUE(LimitOnceExec::Instance()->IsUsable("k", a));
+  const void* oldAddress = a;
   DestroyNow(a->GetObject());
-  auto* c = SceneObject::Create("c")->AddComponent<Receiver>();
+  h.Frame();  // the memory goes back at the end of the frame
+  std::vector<SceneObject*> made;
+  Receiver* c = nullptr;
+  for (int i = 0; i < 64 && !c; ++i) {
+    made.push_back(SceneObject::Create("c"));
+    auto* r = made.back()->AddComponent<Receiver>();
+    if (static_cast<const void*>(r) == oldAddress) c = r;
+  }
+  if (!c) GTEST_SKIP() << "the allocator gave the old address to none of 64 new owners";
   EXPECT_TRUE(limit->IsUsable("Once", -1, c));
   EXPECT_TRUE(LimitOnceExec::Instance()->IsUsable("k", c));
   EXPECT_FALSE(LimitOnceExec::Instance()->IsUsable("k", c));
@@ -74,6 +84,23 @@ TEST_F(TimingTest, LimitsHoldAtATinyTimeScale) {
   EXPECT_FALSE(limit->IsUsable("k", 0.005f, a));
   h.Seconds(200);
   EXPECT_TRUE(limit->IsUsable("k", 0.005f, a));
+}
+
+// Past 1,000 s of game time a float holds a time only to about 6e-5 s, six real seconds at a scale of
+// 1e-5: limits and loops of a tenth of a millisecond keep their pace there only with times in double.
+TEST_F(TimingTest, LimitsAndLoopsKeepTheirPacePastAThousandSecondsAtATinyScale) {
+  auto* a = SceneObject::Create("a")->AddComponent<Receiver>();
+  h.Seconds(1000.5);
+  Clock::SetTimeScale(0.00001f);
+  int passed = 0, looped = 0;
+  LoopExec::Instance()->Add(LoopAction([&] { ++looped; }), 0.0001f, "k");
+  const double start = Clock::Time();
+  while (Clock::Time() - start < 0.0012 - 1e-9) {  // 120 s of real time
+    if (LimitExec::Instance()->IsUsable("k", 0.0001f, a)) ++passed;
+    h.Frame();
+  }
+  EXPECT_EQ(passed, 12);
+  EXPECT_EQ(looped, 12);
 }
 
 TEST_F(TimingTest, LoopExecRunsReplacesRandomisesAndSurvivesFailures) {

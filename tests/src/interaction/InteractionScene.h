@@ -6,6 +6,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "src/core/EngineUse.h"
+#include "tests/support/CameraCanvasScene.h"
 
 // Play tests of the interaction toolkit: the harness with hands, scenes from the fixtures.
 // The default camera and canvas give 100 screen pixels and 100 canvas units to the world unit,
@@ -24,13 +25,4 @@ inline bool Shown(SceneObject* o) { return o && o->ActiveInHierarchy(); }
 inline std::vector<std::string> Played() { return Audio::Silent()->PlayedNames(); }
 
 // A camera and a canvas that takes pointer rays, with the given children of the canvas.
-inline std::string CanvasScene(const std::string& canvasChildren) {
-  return R"({"objects": [
-    {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-     "components": [{"Camera": {}}]},
-    {"id": 2, "name": "Canvas", "rect": {},
-     "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": 1}}}, {"CanvasScaler": {}},
-                    {"PointerReceiver": {}}],
-     "children": [)" +
-         canvasChildren + "]}]}";
-}
+inline std::string CanvasScene(const std::string& canvasChildren) { return CameraCanvasScene(canvasChildren); }

@@ -49,6 +49,15 @@ class QuickLauncher : public DragItemAnimLauncher {
   void ShowGuide() override { Journal().push_back(Name() + " ShowGuide"); }
 };
 
+// Finds the drop wrong: sends the item home from inside AnimPlay.
+class WrongDropLauncher : public DragItemAnimLauncher {
+ public:
+  void AnimPlay(SceneObject* item) override {
+    Journal().push_back(Name() + " AnimPlay");
+    item->GetComponent<DragItem>()->BackHome();
+  }
+};
+
 // Arms its receiver (the message "Play") when played; a finish wired back calls NextStep.
 class ArmStep : public UIInteractiveTriggerItem {
  public:
@@ -86,6 +95,7 @@ inline void RegisterRoadTypes() {
       .Method("Done", &Recorder::Done);
   r.ComponentType<RecordingLauncher, DragItemAnimLauncher>("RecordingLauncher");
   r.ComponentType<QuickLauncher, DragItemAnimLauncher>("QuickLauncher").Field("drop", &QuickLauncher::drop);
+  r.ComponentType<WrongDropLauncher, DragItemAnimLauncher>("WrongDropLauncher");
   r.ComponentType<ArmStep, UIInteractiveTriggerItem>("ArmStep");
   r.ComponentType<WaitStep, UIInteractiveItem>("WaitStep").Field("delay", &WaitStep::delay);
 }

@@ -239,6 +239,38 @@ TEST_F(DragTest, AReactionThatHandsBackAtOnceSeesTheReachedTargetGone) {
   EXPECT_NEAR(markGroup->Alpha(), 1, 1e-4);
 }
 
+// The reached target goes by identity: a reaction on C that drops A, before it in the list, still
+// takes C (and only C) once it returns.
+TEST_F(DragTest, AReactionThatDropsAnEarlierTargetStillTakesTheReachedOne) {
+  Load(DragScene(R"("AutoPlay": true)", "ItemActionTrigger", kABC, R"({"QuickLauncher": {}})"));
+  h.FindAny("Canvas/C")->GetComponent<QuickLauncher>()->drop = "A";
+  Lift();
+  h.DragTo(ScreenOf(At("C")), 6);
+  EXPECT_EQ(Journal(), std::vector<std::string>{"C AnimPlay"});
+  EXPECT_EQ(Targets(), std::vector<std::string>{"B"});
+  EXPECT_FALSE(item->isFinish);
+  h.Release();
+}
+
+// A reaction that finds the drop wrong sends the item home from inside AnimPlay: on the last target
+// too it goes home unfinished, since the reached target is taken only after AnimPlay.
+TEST_F(DragTest, AWrongDropOnTheLastTargetGoesHomeUnfinished) {
+  Load(DragScene(R"("AutoPlay": true, "finEvent": [{"target": {"ref": 45}, "method": "Done"}])", "ItemActionTrigger",
+                 R"("targetTrans": [{"ref": 40}], "finMsg": {"TargetGO": {"ref": 44}, "MessageName": "Done"})",
+                 R"({"WrongDropLauncher": {}})"));
+  Lift();
+  h.DragTo(ScreenOf(At("A")), 6);
+  EXPECT_FALSE(item->isFinish);
+  EXPECT_TRUE(item->isBackHomeAniming);
+  // The trigger still reports its list done; the item's own finish never comes.
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"A AnimPlay", "M1 Done"}));
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_FALSE(item->isFinish);
+  EXPECT_EQ(WorldOf(item->GetObject()), home);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"A AnimPlay", "M1 Done"}));
+}
+
 TEST_F(DragTest, SecondTriggerKeepsItsTargetsAndSkipsAbsentOnes) {
   Load(DragScene(R"("AutoPlay": true)", "ItemActionTrigger2", kABC, R"({"QuickLauncher": {}})"));
   DestroyNow(h.Find("Canvas/A"));

@@ -270,6 +270,19 @@ TEST_F(PersistenceTest, Texture2DSLSavesAtTheImageChangeSizeAndClipsLargerSource
   EXPECT_EQ(saved.GetPixel32(0, 0), source->GetPixel32(0, 0));
   EXPECT_EQ(saved.GetPixel32(10, 25), (Color32{0, 0, 0, 0}));  // above the source
 
+  // A source narrower than the target: each row copies only the source's columns, the rest stays clear.
+  auto narrow = Painting(30, 40);
+  Show(reveal, narrow);
+  sl->SaveTexture();
+  ASSERT_TRUE(LoadImageFile(h->DataDir() + "/Reveal.png", saved, error)) << error;
+  ASSERT_EQ(saved.Width(), 40);
+  ASSERT_EQ(saved.Height(), 30);
+  for (int y : {0, 5, 29}) {
+    EXPECT_EQ(saved.GetPixel32(29, y), narrow->GetPixel32(29, y)) << y;
+    EXPECT_EQ(saved.GetPixel32(30, y), (Color32{0, 0, 0, 0})) << y;  // right of the source
+    EXPECT_EQ(saved.GetPixel32(39, y), (Color32{0, 0, 0, 0})) << y;
+  }
+
   // A painting with no size of its own takes the texture's; the kept size clips later saves.
   SceneObject* painting = h->Find("Canvas/Painting");
   Show(painting, Painting(64, 32));

@@ -6,14 +6,15 @@
 #include "engine/device/DesktopPlugin.h"
 #include "engine/host/Harness.h"
 #include "engine/time/Clock.h"
+#include "src/publishing/PublishingModule.h"
 #include "src/publishing/ShellPeers.h"
 
 namespace shelltest {
 
 // A start scene: a root canvas (1334 x 750 reference, matched on height) holding the ad manager
-// with the given fields, the start-up loading bar, the consent stand-in (when asked) and any
-// further children given as JSON objects.
-inline std::string StartScene(const std::string& managerFields, bool withStandIn = true,
+// with the given fields, the start-up loading bar, a consent view without its pages (when asked:
+// consent passed over, the hand-over at scene start) and any further children given as JSON objects.
+inline std::string StartScene(const std::string& managerFields, bool withConsent = true,
                               const std::string& extraChildren = "", const std::string& scaler = "{}") {
   std::string s = R"({"objects": [
     {"id": 1, "name": "Canvas", "rect": {},
@@ -23,8 +24,8 @@ inline std::string StartScene(const std::string& managerFields, bool withStandIn
        {"id": 2, "name": "MyADManager", "rect": {}, "components": [{"MyADManager": )" +
                   managerFields + R"(}]},
        {"id": 3, "name": "LoadingAnim", "rect": {}, "components": [{"LoadingAnim": {}}]})";
-  if (withStandIn) s += R"(,
-       {"id": 4, "name": "Consent", "components": [{"ConsentHandOverStandIn": {}}]})";
+  if (withConsent) s += R"(,
+       {"id": 4, "name": "Consent", "components": [{"PrivacyPolicyView": {"isUsePrivacyPolicy": false}}]})";
   if (!extraChildren.empty()) s += ",\n" + extraChildren;
   s += "]}]}";
   return s;
@@ -49,7 +50,10 @@ class FakeCanvas : public StartCanvasPeer {
 
 // Peers set by a test go when it ends.
 struct PeersReset {
-  ~PeersReset() { ShellPeers::Get() = ShellPeers{}; }
+  ~PeersReset() {
+    ShellPeers::Get() = ShellPeers{};
+    InstallShellPeers();
+  }
 };
 
 // A play scene with nothing of the shell in it.

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "src/core/EngineUse.h"
+#include "src/core/MyMessage.h"
+
+// A row or ring of arrow segments traced with one finger: each segment entered lights up to it and
+// opens the next; lifting early starts over; the last one finishes (effect, message, event).
+class ArrowOrbitBtn : public Component {
+ public:
+  Ref<Transform> btnParent;
+  std::vector<Ref<Transform>> btns;
+  MyMessage finishMessage;
+  CallbackList<> finishEvent;
+  std::string soundName = "箭头音效";
+  bool destoryWhenFinish = true;
+  bool autoHide = true;
+  int currentIndex = -1;
+  bool isFlicker = true;
+
+  // A copy of the template ("ArrowOrbitBtn" a row, "ArrowOrbitRoundBtn" a ring) under parent at the
+  // world position; none, with a log line, without the template.
+  static ArrowOrbitBtn* Create(Vec3 position, Transform* parent);
+  static ArrowOrbitBtn* CreateRound(Vec3 position, Transform* parent);
+
+  int count() const { return static_cast<int>(btns.size()); }
+  void Play();
+
+  void OnCreated() override;
+  void OnFrame() override;
+
+  static void Register();
+
+ private:
+  static ArrowOrbitBtn* CreateFrom(const char* path, Vec3 position, Transform* parent);
+  void Init();
+  void ResetTrace();
+  void Advance();
+  void Entered();
+  void Finish();
+  void SetAdapter(int index, bool on);
+};

@@ -1,0 +1,71 @@
+#include "src/interaction/ToolkitTypes.h"
+
+#include "src/core/presentation/SampleScrollViewCreater.h"
+#include "src/interaction/Arrow.h"
+#include "src/interaction/ArrowOrbitBtn.h"
+#include "src/interaction/DragBtn.h"
+#include "src/interaction/DragBtnCreater.h"
+#include "src/interaction/DragBtnSwitch.h"
+#include "src/interaction/DragDrawLineManager.h"
+#include "src/interaction/DragItemWithArrowBtn.h"
+#include "src/interaction/DragDirectionCheckBtn.h"
+#include "src/interaction/ItemCarry.h"
+#include "src/interaction/ItemFlyInOut.h"
+#include "src/interaction/ItemTrigger.h"
+#include "src/interaction/PourTools.h"
+#include "src/interaction/RepeatedlyDragItemToChange.h"
+#include "src/interaction/RotateBtn.h"
+#include "src/interaction/StepFinish.h"
+#include "src/interaction/ScrollViewDragItem.h"
+#include "src/interaction/ScrollViewDragItemCreater.h"
+#include "src/interaction/ScrollViewWithDragCreateBtn.h"
+#include "src/interaction/UIButtonChange.h"
+
+namespace {
+
+void FitListItem(SceneObject* item, bool isVerticalListener, bool isHorizontalListener) {
+  auto* creater = item->GetOrAddComponent<DragBtnCreater>();
+  creater->isVerticalListener = isVerticalListener;
+  creater->isHorizontalListener = isHorizontalListener;
+  item->GetOrAddComponent<DragDirectionCheckBtn>();
+}
+
+void FitListCopy(SceneObject* copy, unsigned castLayerMask) {
+  auto* btn = copy->GetOrAddComponent<DragBtn>();
+  btn->myTriggerCheck = MyTriggerCheck{};
+  btn->myTriggerCheck.castLayerMask = castLayerMask;
+  if (auto* c = copy->GetComponent<DragBtnCreater>()) DestroyNow(c);
+  if (auto* c = copy->GetComponent<DragDirectionCheckBtn>()) DestroyNow(c);
+}
+
+}  // namespace
+
+void RegisterHandsToolsAndListsTypes() {
+  SampleScrollViewCreater::FitItem = &FitListItem;
+  SampleScrollViewCreater::FitCopy = &FitListCopy;
+  DragDirectionCheckBtn::Register();
+  DragBtnCreater::Register();
+  DragBtn::Register();
+  DragBtnSwitch::Register();
+  UIButtonChange::Register();
+  ScrollViewWithDragCreateBtn::Register();
+  ScrollViewDragItemCreater::Register();
+  ScrollViewDragItem::Register();
+  ArrowOrbitBtn::Register();
+  Arrow::Register();
+  DragItemWithArrowBtn::Register();
+  RegisterRotationControls();
+  RegisterTracing();
+  RegisterMultiTargetSteps();
+  ItemTrigger::Register();
+  RegisterCarryItems();
+  ItemFlyInOut::Register();
+  RegisterPourTools();
+}
+
+void ResetHandsToolsAndListsStatics() {
+  DragBtn::ResetStatics();
+  ScrollViewDragItem::ResetStatics();
+  Arrow::ResetStatics();
+  Arrow_point::ResetStatics();
+}

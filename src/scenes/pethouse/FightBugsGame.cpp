@@ -1,0 +1,126 @@
+#include "src/scenes/pethouse/FightBugsGame.h"
+
+#include "engine/time/Random.h"
+#include "engine/tween/Tween.h"
+#include "src/core/LimitExec.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/MySuperInvoke.h"
+#include "src/core/PointerDown.h"
+#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/scenes/pethouse/PetHouseTools.h"
+
+void FightBugsGame::Register() {
+  TypeRegistry::Get()
+      .ComponentType<FightBugsGame>("FightBugsGame")
+      .Field("scoreMax", &FightBugsGame::scoreMax)
+      .Field("liZi", &FightBugsGame::liZi)
+      .Field("score", &FightBugsGame::score)
+      .Field("finEvent", &FightBugsGame::finEvent)
+      .Method("Play", &FightBugsGame::Play)
+      .Method("AddScore", &FightBugsGame::AddScore)
+      .Method("Finish", &FightBugsGame::Finish);
+}
+
+void FightBugsGame::OnFirstFrame() {
+  scoreMax = static_cast<int>(GetObject()->GetComponentsInChildren<FightBugItemCtrl>().size());
+}
+
+void FightBugsGame::Play() {
+  if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Show();
+}
+
+void FightBugsGame::AddScore() {
+  if (score == 0) PetHouseTools::BarShowWithZero();
+  ++score;
+  PetHouseTools::BarMove(scoreMax > 0 ? static_cast<float>(score) / static_cast<float>(scoreMax) : 1.0f, 0.2f);
+  if (score < scoreMax) return;
+  PetHouseTools::BarHide(0.5f);
+  Ref<FightBugsGame> self(this);
+  MySuperInvoke::Run(0.5f, [self] {
+    if (self) self->Finish();
+  });
+}
+
+void FightBugsGame::Finish() {
+  finEvent.Invoke();
+  if (liZi) {
+    liZi->GetObject()->SetActive(true);
+    liZi->Play();
+  }
+  MyPlaySound::SmallSuccess();
+  Ref<FightBugsGame> self(this);
+  MySuperInvoke::Run(1, [self] {
+    if (!self) return;
+    if (auto* display = self->GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
+  });
+}
+
+void FightBugItemCtrl::Register() {
+  using C = FightBugItemCtrl;
+  TypeRegistry::Get()
+      .ComponentType<C>("FightBugItemCtrl")
+      .Field("noraml", &C::noraml)
+      .Field("dead", &C::dead)
+      .Field("isDead", &C::isDead)
+      .Field("startPos", &C::startPos)
+      .Field("endPos", &C::endPos)
+      .Field("moveTimeMin", &C::moveTimeMin)
+      .Field("moveTimeMax", &C::moveTimeMax)
+      .Field("finEvent", &C::finEvent)
+      .Method("Move", &C::Move)
+      .Method("Move2", &C::Move2)
+      .Method("Click", &C::Click)
+      .Method("Play", &C::Play)
+      .Method("Finish", &C::Finish);
+}
+
+void FightBugItemCtrl::OnCreated() {
+  GetObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([this] { Click(); }, this);
+  if (dead) MyUGUI::FadeImmediate(dead.Get(), 0.0f);
+  if (startPos) GetTransform()->SetPosition(startPos->Position());
+  Move();
+}
+
+void FightBugItemCtrl::Walk(Transform* to, bool out) {
+  if (isDead || !to) return;
+  MyUGUI::LookAt(GetTransform(), to, Direction::Up);
+  Ref<FightBugItemCtrl> self(this);
+  Ref<Transform> target(to);
+  MySuperInvoke::Run(0.2f, [self, target, out] {
+    FightBugItemCtrl* bug = self.Get();
+    if (!bug || bug->isDead || !target) return;
+    const float seconds = Random::Range(bug->moveTimeMin, bug->moveTimeMax);
+    Tweens::Move(bug->GetTransform(), target->Position(), seconds);
+    MySuperInvoke::Run(seconds + 0.5f, [self, out] {
+      if (!self) return;
+      if (out) {
+        self->Move2();
+      } else {
+        self->Move();
+      }
+    });
+  });
+}
+
+void FightBugItemCtrl::OnFrame() {
+  if (isDead) Tweens::Kill(GetTransform(), false);
+}
+
+void FightBugItemCtrl::Click() {
+  // Squashed once: a dead insect still lies there, faded, and a tap on it must not count again.
+  if (isDead) return;
+  isDead = true;
+  Tweens::Kill(GetTransform(), false);
+  if (!LimitExec::Instance()->IsUsable("Click", 10, this)) return;
+  MyPlaySound::Play("拍虫子");
+  MyPlaySound::Play("虫子惨叫");
+  ParticleManager::SmallSuccess(GetTransform());
+  if (dead) MyUGUI::Fade(dead.Get(), 1.0f, 0.25f);
+  Ref<FightBugItemCtrl> self(this);
+  MySuperInvoke::Run(0.8f, [self] {
+    if (self) MyUGUI::Fade(self->GetTransform(), 0.0f, 0.5f);
+  });
+  if (auto* game = GetObject()->GetComponentInParent<FightBugsGame>()) game->AddScore();
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+#include "src/core/EngineUse.h"
+
+// Steps the pet house's rooms and games share.
+class PetHouseTools {
+ public:
+  // The stored pet's entry among count entries; -1, with one log line naming who, when the store
+  // holds an index past them (the entry lists are scene data, the store outlives them).
+  static int PetSlot(size_t count, std::string_view who);
+  // Children not yet destroyed.
+  static int LiveChildCount(Transform* parent);
+  // Every child, at the end of the frame.
+  static void DestroyChildren(Transform* parent);
+  // A hint shown for seconds, then hidden.
+  static void ShowFor(SceneObject* hint, float seconds);
+
+  // The scene's shared progress bar, when it has one.
+  static void BarShowWithZero();
+  static void BarMove(float value, float duration);
+  // Hidden delay seconds from now.
+  static void BarHide(float delay);
+};

@@ -1,0 +1,169 @@
+#include "src/scenes/pethouse/TiaoShengGame.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/time/Clock.h"
+#include "src/core/LimitExec.h"
+#include "src/core/MySuperInvoke.h"
+#include "src/core/presentation/CountDown.h"
+#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/UIJumpAnim.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/WordFlowEffectManager.h"
+#include "src/interaction/Guide.h"
+#include "src/scenes/pethouse/CanTingPetCtrl.h"
+#include "src/scenes/pethouse/CanTingPetSelectCtrl.h"
+#include "src/scenes/pethouse/HuaYuanGameManager.h"
+#include "src/scenes/pethouse/PetHouseTools.h"
+
+void TiaoShengGame::Register() {
+  using G = TiaoShengGame;
+  TypeRegistry::Get()
+      .ComponentType<G>("TiaoShengGame")
+      .Field("imgs", &G::imgs)
+      .Field("time", &G::time)
+      .Field("index", &G::index)
+      .Field("fadeTime", &G::fadeTime)
+      .Field("lastPlayTime", &G::lastPlayTime)
+      .Field("jumpAnim", &G::jumpAnim)
+      .Field("successPos", &G::successPos)
+      .Field("failPos1", &G::failPos1)
+      .Field("countDown", &G::countDown)
+      .Field("canTingPetSelectCtrl", &G::canTingPetSelectCtrl)
+      .Field("jumpTime", &G::jumpTime)
+      .Field("jumpSuccess", &G::jumpSuccess)
+      .Field("isPlaying", &G::isPlaying)
+      .Field("score", &G::score)
+      .Field("finEvent", &G::finEvent)
+      .Method("Init", &G::Init)
+      .Method("Play", &G::Play)
+      .Method("ShowNext", &G::ShowNext)
+      .Method("ReStart", &G::ReStart)
+      .Method("AddScore", &G::AddScore)
+      .Method("Finish", &G::Finish)
+      .Method("Stop", &G::Stop);
+}
+
+void TiaoShengGame::Init() {
+  if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->ShowImmediately();
+}
+
+void TiaoShengGame::ShowOnly(int shown) {
+  for (size_t i = 0; i < imgs.size(); ++i) {
+    Transform* img = imgs[i].Get();
+    if (!img) continue;
+    const bool on = static_cast<int>(i) == shown;
+    img->GetObject()->SetActive(on);
+    MyUGUI::FadeImmediate(img, on ? 1.0f : 0.0f);
+  }
+}
+
+void TiaoShengGame::Play() {
+  if (countDown) countDown->Play();
+  score = 0;
+  if (canTingPetSelectCtrl) canTingPetSelectCtrl->Reset();
+  Ref<TiaoShengGame> self(this);
+  MySuperInvoke::Run(3, [self] {
+    TiaoShengGame* g = self.Get();
+    if (!g) return;
+    g->isPlaying = true;
+    g->ShowOnly(g->index);
+    MySuperInvoke::Run(0.2f, [self] {
+      TiaoShengGame* game = self.Get();
+      if (!game || game->jumpTime >= 0) return;
+      Clock::SetTimeScale(kTeachScale);
+      if (Guide* guide = Guide::Instance()) guide->CreateAt(game->GetTransform());
+    });
+  });
+}
+
+void TiaoShengGame::ShowNext() {
+  if (imgs.empty()) return;
+  if (index < 0 || index >= static_cast<int>(imgs.size())) index = 0;
+  if (Transform* old = imgs[static_cast<size_t>(index)].Get()) {
+    old->GetObject()->SetActive(true);
+    MyUGUI::Fade(old, 0.0f, fadeTime);
+  }
+  index = (index + 1) % static_cast<int>(imgs.size());
+  if (Transform* now = imgs[static_cast<size_t>(index)].Get()) {
+    now->GetObject()->SetActive(true);
+    MyUGUI::Fade(now, 1.0f, fadeTime);
+  }
+}
+
+void TiaoShengGame::OnFrame() {
+  if (!isPlaying) return;
+  const double now = Clock::Time();
+  if (now > lastPlayTime + time) {
+    lastPlayTime = now;
+    ShowNext();
+    if (index == kUnderPet) Judge(now);
+  }
+  if (!isPlaying) return;
+  if (Input::GetKeyDown(KeyCode::Space) || Input::GetMouseButton(0)) {
+    // The first touch ends the lesson; its hand would otherwise stay over the garden.
+    if (Clock::TimeScale() == kTeachScale)
+      if (Guide* guide = Guide::Instance()) guide->End();
+    Clock::SetTimeScale(1);
+    if (LimitExec::Instance()->IsUsable("Jump", kJumpEvery, this)) {
+      if (jumpAnim) jumpAnim->PlayOneTime();
+      jumpTime = Clock::Time();
+      jumpSuccess = true;
+    }
+  }
+}
+
+void TiaoShengGame::Judge(double now) {
+  const double d = std::abs(now - jumpTime);
+  if (d < time || d > 10 * time) {
+    WordFlowEffectManager::Instance()->ShowFail(failPos1.Get());
+    jumpSuccess = false;
+    if (CanTingPetCtrl* pet = CanTingPetCtrl::Instance.Get()) {
+      pet->JumpFail();
+    } else {
+      Log::Warning("TiaoShengGame: no pet puppet to trip");
+    }
+    ReStart();
+  } else if (jumpSuccess) {
+    WordFlowEffectManager::Instance()->ShowSuccess(successPos.Get());
+    jumpSuccess = false;
+    AddScore();
+  }
+}
+
+void TiaoShengGame::ReStart() {
+  isPlaying = true;
+  lastPlayTime = Clock::Time() + 2;
+  Ref<TiaoShengGame> self(this);
+  MySuperInvoke::Run(2, [self] {
+    TiaoShengGame* g = self.Get();
+    if (!g) return;
+    g->index = 0;
+    g->ShowOnly(0);
+  });
+}
+
+void TiaoShengGame::AddScore() {
+  if (score == 0) PetHouseTools::BarShowWithZero();
+  ++score;
+  PetHouseTools::BarMove(static_cast<float>(score) / kScoreMax, 0.2f);
+  if (score > kScoreMax - 1) {
+    isPlaying = false;
+    PetHouseTools::BarHide(0.8f);
+    Ref<TiaoShengGame> self(this);
+    MySuperInvoke::Run(0.8f, [self] {
+      if (self) self->Finish();
+    });
+  }
+}
+
+void TiaoShengGame::Finish() {
+  finEvent.Invoke();
+  HuaYuanGameManager::Instance()->Finish();
+  Ref<TiaoShengGame> self(this);
+  MySuperInvoke::Run(1.7f, [self] {
+    if (!self) return;
+    if (auto* display = self->GetObject()->GetComponent<ViewItemDisplay>()) display->HideImmediately();
+  });
+}

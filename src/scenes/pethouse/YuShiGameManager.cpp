@@ -1,0 +1,192 @@
+#include "src/scenes/pethouse/YuShiGameManager.h"
+
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/LimitExec.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/MySuperInvoke.h"
+#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/interaction/DragItem.h"
+#include "src/interaction/DragItemCompanions.h"
+#include "src/interaction/Guide.h"
+#include "src/scenes/pethouse/FightBugsGame.h"
+#include "src/scenes/pethouse/JianZhiJiaGame.h"
+#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
+
+void YuShiGameManager::Register() {
+  using M = YuShiGameManager;
+  TypeRegistry::Get()
+      .ComponentType<M>("YuShiGameManager")
+      .Field("uiView", &M::uiView)
+      .Field("muYuLu", &M::muYuLu)
+      .Field("huaSa", &M::huaSa)
+      .Field("chuiFengJi", &M::chuiFengJi)
+      .Field("shuZi", &M::shuZi)
+      .Field("fangDaJing", &M::fangDaJing)
+      .Field("fangDaJingGame", &M::fangDaJingGame)
+      .Field("zhiJiaJian", &M::zhiJiaJian)
+      .Field("zhiJiaJianGame", &M::zhiJiaJianGame)
+      .Field("zhiJiaOld", &M::zhiJiaOld)
+      .Field("finEvent", &M::finEvent)
+      .Method("Play", &M::Play)
+      .Method("MuYuLuStart", &M::MuYuLuStart)
+      .Method("HuaSaStart", &M::HuaSaStart)
+      .Method("ChuiFengJiStart", &M::ChuiFengJiStart)
+      .Method("ShuZiStart", &M::ShuZiStart)
+      .Method("FangDaJingGameStart", &M::FangDaJingGameStart)
+      .Method("FangDaJingGameOver", &M::FangDaJingGameOver)
+      .Method("ZhiJiaJianGameStart", &M::ZhiJiaJianGameStart)
+      .Method("ZhiJiaJianGameOver", &M::ZhiJiaJianGameOver)
+      .Method("Finish", &M::Finish);
+}
+
+void YuShiGameManager::OnCreated() {
+  XiangFaKuangCtrl::Instance()->ChangeShowNames({"换装", "卧室", "练歌", "厨房"});
+  if (fangDaJing)
+    fangDaJing->triggerEvent.AddListener([this] {
+      if (fangDaJingGame) fangDaJingGame->Play();
+    }, this);
+  if (fangDaJingGame) fangDaJingGame->finEvent.AddListener([this] { FangDaJingGameOver(); }, this);
+  if (zhiJiaJian)
+    zhiJiaJian->triggerEvent.AddListener([this] {
+      if (zhiJiaJianGame) zhiJiaJianGame->Play();
+    }, this);
+  if (zhiJiaJianGame) zhiJiaJianGame->finEvent.AddListener([this] { ZhiJiaJianGameOver(); }, this);
+}
+
+void YuShiGameManager::Play() {
+  Ref<YuShiGameManager> self(this);
+  MySuperInvoke::Run(0.5f, [self] {
+    if (self && self->uiView) self->uiView->Show();
+  });
+  MySuperInvoke::Run(1.3f, [self] {
+    if (self) self->MuYuLuStart();
+  });
+}
+
+void YuShiGameManager::MuYuLuStart() {
+  if (!muYuLu) return;
+  muYuLu->Play();
+  muYuLu->finEvent.AddListener([this] { HuaSaStart(); }, this);
+}
+
+void YuShiGameManager::HuaSaStart() {
+  if (!huaSa) return;
+  huaSa->Play();
+  huaSa->finEvent.AddListener([this] { ChuiFengJiStart(); }, this);
+}
+
+void YuShiGameManager::ChuiFengJiStart() {
+  if (!chuiFengJi) return;
+  chuiFengJi->Play();
+  chuiFengJi->finEvent.AddListener([this] { ShuZiStart(); }, this);
+}
+
+void YuShiGameManager::ShuZiStart() {
+  if (!shuZi) return;
+  shuZi->Play();
+  shuZi->finEvent.AddListener([this] { FangDaJingGameStart(); }, this);
+}
+
+void YuShiGameManager::FangDaJingGameStart() {
+  if (fangDaJing) fangDaJing->Play();
+}
+
+void YuShiGameManager::FangDaJingGameOver() {
+  Ref<YuShiGameManager> self(this);
+  MySuperInvoke::Run(1, [self] {
+    YuShiGameManager* m = self.Get();
+    if (!m) return;
+    if (auto* glass = m->fangDaJing ? m->fangDaJing->GetObject()->GetComponent<DragItem>() : nullptr) glass->ShowMark();
+    MySuperInvoke::Run(2.5f, [self] {
+      if (self && self->zhiJiaJian) self->zhiJiaJian->Play();
+    });
+  });
+}
+
+void YuShiGameManager::ZhiJiaJianGameStart() {
+  if (zhiJiaJianGame) zhiJiaJianGame->Play();
+}
+
+void YuShiGameManager::ZhiJiaJianGameOver() {
+  Ref<YuShiGameManager> self(this);
+  MySuperInvoke::Run(1, [self] {
+    YuShiGameManager* m = self.Get();
+    if (!m) return;
+    if (m->zhiJiaOld) {
+      MyUGUI::Fade(m->zhiJiaOld.Get(), 0.0f, 0.5f);
+      ParticleManager::SmallSuccess(m->zhiJiaOld.Get());
+    }
+    MyPlaySound::SmallSuccess();
+    MySuperInvoke::Run(1.5f, [self] {
+      YuShiGameManager* mm = self.Get();
+      if (!mm) return;
+      if (auto* clipper = mm->zhiJiaJian ? mm->zhiJiaJian->GetObject()->GetComponent<DragItem>() : nullptr)
+        clipper->ShowMark();
+      MySuperInvoke::Run(2.5f, [self] {
+        if (self) self->Finish();
+      });
+    });
+  });
+}
+
+void YuShiGameManager::Finish() {
+  finEvent.Invoke();
+  if (uiView) uiView->Hide();
+  MySuperInvoke::Run(0.8f, [] { XiangFaKuangCtrl::Instance()->Play(); });
+}
+
+void PetShowerCtrl::Register() {
+  TypeRegistry::Get()
+      .ComponentType<PetShowerCtrl>("PetShowerCtrl")
+      .Field("huaSa", &PetShowerCtrl::huaSa)
+      .Field("shuYeArray", &PetShowerCtrl::shuYeArray)
+      .Field("finEvent", &PetShowerCtrl::finEvent)
+      .Method("Play", &PetShowerCtrl::Play)
+      .Method("HuaSaValueChange", &PetShowerCtrl::HuaSaValueChange)
+      .Method("Finish", &PetShowerCtrl::Finish);
+}
+
+void PetShowerCtrl::Play() {
+  if (!huaSa) return;
+  huaSa->Play();
+  huaSa->valueChangeEvent.AddListener([this](float value) { HuaSaValueChange(value); }, this);
+  huaSa->finEvent.AddListener([this] { Finish(); }, this);
+}
+
+void PetShowerCtrl::HuaSaValueChange(float value) {
+  const size_t n = shuYeArray.size();
+  if (n == 0) return;
+  const float step = 1.0f / static_cast<float>(n);
+  for (size_t k = 0; k < n; ++k) {
+    if (!(step * static_cast<float>(k + 1) < value)) continue;
+    if (!LimitExec::Instance()->IsUsable("HuaSaValueChange" + std::to_string(k), -1, this)) continue;
+    if (SceneObject* item = shuYeArray[k].Get()) MyUGUI::AnchorMoveToWithFade(item->GetTransform(), Vec2(0, -200), 2);
+  }
+}
+
+void YuShiPaoPaoAnim::Register() {
+  TypeRegistry::Get()
+      .ComponentType<YuShiPaoPaoAnim, DragItemAnimLauncher>("YuShiPaoPaoAnim")
+      .Field("finEvent", &YuShiPaoPaoAnim::finEvent)
+      .Method("Play", &YuShiPaoPaoAnim::Play)
+      .Method("Finish", &YuShiPaoPaoAnim::Finish);
+}
+
+void YuShiPaoPaoAnim::AnimPlay(SceneObject* targetGO) {
+  if (Guide* guide = Guide::Instance()) guide->End();
+  if (IsAlive(targetGO)) {
+    targetGO->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Ref<SceneObject> item(targetGO);
+    MySuperInvoke::Run(0.01f, [item] {
+      if (!item) return;
+      item->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
+      if (auto* drag = item->GetComponent<DragItem>()) drag->ContinueCtrl();
+    });
+  }
+  if (auto* display = GetObject()->GetOrAddComponent<ViewItemDisplay>()) display->Show();
+  MyPlaySound::Play("doudou");
+}

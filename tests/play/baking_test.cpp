@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/interaction/Inventories.h"
+#include "src/interaction/ItemFlyInOut.h"
+#include "src/interaction/RotateBtn.h"
+#include "src/interaction/UIInteractiveManager.h"
+#include "tests/play/PlaySupport.h"
+
+// The bakery played from its scene file by touches through the real event path.
+namespace {
+
+using namespace play;
+
+Vec2 Screen(Vec3 w) { return {667 + 100 * w.x, 375 + 100 * w.y}; }
+
+class BakingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Baking"));
+    h.Frames(2);
+    steps = At("Steps")->GetComponent<UIInteractiveManager>();
+  }
+  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
+  Vec3 W(const std::string& path) {
+    SceneObject* o = At(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetTransform()->Position() : Vec3{};
+  }
+  int Step() const { return steps->currentIndex; }
+  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
+  float Alpha(const std::string& path) {
+    auto* g = At(path)->GetComponent<CanvasGroup>();
+    return g ? g->Alpha() : 1.0f;
+  }
+  int Units(const std::string& path) { return At(path)->GetComponent<ItemInventory>()->itemCount; }
+  void Shot(const std::string& name) {
+    h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-" + name + ".png");
+  }
+  bool WaitStep(int index, double seconds) {
+    return FramesUntil(h, [&] { return Step() == index; }, seconds);
+  }
+  // The flyer's tool dragged from where it flew in to its stand-by place; the pour runs by itself.
+  void Pour(const std::string& flyer) {
+    SCOPED_TRACE(flyer);
+    h.Seconds(0.6);
+    h.Press(Screen(W(flyer + "/Slot/Tool")));
+    h.DragTo(Screen(W(flyer + "/StandBy")), 12);
+    h.Release();
+  }
+  void Around(Vec3 centre, float radius, float fromDeg, float toDeg, int steps_) {
+    for (int i = 0; i <= steps_; ++i) {
+      float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps_)) * 3.14159265f / 180;
+      h.MoveTo(Screen(centre + Vec3{radius * std::cos(a), radius * std::sin(a), 0}));
+      h.Seconds(0.05);
+    }
+  }
+  PlayHarness h;
+  UIInteractiveManager* steps = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
+  // 1. The hand carries three strawberries into the bowl while the finger stays down.
+  ASSERT_EQ(Step(), 0);
+  h.Press(Screen(W("BerryHand")));
+  // Nearest the bowl first, so the hand's way to the next one passes no other.
+  for (int i : {2, 1, 0}) {
+    SCOPED_TRACE(i);
+    h.DragTo(Screen(W("Berries/Strawberry" + std::to_string(i))), 10);
+    h.Seconds(0.2);
+    h.DragTo(Screen(W("BowlTop")), 10);
+    h.Seconds(0.7);
+  }
+  h.Release();
+  ASSERT_TRUE(WaitStep(1, 2)) << "the last arrival moves the bakery on";
+  EXPECT_EQ(At("Berries")->GetTransform()->ChildCount(), 0);
+
+  // 2. Four pour tools: each flies in, is dragged above the bowl, pours and leaves.
+  Pour("Flour");
+  int flour = Heard("倒面粉");
+  ASSERT_TRUE(FramesUntil(h, [&] { return Heard("倒面粉") > 0; }, 3));
+  (void)flour;
+  h.Seconds(1.0);
+  Shot("baking-pour");
+  ASSERT_TRUE(WaitStep(2, 5));
+  EXPECT_NEAR(Alpha("FlourIn"), 1, 0.05f);
+  Pour("Milk");
+  ASSERT_TRUE(WaitStep(3, 5));
+  EXPECT_EQ(Heard("倒牛奶"), 1);
+  Pour("Sprinkles");
+  ASSERT_TRUE(WaitStep(4, 5));
+  Pour("Chips");
+  ASSERT_TRUE(WaitStep(5, 6));
+  EXPECT_EQ(At("ChipBowl")->GetTransform()->ChildCount(), 4) << "the chips lie in the bowl";
+  EXPECT_EQ(Heard("物品离场"), 4);
+
+  // 3. Stirred round, then cranked smooth.
+  h.Seconds(0.2);
+  Vec3 pivot = W("Stir/Pivot");
+  h.Press(Screen(pivot + Vec3{0.9f, 0, 0}));
+  Around(pivot, 0.9f, 0, 400, 40);
+  h.Release();
+  ASSERT_TRUE(WaitStep(6, 1));
+  EXPECT_GT(Heard("搅拌"), 0);
+  h.Seconds(0.6);
+  Vec3 crank = W("Crank");
+  h.Press(Screen(crank));
+  for (int i = 0; i < 40 && Step() == 6; ++i) {
+    h.MoveTo(Screen(crank + Vec3{i % 2 ? 0.3f : -0.3f, 0, 0}));
+    h.Seconds(0.06);
+  }
+  h.Release();
+  ASSERT_TRUE(WaitStep(7, 1));
+  EXPECT_NEAR(Alpha("Smooth"), 1, 0.05f);
+
+  // 4. The oven knob turned, then the oven door tapped.
+  auto* knob = At("Oven/Knob")->GetComponent<RotateBtn>();
+  h.Press(Screen(W("Oven/Knob")));
+  h.DragTo(Screen(W("Oven/KnobCentre") + Vec3{0.5f, 0, 0}), 6);
+  h.Release();
+  EXPECT_NEAR(knob->angle, 90, 1);
+  h.Tap(Screen(W("Oven/Door")));
+  ASSERT_TRUE(WaitStep(8, 1));
+
+  // 5. Cookies from the jar onto both plates.
+  h.Press(Screen(W("Cookies/CookieHand")));
+  for (const char* plate : {"Plate0", "Plate1", "Plate1"}) {
+    h.DragTo(Screen(W("Cookies/Jar")), 10);
+    h.Seconds(0.3);
+    h.DragTo(Screen(W(std::string("Cookies/") + plate)), 10);
+    h.Seconds(0.3);
+  }
+  h.Release();
+  EXPECT_EQ(Units("Cookies/Jar"), 0);
+  EXPECT_EQ(Units("Cookies/Plate1"), 2);
+  ASSERT_TRUE(WaitStep(9, 1));
+
+  // 6. The candles lit one after another.
+  h.Press(Screen(W("CandleHand")));
+  for (int i = 0; i < 3; ++i) {
+    h.DragTo(Screen(W("Candles/Flame" + std::to_string(i))), 8);
+    h.Seconds(0.3);
+  }
+  h.Release();
+  ASSERT_TRUE(WaitStep(10, 1));
+
+  // 7. The icing bag over each cupcake and the cake box.
+  h.Seconds(0.3);
+  h.Press(Screen(W("Icing/Bags/Bag")));
+  for (int i = 0; i < 3; ++i) h.DragTo(Screen(W("Icing/Cupcakes/Cupcake" + std::to_string(i))), 8);
+  h.DragTo(Screen(W("Icing/Cupcakes/CakeBox")), 8);
+  h.Release();
+  EXPECT_NEAR(Alpha("Icing/Cupcakes/Cupcake2/Iced"), 1, 0.01f);
+  ASSERT_TRUE(FramesUntil(h, [&] { return steps->isFinish; }, 3));
+  ASSERT_TRUE(FramesUntil(h, [&] { return At("Victory")->GetComponent<ViewDisplay>()->isShowing(); }, 3));
+  h.Seconds(1);
+  Shot("baking-victory");
+  h.Tap(Screen(W("Victory/group_1_Scale/Panel/NextBtn")));
+  ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 10));
+}

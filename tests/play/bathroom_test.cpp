@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "src/core/presentation/MyUGUI.h"
+#include "src/interaction/DragItemCompanions.h"
+#include "src/scenes/pethouse/FightBugsGame.h"
+#include "src/scenes/pethouse/JianZhiJiaGame.h"
+#include "src/scenes/pethouse/YuShiGameManager.h"
+#include "src/core/presentation/ProgressBar.h"
+#include "tests/play/PetHousePlay.h"
+
+// The shipped bathroom reached from the house map with a pet chosen and played as a child plays it:
+// the body wash dragged over the patches, the shower, dryer and comb rubbed over the pet, the
+// magnifier and its insects, the clipper and its nails, then the bubble.
+namespace {
+
+using namespace play;
+
+constexpr const char* kTools = "Canvas/Tools/";
+constexpr const char* kPet = "Canvas/Room/Pet/";
+
+class BathroomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnterFromHouse(h, 0, "BathroomBtn", "浴室");
+    h.Seconds(1.2);  // the loader's fade-in
+  }
+
+  YuShiGameManager* Bath() { return h.FindAny("YuShi")->GetComponent<YuShiGameManager>(); }
+
+  // The body wash from its place over each patch in turn, then let go; it flies home.
+  void Wash() {
+    auto* bottle = Bath()->muYuLu.Get();
+    ASSERT_TRUE(FramesUntil(h, [&] { return bottle->isActive; }, 4));
+    ASSERT_TRUE(h.Press(std::string(kTools) + "BodyWash/Icon"));
+
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(h.DragTo(std::string(kPet) + "Patch" + std::to_string(i), 10));
+      h.Frames(3);
+    }
+    h.Release();
+    ASSERT_TRUE(FramesUntil(h, [&] { return bottle->isFinish; }, 3));
+  }
+
+  // A rubbing tool pressed and held over the pet until its value reaches 1; for each stuck item,
+  // the step (tenths) at which it started to come off.
+  std::vector<int> Rub(const std::string& tool, DragWithFloatValue2* step, const std::vector<Transform*>& stuck) {
+    std::vector<int> offAt(stuck.size(), -1);
+    std::vector<float> y;
+    for (Transform* t : stuck) y.push_back(t->LocalPosition().y);
+    EXPECT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, std::string(kTools) + tool); }, 3)) << tool;
+    h.Seconds(1);
+    EXPECT_TRUE(h.Press(std::string(kTools) + tool + "/Icon"));
+    const Vec2 c = h.ScreenPointOf(std::string(kPet) + "Zone");
+    h.DragTo(c, 10);
+    // Rubbed to and fro over the pet.
+    for (int i = 0; i < 80; ++i) {
+      h.DragTo(Vec2(c.x + (i % 2 ? 60.0f : -60.0f), c.y), 3);
+      const int steps = static_cast<int>(std::lround(step->Value() * 10));
+      for (size_t k = 0; k < stuck.size(); ++k)
+        if (offAt[k] < 0 && stuck[k]->LocalPosition().y != y[k]) offAt[k] = steps;
+      if (step->Value() >= 1 && std::find(offAt.begin(), offAt.end(), -1) == offAt.end()) break;
+    }
+    h.Release();
+    return offAt;
+  }
+
+  std::vector<Transform*> Stuck(const std::string& name, int n) {
+    std::vector<Transform*> out;
+    for (int i = 0; i < n; ++i) out.push_back(h.FindAny(kPet + name + std::to_string(i))->GetTransform());
+    return out;
+  }
+
+  // A one-use tool from the panel onto the pet.
+  void UseOnPet(const std::string& tool) {
+    auto* item = h.FindAny(std::string(kTools) + tool)->GetComponent<DragItem>();
+    ASSERT_TRUE(FramesUntil(h, [&] { return item->isActive; }, 6)) << tool;
+    ASSERT_TRUE(h.Press(std::string(kTools) + tool + "/Icon"));
+    ASSERT_TRUE(h.DragTo(std::string(kPet) + "Zone", 10));
+    h.Frames(2);
+    h.Release();
+  }
+
+  PlayHarness h;
+};
+
+}  // namespace
+
+TEST_F(BathroomTest, TheWholeCareChainToTheBubble) {
+  YuShiGameManager* bath = Bath();
+  // Patches show with their pop as the body wash reaches them.
+  Wash();
+  EXPECT_EQ(Count("doudou"), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(DisplayShowing(h, std::string(kPet) + "Patch" + std::to_string(i))) << i;
+
+  // The shower: of five bits of dirt the first comes off at the third tenth, the last at the tenth
+  // (the value is a sum of single-precision tenths, so eight of them pass 0.8).
+  auto* shower = h.FindAny(std::string(kTools) + "Shower")->GetComponent<DragWithFloatValue2>();
+  EXPECT_EQ(Rub("Shower", shower, Stuck("Dirt", 5)), (std::vector<int>{3, 5, 7, 8, 10}));
+  // The dryer, then the comb: of four leaves the first at the third tenth, the last at the tenth.
+  h.Seconds(1.5);
+  auto* dryer = h.FindAny(std::string(kTools) + "Dryer")->GetComponent<DragWithFloatValue2>();
+  Rub("Dryer", dryer, {});
+  EXPECT_GE(dryer->Value(), 1);
+  h.Seconds(1.5);
+  auto* comb = h.FindAny(std::string(kTools) + "Comb")->GetComponent<DragWithFloatValue2>();
+  EXPECT_EQ(Rub("Comb", comb, Stuck("Leaf", 4)), (std::vector<int>{3, 6, 8, 10}));
+
+  // The magnifier on the pet opens the insects; a tap stops one where it is.
+  h.Seconds(1.5);
+  UseOnPet("Magnifier");
+  auto* bugs = bath->fangDaJingGame.Get();
+  ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/FightBugsGame"); }, 2));
+  EXPECT_EQ(bugs->scoreMax, 5);
+  h.Seconds(0.5);
+  auto bugAt = [&](int i) { return h.FindAny("Canvas/FightBugsGame/Bug" + std::to_string(i)); };
+  h.Tap(PointOf(bugAt(0)));
+  EXPECT_EQ(Count("拍虫子"), 1);
+  EXPECT_EQ(Count("虫子惨叫"), 1);
+  EXPECT_EQ(bugs->score, 1);
+  const Vec3 stopped = bugAt(0)->GetTransform()->Position();
+  h.Seconds(1);
+  const Vec3 still = bugAt(0)->GetTransform()->Position();
+  EXPECT_FLOAT_EQ(still.x, stopped.x);
+  EXPECT_FLOAT_EQ(still.y, stopped.y);
+  // Tapped again after its 10 s, the faded insect does nothing.
+  h.Seconds(10);
+  h.Tap(PointOf(bugAt(0)));
+  EXPECT_EQ(Count("拍虫子"), 1);
+  EXPECT_EQ(bugs->score, 1);
+  for (int i = 1; i < 5; ++i) {
+    h.Tap(PointOf(bugAt(i)));
+    EXPECT_EQ(bugs->score, i + 1) << i;
+  }
+  // The check mark on the magnifier, then the clipper comes.
+  auto* glass = h.FindAny(std::string(kTools) + "Magnifier")->GetComponent<DragItem>();
+  h.Seconds(0.5 + 1 + 2.1);
+
+  // The clipper on the pet opens the nails; each nail flies off at 0.7 s and scores at 1.2 s.
+  UseOnPet("NailClipper");
+  auto* nails = bath->zhiJiaJianGame.Get();
+  auto* clipper = nails->dragitem.Get();
+  ASSERT_TRUE(FramesUntil(h, [&] { return clipper->isActive; }, 3));
+  std::vector<float> bar;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    Transform* nail = h.FindAny("Canvas/JianZhiJiaGame/Nail" + std::to_string(i) + "/Nail")->GetTransform();
+    const float x = nail->LocalPosition().x;
+    ASSERT_TRUE(FramesUntil(h, [&] { return clipper->isActive; }, 3));
+    Transform* slot = h.FindAny("Canvas/JianZhiJiaGame/Nail" + std::to_string(i) + "/Slot")->GetTransform();
+    const Vec2 from = PointOf(clipper->GetObject());
+    const Vec2 to = PointOf(h.FindAny("Canvas/JianZhiJiaGame/Nail" + std::to_string(i)));
+    h.Press(from);
+    double dropped = -1;
+    for (int k = 1; k <= 16 && dropped < 0; ++k) {
+      const float f = static_cast<float>(k) / 16;
+      h.MoveTo(Vec2(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f));
+      if (clipper->GetTransform()->Parent() == slot) dropped = Clock::Time();
+    }
+    h.Release();
+    ASSERT_GE(dropped, 0);
+    ASSERT_TRUE(FramesUntil(h, [&] { return nail->LocalPosition().x < x - 1; }, 1));
+    EXPECT_NEAR(Clock::Time() - dropped, 0.7, 2.0 / 60);
+    ASSERT_TRUE(FramesUntil(h, [&] { return nails->score == i + 1; }, 1));
+    EXPECT_NEAR(Clock::Time() - dropped, 1.2, 2.0 / 60);
+    h.Seconds(0.25);
+    bar.push_back(ProgressBar::Instance()->slider->Value());
+  }
+  EXPECT_TRUE(MyUGUI::IsDisplay(glass->mark.Get()));
+  EXPECT_EQ(Count("剪指甲"), 4);
+  EXPECT_EQ(Count("剪子"), 4);
+  for (size_t i = 0; i < bar.size(); ++i) EXPECT_NEAR(bar[i], 0.25f * static_cast<float>(i + 1), 1e-4) << i;
+
+  // The long nails fade 1 s after the game's end; the bubble comes 0.8 s after the room's finish.
+  auto* oldNails = bath->zhiJiaOld.Get();
+  h.Seconds(0.5 + 1 + 0.6);
+  EXPECT_LT(oldNails->GetComponent<CanvasGroup>()->Alpha(), 0.05f);
+  int finished = 0;
+  bath->finEvent.AddListener([&] { ++finished; }, bath);
+  ASSERT_TRUE(FramesUntil(h, [&] { return finished > 0; }, 5));
+  EXPECT_EQ(Count("8通关"), 0);
+  h.Seconds(0.75);
+  EXPECT_EQ(Count("8通关"), 0);
+  h.Seconds(0.1);
+  EXPECT_EQ(Count("8通关"), 1);
+  h.Seconds(0.5);
+  EXPECT_NE(DisplayShowing(h, "Canvas/XiangFaKuang/HouseOffer"),
+            DisplayShowing(h, "Canvas/XiangFaKuang/BedroomOffer"));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// A wash step with nothing stuck on the pet still passes its finish on to the next step.
+TEST_F(BathroomTest, AShowerWithNothingStuckStillFinishes) {
+  auto* ctrl = Bath()->huaSa.Get();
+  ctrl->shuYeArray.clear();
+  Wash();
+  auto* shower = h.FindAny(std::string(kTools) + "Shower")->GetComponent<DragWithFloatValue2>();
+  Rub("Shower", shower, {});
+  EXPECT_GE(shower->Value(), 1);
+  ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, std::string(kTools) + "Dryer"); }, 3));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}

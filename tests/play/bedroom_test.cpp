@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/presentation/UILoopRotateAnim.h"
+#include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
+#include "src/scenes/pethouse/MusicGame.h"
+#include "src/scenes/pethouse/MusicItemCtrl.h"
+#include "src/scenes/pethouse/GhostGame.h"
+#include "src/scenes/pethouse/GhostItemCtrl.h"
+#include "src/interaction/DragItem.h"
+#include "src/scenes/pethouse/SmokeGame.h"
+#include "src/scenes/pethouse/YangGame.h"
+#include "src/scenes/pethouse/YangItemCtrl.h"
+#include "tests/play/PetHousePlay.h"
+
+// The shipped bedroom played as a child plays it: the panel's buttons, taps on the notes, the sheep
+// and the space key, the dryer and the hammer dragged through the real event path, at fixed frames.
+namespace {
+
+using namespace play;
+
+class BedroomTest : public ::testing::Test {
+ protected:
+  void SetUp() override { OpenBedroom(h, 0); }
+
+  BedRoomPetItemCtrl* Pet() { return BedRoomGameManager::Instance()->petItemCtrl.Get(); }
+  bool PetUpset() { return Pet()->unhappy->GetObject()->ActiveSelf(); }
+
+  // After a won game: the pet breathes asleep, wakes 5 s later with its effect, and the panel and
+  // the next-part button come back a second after that.
+  void ExpectWinAftermath() {
+    EXPECT_EQ(Count("呼吸"), wins + 1);
+    ++wins;
+    const int small = Count("小成功");
+    h.Seconds(4.9);
+    EXPECT_EQ(Count("小成功"), small);
+    h.Seconds(0.2);
+    EXPECT_EQ(Count("小成功"), small + 1);
+    EXPECT_TRUE(Shown(h, "Canvas/WakeSparkles"));
+    EXPECT_EQ(Pet()->sleepLv, 0);
+    h.Seconds(1.2);
+    EXPECT_TRUE(DisplayShowing(h, "Canvas/GamePanel"));
+    EXPECT_TRUE(DisplayShowing(h, "Canvas/NextPartBtn"));
+  }
+
+  PlayHarness h;
+  int wins = 0;
+};
+
+std::vector<MusicItemCtrl*> Notes(PlayHarness& h) {
+  return LiveUnder<MusicItemCtrl>(h, std::string(kRoom) + "MusicGame/ShanYangPack/Notes");
+}
+
+bool Touchable(MusicItemCtrl* n) {
+  auto* g = n->moveItem->GetObject()->GetComponent<CanvasGroup>();
+  return g && g->blocksRaycasts;
+}
+
+}  // namespace
+
+TEST_F(BedroomTest, MusicTaughtFrozenThenMissedDisturbedAndWon) {
+  auto* game = h.Find(std::string(kRoom) + "MusicGame")->GetComponent<MusicGame>();
+  StartGame(h, "MusicBtn");
+  ASSERT_TRUE(game->isPlaying);
+  EXPECT_TRUE(game->isTeaching);
+
+  // The first note freezes time in its window, with the hand on it, until it is tapped.
+  ASSERT_TRUE(FramesUntil(h, [] { return Clock::TimeScale() < 0.001f; }, 6));
+  EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.00001f);
+  EXPECT_TRUE(Shown(h, "Canvas/Guide/Hand"));
+  MusicItemCtrl* first = Notes(h).front();
+  ASSERT_TRUE(first->isActive);
+  h.Seconds(3);
+  EXPECT_TRUE(first->isActive);
+  const int small = Count("小成功");
+  h.Tap(PointOf(first->moveItem->GetObject()));
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_EQ(game->score, 1);
+  EXPECT_FALSE(game->isTeaching);
+  EXPECT_EQ(Count("小成功"), small + 1);
+  const double hitAt = Clock::Time();
+
+  // A press before the window is a miss: the error sound, no point.
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    for (auto* n : Notes(h))
+      if (n->isPlaying && !n->isActive && Touchable(n)) return true;
+    return false;
+  }, 5));
+  for (auto* n : Notes(h))
+    if (n->isPlaying && !n->isActive && Touchable(n)) {
+      h.Tap(PointOf(n->moveItem->GetObject()));
+      break;
+    }
+  EXPECT_EQ(Count("错误音"), 1);
+  EXPECT_EQ(game->score, 1);
+
+  // Five seconds without a hit cost the point and disturb the pet.
+  const int scared = Count("4小狗害怕");
+  ASSERT_TRUE(FramesUntil(h, [&] { return game->score == 0; }, 6));
+  EXPECT_NEAR(Clock::Time() - hitAt, 5, 0.05);
+  EXPECT_EQ(Count("4小狗害怕"), scared + 1);
+  EXPECT_TRUE(PetUpset());
+
+  // Every note tapped in its window from now on: 25 points win once the last note has gone.
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    for (auto* n : Notes(h))
+      if (n->isActive && n->isPlaying) {
+        h.Tap(PointOf(n->moveItem->GetObject()));
+        break;
+      }
+    return game->score >= game->scoreMax;
+  }, 90));
+  EXPECT_TRUE(game->isGameOver);
+  EXPECT_EQ(Pet()->sleepLv, 3);
+  EXPECT_EQ(Count("呼吸"), 0);
+  ASSERT_TRUE(FramesUntil(h, [&] { return !game->isPlaying; }, 6));
+  EXPECT_TRUE(Notes(h).empty());
+  ExpectWinAftermath();
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+namespace {
+std::vector<YangItemCtrl*> Sheep(PlayHarness& h) {
+  return LiveUnder<YangItemCtrl>(h, std::string(kRoom) + "YangGame/Flock");
+}
+}  // namespace
+
+TEST_F(BedroomTest, SheepTappedWhileWaitingCountUntappedOnesFallOnThePet) {
+  auto* game = h.Find(std::string(kRoom) + "YangGame")->GetComponent<YangGame>();
+  StartGame(h, "SheepBtn");
+  ASSERT_EQ(Sheep(h).size(), 1u);
+
+  // The first sheep is left alone: it waits 2 s, then falls onto the pet without counting.
+  YangItemCtrl* first = Sheep(h).front();
+  ASSERT_TRUE(FramesUntil(h, [&] { return first->isActive; }, 4));
+  EXPECT_TRUE(Shown(h, std::string(kRoom) + "YangGame/Hint"));
+  const int scared = Count("4小狗害怕");
+  ASSERT_TRUE(FramesUntil(h, [&] { return Count("6被踩到") == 1; }, 4));
+  EXPECT_EQ(Count("4小狗害怕"), scared + 1);
+  EXPECT_TRUE(PetUpset());
+  EXPECT_FALSE(first->isSuccess);
+
+  // The next ten are tapped while they wait, every other one with the space key.
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    YangItemCtrl* waiting = nullptr;
+    ASSERT_TRUE(FramesUntil(h, [&] {
+      for (auto* s : Sheep(h))
+        if (s->isActive && !s->isClicked) waiting = s;
+      return waiting != nullptr;
+    }, 5));
+    const int bounces = Count("9弹跳");
+    if (k % 2)
+      h.KeyPress(KeyCode::Space);
+    else
+      h.Tap(PointOf(waiting->moveItem->GetObject()));
+    EXPECT_TRUE(waiting->isSuccess);
+    EXPECT_EQ(Count("9弹跳"), bounces + 1);
+  }
+  ASSERT_TRUE(FramesUntil(h, [&] { return game->score == game->scoreMax; }, 3));
+  EXPECT_EQ(Count("6被踩到"), 1);
+  EXPECT_TRUE(game->isGameOver);
+  EXPECT_EQ(Pet()->sleepLv, 3);
+  ASSERT_TRUE(FramesUntil(h, [&] { return !game->isPlaying; }, 15));
+  ExpectWinAftermath();
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+TEST_F(BedroomTest, ASheepTappedWhileWalkingInFallsWithoutCounting) {
+  auto* game = h.Find(std::string(kRoom) + "YangGame")->GetComponent<YangGame>();
+  StartGame(h, "SheepBtn");
+  YangItemCtrl* sheep = Sheep(h).front();
+  h.Seconds(1);
+  ASSERT_FALSE(sheep->isActive);
+  h.KeyPress(KeyCode::Space);
+  EXPECT_EQ(Count("9弹跳"), 0);
+  ASSERT_TRUE(FramesUntil(h, [&] { return Count("6被踩到") == 1; }, 2));
+  // Space again while it falls: it was tapped already.
+  h.KeyPress(KeyCode::Space);
+  h.Seconds(2);
+  EXPECT_EQ(game->score, 0);
+  EXPECT_FALSE(sheep->isSuccess);
+}
+
+namespace {
+// Holds the dryer, already pressed, on the side the wind comes from until the bar is full: that
+// takes what is left of 15 s of blowing, and a few frames at each turn of the wind.
+void BlowUntilFull(PlayHarness& h, SmokeGame* game) {
+  SceneObject* left = game->leftArea->GetObject();
+  SceneObject* right = game->rightArea->GetObject();
+  const double start = Clock::Time();
+  const double needed = (1 - game->value) * game->correctTime;
+  FramesUntil(h, [&] {
+    h.MoveTo(PointOf(game->isNativeWindRight ? left : right));
+    return !game->isPlaying;
+  }, 40);
+  EXPECT_GE(Clock::Time() - start, needed - 0.001);
+  EXPECT_LE(Clock::Time() - start, needed + 0.3);
+}
+
+void StartSmoke(PlayHarness& h, SmokeGame* game) {
+  StartGame(h, "SmokeBtn");
+  h.Seconds(1);
+  ASSERT_FALSE(game->isPlaying);
+  ASSERT_TRUE(h.Tap(std::string(kRoom) + "SmokeGame/TeachView"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(game->isPlaying);
+  ASSERT_TRUE(Audio::IsPlaying(SmokeGame::kDryerSound));
+  ASSERT_TRUE(h.Press(std::string(kRoom) + "SmokeGame/Dryer/Icon"));
+}
+}  // namespace
+
+TEST_F(BedroomTest, SmokeBlownOffTwiceInARowThenLeftMidGame) {
+  auto* game = h.Find(std::string(kRoom) + "SmokeGame")->GetComponent<SmokeGame>();
+  StartSmoke(h, game);
+
+  // Between the two sides the smoke lands on the pet every frame; its upset sound at most every 2 s.
+  const int scared = Count("4小狗害怕");
+  h.MoveTo(PointOf(h.Find("Canvas/RoomView/Bed")));
+  const float before = game->value;
+  h.Seconds(3);
+  EXPECT_FALSE(game->inLeftArea || game->inRightArea);
+  EXPECT_EQ(Count("4小狗害怕"), scared + 2);
+  EXPECT_EQ(game->value, before);
+
+  // On the wind's side the bar fills in 15 s of blowing (a frame lost at each turn of the wind).
+  BlowUntilFull(h, game);
+  h.Release();
+  EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
+  EXPECT_FALSE(Shown(h, std::string(kRoom) + "SmokeGame/Dryer"));
+  ExpectWinAftermath();
+
+  // A second game won some 22 s after the first still ends with its win.
+  StartSmoke(h, game);
+  BlowUntilFull(h, game);
+  h.Release();
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
+  ExpectWinAftermath();
+
+  // A third game left through the next-part button and the bubble: the dryer falls silent.
+  StartSmoke(h, game);
+  h.Release();
+  ASSERT_TRUE(h.Tap("Canvas/NextPartBtn"));
+  EXPECT_EQ(Count("8通关"), 1);
+  h.Seconds(0.5);
+  ASSERT_TRUE(Shown(h, "Canvas/XiangFaKuang/HouseOffer"));
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/HouseOffer"));
+  EXPECT_FALSE(DisplayShowing(h, "Canvas/XiangFaKuang/BedroomOffer"));
+  EXPECT_TRUE(Shown(h, "Canvas/XiangFaKuang/LiZi"));
+  ASSERT_TRUE(h.Tap("Canvas/XiangFaKuang/HouseOffer"));
+  ASSERT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "PetHouse" && !Loading(); }, 15));
+  EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+namespace {
+std::vector<GhostItemCtrl*> LiveGhosts(PlayHarness& h) {
+  return LiveUnder<GhostItemCtrl>(h, std::string(kRoom) + "GhostGame/Ghosts");
+}
+
+// A ghost still floating in, none of the hammer's hits on its way.
+GhostItemCtrl* Floating(PlayHarness& h) {
+  for (auto* g : LiveGhosts(h))
+    if (g->isActive && !g->isDead) return g;
+  return nullptr;
+}
+}  // namespace
+
+TEST_F(BedroomTest, GhostsTaughtThenKnockedOutWithTheHammer) {
+  auto* game = GhostGame::Instance();
+  auto* hammer = game->dragItem.Get();
+  const std::string hammerIcon = std::string(kRoom) + "GhostGame/Hammer/Icon";
+  StartGame(h, "GhostBtn");
+  ASSERT_TRUE(game->isPlaying);
+  size_t most = 0;
+  auto frames = [&](double seconds) {
+    FramesUntil(h, [&] {
+      most = std::max(most, LiveGhosts(h).size());
+      return false;
+    }, seconds);
+  };
+
+  // No hit for 5 s: time almost stops and the drag hint loops from the hammer to the first ghost.
+  frames(4.8);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  frames(0.3);
+  EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.001f);
+  EXPECT_EQ(LiveGhosts(h).size(), 3u);
+  EXPECT_TRUE(FramesUntil(h, [&] { return Shown(h, "Canvas/Guide/Hand"); }, 2.5));
+
+  // Every hit: the hammer dragged onto a floating ghost (it may land on another on its way);
+  // "碰娃娃" 0.4 s after it lands.
+  std::vector<int> sleepAt;
+  for (int hit = 0; hit < game->scoreMax; ++hit) {
+    SCOPED_TRACE(hit);
+    GhostItemCtrl* ghost = nullptr;
+    ASSERT_TRUE(FramesUntil(h, [&] {
+      most = std::max(most, LiveGhosts(h).size());
+      ghost = Floating(h);
+      return ghost && hammer->isActive && !hammer->isInAction && !hammer->isBackHomeAniming;
+    }, 8));
+    const int bonks = Count("碰娃娃");
+    ASSERT_TRUE(h.Press(hammerIcon));
+    h.DragTo(PointOf(ghost->moveItem->GetObject()), 6);
+    ASSERT_TRUE(FramesUntil(h, [&] { return hammer->isInAction; }, 0.5));
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    h.Seconds(0.3);
+    EXPECT_EQ(Count("碰娃娃"), bonks);
+    h.Seconds(0.15);
+    EXPECT_EQ(Count("碰娃娃"), bonks + 1);
+    h.Release();
+    const int scored = game->score;
+    ASSERT_TRUE(FramesUntil(h, [&] { return game->score > scored; }, 3));
+    sleepAt.push_back(Pet()->sleepLv);
+  }
+  EXPECT_EQ(sleepAt, (std::vector<int>{0, 0, 1, 1, 1, 2, 2, 2, 2, 3}));
+  ASSERT_TRUE(FramesUntil(h, [&] { return !game->isPlaying; }, 15));
+  EXPECT_LE(most, 5u);
+  EXPECT_TRUE(LiveGhosts(h).empty());
+  ExpectWinAftermath();
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+TEST_F(BedroomTest, TheSleepLevelFollowsProgressAndADisturbanceLasts1point5s) {
+  BedRoomPetItemCtrl* pet = Pet();
+  auto* rock = pet->rotateAnimArray.front().Get();
+  struct Case {
+    float progress;
+    int level;
+  };
+  pet->SetSleepLv(2);
+  for (const Case& c : {Case{0.2f, 2}, Case{0.95f, 3}, Case{0.9f, 2}, Case{0.6f, 1}, Case{0.4f, 0}, Case{0.3f, 0},
+                        Case{0.71f, 2}}) {
+    SCOPED_TRACE(c.progress);
+    pet->UpdatePetDisplay(c.progress);
+    EXPECT_EQ(pet->sleepLv, c.level);
+    EXPECT_EQ(rock->durationMin, BedRoomPetItemCtrl::RockTime(c.level));
+    EXPECT_EQ(pet->biPao->ActiveSelf(), c.level > 0);
+    EXPECT_EQ(pet->biYanPack->GetObject()->ActiveSelf(), c.level > 0);
+    for (int k = 0; k < 3 && c.level > 0; ++k)
+      EXPECT_EQ(pet->biYanImgArray[k]->GetObject()->ActiveSelf(), k == c.level - 1) << k;
+  }
+  EXPECT_EQ(BedRoomPetItemCtrl::RockTime(3), 15);
+
+  // Two disturbances 1 s apart: one upset sound; the normal look back 1.5 s after each.
+  pet->SetSleepLv(1);
+  pet->BeAttacked();
+  EXPECT_TRUE(PetUpset());
+  EXPECT_EQ(rock->durationMin, 0.25f);
+  h.Seconds(1);
+  pet->BeAttacked();
+  EXPECT_EQ(Count("4小狗害怕"), 1);
+  h.Seconds(0.55);
+  EXPECT_FALSE(PetUpset());
+  EXPECT_TRUE(pet->biPao->ActiveSelf());
+  h.Seconds(1);
+  EXPECT_FALSE(PetUpset());
+  EXPECT_EQ(rock->durationMin, 1.0f);
+
+  // A rig with two closed-eye pictures says so once and keeps its look at the deepest level.
+  pet->biYanImgArray.resize(2);
+  pet->SetSleepLv(3);
+  pet->UpdatePetDisplay(0.95f);
+  EXPECT_EQ(h.Logs().Count("no closed eyes for sleep level 3"), 1);
+  EXPECT_EQ(rock->durationMin, 15);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+TEST_F(BedroomTest, AGameButtonPressedTwiceStartsItsGameOnce) {
+  auto* button = h.Find("Canvas/GamePanel/MusicBtn")->GetComponent<Button>();
+  int presses = 0;
+  button->onClick.AddListener([&] { ++presses; });
+  ASSERT_TRUE(h.Tap("Canvas/GamePanel/MusicBtn"));
+  h.Seconds(0.1);
+  h.Tap(PointOf(button->GetObject()));
+  EXPECT_EQ(presses, 2);
+  ASSERT_TRUE(FramesUntil(h, [&] { return !Notes(h).empty(); }, 1));
+  // A second start would clear the notes and begin again.
+  Ref<MusicItemCtrl> first(Notes(h).front());
+  h.Seconds(0.5);
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(DisplayShowing(h, "Canvas/GamePanel"));
+}
+
+TEST_F(BedroomTest, TheGhostHintWithoutAGhostIsSkipped) {
+  auto* game = GhostGame::Instance();
+  game->ghostPrefabsTran.Reset(game->ghostParent.Get());  // nothing to copy: no ghost comes
+  StartGame(h, "GhostBtn");
+  h.Seconds(5);
+  EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.001f);
+  EXPECT_EQ(h.Logs().Count("GhostGame: no ghost template"), 1);
+  EXPECT_EQ(h.Logs().Count("GhostGame: no guide, hammer or ghost to show the way to"), 1);
+  EXPECT_FALSE(Shown(h, "Canvas/Guide/Hand"));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}

@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/presentation/ScrollRectTable.h"
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/dressup/DressUpDataItem.h"
+#include "src/dressup/DressUpEntityCtrl.h"
+#include "src/dressup/DressUpFinishBtn.h"
+#include "src/dressup/DressUpFinishCheck.h"
+#include "src/dressup/DressUpSystemCreate2.h"
+#include "src/dressup/ImageChange.h"
+#include "src/dressup/TipQuanBtn.h"
+#include "src/interaction/TriggerActivation.h"
+#include "tests/play/PlaySupport.h"
+
+using namespace play;
+
+namespace {
+
+const std::string kRoot = "Canvas/DressUp/";
+const std::string kItems = kRoot + "Class2View/Content/";
+
+// The "DressUp" scene from the build list, played until its lists are up.
+struct DressUpPlay {
+  PlayHarness h;
+  DressUpSystemCreate2* system = nullptr;
+  std::vector<std::pair<std::string, std::string>> changes;
+
+  explicit DressUpPlay(const std::string& stored = "", bool store = false,
+                       const std::function<void(DressUpPlay&)>& beforeStart = nullptr) {
+    EXPECT_TRUE(Scenes::LoadBuildList());
+    if (store) KeyValueStore::SetString("DressUpData", stored);
+    EXPECT_TRUE(h.LoadSceneText("DressUp", AssetsScene("DressUp")));
+    system = h.Find("Canvas/DressUp")->GetComponent<DressUpSystemCreate2>();
+    system->dressUpChangeEvent.AddListener([this](std::string t, std::string i) { changes.emplace_back(t, i); });
+    if (beforeStart) beforeStart(*this);
+    h.Seconds(3);  // the opening's Play at 0.5 s, the category table run through its pages back to the first
+  }
+  SceneObject* Part(const std::string& group, const std::string& part) {
+    return h.FindAny(kRoot + "Model/Group_" + group + "/" + part);
+  }
+  bool Worn(const std::string& group, const std::string& part) { return Part(group, part)->ActiveSelf(); }
+  float GroupAlpha(const std::string& group) {
+    return CanvasGroup::GroupAlpha(h.Find(kRoot + "Model/Group_" + group));
+  }
+  // Turns the category table to the type's page first.
+  void Category(const std::string& type) {
+    const bool second = type == "Pants" || type == "Hair" || type == "Sticker";
+    auto* table = h.FindAny(kRoot + "Class1View/Table")->GetComponent<ScrollRectTable>();
+    if (second != (table->currentIndex == 1)) {
+      ASSERT_TRUE(h.Tap(kRoot + (second ? "Class1View/Next" : "Class1View/Prev")));
+      h.Seconds(0.6);
+    }
+    ASSERT_TRUE(h.Tap(kRoot + "Class1View/Table/Pages/Page" + (second ? "1" : "0") + "/Row/Class_" + type)) << type;
+    h.Seconds(0.2);
+  }
+  void Item(const std::string& type, const std::string& item, double wait = 0.3) {
+    ASSERT_TRUE(h.Tap(kItems + "Item_" + type + "_" + item)) << item;
+    h.Seconds(wait);
+  }
+  // The hair brush carried over the whole of a hair part in rows.
+  void Rub(const std::string& part) {
+    const std::string brush = kRoot + "Tools/Tool_Hair_Brush/Brush";
+    ASSERT_TRUE(h.Press(brush));
+    h.Frame();
+    SceneObject* hair = Part("Hair", part);
+    Vec2 c = h.ScreenPointOf(kRoot + "Model/Group_Hair/" + part);
+    float scale = hair->GetTransform()->LossyScale().x / 0.01f;  // screen pixels per part unit
+    bool right = true;
+    for (float y = -50; y <= 50; y += 14) {
+      h.DragTo(c + Vec2((right ? -85.f : 85.f) * scale, y * scale), 3);
+      h.DragTo(c + Vec2((right ? 85.f : -85.f) * scale, y * scale), 14);
+      right = !right;
+    }
+    h.Release();
+    h.Seconds(0.5);
+  }
+  bool Shows(const std::string& path) { return h.FindAny(path)->GetComponent<ViewItemDisplay>()->isShowing(); }
+};
+
+int PlayCountOf(const std::string& group) { return Audio::Silent()->PlayCount(group); }
+
+}  // namespace
+
+TEST(DressUpPlayTest, ACategoryShowsItsItemsZoomsAndChoosesForItsTool) {
+  DressUpPlay p;
+  EXPECT_TRUE(p.h.Logs().ContainsExact("没有服装存档,使用默认服装"));
+  EXPECT_TRUE(p.Worn("Dress", "dress1"));  // the default outfit
+  EXPECT_TRUE(p.Shows(kRoot + "Class1View"));
+  p.Category("Hat");
+  for (const char* item : {"Clear", "hat1", "hat2"}) EXPECT_TRUE(p.h.FindAny(kItems + "Item_Hat_" + item)->ActiveSelf());
+  EXPECT_FALSE(p.h.FindAny(kItems + "Item_Dress_dress1")->ActiveSelf());
+  p.h.Seconds(0.7);
+  Transform* model = p.h.FindAny(kRoot + "Model")->GetTransform();
+  EXPECT_NEAR(model->LocalScale().x, 1.25f, 1e-3);  // zoomed for hats
+  p.Category("Dress");
+  p.h.Seconds(0.7);
+  EXPECT_NEAR(model->LocalScale().x, 1.0f, 1e-3);
+  EXPECT_TRUE(p.changes.empty());
+  // The hair has a tool: opening its category puts its first item on, ready to be rubbed in.
+  p.Category("Hair");
+  using Changes = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(p.changes, (Changes{{"Hair", "hair1"}}));
+  EXPECT_TRUE(p.Worn("Hair", "hair1"));
+  EXPECT_FALSE(p.Part("Hair", "hair1")->GetComponent<DressUpEntityCtrl>()->IsShowing());
+  p.Category("Hat");
+  p.Category("Hair");
+  EXPECT_EQ(p.changes.size(), 1u);  // the hair is still the current item
+}
+
+TEST(DressUpPlayTest, ItemsSwitchPartsWithASoundBySizeAtMostEveryQuarterSecond) {
+  DressUpPlay p;
+  p.Category("Hat");
+  int small = PlayCountOf("瞳孔"), large = PlayCountOf("换装小件");
+  p.Item("Hat", "hat1");
+  EXPECT_TRUE(p.Worn("Hat", "hat1"));
+  EXPECT_FALSE(p.Worn("Hat", "hat2"));
+  EXPECT_EQ(PlayCountOf("瞳孔"), small + 1);
+  p.Item("Hat", "hat2", 0.15);
+  p.Item("Hat", "hat1", 0.05);  // 0.2 s after the last effect: put on without effect or sound
+  EXPECT_TRUE(p.Worn("Hat", "hat1"));
+  EXPECT_FALSE(p.Worn("Hat", "hat2"));
+  EXPECT_EQ(PlayCountOf("瞳孔"), small + 2);
+  p.h.Seconds(0.3);
+  p.Category("Dress");
+  p.Item("Dress", "dress2");
+  EXPECT_EQ(PlayCountOf("换装小件"), large + 1);  // 220 x 240: a large change
+  EXPECT_EQ(PlayCountOf("瞳孔"), small + 2);
+  // Two item buttons within 0.1 s: only the first counts.
+  p.Item("Dress", "dress1", 0);
+  p.Item("Dress", "dress2", 0);
+  EXPECT_TRUE(p.Worn("Dress", "dress1"));
+  EXPECT_EQ(p.h.Logs().ErrorCount(), 0);
+}
+
+TEST(DressUpPlayTest, ExclusionFadesGroupsAndBringsTheWornTopBack) {
+  DressUpPlay p;
+  EXPECT_FLOAT_EQ(p.GroupAlpha("Dress"), 1);
+  EXPECT_FLOAT_EQ(p.GroupAlpha("Top"), 0);
+  EXPECT_FLOAT_EQ(p.GroupAlpha("Pants"), 0);
+  p.Category("Top");
+  p.Item("Top", "top2");
+  EXPECT_FLOAT_EQ(p.GroupAlpha("Dress"), 0);
+  EXPECT_FLOAT_EQ(p.GroupAlpha("Top"), 1);
+  EXPECT_FLOAT_EQ(p.GroupAlpha("Pants"), 1);
+  EXPECT_TRUE(p.Worn("Dress", "dress1"));  // faded, not taken off
+  p.Category("Dress");
+  p.Item("Dress", "dress2");
+  EXPECT_FLOAT_EQ(p.GroupAlpha("Top"), 0);
+  EXPECT_TRUE(p.Worn("Top", "top2"));
+  p.Category("Pants");
+  p.Item("Pants", "pants1");
+  EXPECT_FLOAT_EQ(p.GroupAlpha("Top"), 1);  // the top worn before is back with the trousers
+  EXPECT_TRUE(p.Worn("Top", "top2"));
+  EXPECT_FLOAT_EQ(p.GroupAlpha("Dress"), 0);
+}
+
+TEST(DressUpPlayTest, ClearingTakesATypeOffWithoutAChange) {
+  DressUpPlay p;
+  p.Category("Hat");
+  p.Item("Hat", "hat2");
+  size_t changes = p.changes.size();
+  p.Item("Hat", "Clear");
+  EXPECT_FALSE(p.Worn("Hat", "hat1"));
+  EXPECT_FALSE(p.Worn("Hat", "hat2"));
+  EXPECT_EQ(p.changes.size(), changes);
+  EXPECT_EQ(p.system->currentItemName->itemName, "hat2");
+  // A rubbed-in hair taken off starts unrubbed when chosen again.
+  p.Category("Hair");
+  p.Rub("hair1");
+  auto* hair = p.Part("Hair", "hair1")->GetComponent<ImageChange>();
+  ASSERT_FLOAT_EQ(hair->completion, 1);
+  p.Item("Hair", "Clear");
+  EXPECT_FALSE(p.Worn("Hair", "hair1"));
+  EXPECT_FLOAT_EQ(hair->completion, 0);
+}
+
+// A reveal item raises the change event when chosen and again when its rubbing completes; an item
+// with a reveal part listed before a plain one is put on once.
+TEST(DressUpPlayTest, RubbingHairInRaisesTheChangeEventTwice) {
+  DressUpPlay p;
+  p.Category("Hair");
+  ASSERT_EQ(p.changes.size(), 1u);
+  p.Rub("hair1");
+  using Changes = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(p.changes, (Changes{{"Hair", "hair1"}, {"Hair", "hair1"}}));
+  EXPECT_TRUE(p.Part("Hair", "hair1")->GetComponent<DressUpEntityCtrl>()->IsShowing());
+
+  p.Item("Hair", "hair2");
+  EXPECT_EQ(p.changes.size(), 3u);
+  EXPECT_TRUE(p.Worn("Hair", "hair2"));
+  EXPECT_TRUE(p.Worn("Hair", "bow2"));
+  EXPECT_FALSE(p.Worn("Hair", "hair1"));
+  p.Rub("hair2");
+  EXPECT_EQ(p.changes.size(), 4u);
+  EXPECT_TRUE(p.Worn("Hair", "bow2"));
+}
+
+TEST(DressUpPlayTest, TheFinishButtonComesWithTheThirdListedType) {
+  DressUpPlay p;
+  auto* check = p.h.FindAny("Canvas/DressUp")->GetComponent<DressUpFinishCheck>();
+  const std::string finish = kRoot + "Finish";
+  p.Category("Hat");
+  p.Item("Hat", "hat1");
+  p.Item("Hat", "hat2");
+  p.Category("Sticker");
+  p.Item("Sticker", "sticker1");
+  p.Category("Dress");
+  p.Item("Dress", "dress2");
+  EXPECT_EQ(check->count, 2);
+  EXPECT_FALSE(p.Shows(finish));
+  p.Category("Top");
+  p.Item("Top", "top1");
+  EXPECT_TRUE(p.Shows(finish));
+  EXPECT_TRUE(check->targetTypeNames.empty());
+}
+
+// The finish wired twice (the system's finishBtn and a DressUpFinishBtn) finishes once: one save,
+// one sound, one victory.
+TEST(DressUpPlayTest, ADoublyWiredFinishRunsOnceAndTheOutfitComesBack) {
+  {
+    DressUpPlay p("", false, [](DressUpPlay& q) { q.h.FindAny(kRoot + "Finish")->AddComponent<DressUpFinishBtn>(); });
+    p.Category("Hat");
+    p.Item("Hat", "hat1");
+    p.Item("Hat", "hat2");
+    p.Category("Hair");  // chosen, not rubbed in: not saved
+    p.Category("Dress");
+    p.Item("Dress", "dress1");
+    ASSERT_TRUE(FramesUntil(p.h, [&] { return p.Shows(kRoot + "Finish"); }, 1));
+    p.h.Seconds(3);  // the crown's stars (which play the same sound) have flown
+    const int before = PlayCountOf("变身音效");
+    ASSERT_TRUE(p.h.Tap(kRoot + "Finish"));
+    p.h.Seconds(1.5);
+    EXPECT_EQ(PlayCountOf("变身音效"), before + 1);
+    EXPECT_EQ(KeyValueStore::GetString("DressUpData"), "{Hat|hat2}&{Dress|dress1}&");
+    // Photo mode through the victory view, then the map.
+    ASSERT_TRUE(Shown(p.h, "Canvas/PhotoPanel/group_1_Fade/Shutter"));
+    ASSERT_TRUE(p.h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
+    p.h.Seconds(1.5);
+    EXPECT_TRUE(p.h.FindAny("Canvas/Victory")->GetComponent<ViewDisplay>()->isShowing());
+    ASSERT_TRUE(p.h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
+    ASSERT_TRUE(FramesUntil(p.h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
+  }
+  DressUpPlay again("{Hat|hat2}&{Dress|dress1}&", true);
+  EXPECT_TRUE(again.Worn("Hat", "hat2"));
+  EXPECT_FALSE(again.Worn("Hat", "hat1"));
+  EXPECT_TRUE(again.Worn("Dress", "dress1"));
+  EXPECT_FALSE(again.Worn("Hair", "hair1"));
+  EXPECT_TRUE(again.changes.empty());
+}
+
+TEST(DressUpPlayTest, TheStoreKeepsBrokenPiecesAndTypesApart) {
+  {
+    SCOPED_TRACE("a broken piece is logged; the rest loads");
+    DressUpPlay p("{Hat|hat1}&broken&{Dress|dress2}&{Hair|hair1}&", true);
+    EXPECT_EQ(p.h.Logs().Count("Data Error:broken"), 1);
+    EXPECT_TRUE(p.Worn("Hat", "hat1"));
+    EXPECT_TRUE(p.Worn("Dress", "dress2"));
+    EXPECT_FALSE(p.Worn("Dress", "dress1"));
+    EXPECT_TRUE(p.Part("Hair", "hair1")->GetComponent<DressUpEntityCtrl>()->IsShowing());  // shown whole
+  }
+  {
+    SCOPED_TRACE("loadTypes: only the dress loads, the hat keeps its default");
+    DressUpPlay p("{Hat|hat1}&{Dress|dress2}&", true, [](DressUpPlay& q) { q.system->loadTypes = {"Dress"}; });
+    EXPECT_FALSE(p.Worn("Hat", "hat1"));
+    EXPECT_TRUE(p.Worn("Dress", "dress2"));
+  }
+  {
+    SCOPED_TRACE("saveTypes: only the hat is written; nothing worn stores the empty text");
+    DressUpPlay p("", true, [](DressUpPlay& q) { q.system->saveTypes = {"Hat"}; });
+    p.Category("Hat");
+    p.Item("Hat", "hat1");
+    p.system->SaveData();
+    EXPECT_EQ(KeyValueStore::GetString("DressUpData"), "{Hat|hat1}&");
+    p.Item("Hat", "Clear");
+    p.system->SaveData();
+    EXPECT_TRUE(KeyValueStore::HasKey("DressUpData"));
+    EXPECT_EQ(KeyValueStore::GetString("DressUpData", "x"), "");
+  }
+}
+
+TEST(DressUpPlayTest, TheListButtonsSwapAfterTheirMove) {
+  DressUpPlay p;
+  ASSERT_TRUE(p.h.Tap(kRoot + "ListHide"));
+  p.h.Seconds(0.2);
+  EXPECT_TRUE(p.h.FindAny(kRoot + "ListHide")->ActiveSelf());
+  EXPECT_FALSE(p.h.FindAny(kRoot + "ListShow")->ActiveSelf());
+  p.h.Seconds(0.15);
+  EXPECT_FALSE(p.h.FindAny(kRoot + "ListHide")->ActiveSelf());
+  EXPECT_TRUE(p.h.FindAny(kRoot + "ListShow")->ActiveSelf());
+  EXPECT_FALSE(p.Shows(kRoot + "Class1View"));
+  p.h.Seconds(0.5);
+  ASSERT_TRUE(p.h.Tap(kRoot + "ListShow"));
+  p.h.Seconds(0.4);
+  EXPECT_TRUE(p.h.FindAny(kRoot + "ListHide")->ActiveSelf());
+  EXPECT_TRUE(p.Shows(kRoot + "Class1View"));
+}
+
+TEST(DressUpPlayTest, TheStickerFrameScalesBetweenItsLimitsAndTurnsWhileHeld) {
+  DressUpPlay p;
+  p.Category("Sticker");
+  p.Item("Sticker", "sticker1");
+  const std::string frame = kRoot + "Model/StickerFrame";
+  ASSERT_TRUE(p.Shows(frame));
+  p.h.Seconds(0.5);
+  Transform* sticker = p.Part("Sticker", "sticker1")->GetTransform();
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_TRUE(p.h.Tap(frame + "/add"));
+    p.h.Seconds(0.3);
+  }
+  EXPECT_NEAR(sticker->LocalScale().x, 1.5f, 1e-4);
+  for (int i = 0; i < 9; ++i) {
+    ASSERT_TRUE(p.h.Tap(frame + "/reduce"));
+    p.h.Seconds(0.3);
+  }
+  EXPECT_NEAR(sticker->LocalScale().x, 0.8f, 1e-4);
+  // Dragging the frame carries the sticker.
+  Vec2 at = p.h.ScreenPointOf(frame);
+  p.h.Press(at + Vec2(0, 40));
+  p.h.DragTo(at + Vec2(60, 40), 6);
+  p.h.Release();
+  EXPECT_NEAR(sticker->Position().x, p.h.FindAny(frame)->GetTransform()->Position().x, 1e-4);
+  EXPECT_GT(p.h.ScreenPointOf(frame).x, at.x + 40);
+  ASSERT_TRUE(p.h.Press(frame + "/TurnRight"));
+  p.h.Frames(10);
+  p.h.Release();
+  EXPECT_NEAR(sticker->LocalEulerAngles().z, 11, 1.01);
+  // Confirmed and reopened, the frame comes back at its confirmed scale.
+  ASSERT_TRUE(p.h.Tap(frame + "/ok"));
+  p.h.Seconds(1);
+  EXPECT_FALSE(p.Shows(frame));
+  p.h.FindAny(frame)->GetComponent<TipQuanBtn>()->_Open();
+  p.h.Seconds(1);
+  EXPECT_NEAR(p.h.FindAny(frame)->GetTransform()->LocalScale().x, 0.8f, 1e-3);
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "src/core/presentation/ScrollRectTable.h"
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/interaction/Arrow.h"
+#include "src/interaction/DragBtn.h"
+#include "src/interaction/DragDirectionCheckBtn.h"
+#include "src/interaction/DragItem.h"
+#include "src/interaction/ScrollViewDragItem.h"
+#include "src/interaction/UIButtonChange.h"
+#include "src/interaction/UIInteractiveManager.h"
+#include "tests/play/PlaySupport.h"
+
+// The toy workshop played from its scene file by touches through the real event path.
+namespace {
+
+using namespace play;
+
+Vec2 Screen(Vec3 w) { return {667 + 100 * w.x, 375 + 100 * w.y}; }
+
+class WorkshopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Workshop"));
+    h.Frames(2);
+    steps = At("Steps")->GetComponent<UIInteractiveManager>();
+  }
+  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
+  Vec3 W(const std::string& path) {
+    SceneObject* o = At(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetTransform()->Position() : Vec3{};
+  }
+  // A list cell's item, by its own name (the cells all share the name "ButtonPack").
+  Vec3 Cell(const std::string& name) {
+    SceneObject* o = h.FindAny(name);
+    EXPECT_NE(o, nullptr) << name;
+    return o ? o->GetTransform()->Position() : Vec3{};
+  }
+  int Step() const { return steps->currentIndex; }
+  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
+  float Alpha(const std::string& path) {
+    auto* g = At(path)->GetComponent<CanvasGroup>();
+    return g ? g->Alpha() : 1.0f;
+  }
+  void Shot(const std::string& name) {
+    h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-" + name + ".png");
+  }
+  // Carries a tool from its shelf place along the points, then lifts.
+  void Carry(const std::string& tool, std::initializer_list<Vec3> path, int steps_ = 10) {
+    SCOPED_TRACE(tool);
+    ASSERT_TRUE(FramesUntil(h, [&] { return At(tool)->GetComponent<DragItem>()->isActive; }, 3));
+    h.Press(Screen(W(tool)));
+    for (Vec3 p : path) h.DragTo(Screen(p), steps_);
+  }
+  void PullWheel(int i, const std::string& slot) {
+    Vec3 cell = Cell("Wheel" + std::to_string(i));
+    h.Press(Screen(cell));
+    h.MoveTo(Screen(cell) + Vec2{30, 2});
+    h.DragTo(Screen(W(slot)), 12);
+    h.Release();
+    h.Frame();
+  }
+  PlayHarness h;
+  UIInteractiveManager* steps = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
+  // 1. Two wheels pulled out of the list land on the car.
+  EXPECT_EQ(Step(), 0);
+  h.Seconds(0.6);
+  PullWheel(0, "Car/WheelSlots/Slot0");
+  EXPECT_EQ(Alpha("Car/WheelSlots/Slot0/Wheel"), 1);
+  EXPECT_TRUE(DragBtn::ActiveDragBtns.empty()) << "a copy that lands is used up";
+  // A copy dropped beside the car flies home and changes nothing.
+  Vec3 cell1 = Cell("Wheel1");
+  h.Press(Screen(cell1));
+  h.MoveTo(Screen(cell1) + Vec2{30, 2});
+  ASSERT_EQ(DragBtn::ActiveDragBtns.size(), 1u);
+  Shot("workshop-pulled");
+  h.DragTo(Screen({-2, 2.5f, 0}), 8);
+  h.Release();
+  h.Seconds(0.8);
+  EXPECT_TRUE(DragBtn::ActiveDragBtns.empty());
+  EXPECT_EQ(Alpha("Car/WheelSlots/Slot1/Wheel"), 0);
+  PullWheel(1, "Car/WheelSlots/Slot1");
+  EXPECT_EQ(Alpha("Car/WheelSlots/Slot1/Wheel"), 1);
+  h.Seconds(1.4);
+  EXPECT_EQ(Step(), 0);
+  h.Seconds(0.2);
+  ASSERT_EQ(Step(), 1) << "1.5 s after the second wheel";
+
+  // 2. The screwdriver to the screw, then the ring traced.
+  Carry("Screwdriver", {W("Car/Screw")});
+  h.Release();
+  h.Seconds(1.5);
+  auto* ring = At("ArrowOrbitRoundBtn");
+  ASSERT_NE(ring, nullptr);
+  h.Seconds(0.6);
+  int clicks = Heard("箭头音效");
+  h.Press(Screen(W("ArrowOrbitRoundBtn") + Vec3{0, 2.2f, 0}));
+  for (int i = 0; i < 8; ++i) h.DragTo(Screen(W("ArrowOrbitRoundBtn/Btns/Arrow" + std::to_string(i))), 4);
+  EXPECT_EQ(Heard("箭头音效") - clicks, 8);
+  ASSERT_EQ(Step(), 2);
+  h.Release();
+  h.Seconds(0.6);
+
+  // 3. The paint button plays the spray sequence; the sprayed car turns blue.
+  h.Tap(Screen(W("PaintBtn")));
+  EXPECT_FALSE(At("TopUI")->GetComponent<ViewDisplay>() == nullptr);
+  Carry("SprayCan", {W("Car")});
+  h.Release();
+  h.Seconds(1.5);
+  ASSERT_EQ(Step(), 3);
+  EXPECT_EQ(At("Colours")->GetComponent<UIButtonChange>()->index, 1);
+  h.Seconds(1.5);
+  EXPECT_NEAR(Alpha("Car/CarBlue"), 1, 0.01f);
+
+  // 4. A page turn, then a sticker pulled up from the table onto the car.
+  auto* table = At("StickerTable/Stickers")->GetComponent<ScrollRectTable>();
+  h.Tap(Screen(W("StickerTable/Right")));
+  EXPECT_EQ(table->currentIndex, 1);
+  h.Seconds(0.6);
+  h.Tap(Screen(W("StickerTable/Left")));
+  EXPECT_EQ(table->currentIndex, 0);
+  h.Seconds(0.6);
+  Vec3 cell = W("StickerTable/Stickers/Strip/Page0/Row/Cell0");
+  h.Press(Screen(cell));
+  h.MoveTo(Screen(cell) + Vec2{2, 30});
+  ASSERT_EQ(ScrollViewDragItem::ActiveScrollViewDragItems.size(), 1u);
+  h.DragTo(Screen(W("Car/StickerSpots/Spot")), 10);
+  h.Release();
+  h.Frames(2);
+  Vec3 dropped = ScrollViewDragItem::ActiveScrollViewDragItems[0]->GetTransform()->Position();
+  EXPECT_NEAR(dropped.x, W("Car/StickerSpots/Spot").x, 0.05f) << "the sticker stays where it is dropped";
+  h.Seconds(1.6);
+  ASSERT_EQ(Step(), 4);
+
+  // 5. The pen along the wire: each segment lights with a crackle.
+  h.Seconds(0.3);
+  Carry("Pen", {W("Wire/Seg0") + Vec3{0, -0.6f, 0}});
+  int crackles = Heard("电流");
+  for (int i = 0; i < 5; ++i) h.DragTo(Screen(W("Wire/Seg" + std::to_string(i))), 6);
+  EXPECT_EQ(Heard("电流") - crackles, 5);
+  ASSERT_EQ(Step(), 5);
+  h.Release();
+  h.Seconds(0.7);
+
+  // 6. Six dots joined by the finger and closed.
+  h.Press(Screen(W("Figure/Dots/Dot0")));
+  for (int i : {1, 2, 3, 4, 5, 0}) h.DragTo(Screen(W("Figure/Dots/Dot" + std::to_string(i))), 8);
+  h.Release();
+  h.Seconds(0.6);
+  ASSERT_EQ(Step(), 6);
+
+  // 7. The curve with the brush.
+  h.Seconds(0.7);
+  Carry("Brush", {W("Curve/P0")});
+  for (int i = 1; i < 5; ++i) h.DragTo(Screen(W("Curve/P" + std::to_string(i))), 8);
+  h.Release();
+  ASSERT_EQ(Step(), 7);
+
+  // 8. Two strokes with the pen, then the victory view.
+  h.Seconds(0.7);
+  Carry("Pen", {W("Strokes/StrokeA/P0"), W("Strokes/StrokeA/P1"), W("Strokes/StrokeA/P2")});
+  h.Release();
+  h.Seconds(0.25);
+  EXPECT_FLOAT_EQ(At("LineA")->GetComponent<Image>()->FillAmount(), 1);
+  h.Seconds(0.6);
+  Carry("Pen", {W("Strokes/StrokeB/P0"), W("Strokes/StrokeB/P1"), W("Strokes/StrokeB/P2")});
+  h.Release();
+  EXPECT_TRUE(steps->isFinish);
+  ASSERT_TRUE(FramesUntil(h, [&] { return At("Victory")->GetComponent<ViewDisplay>()->isShowing(); }, 3));
+  Shot("workshop-victory");
+  h.Tap(Screen(W("Victory/group_1_Scale/Panel/NextBtn")));
+  ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 10));
+}

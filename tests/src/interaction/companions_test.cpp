@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "src/core/presentation/ProgressBar.h"
+#include "src/interaction/DragItem.h"
+#include "src/interaction/DragItemCompanions.h"
+#include "src/interaction/UIInteractiveManager.h"
+#include "tests/src/interaction/ToolkitScene.h"
+
+namespace {
+
+std::string CompanionScene(bool withBar) {
+  std::string kids = R"(
+    {"id": 10, "name": "Steps", "rect": {}, "components": [{"UIInteractiveManager": {"ShakeWhenDisable2": false, "AutoPlayFirst": false}}],
+     "children": [{"id": 11, "name": "A", "rect": {}, "components": [{"DelayOneTime": {"delayTime": 100}}]},
+                  {"id": 12, "name": "B", "rect": {}, "components": [{"DelayOneTime": {"delayTime": 100}}]},
+                  {"id": 13, "name": "C", "rect": {}, "components": [{"DelayOneTime": {"delayTime": 100}}]}]},
+    {"id": 20, "name": "Crumbs", "rect": {}, "components": [{"Image": {}}]},
+    {"id": 21, "name": "Clean", "rect": {}, "components": [{"Image": {}}]},
+    {"id": 22, "name": "Hint", "rect": {}, "components": [{"Image": {}}]},
+    {"id": 23, "name": "Wipe", "rect": {}, "components": [{"DragWithFloatValue2": {"UI": {"ref": 10}, "displayItems": [{"ref": 21}],
+       "hideItems": [{"ref": 20}], "guideUI": {"ref": 22}}}]},
+    {"id": 24, "name": "Reveal", "rect": {}, "components": [{"DragWithFloatValue": {"UI": {"ref": 10}, "targetItem": {"ref": 21},
+       "isToDisplay": true, "finMsgDelayTime": 2}}]},
+    {"id": 30, "name": "Bubble", "rect": {"position": [300, 0], "size": [80, 80]},
+     "components": [{"Image": {}}, {"ClickBoom": {"soundName": "chuxian", "effectPrefab": {"ref": 31}}}]},
+    {"id": 31, "name": "Pop", "active": false, "rect": {}},
+    {"id": 40, "name": "Corner1", "rect": {"position": [-200, 200]}},
+    {"id": 41, "name": "Corner2", "rect": {"position": [200, -200]}},
+    {"id": 42, "name": "Boxed", "rect": {"size": [50, 50]},
+     "components": [{"DragItemRangeArea": {"leftTop": {"ref": 40}, "rightBottom": {"ref": 41}}}]},
+    {"id": 43, "name": "Springy", "rect": {"position": [-300, -200], "size": [50, 50]}, "components": [{"DragItemGuide": {}}]},
+    {"id": 44, "name": "Picture", "rect": {"size": [50, 50]}},
+    {"id": 45, "name": "Rubbed", "rect": {}, "components": [{"DragItemRub": {"displayTran": {"ref": 44}}}]})";
+  if (withBar) kids += "," + ProgressBarJson();
+  return CanvasScene(kids);
+}
+
+class CompanionTest : public ::testing::Test {
+ protected:
+  void Load(bool withBar = true) {
+    ASSERT_TRUE(h.LoadSceneText("Comp", CompanionScene(withBar)));
+    h.Frame();
+    steps = h.Find("Canvas/Steps")->GetComponent<UIInteractiveManager>();
+  }
+  float Alpha(const char* path) { return h.Find(path)->GetComponent<CanvasGroup>()->Alpha(); }
+  int Count(const std::string& sound) {
+    auto p = Played();
+    return static_cast<int>(std::count(p.begin(), p.end(), sound));
+  }
+  PlayHarness h;
+  UIInteractiveManager* steps = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CompanionTest, WipingEndsAtTheTenthContactWithBothMovesOnTogether) {
+  Load();
+  auto* wipe = h.Find("Canvas/Wipe")->GetComponent<DragWithFloatValue2>();
+  wipe->Play();
+  EXPECT_TRUE(steps->isPlaying());
+  EXPECT_TRUE(Shown(h.Find("Canvas/Hint")));
+  ProgressBar* bar = ProgressBar::Instance();
+  for (int i = 0; i < 9; ++i) {
+    wipe->FloatValueAdd();
+    h.Seconds(0.25);
+    // Shown from zero at the first contact only: the bar climbs.
+    EXPECT_NEAR(bar->slider->Value(), 0.1f * static_cast<float>(i + 1), 1e-4);
+  }
+  EXPECT_NEAR(Alpha("Canvas/Crumbs"), 0.1f, 1e-4);
+  EXPECT_EQ(steps->currentIndex, 0);
+  wipe->FloatValueAdd();
+  EXPECT_FLOAT_EQ(wipe->Value(), 1.0f);
+  EXPECT_FALSE(Shown(h.Find("Canvas/Hint")));
+  EXPECT_FALSE(Shown(h.FindAny("Canvas/Crumbs")));
+  EXPECT_TRUE(Shown(h.Find("Canvas/Clean")));
+  h.Seconds(0.55);
+  EXPECT_EQ(Count("小成功"), 1);
+  EXPECT_EQ(steps->currentIndex, 0);
+  h.Seconds(0.5);
+  // finMsgDelayTime 0: both moves in one moment, 1 s after the finish.
+  EXPECT_EQ(steps->currentIndex, 2);
+  // Calls after the finish change nothing until the step is played again.
+  wipe->FloatValueAdd();
+  h.Seconds(1.5);
+  EXPECT_EQ(steps->currentIndex, 2);
+  EXPECT_EQ(Count("小成功"), 1);
+}
+
+TEST_F(CompanionTest, RevealSpacesItsTwoMovesOnAndLogsOnceWithoutABar) {
+  Load(false);
+  steps->Play();
+  auto* reveal = h.Find("Canvas/Reveal")->GetComponent<DragWithFloatValue>();
+  EXPECT_EQ(Alpha("Canvas/Clean"), 0);
+  for (int i = 0; i < 10; ++i) reveal->FloatValueAdd();
+  h.Seconds(0.2);
+  EXPECT_EQ(Alpha("Canvas/Clean"), 1);
+  EXPECT_EQ(h.Logs().Count("DragWithFloatValue: no ProgressBar"), 1);
+  h.Seconds(0.85);
+  EXPECT_EQ(steps->currentIndex, 1);
+  h.Seconds(1.9);
+  EXPECT_EQ(steps->currentIndex, 1);
+  h.Seconds(0.2);
+  EXPECT_EQ(steps->currentIndex, 2);
+}
+
+TEST_F(CompanionTest, BubbleBurstsOnceHoweverOftenTouched) {
+  Load();
+  h.Tap("Canvas/Bubble");
+  h.MoveTo(ScreenOf({0, 0, 0}));
+  h.MoveTo("Canvas/Bubble");
+  h.Tap("Canvas/Bubble");
+  h.Seconds(0.6);
+  EXPECT_EQ(Count("chuxian"), 1);
+  EXPECT_EQ(Alpha("Canvas/Bubble"), 0);
+  int pops = 0;
+  for (int i = 0; i < h.Find("Canvas")->GetTransform()->ChildCount(); ++i)
+    pops += h.Find("Canvas")->GetTransform()->GetChild(i)->GetObject()->Name().rfind("Pop", 0) == 0;
+  EXPECT_EQ(pops, 2);
+}
+
+TEST_F(CompanionTest, RangeSpringAndRubMoveTheirObjects) {
+  Load();
+  Transform* boxed = h.Find("Canvas/Boxed")->GetTransform();
+  boxed->SetPosition({5, 1, 0});
+  h.Frame();
+  EXPECT_NEAR(boxed->Position().x, 2, 1e-4);
+  EXPECT_NEAR(boxed->Position().y, 1, 1e-4);
+  // No spring while a finger is down; the 3 s limit still counts from the skipped turn.
+  Transform* springy = h.Find("Canvas/Springy")->GetTransform();
+  h.Seconds(3.5);
+  h.Press(ScreenOf({0, -3, 0}));
+  h.Seconds(2.7);
+  EXPECT_NEAR(springy->LocalScale().x, 1, 1e-4);
+  h.Release();
+  h.Seconds(2.5);
+  EXPECT_NEAR(springy->LocalScale().x, 1, 1e-4);
+  h.Seconds(0.35);
+  EXPECT_NE(springy->LocalScale().x, 1.0f);
+  h.Find("Canvas/Rubbed")->GetComponent<DragItemRub>()->AnimPlay();
+  h.Seconds(0.45);
+  EXPECT_EQ(Count("shua"), 2);
+  EXPECT_EQ(h.Find("Canvas/Picture")->GetTransform()->AsRect()->AnchoredPosition(), Vec2(0, 0));
+}

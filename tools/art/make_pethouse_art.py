@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Draws the placeholder art of the pet house (its map, the pets and the bedroom's games):
+python3 tools/art/make_pethouse_art.py
+
+The pets are white and grey, tinted per pet by the scene; their faces and eyelids are layers of
+their own that sit on the head at the same place in every pet picture."""
+import os
+
+from make_art import HERE, INK, PINK, SHADE, WHITE, circle, draw, ellipse, minus, poly, rrect, seg, star_points, union
+
+OUT = "PetHouse/"
+EYES = ((100, 104), (156, 104))
+BLUSH = (0.98, 0.6, 0.6, 0.55)
+GLINT = (1, 1, 1, 0.9)
+
+
+def above(y):
+    """The half plane above y (y downwards)."""
+    return lambda px, py: py - y
+
+
+def below(y):
+    return lambda px, py: y - py
+
+
+def intersect(a, b):
+    return lambda x, y: max(a(x, y), b(x, y))
+
+
+def arc(cx, cy, r, width, up):
+    """A thick half ring: the lower half (a smile) or the upper half (a frown)."""
+    ring = minus(circle(cx, cy, r + width / 2), circle(cx, cy, r - width / 2))
+    return intersect(ring, below(cy) if up else above(cy))
+
+
+def dog():
+    return [
+        (ellipse(128, 206, 74, 48), WHITE),
+        (ellipse(96, 240, 22, 12), SHADE), (ellipse(160, 240, 22, 12), SHADE),
+        (ellipse(56, 104, 26, 52), SHADE), (ellipse(200, 104, 26, 52), SHADE),
+        (circle(128, 110, 74), WHITE),
+        (ellipse(128, 146, 40, 28), (1, 1, 1, 1)),
+        (ellipse(128, 132, 13, 10), INK), (circle(124, 129, 3), GLINT),
+        (ellipse(160, 70, 20, 14), (0.9, 0.9, 0.92, 1)),
+    ]
+
+
+def cat():
+    return [
+        (seg(196, 226, 238, 168, 11), SHADE),
+        (ellipse(128, 206, 68, 48), WHITE),
+        (ellipse(98, 240, 20, 11), SHADE), (ellipse(158, 240, 20, 11), SHADE),
+        (poly([(58, 86), (70, 18), (122, 54)]), WHITE), (poly([(198, 86), (186, 18), (134, 54)]), WHITE),
+        (poly([(72, 70), (78, 36), (104, 56)]), PINK), (poly([(184, 70), (178, 36), (152, 56)]), PINK),
+        (circle(128, 112, 72), WHITE),
+        (ellipse(128, 144, 30, 20), (1, 1, 1, 1)),
+        (poly([(120, 130), (136, 130), (128, 140)]), PINK),
+        (seg(84, 140, 46, 132, 1.6), INK), (seg(84, 148, 46, 152, 1.6), INK),
+        (seg(172, 140, 210, 132, 1.6), INK), (seg(172, 148, 210, 152, 1.6), INK),
+    ]
+
+
+def face(kind):
+    layers = []
+    for ex, ey in EYES:
+        if kind == "happy":
+            layers += [(circle(ex, ey, 12), INK), (circle(ex - 4, ey - 4, 4), GLINT)]
+        else:
+            layers += [(circle(ex, ey + 3, 9), INK), (circle(ex - 3, ey, 3), GLINT)]
+    if kind == "happy":
+        layers += [(arc(128, 146, 14, 4, True), INK),
+                   (circle(78, 136, 12), BLUSH), (circle(178, 136, 12), BLUSH)]
+    else:
+        layers += [(seg(84, 82, 112, 90, 3.5), INK), (seg(172, 82, 144, 90, 3.5), INK),
+                   (arc(128, 168, 13, 4, False), INK),
+                   (ellipse(90, 128, 6, 10), (0.5, 0.75, 1, 0.9))]
+    return layers
+
+
+def lids(level):
+    """Fur-white eyelids over the open eyes: a third, two thirds, then shut with a curved line."""
+    layers = []
+    for ex, ey in EYES:
+        cover = circle(ex, ey, 14)
+        if level == 3:
+            layers += [(cover, WHITE), (arc(ex, ey - 2, 9, 3.5, True), INK)]
+        else:
+            edge = ey - 14 + 28 * level / 3
+            layers += [(intersect(cover, above(edge)), WHITE), (intersect(seg(ex - 13, edge, ex + 13, edge, 2), circle(ex, ey, 14)), INK)]
+    return layers
+
+
+def main():
+    os.makedirs(os.path.join(HERE, "PetHouse"), exist_ok=True)
+    draw(OUT + "dog", 256, 256, dog())
+    draw(OUT + "cat", 256, 256, cat())
+    draw(OUT + "face_happy", 256, 256, face("happy"))
+    draw(OUT + "face_upset", 256, 256, face("upset"))
+    for level in (1, 2, 3):
+        draw(OUT + "lids%d" % level, 256, 256, lids(level))
+    draw(OUT + "bubble", 96, 96, [(circle(48, 48, 44), (0.75, 0.9, 1, 0.55)),
+                                  (minus(circle(48, 48, 44), circle(48, 48, 39)), (0.9, 0.97, 1, 0.9)),
+                                  (ellipse(34, 32, 10, 6), (1, 1, 1, 0.9))])
+    draw(OUT + "bed", 320, 160, [(ellipse(160, 104, 156, 54), (0.9, 0.9, 0.95, 1)),
+                                 (ellipse(160, 92, 132, 36), WHITE),
+                                 (rrect(20, 96, 300, 156, 30), SHADE)])
+    draw(OUT + "moon", 128, 128, [(minus(circle(64, 64, 56), circle(92, 48, 50)), (1, 0.93, 0.6, 1))])
+    draw(OUT + "window", 192, 192, [(rrect(4, 4, 188, 188, 18), WHITE),
+                                    (rrect(18, 18, 174, 174, 8), (0.16, 0.2, 0.42, 1)),
+                                    (minus(circle(70, 70, 30), circle(84, 60, 26)), (1, 0.93, 0.6, 1)),
+                                    (poly(star_points(140, 56, 10, 4)), (1, 1, 0.8, 1)),
+                                    (poly(star_points(124, 132, 7, 3)), (1, 1, 0.8, 1)),
+                                    (poly(star_points(52, 140, 8, 3)), (1, 1, 0.8, 1))])
+    draw(OUT + "note", 128, 128, [(ellipse(44, 98, 28, 20), WHITE), (rrect(64, 14, 74, 98, 4), WHITE),
+                                  (poly([(64, 14), (108, 34), (108, 56), (70, 40)]), WHITE)])
+    draw(OUT + "note2", 128, 128, [(ellipse(30, 100, 22, 16), WHITE), (ellipse(94, 90, 22, 16), WHITE),
+                                   (rrect(44, 26, 52, 100, 3), WHITE), (rrect(108, 16, 116, 90, 3), WHITE),
+                                   (poly([(44, 26), (116, 16), (116, 34), (44, 44)]), WHITE)])
+    fleece = union(*[circle(x, y, 26) for x, y in
+                     ((48, 70), (80, 56), (112, 58), (140, 72), (58, 100), (92, 104), (126, 100), (146, 90))])
+    draw(OUT + "sheep", 192, 160, [(rrect(60, 108, 72, 150, 5), INK), (rrect(118, 108, 130, 150, 5), INK),
+                                   (fleece, WHITE), (ellipse(162, 70, 22, 28), (0.3, 0.26, 0.26, 1)),
+                                   (ellipse(150, 52, 12, 7), (0.3, 0.26, 0.26, 1)),
+                                   (circle(168, 66, 5), WHITE), (circle(169, 67, 2.5), INK)])
+    draw(OUT + "trampoline", 256, 128, [(seg(44, 70, 30, 122, 6), (0.35, 0.35, 0.4, 1)),
+                                        (seg(212, 70, 226, 122, 6), (0.35, 0.35, 0.4, 1)),
+                                        (seg(128, 76, 128, 122, 6), (0.35, 0.35, 0.4, 1)),
+                                        (ellipse(128, 58, 120, 30), (0.25, 0.55, 0.95, 1)),
+                                        (ellipse(128, 54, 100, 20), (0.15, 0.2, 0.35, 1))])
+    body = union(circle(96, 84, 64), rrect(32, 84, 160, 150, 4),
+                 *[circle(48 + 32 * i, 150, 17) for i in range(4)])
+    draw(OUT + "ghost", 192, 192, [(body, WHITE), (ellipse(72, 84, 10, 14), INK), (ellipse(120, 84, 10, 14), INK),
+                                   (ellipse(96, 118, 12, 10), INK), (circle(60, 108, 9), BLUSH),
+                                   (circle(132, 108, 9), BLUSH)])
+    draw(OUT + "ghost2", 192, 192, [(body, WHITE), (arc(72, 84, 9, 4, False), INK), (arc(120, 84, 9, 4, False), INK),
+                                    (minus(circle(96, 108, 16), rrect(70, 84, 122, 108, 1)), INK),
+                                    (ellipse(96, 120, 7, 6), PINK)])
+    draw(OUT + "glow", 128, 128, [(circle(64, 64, 62), (1, 1, 1, 0.18)), (circle(64, 64, 44), (1, 1, 1, 0.22))])
+    draw(OUT + "hammer", 160, 192, [(rrect(68, 70, 92, 186, 10), (1, 0.82, 0.3, 1)),
+                                    (rrect(14, 14, 146, 80, 22), (0.93, 0.3, 0.35, 1)),
+                                    (rrect(14, 14, 40, 80, 12), (1, 0.55, 0.6, 1)),
+                                    (rrect(120, 14, 146, 80, 12), (1, 0.55, 0.6, 1))])
+    draw(OUT + "dryer", 192, 160, [(rrect(54, 70, 88, 152, 12), (0.85, 0.45, 0.65, 1)),
+                                   (circle(70, 60, 50), (0.95, 0.55, 0.75, 1)), (rrect(70, 36, 176, 84, 14), (0.95, 0.55, 0.75, 1)),
+                                   (circle(70, 60, 24), (0.98, 0.8, 0.9, 1)), (rrect(166, 30, 186, 90, 8), (0.75, 0.35, 0.55, 1))])
+    puff = union(circle(44, 64, 30), circle(76, 46, 34), circle(102, 70, 26), rrect(24, 62, 120, 94, 16))
+    draw(OUT + "smoke", 128, 112, [(puff, (0.55, 0.55, 0.6, 0.85)), (circle(68, 44, 14), (1, 1, 1, 0.25))])
+    draw(OUT + "roof", 512, 184, [(rrect(380, 8, 420, 100, 4), SHADE),
+                                  (poly([(256, 6), (506, 178), (6, 178)]), WHITE),
+                                  (poly([(256, 40), (440, 166), (72, 166)]), (1, 1, 1, 0.35))])
+    draw(OUT + "house", 256, 256, [(rrect(176, 30, 204, 110, 4), (0.6, 0.35, 0.3, 1)),
+                                   (poly([(128, 10), (246, 116), (10, 116)]), (0.88, 0.3, 0.3, 1)),
+                                   (rrect(36, 108, 220, 246, 10), (1, 0.94, 0.8, 1)),
+                                   (rrect(100, 160, 156, 246, 24), (0.62, 0.42, 0.26, 1)),
+                                   (circle(128, 204, 9), (1, 0.85, 0.7, 1)),
+                                   (rrect(52, 132, 88, 168, 6), (0.5, 0.75, 0.95, 1)),
+                                   (rrect(168, 132, 204, 168, 6), (0.5, 0.75, 0.95, 1))])
+    draw(OUT + "paw", 256, 256, [(union(ellipse(128, 168, 54, 46), circle(70, 104, 22), circle(106, 70, 22),
+                                       circle(150, 70, 22), circle(186, 104, 22)), WHITE)])
+    draw(OUT + "bedroom", 192, 160, [(rrect(16, 78, 176, 132, 14), (0.55, 0.6, 0.95, 1)),
+                                     (rrect(16, 60, 56, 150, 10), (0.45, 0.5, 0.85, 1)),
+                                     (rrect(52, 64, 120, 90, 12), WHITE),
+                                     (minus(circle(140, 36, 24), circle(152, 28, 21)), (1, 0.85, 0.35, 1))])
+    # Sideways arrows of their own: a picture turned by exactly 90 degrees draws wrongly on the
+    # software renderer.
+    draw(OUT + "back", 128, 96, [(poly([(4, 48), (64, 4), (64, 30), (124, 30), (124, 66), (64, 66), (64, 92)]), WHITE)])
+    draw(OUT + "next", 128, 96, [(poly([(124, 48), (64, 4), (64, 30), (4, 30), (4, 66), (64, 66), (64, 92)]), WHITE)])
+    draw(OUT + "close", 96, 96, [(circle(48, 48, 44), (0.93, 0.35, 0.35, 1)),
+                                 (union(seg(30, 30, 66, 66, 7), seg(66, 30, 30, 66, 7)), WHITE)])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,169 @@
+"""Helpers of the scene generators: objects, references and the pieces every level shares
+(camera, guide, mark effect, victory view back to the map), taken from Level1."""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+
+
+class Ids:
+    def __init__(self, start=1000):
+        self.next = start
+
+    def __call__(self):
+        self.next += 1
+        return self.next
+
+
+def ref(o):
+    return {"ref": o["id"]}
+
+
+def obj(ids, name, rect=None, comps=None, children=None, active=True):
+    o = {"id": ids(), "name": name}
+    if not active:
+        o["active"] = False
+    o["rect"] = rect if rect is not None else {}
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def at(x, y, w=100, h=100, **more):
+    r = {"position": [x, y], "size": [w, h]}
+    r.update(more)
+    return r
+
+
+def full():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+
+
+def image(sprite=None, color=None, ray=True, **more):
+    f = {}
+    if sprite:
+        f["sprite"] = sprite
+    if color:
+        f["color"] = color
+    if not ray:
+        f["raycastTarget"] = False
+    f.update(more)
+    return {"Image": f}
+
+
+def call(target, method, component=None, arg=False):
+    c = {"target": ref(target), "method": method}
+    if component:
+        c["component"] = component
+    if arg:
+        c["passArgument"] = True
+    return c
+
+
+def msg(target, name="Play", component=None):
+    m = {"TargetGO": ref(target), "MessageName": name}
+    if component:
+        m["ComponentName"] = component
+    return m
+
+
+def _remap(node, offset, inside):
+    if isinstance(node, dict):
+        out = {}
+        for k, v in node.items():
+            if k == "id" and isinstance(v, int):
+                out[k] = v + offset
+            elif k == "ref" and isinstance(v, int) and len(node) == 1:
+                out[k] = v + offset if v in inside else v
+            else:
+                out[k] = _remap(v, offset, inside)
+        return out
+    if isinstance(node, list):
+        return [_remap(v, offset, inside) for v in node]
+    return node
+
+
+def _ids_of(node, acc):
+    if isinstance(node, dict):
+        if isinstance(node.get("id"), int):
+            acc.add(node["id"])
+        for v in node.values():
+            _ids_of(v, acc)
+    elif isinstance(node, list):
+        for v in node:
+            _ids_of(v, acc)
+    return acc
+
+
+def shared(offset=90000):
+    """Camera, and the canvas's guide, mark effect and victory view of Level1."""
+    level = json.load(open(os.path.join(SCENES, "Level1.json"), encoding="utf-8"))
+    tops = {o["name"]: o for o in level["objects"]}
+    canvas = tops["Canvas"]
+    kids = {c["name"]: c for c in canvas["children"]}
+    pick = [kids["MarkEffect"], kids["Guide"], kids["Victory"]]
+    inside = set()
+    for p in pick + [tops["Main Camera"]]:
+        _ids_of(p, inside)
+    pieces = [_remap(p, offset, inside) for p in pick]
+    camera = _remap(tops["Main Camera"], offset, inside)
+    canvas_head = {k: v for k, v in canvas.items() if k != "children"}
+    canvas_head = _remap(canvas_head, offset, inside)
+    canvas_head["components"] = [
+        {"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": camera["id"]}}},
+        {"CanvasScaler": {}}, {"PointerReceiver": {}}]
+    return camera, canvas_head, pieces
+
+
+def particle_manager(ids):
+    # Entries 5 (a traced arrow's burst) and 9 (the crackle of a wire) are read by index.
+    paths = ["Particle/Star", "Particle/Sparkles", "Particle/SmallSuccess1", "Particle/SmallSuccess2",
+             "Particle/SuccessBurst", "Particle/StarBurst", "Particle/BigSuccess1", "Particle/Star",
+             "Particle/Sparkles", "Particle/Sparkles"]
+    return obj(ids, "ParticleManager", {}, [{"ParticleManager": {
+        "particlePathArray": paths,
+        "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
+        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
+
+
+def victory_of(pieces):
+    return [p for p in pieces if p["name"] == "Victory"][0]
+
+
+# The banner band at the bottom of the screen (150 of its 750 units) stays clear of play: heights on the
+# canvas are drawn into the band above it.
+def lift(y):
+    return round(0.8 * y + 75, 1)
+
+
+FULL_SCREEN = {"Victory", "Guide", "MarkEffect", "TopUI"}
+
+
+def _is_frame(o):
+    r = o.get("rect", {})
+    return r.get("anchorMin") == [0, 0] and r.get("anchorMax") == [1, 1] and "position" not in r
+
+
+def _lift_children(o):
+    for c in o.get("children", []):
+        if c["name"] in FULL_SCREEN:
+            continue
+        r = c.get("rect")
+        if r is not None and "position" in r:
+            r["position"] = [r["position"][0], lift(r["position"][1])]
+        if r is not None and ("position" not in r and (_is_frame(c) or not r)):
+            _lift_children(c)
+
+
+def write(name, objects):
+    for o in objects:
+        if o.get("name") == "Canvas":
+            _lift_children(o)
+    path = os.path.join(SCENES, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    return path

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Puts a level on the map at its slot, as the map's recipe says (a button copied from Level2, a
+mark copied from Mark2, both arrays and the scene name appended in level order):
+
+    python3 tools/scenegen/map_append.py Workshop 6
+"""
+import copy
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+MAP = os.path.join(ROOT, "assets", "scenes", "Map.json")
+COLOURS = {5: [0.95, 0.7, 0.75, 1], 6: [0.55, 0.8, 0.45, 1], 7: [0.75, 0.6, 0.95, 1], 8: [0.98, 0.8, 0.35, 1]}
+
+
+def find(o, pred):
+    if pred(o):
+        return o
+    for c in o.get("children", []):
+        r = find(c, pred)
+        if r:
+            return r
+    return None
+
+
+def main(scene, n):
+    d = json.load(open(MAP, encoding="utf-8"))
+    content = None
+    root = None
+    for o in d["objects"]:
+        content = content or find(o, lambda x: x.get("id") == 142)
+        root = root or find(o, lambda x: x.get("id") == 149)
+    tpl = root["components"][0]["MapSceneTemplate"]
+    if scene in tpl["sceneNames"]:
+        print("already on the map:", scene)
+        return
+    kids = content["children"]
+    level2 = next(c for c in kids if c.get("id") == 127)
+    mark2 = next(c for c in kids if c.get("id") == 89)
+    x = -2730 + 420 * (n - 1)
+    mark_y = -150 if n % 2 else 10
+    button = copy.deepcopy(level2)
+    button["id"], button["name"] = 1000 + 10 * n, "Level%d" % n
+    button["rect"]["position"] = [x, mark_y + 170]
+    for c in button["components"]:
+        if "Image" in c:
+            c["Image"]["color"] = COLOURS.get(n, [0.8, 0.8, 0.5, 1])
+    number = button["children"][0]
+    number["id"] = 1000 + 10 * n + 1
+    for c in number["components"]:
+        if "Text" in c:
+            c["Text"]["text"] = str(n)
+    mark = copy.deepcopy(mark2)
+    mark["id"], mark["name"] = 1000 + 10 * n + 2, "Mark%d" % n
+    mark["rect"]["position"] = [x, mark_y]
+    last_level = max(i for i, c in enumerate(kids) if c["name"].startswith("Level"))
+    kids.insert(last_level + 1, button)
+    last_mark = max(i for i, c in enumerate(kids) if c["name"].startswith("Mark"))
+    kids.insert(last_mark + 1, mark)
+    # In level order: a level placed before a later one goes before it in the arrays too.
+    order = [(int(b["ref"]) - 1000) // 10 if b["ref"] >= 1000 else None for b in tpl["buttons"]]
+    at = len(tpl["buttons"])
+    for i, slot in enumerate(order):
+        if slot is not None and slot > n:
+            at = i
+            break
+    tpl["buttons"].insert(at, {"ref": button["id"]})
+    tpl["marks"].insert(at, {"ref": mark["id"]})
+    tpl["sceneNames"].insert(at, scene)
+    with open(MAP, "w", encoding="utf-8") as f:
+        json.dump(d, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print("put", scene, "at slot", n)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], int(sys.argv[2]))

@@ -1,0 +1,419 @@
+#!/usr/bin/env python3
+"""Writes the "DressUp" and "Colouring" scene files: python3 tools/scenes/make_dressup_scenes.py
+
+The victory view, photo mode and star flight are taken over from "Level2" (ids moved past ours), so
+both scenes end the way that level does."""
+import copy
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+SCENES = os.path.join(ROOT, "assets", "scenes")
+BORROWED = ("Victory", "PhotoPanel", "Preview", "MarkEffect")
+SHIFT = 100000
+
+
+class Scene:
+    def __init__(self):
+        self.next_id = 1
+        self.ids = {}
+
+    def obj(self, name, rect=None, comps=None, children=None, active=True, key=None, transform=None):
+        oid = self.next_id
+        self.next_id += 1
+        self.ids[key or name] = oid
+        o = {"id": oid, "name": name}
+        if not active:
+            o["active"] = False
+        if transform is not None:
+            o["transform"] = transform
+        else:
+            o["rect"] = rect if rect is not None else {}
+        if comps:
+            o["components"] = [{k: v} for k, v in comps]
+        if children:
+            o["children"] = children
+        return o
+
+    def ref(self, key):
+        return {"ref": self.ids[key]}
+
+
+def rect(x=0, y=0, w=100, h=100, **more):
+    r = {"position": [x, y], "size": [w, h]}
+    r.update(more)
+    return r
+
+
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+
+
+def image(sprite=None, color=None, ray=True):
+    v = {}
+    if sprite:
+        v["sprite"] = sprite
+    if color:
+        v["color"] = color
+    if not ray:
+        v["raycastTarget"] = False
+    return ("Image", v)
+
+
+def text(s, size=40, color=(0.3, 0.25, 0.2, 1)):
+    return ("Text", {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": list(color), "raycastTarget": False})
+
+
+def label(sc, s, size=34, color=(1, 1, 1, 1)):
+    return sc.obj("Label", FULL, [text(s, size, color)], key=None)
+
+
+def borrowed(level2):
+    """The shared end of a level, its ids shifted so they cannot meet ours."""
+    out_canvas, out_roots = [], []
+
+    def shift(x):
+        if isinstance(x, dict):
+            return {k: (v + SHIFT if k in ("id", "ref") and isinstance(v, int) else shift(v)) for k, v in x.items()}
+        if isinstance(x, list):
+            return [shift(v) for v in x]
+        return x
+
+    for o in level2["objects"]:
+        if o["name"] in ("Capture", "NoBannerSceneList"):
+            out_roots.append(shift(copy.deepcopy(o)))
+        for ch in o.get("children", []):
+            if ch["name"] in BORROWED:
+                out_canvas.append(shift(copy.deepcopy(ch)))
+    return out_canvas, out_roots
+
+
+def particles(sc):
+    return sc.obj("Particles", FULL, [("ParticleManager", {
+        "particlePathArray": ["Particle/Star", "Particle/Sparkles"],
+        "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
+        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]})])
+
+
+def camera_and_canvas(sc, children):
+    cam = sc.obj("Main Camera", transform={"position": [0, 0, -10]},
+                 comps=[("Camera", {"backgroundColor": [0.96, 0.92, 0.98, 1]})])
+    cam["tag"] = "MainCamera"
+    canvas = sc.obj("Canvas", {}, [("Canvas", {"renderMode": "Camera", "worldCamera": {"ref": cam["id"]}}),
+                                   ("CanvasScaler", {}), ("PointerReceiver", {})], children)
+    return cam, canvas
+
+
+def victory_ref():
+    # Level2's victory view object, shifted.
+    return {"ref": 46 + SHIFT}
+
+
+def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30):
+    kids = [sc.obj("Label", FULL, [text(words, size, (1, 1, 1, 1))], key=(key or name) + "/Label")] if words else None
+    return sc.obj(name, rect(x, y, w, h), [image(sprite, color), ("Button", {})] + list(comps), kids, key=key,
+                  active=active)
+
+
+# --- DressUp ---------------------------------------------------------------------------------------
+
+PARTS = [  # type, item, sprite size, position on the model
+    ("Pants", "pants1", (170, 130), (0, -200)), ("Pants", "pants2", (170, 130), (0, -200)),
+    ("Dress", "dress1", (220, 240), (0, -150)), ("Dress", "dress2", (220, 240), (0, -150)),
+    ("Top", "top1", (200, 150), (0, -105)), ("Top", "top2", (200, 150), (0, -105)),
+    ("Hair", "hair1", (180, 120), (0, 185)),
+    # A reveal part listed before a plain one of the same item.
+    ("Hair", "hair2", (180, 120), (0, 185)), ("Hair", "bow2", (90, 60), (70, 235)),
+    ("Hat", "hat1", (170, 110), (0, 235)), ("Hat", "hat2", (170, 110), (0, 235)),
+    ("Sticker", "sticker1", (120, 120), (90, -120)),
+]
+TYPES = ["Hat", "Dress", "Top", "Pants", "Hair", "Sticker"]
+ITEMS = {"Hat": ["Clear", "hat1", "hat2"], "Dress": ["dress1", "dress2"], "Top": ["Clear", "top1", "top2"],
+         "Pants": ["pants1", "pants2"], "Hair": ["Clear", "hair1", "hair2"], "Sticker": ["Clear", "sticker1"]}
+TYPE_COLOURS = {"Hat": [0.93, 0.33, 0.36, 1], "Dress": [0.98, 0.62, 0.68, 1], "Top": [0.35, 0.55, 0.93, 1],
+                "Pants": [0.3, 0.4, 0.7, 1], "Hair": [0.55, 0.32, 0.16, 1], "Sticker": [1, 0.6, 0.2, 1]}
+
+
+def dressup(level2):
+    sc = Scene()
+    sys_key = "DressUp"
+    entry = lambda layer, t, i="": ("DressUpDataItem", {"dressUpLayer": layer, "typeName": t, "itemName": i})
+
+    # The sticker's adjustment frame, on the model over the sticker, so that it zooms with it.
+    frame = sc.obj("StickerFrame", rect(90, -120, 160, 160), [
+        image("Art/DressUp/frame", [1, 1, 1, 1]), ("CanvasGroup", {}),
+        ("ViewItemDisplay", {"displayAnimType": "Scale"}), ("TipQuanBtn", {})], [
+        button(sc, "add", 70, 70, 56, 56, "Art/circle", [0.36, 0.78, 0.36, 1], "+", key="Frame/add", size=40),
+        button(sc, "reduce", -70, 70, 56, 56, "Art/circle", [0.95, 0.45, 0.4, 1], "-", key="Frame/reduce", size=40),
+        button(sc, "ok", 70, -70, 56, 56, "Art/tick", None, key="Frame/ok"),
+        sc.obj("TurnLeft", rect(-70, -70, 56, 56), [image("Art/circle", [0.5, 0.6, 0.95, 1]), ("EventTrigger", {})],
+               [sc.obj("Label", FULL, [text("<", 36, (1, 1, 1, 1))], key="Frame/TurnLeft/Label")], key="Frame/TurnLeft"),
+        sc.obj("TurnRight", rect(0, -90, 56, 56), [image("Art/circle", [0.5, 0.6, 0.95, 1]), ("EventTrigger", {})],
+               [sc.obj("Label", FULL, [text(">", 36, (1, 1, 1, 1))], key="Frame/TurnRight/Label")], key="Frame/TurnRight"),
+    ], key="Frame")
+
+    groups = []
+    for t in ["Pants", "Dress", "Top", "Hair", "Hat", "Sticker"]:
+        kids = []
+        for pt, part, (w, h), (x, y) in PARTS:
+            if pt != t:
+                continue
+            item = "hair2" if part == "bow2" else part
+            comps = [image("Art/DressUp/" + part.rstrip("2") if part == "bow2" else "Art/DressUp/" + part, None, False),
+                     entry("Entity", t, item), ("DressUpEntityCtrl", {"modelManager": None})]
+            if part.startswith("hair"):
+                tint = [1, 0.8, 0.35, 1] if part == "hair2" else None
+                comps = [image(None, tint, False), entry("Entity", t, item),
+                         ("ImageChange", {"width": w, "height": h, "originTexture": "Art/DressUp/hair1",
+                                          "drawRange": 22}),
+                         ("TriggerActivation", {}), ("BoxCollider", {"size": [w, h], "isTrigger": True}),
+                         ("DressUpEntityCtrl", {"modelManager": None, "isPoint": True, "isSmall": True})]
+            if t == "Sticker":
+                comps.append(("TipEnable", {"go": None}))
+            kids.append(sc.obj(part, rect(x, y, w, h), comps, key="Part/" + part))
+        groups.append(sc.obj("Group_" + t, FULL, [("CanvasGroup", {})], kids, key="Group/" + t))
+    model = sc.obj("Model", rect(-300, -10, 520, 640), [("ScaleController", {
+        "normalPos": [-300, -10, 0], "zoomScale": [1.25, 1.25, 1], "zoomPos": [-300, -110, 0], "durationTime": 0.6})], [
+        sc.obj("Body", rect(0, -130, 240, 280), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
+        sc.obj("Head", rect(0, 120, 300, 300), [image("Art/bear", None, False)]),
+        sc.obj("Point1", rect(-60, 200, 10, 10), key="Point1"),
+        sc.obj("Point2", rect(60, 200, 10, 10), key="Point2"),
+    ] + groups + [frame])
+
+    # Categories on two pages of a table, items in a scroll list.
+    pages = []
+    for page in range(2):
+        row = []
+        for j, t in enumerate(TYPES[page * 3:page * 3 + 3]):
+            x = -180 + 180 * j
+            row.append(sc.obj("Class_" + t, rect(x, 0, 96, 96), [
+                image("Art/circle", TYPE_COLOURS[t]), entry("Class1", t),
+                ("DressUpClass1BtnClick", {"modelManager": None, "isScale": True, "startVector": [x, 0, 0]})],
+                [sc.obj("Label", FULL, [text(t, 22, (1, 1, 1, 1))], key="Class/" + t + "/Label")], key="Class/" + t))
+        pages.append(sc.obj("Page%d" % page, rect(700 * page, 0, 700, 120), [
+            ("ScrollRectTableItem", {"horizontal": True, "vertical": False, "content": None, "scrollRectTable": None})],
+            [sc.obj("Row", FULL, children=row, key="Row%d" % page)], key="Page%d" % page))
+    table = sc.obj("Table", FULL, [("RectMask", {}), ("ScrollRectTable", {"content": None, "items": None,
+                                                                        "leftBtn": None, "rightBtn": None})],
+                   [sc.obj("Pages", FULL, children=pages, key="Pages")], key="Table")
+    class1 = sc.obj("Class1View", rect(300, 285, 700, 120), [
+        image("Art/panel", [1, 1, 1, 0.7]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "MoveDown"})],
+        [table,
+         button(sc, "Prev", -315, 0, 56, 56, "Art/circle", [0.98, 0.62, 0.68, 1], "<", key="Prev",
+                comps=[("CanvasGroup", {})], size=36),
+         button(sc, "Next", 315, 0, 56, 56, "Art/circle", [0.98, 0.62, 0.68, 1], ">", key="Next",
+                comps=[("CanvasGroup", {})], size=36)])
+    items = []
+    for t in TYPES:
+        for i, item in enumerate(ITEMS[t]):
+            sprite = "Art/lock" if item == "Clear" else "Art/DressUp/" + ("hair1" if item == "hair2" else item)
+            tint = [1, 0.8, 0.35, 1] if item == "hair2" else None
+            kids = [sc.obj("Picture", rect(0, 0, 110, 110), [image(sprite, tint, False)], key="Item/" + t + item + "/Pic")]
+            items.append(sc.obj("Item_" + t + "_" + item, rect(-220 + 150 * i, 0, 140, 140), [
+                image("Art/panel", [1, 0.97, 0.9, 1]), entry("Class2", t, item),
+                ("DressUpClass2BtnClick", {"modelManager": None, "isTemp": t == "Sticker"})], kids,
+                key="Item/" + t + "/" + item, active=False))
+    class2 = sc.obj("Class2View", rect(300, 100, 700, 190), [
+        image("Art/panel", [1, 1, 1, 0.55]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
+        ("RectMask", {}), ("ScrollRect", {"horizontal": True, "vertical": False, "content": None}),
+        ("SampleScrollView2", {"m_content": None})],
+        [sc.obj("Content", FULL, children=items, key="Items")], key="Class2View")
+
+    brush = sc.obj("Tool_Hair_Brush", rect(-560, -60, 110, 110), children=[
+        sc.obj("Brush", rect(0, 0, 110, 110), [image("Art/DressUp/brush"), ("FollowMouse", {
+            "followStartType": "ClickStart", "isTriggerCheck": True, "NotCancel": True,
+            "positionResetWhenUntouch": True, "checkDistance": 6, "isShowGuide": False})], key="Brush")])
+    tools = sc.obj("Tools", FULL, children=[brush], key="Tools")
+    tool_icon = sc.obj("Tool_Hair", rect(-560, 120, 110, 110), [
+        image("Art/DressUp/brush"), entry("Class1", "Hair"),
+        ("DressUpClass1BtnClick", {"modelManager": None, "isjump": True, "moveY_num": 0, "startVector": [-560, 120, 0]}),
+        ("DressUpUseToolAnim", {"item": None})], key="ToolIcon")
+
+    crown = sc.obj("Crown", rect(-560, 300, 120, 100), [image("Art/star", [1, 0.8, 0.2, 1], False), ("HuangGuanJinDu", {})], [
+        sc.obj("2", rect(0, -60, 120, 20), children=[
+            sc.obj("24", FULL, [("Image", {"sprite": "Art/button", "color": [1, 0.6, 0.2, 1], "type": "Filled",
+                                           "fillAmount": 0, "raycastTarget": False})], key="CrownBar")], key="Crown2")])
+    hide_all = sc.obj("HideAll", rect(-300, 0, 560, 750), [image(None, [1, 1, 1, 0]), ("CanvasGroup", {}),
+                                                            ("ViewItemDisplay", {"displayAnimType": "FadeFast"})])
+    show_cls = button(sc, "ShowClass", 560, 300, 110, 90, "Art/button", [0.98, 0.62, 0.68, 1], "▼", key="ShowClass",
+                      comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"})])
+    list_up = button(sc, "ListHide", 560, -150, 110, 90, "Art/button", [0.5, 0.6, 0.95, 1], "▲", key="ListHide",
+                     comps=[("UpAndDownBtn", {"isShow": False})])
+    list_down = button(sc, "ListShow", 560, -150, 110, 90, "Art/button", [0.5, 0.8, 0.6, 1], "▼", key="ListShow",
+                       comps=[("UpAndDownBtn", {"isShow": True})], active=False)
+    toggle_pos = sc.obj("ListTogglePos", rect(560, -260, 10, 10))
+    finish = button(sc, "Finish", 560, -300, 130, 110, "Art/tick", None, key="Finish",
+                    comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Scale"})])
+    root = sc.obj("DressUp", FULL, [("DressUpSystemCreate2", {}), ("DressUpFinishCheck", {
+        "targetTypeNames": ["Hat", "Dress", "Top"], "isPlay": True})],
+        [hide_all, model, tool_icon, tools, class1, class2, show_cls, list_up, list_down, toggle_pos, finish,
+         crown], key=sys_key)
+
+    # Wiring, now that every id is known.
+    R = sc.ref
+    me = [{"type1List": ["Dress"], "type2List": ["Top", "Pants"]}]
+    system = root["components"][0]["DressUpSystemCreate2"]
+    system.update({
+        "Class1View": R("Class1View"), "class2View_": None, "classAllHideBtn": R("HideAll"),
+        "class1ShowBtnView": R("ShowClass"), "class1ShowBtn": R("ShowClass"), "class2View": R("Class2View"),
+        "ShowAllClass1": True,
+        "scaleController1": R("Model"), "scale1TypeNames": ["Hat", "Hair"], "MEList": me,
+        "DefItemList": [R("Item/Dress/dress1")], "finishBtn": R("Finish"),
+        "finEvent": [{"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}],
+        "autoLoad": True, "dragItemParent": R("Tools"), "dragImageChangeTypes": [R("ToolIcon")],
+        "class1DataList": [R("Class/" + t) for t in TYPES],
+        "class2DataList": [R("Item/" + t + "/" + i) for t in TYPES for i in ITEMS[t]],
+        "entityDataList": [R("Part/" + part) for _, part, _, _ in sorted(PARTS, key=lambda p: TYPES.index(p[0]))],
+        "entityParentList": [R("Group/" + t) for t in TYPES], "canvas": R("Class1View"),
+    })
+    del system["class2View_"]
+
+    def fill(o):
+        for c in o.get("components", []):
+            for k, v in c.items():
+                if "modelManager" in v:
+                    v["modelManager"] = R(sys_key)
+                if k == "TipEnable":
+                    v["go"] = R("Frame")
+                if k == "TipQuanBtn":
+                    v["parent"] = R("Part/sticker1")
+                if k == "DressUpUseToolAnim":
+                    v["item"] = R("ToolIcon")
+                if k == "DressUpEntityCtrl" and v.get("isPoint"):
+                    v["point1"], v["point2"] = R("Point1"), R("Point2")
+                if k == "UpAndDownBtn":
+                    other = "ListShow" if o["name"] == "ListHide" else "ListHide"
+                    v.update({"Target": R(other), "Targetpos": R("ListTogglePos"), "Class1View": R("Class1View")})
+        for ch in o.get("children", []):
+            fill(ch)
+    fill(root)
+    for name, down, up in (("TurnLeft", "_LeftDown", "_LeftUp"), ("TurnRight", "_RightDown", "_RightUp")):
+        trig = [o for o in frame["children"] if o["name"] == name][0]["components"][1]["EventTrigger"]
+        trig["onPress"] = [{"target": R("Frame"), "method": down}]
+        trig["onRelease"] = [{"target": R("Frame"), "method": up}]
+    frame["active"] = True
+    tab = table["components"][1]["ScrollRectTable"]
+    tab.update({"content": R("Pages"), "items": [R("Page0"), R("Page1")], "leftBtn": R("Prev"), "rightBtn": R("Next")})
+    for page in pages:
+        page["components"][0]["ScrollRectTableItem"].update({"content": R("Row" + page["name"][-1]),
+                                                              "scrollRectTable": R("Table")})
+    class2["components"][4]["ScrollRect"]["content"] = R("Items")
+    class2["components"][5]["SampleScrollView2"]["m_content"] = R("Items")
+    # Choosing hair (or opening its category, or tapping its tool) arms the brush.
+    def find(o, name):
+        if o["name"] == name:
+            return o
+        for ch in o.get("children", []):
+            r = find(ch, name)
+            if r:
+                return r
+    for name in ("Item_Hair_hair1", "Item_Hair_hair2", "Class_Hair", "Tool_Hair"):
+        o = find(root, name)
+        o["components"] = [{"Button": {"onClick": [{"target": R("Brush"), "method": "Play"}]}}] + o["components"]
+
+    canvas_kids, roots = borrowed(level2)
+    for o in canvas_kids:
+        if o["name"] == "MarkEffect":
+            o["components"][0]["MarkDisplayEffect"]["parent"] = R("Crown")
+    bg = sc.obj("Background", FULL, [image(None, [0.98, 0.9, 0.93, 1], False)])
+    title = sc.obj("Title", rect(-300, 330, 400, 70), [text("换装 Dress up", 44)])
+    cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc)] + canvas_kids)
+    start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
+        "myMessage": {"TargetGO": R(sys_key), "MessageName": "Play"}, "delayTime": 0.5})])
+    # The dressing and painting fill the screen down to its bottom edge: no banner over them.
+    no_banner = sc.obj("NoBannerSceneList", transform={}, comps=[("NoBannerSceneList", {
+        "sceneNameList_NoBanner": ["dressup", "colouring"]})])
+    return {"objects": [cam, canvas, start, no_banner] + roots}
+
+
+# --- Colouring -------------------------------------------------------------------------------------
+
+CARD_COLOURS = [[0.93, 0.3, 0.3, 1], [0.3, 0.5, 0.95, 1], [0.3, 0.75, 0.35, 1]]
+
+
+def progress_bar(sc):
+    return sc.obj("ProgressBar", rect(0, 330, 540, 40), [
+        image("Art/button", [0.2, 0.2, 0.35, 0.8], False), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
+        ("Slider", {"fillRect": None, "interactable": False}), ("ProgressBar", {"IsInstance": True})], [
+        sc.obj("Fill Area", FULL, children=[
+            sc.obj("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]},
+                   [image("Art/button", [0.55, 0.85, 1, 1], False)], key="BarFill")], key="BarArea")], key="Bar")
+
+
+def colouring(level2):
+    sc = Scene()
+    R = sc.ref
+    garden = sc.obj("Garden", rect(-330, 110, 480, 320), [image("Art/DressUp/garden", None, False)])
+    mist = sc.obj("Mist", rect(-330, 110, 480, 320), [
+        image(None, None, False),
+        ("ImageChange", {"width": 480, "height": 320, "originTexture": "Art/DressUp/mist", "Hide2Display": False,
+                         "finishMessage": {"TargetGO": None, "MessageName": "Show"}}),
+        ("ImageChangeCompletion", {}), ("TriggerActivation", {}), ("BoxCollider", {"size": [480, 320], "isTrigger": True})])
+    frame = sc.obj("WindowFrame", rect(-330, 110, 500, 340), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
+    sponge = sc.obj("Sponge", rect(-330, -190, 130, 100), [image("Art/DressUp/sponge"), ("UIDragFSM", {
+        "isTriggerWithDraging": True})])
+
+    cards = []
+    for i, colour in enumerate(CARD_COLOURS):
+        x = -140 + 140 * i
+        cards.append(sc.obj("Swatch%d" % i, rect(x, 0, 120, 120), [image("Art/DressUp/card", colour[:3] + [0.6], False)]))
+    for i in range(3):
+        x = -140 + 140 * i
+        cards.append(sc.obj("Card%d" % i, rect(x, 0, 120, 120), [
+            image(None, [1, 1, 1, 0.35], False),
+            ("ImageChange2", {"width": 120, "height": 120, "drawRange": 18}),
+            ("TriggerActivation", {}), ("BoxCollider", {"size": [120, 120], "isTrigger": True}),
+            ("BrushChangeImage", {"ImageTrigger": None})], key="Card%d" % i))
+    crayon = sc.obj("Crayon", rect(250, -90, 60, 150), [image("Art/DressUp/crayon"), ("UIDragFSM", {
+        "isTriggerWithDraging": True})], key="Crayon")
+    card_step = sc.obj("CardStep", rect(330, 220, 560, 260), [("CanvasGroup", {}), ("ViewItemDisplay", {
+        "displayAnimType": "Scale"})], [
+        sc.obj("Hint", rect(0, 100, 500, 50), [text("选一个颜色 Pick a colour", 32)]),
+        sc.obj("Cards", rect(0, 0, 420, 140), children=cards), crayon], key="CardStep")
+
+    paper = sc.obj("Paper", rect(0, 0, 520, 340), [image("Art/DressUp/paper", [1, 1, 1, 1], False)])
+    huabu = sc.obj("HuaBu", rect(0, 0, 520, 340), [
+        ("Image", {"raycastTarget": False}),
+        ("HuaBuItem", {"width": 520, "height": 340, "originTexture": "Art/DressUp/paper", "drawRange": 12}),
+        ("BoxCollider", {"size": [520, 340], "isTrigger": True})], key="HuaBu")
+    done = button(sc, "Done", 300, -140, 110, 110, "Art/tick", None, key="Done")
+    cursor = sc.obj("BrushCursor", rect(0, 0, 40, 100), [image("Art/DressUp/crayon", None, False)], key="Cursor")
+    painting = sc.obj("Painting", rect(300, -170, 560, 360), [("CanvasGroup", {}), ("ViewItemDisplay", {
+        "displayAnimType": "Scale"}), ("HuaBiGame", {})], [paper, huabu, done, cursor], key="Painting")
+
+    mist["components"][1]["ImageChange"]["finishMessage"]["TargetGO"] = R("CardStep")
+    for i in range(3):
+        card = [c for c in cards if c["name"] == "Card%d" % i][0]
+        card["components"][4]["BrushChangeImage"]["ImageTrigger"] = R("Card%d" % i)
+        card["components"][4]["BrushChangeImage"]["finEvent"] = [
+            {"target": R("Painting"), "method": "SelectColor", "arg": i},
+            {"target": R("Painting"), "method": "Play"}]
+    painting["components"][2]["HuaBiGame"].update({
+        "ColorSelectBtns": [R("Card%d" % i) for i in range(3)], "Colors": CARD_COLOURS, "dragItem": R("Cursor"),
+        "huaBuGO": R("HuaBu"), "finEvent": [{"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]})
+    done["components"][1]["Button"]["onClick"] = [{"target": R("Painting"), "method": "Finish"}]
+
+    bar = progress_bar(sc)
+    bar["components"][2]["Slider"]["fillRect"] = R("BarFill")
+    bar["components"][3]["ProgressBar"]["slider"] = R("Bar")
+
+    canvas_kids, roots = borrowed(level2)
+    bg = sc.obj("Background", FULL, [image(None, [0.93, 0.96, 1, 1], False)])
+    title = sc.obj("Title", rect(-330, 320, 420, 70), [text("涂色 Colouring", 44)])
+    cam, canvas = camera_and_canvas(sc, [bg, title, garden, mist, frame, sponge, card_step, painting, bar, particles(sc)]
+                                    + canvas_kids)
+    # The dressing and painting fill the screen down to its bottom edge: no banner over them.
+    no_banner = sc.obj("NoBannerSceneList", transform={}, comps=[("NoBannerSceneList", {
+        "sceneNameList_NoBanner": ["dressup", "colouring"]})])
+    return {"objects": [cam, canvas, no_banner] + roots}
+
+
+def main():
+    level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
+    for name, build in (("DressUp", dressup), ("Colouring", colouring)):
+        with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(build(level2), f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,720 @@
+#!/usr/bin/env python3
+"""Writes the pet house's garden and bathroom scenes and the garden's two game templates:
+
+    python3 tools/scenes/make_pet_rooms.py
+
+The rooms take their furniture (progress bar, next and home buttons, room-finish bubble, praise
+words, mark effect, particles, guide) from the bedroom scene, so the rooms look and behave alike.
+Objects are named by key while building; ids are given in file order at the end."""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+RESOURCES = os.path.join(ROOT, "assets", "resources")
+
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+INK = [0.4, 0.3, 0.55, 1]
+PET_TINTS = [("dog", [0.86, 0.62, 0.38, 1]), ("dog", [0.96, 0.94, 0.9, 1]), ("cat", [1.0, 0.72, 0.38, 1])]
+
+
+class Ref:
+    def __init__(self, key, type_name=None):
+        self.key, self.type_name = key, type_name
+
+
+def R(key, type_name=None):
+    return Ref(key, type_name)
+
+
+def obj(name, rect=None, comps=(), kids=(), key=None, active=True, transform=None):
+    o = {"name": name, "_key": key}
+    if not active:
+        o["active"] = False
+    if transform is not None:
+        o["transform"] = transform
+    elif rect is not None:
+        o["rect"] = rect
+    o["components"] = list(comps)
+    o["children"] = [k for k in kids if k is not None]
+    return o
+
+
+def at(x, y, w=None, h=None, **extra):
+    r = {"position": [x, y]}
+    if w is not None:
+        r["size"] = [w, h if h is not None else w]
+    r.update(extra)
+    return r
+
+
+def img(sprite=None, color=None, ray=False):
+    f = {}
+    if sprite:
+        f["sprite"] = sprite
+    if color:
+        f["color"] = color
+    if not ray:
+        f["raycastTarget"] = False
+    return {"Image": f}
+
+
+def text(t, size=28, color=INK):
+    return {"Text": {"text": t, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}}
+
+
+def burst(color="#FFF2A0FF", count=40, radius=1.2):
+    return {"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [0.8, 1.4],
+                               "startSpeed": [1, 2.5], "startSize": [0.15, 0.35], "startColor": color,
+                               "gravityModifier": -0.1, "maxParticles": 80, "rateOverTime": 0,
+                               "bursts": [{"time": 0, "count": count}], "shape": "Circle", "shapeRadius": radius,
+                               "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]],
+                                                     "alphas": [[0, 1], [0.7, 1], [1, 0]]},
+                               "sprite": "Particle/sparkle", "sortingOrder": 20}}
+
+
+def sparkle():
+    return {"ParticleSystem": {"rateOverTime": 14, "startLifetime": 0.7, "startSpeed": 0.8, "startSize": [0.12, 0.25],
+                               "maxParticles": 30, "sprite": "Particle/sparkle", "startColor": "#FFF6C0FF",
+                               "playOnAwake": False, "sortingOrder": 20}}
+
+
+def button(name, pos, size, color, icon=None, icon_color=None, label=None, key=None, extra=(), sprite="Art/circle",
+           active=True):
+    kids = []
+    if icon:
+        kids.append(obj("Icon", at(0, 6 if label else 0, int(size * 0.62)), [img(icon, icon_color)]))
+    if label:
+        kids.append(obj("Label", at(0, -size // 2 + 16, size + 40, 32), [text(label, 22, [1, 1, 1, 1])]))
+    return obj(name, at(pos[0], pos[1], size), [img(sprite, color, ray=True), {"Button": {"onClick": []}}, *extra], kids,
+               key=key, active=active)
+
+
+class Built:
+    """Gives ids in file order and turns every Ref into {"ref": id}."""
+
+    def __init__(self):
+        self.ids, self.next = {}, 1
+
+    def number(self, o):
+        o["id"] = self.next
+        self.next += 1
+        if o.get("_key"):
+            if o["_key"] in self.ids:
+                raise SystemExit("key used twice: " + o["_key"])
+            self.ids[o["_key"]] = o["id"]
+        for c in o["children"]:
+            self.number(c)
+
+    def resolve(self, v):
+        if isinstance(v, Ref):
+            if v.key not in self.ids:
+                raise SystemExit("no object keyed " + v.key)
+            r = {"ref": self.ids[v.key]}
+            if v.type_name:
+                r["type"] = v.type_name
+            return r
+        if isinstance(v, dict):
+            return {k: self.resolve(x) for k, x in v.items()}
+        if isinstance(v, list):
+            return [self.resolve(x) for x in v]
+        return v
+
+    def finish(self, o):
+        out = {"id": o["id"], "name": o["name"]}
+        for k in ("tag", "active", "layer", "transform", "rect"):
+            if k in o:
+                out[k] = o[k]
+        if o["components"]:
+            out["components"] = [self.resolve(c) for c in o["components"]]
+        if o["children"]:
+            out["children"] = [self.finish(c) for c in o["children"]]
+        return out
+
+
+def write(path, roots):
+    b = Built()
+    for r in roots:
+        b.number(r)
+    doc = [b.finish(r) for r in roots]
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"objects": [\n')
+        f.write(",\n".join(" " + json.dumps(o, ensure_ascii=False) for o in doc))
+        f.write("\n]}\n")
+
+
+# The bedroom's furniture, keyed "<prefix><old id>" so two copies never clash.
+def bedroom():
+    with open(os.path.join(SCENES, "卧室.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def adopt(o, prefix):
+    def conv(v):
+        if isinstance(v, dict):
+            if set(v.keys()) <= {"ref", "type", "index"} and "ref" in v and isinstance(v["ref"], int):
+                return R(prefix + str(v["ref"]), v.get("type"))
+            return {k: conv(x) for k, x in v.items()}
+        if isinstance(v, list):
+            return [conv(x) for x in v]
+        return v
+
+    out = {k: v for k, v in o.items() if k not in ("id", "children", "components")}
+    out["_key"] = prefix + str(o["id"])
+    out["components"] = [conv(c) for c in o.get("components", [])]
+    out["children"] = [adopt(c, prefix) for c in o.get("children", [])]
+    return out
+
+
+def furniture(prefix, names):
+    canvas = next(o for o in bedroom()["objects"] if o["name"] == "Canvas")
+    by_name = {c["name"]: c for c in canvas["children"]}
+    return [adopt(by_name[n], prefix) for n in names]
+
+
+FURNITURE = ["ProgressBar", "StarTarget", "NextPartBtn", "HomeBtn", "XiangFaKuang", "Words", "MarkEffect", "Particles",
+             "Guide"]
+
+
+def offers(fur, prefix, rooms):
+    """The bubble's buttons: home first, then one per room (name, scene, icon)."""
+    bubble = next(o for o in fur if o["name"] == "XiangFaKuang")
+    home = next(c for c in bubble["children"] if c["name"] == "HouseOffer")
+    template = next(c for c in bubble["children"] if c["name"] == "BedroomOffer")
+    rest = [c for c in bubble["children"] if not c["name"].endswith("Offer")]
+    made = []
+    for name, scene, icon, label in rooms:
+        o = json.loads(json.dumps(template, default=lambda r: {"__ref": [r.key, r.type_name]}))
+        o = revive(o)
+        o["name"] = name
+        o["_key"] = prefix + name
+        for c in o["children"]:
+            c["_key"] = None
+            if c["name"] == "Icon":
+                c["components"][0]["Image"]["sprite"] = icon
+            if c["name"] == "Label":
+                c["components"][0]["Text"]["text"] = label
+        made.append(o)
+    bubble["children"] = [home] + made + rest
+    ctrl = bubble["components"][0]["XiangFaKuangCtrl"]
+    ctrl["btns"] = [R(home["_key"])] + [R(m["_key"]) for m in made]
+    ctrl["sceneNames"] = ["PetHouse"] + [r[1] for r in rooms]
+    return bubble
+
+
+def revive(v):
+    if isinstance(v, dict):
+        if "__ref" in v:
+            return R(*v["__ref"])
+        return {k: revive(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [revive(x) for x in v]
+    return v
+
+
+def camera(color):
+    return obj("Main Camera", None, [{"Camera": {"backgroundColor": color}}], key="camera",
+               transform={"position": [0, 0, -10]}) | {"tag": "MainCamera"}
+
+
+def canvas(kids):
+    return obj("Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": R("camera")}}, {"CanvasScaler": {}},
+                              {"PointerReceiver": {}}], kids, key="canvas")
+
+
+def tail(manager_key, room):
+    return [
+        obj("GameStart", None, [{"MyGameStart": {"myMessage": {"TargetGO": R(manager_key), "MessageName": "Play"},
+                                                 "delayTime": 0.5}}]),
+        obj("NoBannerSceneList", None, [{"NoBannerSceneList": {"sceneNameList_NoBanner":
+                                                               ["start", "map", "pethouse", "卧室", "花园", "浴室"]}}]),
+        obj("Music", None, [{"PlayBGMusic": {"BGMusic": "music_pethouse"}}]),
+    ]
+
+
+def pet_picture(name, kind, tint, size, face="face_happy", key=None, active=True, rect=None):
+    return obj(name, rect or at(0, 0, size), [img("Art/PetHouse/" + kind, tint)],
+               [obj("Face", FULL, [img("Art/PetHouse/" + face)])], key=key, active=active)
+
+
+def photos(prefix, size, pos=(0, 0)):
+    """The stored pet's picture (PetTotalCtrl over one picture per pet)."""
+    kids = [pet_picture("Photo%d" % i, k, t, size, key="%sphoto%d" % (prefix, i)) for i, (k, t) in enumerate(PET_TINTS)]
+    return obj("Pet", at(pos[0], pos[1], size),
+               [{"PetTotalCtrl": {"petArray": [R("%sphoto%d" % (prefix, i)) for i in range(3)]}}], kids)
+
+
+def puppet(prefix, i, size):
+    """One pet as a mood puppet: idle, eat and jump groups, each a puppet over its picture, and the
+    happy and unhappy pictures."""
+    kind, tint = PET_TINTS[i]
+    k = "%spup%d" % (prefix, i)
+
+    def group(name, anim, tilt=0):
+        return obj(name, FULL, [{"SkeletonPuppet": {"animations": [{"name": anim, "duration": 0.6}],
+                                                    "playOnAwake": False}}],
+                   [pet_picture("Picture", kind, tint, size, rect=dict(FULL, rotation=[0, 0, tilt]) if tilt else FULL)],
+                   key=k + name)
+
+    return obj("Pet%d" % i, at(0, 0, size), [{"CanTingPetCtrl": {
+        "animPack": R(k + "Anim"), "eatAnimParentTran": R(k + "Eat"), "idleAnimParentTran": R(k + "Idle"),
+        "jumpAnimParentTran": R(k + "Jump"), "normalPack": R(k + "Normal"), "happyTran": R(k + "Happy"),
+        "unhappyTran": R(k + "Unhappy")}}], [
+        obj("Anim", FULL, [], [group("Idle", "idle"), group("Eat", "eat"), group("Jump", "jump", 25)], key=k + "Anim"),
+        obj("Normal", FULL, [], [
+            pet_picture("Happy", kind, tint, size, rect=FULL, key=k + "Happy"),
+            pet_picture("Unhappy", kind, tint, size, face="face_upset", rect=FULL, key=k + "Unhappy")], key=k + "Normal"),
+    ], key=k, active=False)
+
+
+def puppets(prefix, size, pos):
+    return obj("Pets", at(pos[0], pos[1], size),
+               [{"CanTingPetSelectCtrl": {"canTingPetCtrls": [R("%spup%d" % (prefix, i)) for i in range(3)]}}],
+               [puppet(prefix, i, size) for i in range(3)], key=prefix + "select")
+
+
+# ---------------------------------------------------------------- the garden
+
+
+def garden_view():
+    flowers = [obj("Flower%d" % i, at(x, y, 46), [img("Art/star", c)]) for i, (x, y, c) in enumerate(
+        [(-560, -250, [1, 0.55, 0.7, 1]), (-430, -300, [1, 0.9, 0.3, 1]), (420, -280, [0.7, 0.6, 1, 1]),
+         (560, -240, [1, 0.6, 0.4, 1]), (-150, -310, [1, 1, 1, 1]), (170, -300, [1, 0.55, 0.7, 1])])]
+    return obj("Garden", FULL, [], [
+        obj("Sky", FULL, [img(None, [0.62, 0.85, 1, 1])]),
+        obj("Sun", at(560, 280, 130), [img("Art/sun")]),
+        obj("Cloud0", at(-420, 290, 220, 110), [img("Art/cloud", [1, 1, 1, 0.95])]),
+        obj("Cloud1", at(250, 310, 200, 100), [img("Art/cloud", [1, 1, 1, 0.95])]),
+        obj("Hill", at(-300, -120, 900, 260), [img("Art/hill", [0.55, 0.82, 0.45, 1])]),
+        obj("Grass", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 240]},
+            [img(None, [0.5, 0.78, 0.42, 1])]),
+        obj("Trunk", at(-470, -40, 60, 220), [img("Art/panel", [0.6, 0.42, 0.28, 1])]),
+        obj("Tree", at(-470, 90, 260, 230), [img("Art/circle", [0.35, 0.68, 0.35, 1])]),
+        obj("Fence", at(300, -110, 520, 90), [img("Art/panel", [1, 0.93, 0.78, 1])]),
+        *flowers,
+        photos("garden", 210, (60, -190)),
+    ], key="pack1")
+
+
+def letters_game():
+    letters = [chr(ord("A") + i) for i in range(26)]
+    keys = []
+    for i, ch in enumerate(letters):
+        row, col = divmod(i, 13)
+        keys.append(button("Key" + ch, (-576 + col * 96, -215 - row * 92), 84, [0.98, 0.9, 0.55, 1],
+                           label=None, key="key" + ch, sprite="Art/button", extra=()))
+        keys[-1]["children"].append(obj("Letter", FULL, [text(ch, 40, INK)]))
+    bubble = obj("Bubble", at(0, 0, 130), [{"ZiMuItem": {
+        "ziMuArray": [R("zimu" + ch) for ch in letters], "huDieArray": [R("huDieLook0"), R("huDieLook1")],
+        "hideArray": [R("bubbleBall"), R("bubbleLetters")], "huDie": R("huDie")}}], [
+        obj("Ball", FULL, [img("Art/bubble", [0.85, 0.95, 1, 0.9])], key="bubbleBall"),
+        obj("Letters", FULL, [], [obj(ch, FULL, [text(ch, 58, [0.3, 0.35, 0.75, 1])], key="zimu" + ch, active=False)
+                                  for ch in letters], key="bubbleLetters"),
+        obj("HuDie", at(34, 34, 56), [], [
+            obj("Look0", FULL, [img("Art/star", [1, 0.55, 0.75, 1])], key="huDieLook0"),
+            obj("Look1", FULL, [img("Art/star", [0.6, 0.7, 1, 1])], key="huDieLook1", active=False)], key="huDie"),
+    ], key="bubble")
+    return obj("PaoPaoGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"PaoPaoGameManager": {
+        "startPosArray": [R("bubbleStart0"), R("bubbleStart1"), R("bubbleStart2")], "ziMuPrefab": R("bubble", "ZiMuItem"),
+        "endPos": R("bubbleEnd"), "btns": [R("key" + ch) for ch in letters], "petPos": R("paoPet"),
+        "paoPaoParent": R("bubbles")}}], [
+        obj("Start0", at(720, 190), key="bubbleStart0"),
+        obj("Start1", at(720, 90), key="bubbleStart1"),
+        obj("Start2", at(720, -10), key="bubbleStart2"),
+        obj("End", at(-740, 90), key="bubbleEnd"),
+        photos("paopao", 170, (-520, -60)),
+        obj("PetPos", at(-520, -40), key="paoPet"),
+        obj("Bubbles", FULL, key="bubbles"),
+        obj("Keys", FULL, [], keys),
+        obj("Templates", FULL, [], [bubble], active=False),
+    ], key="paopao")
+
+
+def biscuit_game():
+    covers = []
+    for i, x in enumerate((-260, 0, 260)):
+        k = "cover%d" % i
+        covers.append(obj("Cover%d" % i, at(x, -40, 200), [{"BingGanMoveItem": {
+            "btn": R(k + "Btn"), "content": R(k + "Treat"), "displayItem": R(k + "Bowl"),
+            "displayItemUpPos": R(k + "Up"), "displayItemDownPos": R(k + "Down")}}], [
+            obj("Treat", at(0, -50, 110), [{"BingGanDisplay": {"dog": R(k + "Bone"), "cat": R(k + "Fish")}}], [
+                obj("Bone", FULL, [img("Art/PetHouse/paw", [0.85, 0.65, 0.4, 1])], key=k + "Bone"),
+                obj("Fish", FULL, [img("Art/PetHouse/paw", [1, 0.6, 0.7, 1])], key=k + "Fish")], key=k + "Treat"),
+            obj("Up", at(0, 140), key=k + "Up"),
+            obj("Down", at(0, -30), key=k + "Down"),
+            obj("Bowl", at(0, -30, 210, 170), [img("Art/basket", [0.95, 0.55, 0.45, 1])], key=k + "Bowl"),
+            obj("Btn", at(0, -10, 220, 230), [img("Art/circle", [1, 1, 1, 0.01], ray=True), {"Button": {"onClick": []}}],
+                key=k + "Btn"),
+        ], key=k))
+    return obj("BingGanGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"BingGanGame": {
+        "items": [R("cover0"), R("cover1"), R("cover2")], "posArray": [R("place0"), R("place1"), R("place2")],
+        "canTingPetSelectCtrl": R("bingselect"), "liZi": R("bingLiZi")}}], [
+        obj("Table", at(0, -120, 900, 120), [img("Art/panel", [0.95, 0.85, 0.65, 1])]),
+        obj("Place0", at(-260, -40), key="place0"),
+        obj("Place1", at(0, -40), key="place1"),
+        obj("Place2", at(260, -40), key="place2"),
+        *covers,
+        puppets("bing", 190, (0, 210)),
+        obj("LiZi", at(0, 210, 10), [burst("#FFE08AFF", 40)], key="bingLiZi", active=False),
+    ], key="bingGan")
+
+
+def rope_game():
+    ropes = []
+    # Over the head at 0, down in front to the feet at 4, up behind again.
+    heights = [(140, 1), (90, 1), (0, 1), (-100, 1), (-170, 1), (-100, 0.55), (0, 0.55), (90, 0.55)]
+    for i, (y, a) in enumerate(heights):
+        ropes.append(obj("Rope%d" % i, at(0, y, 460, 70 if abs(y) > 100 else 110),
+                         [img("Art/ring", [0.9, 0.3, 0.35, a]), {"CanvasGroup": {"alpha": 0}}], key="rope%d" % i))
+    numbers = [obj(n, at(0, 0, 200), [text(n, 150, [1, 0.55, 0.3, 1]), {"CanvasGroup": {"alpha": 0}}], key="num" + n)
+               for n in ("3", "2", "1")]
+    return obj("TiaoShengGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"TiaoShengGame": {
+        "imgs": [R("rope%d" % i) for i in range(8)], "fadeTime": 0.1, "jumpAnim": R("ropeJumper", "UIJumpAnim"),
+        "successPos": R("ropeSuccess"), "failPos1": R("ropeFail"), "countDown": R("ropeCount", "CountDown"),
+        "canTingPetSelectCtrl": R("ropeselect")}}], [
+        obj("Back", at(0, -60, 520, 40), [img("Art/panel", [0.9, 0.75, 0.5, 0.6])]),
+        obj("Ropes", FULL, [], ropes[5:8]),
+        obj("Jumper", at(0, -80, 200), [{"UIJumpAnim": {"autoStart": False, "isLoop": False, "jumpPower": 90,
+                                                         "durationMin": 0.7, "durationMax": 0.7}}],
+            [puppets("rope", 200, (0, 0))], key="ropeJumper"),
+        obj("RopesFront", FULL, [], ropes[0:5]),
+        obj("Success", at(0, 180), key="ropeSuccess"),
+        obj("Fail", at(0, 180), key="ropeFail"),
+        obj("CountDown", at(0, 150, 200), [{"CountDown": {"itemDisplayInOrder": {
+            "displayArray": [R("num3"), R("num2"), R("num1")], "displayAnimType": "FadeFast",
+            "displayLastItem": False}}}], numbers, key="ropeCount"),
+    ], key="tiaoSheng")
+
+
+def garden_panel():
+    btns = [
+        ("JigsawBtn", "Art/blocks", [1, 0.85, 0.4, 1], "拼图 Jigsaw"),
+        ("LettersBtn", "Art/bubble", [0.6, 0.8, 1, 1], "字母 Letters"),
+        ("BiscuitsBtn", "Art/PetHouse/paw", [1, 0.75, 0.5, 1], "饼干 Biscuits"),
+        ("RopeBtn", "Art/ring", [1, 0.55, 0.6, 1], "跳绳 Rope"),
+        ("BalloonsBtn", "Art/ball", [0.75, 0.65, 1, 1], "气球 Balloons"),
+    ]
+    n = len(btns)
+    kids = [button(name, (-(n - 1) * 90 + i * 180, 0), 160, color, icon, None, label, key="garden" + name)
+            for i, (name, icon, color, label) in enumerate(btns)]
+    return obj("GamePanel", at(0, 220, 200 + 180 * n, 200), [img("Art/panel", [1, 1, 1, 0.35]),
+                                                             {"ViewItemDisplay": {"displayAnimType": "Scale"}}], kids,
+               key="gardenPanel")
+
+
+def garden():
+    fur = furniture("f", FURNITURE)
+    offers(fur, "f", [("BathroomOffer", "浴室", "Art/duck", "浴室 Bathroom")])
+    games = obj("Games", FULL, [], [
+        obj("Lawn", FULL, [img(None, [0.6, 0.86, 0.55, 1])]),
+        obj("Flowers", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 120]},
+            [img(None, [0.5, 0.78, 0.42, 1])]),
+        letters_game(), biscuit_game(), rope_game(),
+    ], key="pack2", active=False)
+    panel = garden_panel()
+    win = obj("WinSparkles", at(0, 0, 10), [burst("#FFE9A0FF", 60, 2)], key="gardenLiZi", active=False)
+    roots = [camera([0.62, 0.85, 1, 1]), canvas([garden_view(), games, *fur[:2], panel, *fur[2:], win])]
+    by = {o["name"]: o for o in fur}
+    roots.append(obj("HuaYuan", None, [{"HuaYuanGameManager": {
+        "uiView": R("gardenPanel", "ViewItemDisplay"), "btn1": R("gardenJigsawBtn"),
+        "game1Prefab": {"asset": "HuaYuan/PinTuGame"}, "btn2": R("gardenLettersBtn"), "btn3": R("gardenBiscuitsBtn"),
+        "btn4": R("gardenRopeBtn"), "btn5": R("gardenBalloonsBtn"), "game2": R("paopao", "PaoPaoGameManager"),
+        "game3": R("bingGan", "BingGanGame"), "game4": R("tiaoSheng", "TiaoShengGame"),
+        "game5Prefab": {"asset": "HuaYuan/TanTiaoGame"}, "pack1": R("pack1"), "pack2": R("pack2"),
+        "nextBtn": R(by["NextPartBtn"]["_key"]), "liZi": R("gardenLiZi")}}], key="huaYuan"))
+    panel_btns = {"gardenJigsawBtn": "Game1Start", "gardenLettersBtn": "Game2Start", "gardenBiscuitsBtn": "Game3Start", "gardenRopeBtn": "Game4Start",
+                  "gardenBalloonsBtn": "Game5Start"}
+    for b in panel["children"]:
+        b["components"][1]["Button"]["onClick"] = [{"target": R("huaYuan"), "method": panel_btns[b["_key"]]}]
+    roots += tail("huaYuan", "花园")
+    write(os.path.join(SCENES, "花园.json"), roots)
+
+
+def balloon(i, color):
+    k = "balloon%d" % i
+    looks = [obj("Look%d" % j, FULL, [img("Art/circle", c)], key="%sLook%d" % (k, j), active=j == 0)
+             for j, c in enumerate([color, [0.55, 0.75, 1, 1], [1, 0.85, 0.35, 1]])]
+    return obj("Balloon%d" % i, at(0, 0, 110, 130), [
+        {"QiQiuItem": {"displayParent": R(k + "Display"), "displayArray": [R("%sLook%d" % (k, j)) for j in range(3)],
+                       "lingShi": R(k + "Treat"), "liZi": R(k + "LiZi")}},
+        {"CircleCollider": {"radius": 52, "isTrigger": True}}], [
+        obj("Display", FULL, [], [*looks, obj("String", at(0, -90, 6, 60), [img("Art/panel", [1, 1, 1, 0.8])])],
+            key=k + "Display"),
+        obj("Treat", at(0, -10, 70), [img("Art/PetHouse/paw", [0.85, 0.65, 0.4, 1])], key=k + "Treat"),
+        obj("LiZi", at(0, 0, 10), [burst("#FFFFFFFF", 24, 0.6)], key=k + "LiZi", active=False),
+    ], key=k)
+
+
+def balloon_game():
+    slots = [obj("Slot%d" % i, at(x, 0), key="slot%d" % i) for i, x in enumerate((-480, -240, 0, 240, 480))]
+    templates = [balloon(0, [1, 0.45, 0.5, 1]), balloon(1, [0.6, 0.9, 0.5, 1])]
+    root = obj("TanTiaoGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"TanTiaoGame": {
+        "qiQiuPrefabs": [R("balloon0"), R("balloon1")], "qiQiuSlotArray": [R("slot%d" % i) for i in range(5)],
+        "qiQiuHidePos": R("hidePos"), "qiQiuShowPos": R("showPos"), "leftBtn": R("leftBtn"), "rightBtn": R("rightBtn"),
+        "moveItemH": R("carrier"), "moveLeftPos": R("moveLeft"), "moveRightPos": R("moveRight"), "tiShi": R("tiShi"),
+        "jumpAnim": R("bouncer", "UIJumpAnim"), "startBtn": R("quietBtn")}}], [
+        obj("Slots", at(0, 170), [], slots),
+        obj("HidePos", at(0, 40), key="hidePos"),
+        obj("ShowPos", at(0, 170), key="showPos"),
+        obj("MoveLeft", at(-480, -170), key="moveLeft"),
+        obj("MoveRight", at(480, -170), key="moveRight"),
+        obj("Carrier", at(0, -170, 220, 40), [], [
+            obj("Trampoline", at(0, -90, 230, 80), [img("Art/PetHouse/trampoline")]),
+            obj("Bouncer", at(0, 0, 150), [{"UIJumpAnim": {"autoStart": True, "isLoop": True, "jumpPower": 260,
+                                                            "durationMin": 1.1, "durationMax": 1.1,
+                                                            "jumpSoundName": "9弹跳"}}], [
+                obj("Pet", FULL, [{"CircleCollider": {"radius": 60}}], [photos("tantiao", 150)], key="tantiaoBody"),
+            ], key="bouncer"),
+        ], key="carrier"),
+        obj("TiShi", at(0, -30, 600, 50), [text("按住 ◀ ▶ 移动 Hold an arrow to move", 30, [1, 1, 1, 1])], key="tiShi"),
+        button("LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/arrow", None, key="leftBtn"),
+        button("RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/arrow", None, key="rightBtn"),
+        button("QuietBtn", (590, 60), 80, [0.8, 0.8, 0.9, 1], "Art/PetHouse/note", INK, key="quietBtn"),
+        obj("Templates", FULL, [], templates, active=False),
+    ], key="tantiao")
+    # The arrow picture points left.
+    for c in root["children"]:
+        if c["name"] == "RightBtn":
+            c["children"][0]["rect"]["rotation"] = [0, 0, 180]
+    write(os.path.join(RESOURCES, "HuaYuan", "TanTiaoGame.json"), [root])
+
+
+PIECE_COLORS = [[1, 0.55, 0.55, 1], [1, 0.75, 0.4, 1], [1, 0.95, 0.45, 1], [0.6, 0.9, 0.5, 1], [0.5, 0.85, 0.95, 1],
+                [0.55, 0.65, 1, 1], [0.8, 0.6, 1, 1], [1, 0.6, 0.85, 1], [0.75, 0.75, 0.75, 1]]
+PIECE_SPOTS = [(-520, 180), (-300, 40), (-80, 200), (150, 90), (420, 210), (560, 10), (-450, -120), (40, -60),
+               (330, -140)]
+
+
+def jigsaw_game():
+    pieces = []
+    for i, ((x, y), c) in enumerate(zip(PIECE_SPOTS, PIECE_COLORS)):
+        pieces.append(obj("Piece%d" % i, at(x, y, 90), [img("Art/blocks", c), {"PinTuItemFindAnim": {}}], [
+            obj("Sparkle", at(0, 0, 10), [sparkle()], active=False)], key="piece%d" % i))
+    slots = [obj("Piece%d" % i, at(-480 + i * 120, -290, 90), [img("Art/blocks", c), {"CanvasGroup": {"alpha": 0}},
+                                                              {"ItemDisplayAnim": {}}], key="slot%d" % i)
+             for i, c in enumerate(PIECE_COLORS)]
+    gaps = []
+    for i, (x, y) in enumerate([(-130, 60), (130, 60), (0, -110)]):
+        k = "gap%d" % i
+        gaps.append(obj("Gap%d" % i, at(x, y, 150), [{"BoxCollider": {"size": [150, 150]}}, {"TriggerActivation": {}},
+                                                      {"ItemFinish": {}},
+                                                      {"DisplayChangeWithTrigger": {"tranArray1": [R(k + "Hole")],
+                                                                                    "tranArray2": [R(k + "Filled")]}}], [
+            obj("Hole", FULL, [img("Art/panel", [0.35, 0.3, 0.3, 0.5])], key=k + "Hole"),
+            obj("Filled", FULL, [img("Art/blocks", PIECE_COLORS[i * 3])], key=k + "Filled"),
+        ], key=k))
+    part1 = obj("Search", FULL, [], [
+        obj("Picture", FULL, [img(None, [0.55, 0.82, 0.5, 1])]),
+        obj("Bushes", at(0, 40, 1100, 420), [img("Art/hill", [0.35, 0.65, 0.35, 1])]),
+        obj("Tip", at(0, 250, 700, 50), [text("拖动放大镜找拼图 Find the pieces with the glass", 30, [1, 1, 1, 1])]),
+        obj("Window", at(0, 0, 240, 240), [img("Art/panel", [1, 1, 1, 0.25]), {"Mask": {}}], key="pinTuMask"),
+        obj("Hidden", at(0, 0, 1280, 720), [], [obj("Ground", FULL, [img(None, [0.98, 0.93, 0.75, 1])]), *pieces],
+            key="pinTuDi"),
+        obj("Found", FULL, key="pinTuFound"),
+        obj("Row", at(0, 0), [], slots),
+        obj("Viewer", at(0, 0, 240), [{"Canvas": {}}, {"PointerReceiver": {}}, {"CanvasGroup": {}},
+                                      {"DragItem": {"UIIcon": R("viewerIcon"), "AutoBackWhenCancel": False, "AutoPlay": True}},
+                                      {"DragItemAnimReceiver": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+            obj("Icon", FULL, [img("Art/ring", [0.45, 0.4, 0.6, 1], ray=True)], key="viewerIcon"),
+            obj("Trigger", {}, [{"ItemActionTrigger": {"distance": 70, "IsTriggerInOrder": False,
+                                                       "targetTrans": [R("piece%d" % i) for i in range(9)]}}]),
+            obj("MaskPos", at(0, 0), key="pinTuMaskPos"),
+        ], key="viewer"),
+    ], key="pinTuPack1")
+    part2 = obj("Assemble", FULL, [], [
+        obj("Picture", FULL, [img(None, [0.55, 0.82, 0.5, 1])]),
+        obj("Board", at(0, 0, 440, 420), [img("Art/panel", [1, 0.97, 0.85, 1])], gaps, key="board"),
+        obj("Game", FULL, [{"RepeatedlyDragItemToChange_withGuide": {"DragItemParent": R("stacks"),
+                                                                      "TargetParent": R("board")}},
+                           {"StepFinish": {}}], key="assemble"),
+        obj("Stacks", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], [
+            obj("Stack", at(460, -60, 140), [{"UIInteractiveManager": {"AutoPlayFirst": False,
+                                                                      "ShakeWhenDisable2": False}}], [
+                obj("Placing", FULL, [{"FollowMouse": {
+                    "InteractiveItem": R("stackIcon"), "followStartType": "ClickStart", "NotCancel": True,
+                    "isTriggerCheck": True, "targetTriggers": [R("gap%d" % i) for i in range(3)]}}]),
+                obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
+                obj("Icon", at(0, 0, 130), [img("Art/blocks", [1, 0.8, 0.5, 1], ray=True), {"CanvasGroup": {}}],
+                    key="stackIcon"),
+            ]),
+        ], key="stacks"),
+        button("NextBtn", (560, -280), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="pinTuNext",
+               extra=[{"ViewItemDisplay": {"displayAnimType": "Scale"}}]),
+        obj("LiZi", at(0, 0, 10), [burst("#FFE9A0FF", 60, 2)], key="pinTuLiZi", active=False),
+    ], key="pinTuPack2", active=False)
+    root = obj("PinTuGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"PinTuGameManager": {
+        "pack1": R("pinTuPack1"), "mask": R("pinTuMask"), "maskPos": R("pinTuMaskPos"), "di": R("pinTuDi"),
+        "dragItem": R("viewer", "DragItem"), "itemParent": R("pinTuFound"),
+        "pinTuItems": [R("piece%d" % i, "PinTuItemFindAnim") for i in range(9)],
+        "displayAnims": [R("slot%d" % i, "ItemDisplayAnim") for i in range(9)], "pack2": R("pinTuPack2"),
+        "repeatedlyDragItemToChange": R("assemble", "RepeatedlyDragItemToChange_withGuide"),
+        "dragItemView": R("stacks", "ViewItemDisplay"), "nextBtn": R("pinTuNext"), "liZi": R("pinTuLiZi")}}],
+               [part1, part2], key="pinTu")
+    write(os.path.join(RESOURCES, "HuaYuan", "PinTuGame.json"), [root])
+
+
+# ---------------------------------------------------------------- the bathroom
+
+
+def rub_step(key, name, icon, color, pos, shows=(), hides=()):
+    """A rubbing tool: its icon follows the finger over the pet's zone; each contact adds a tenth."""
+    k = "bath" + key
+    return obj(name, at(pos[0], pos[1], 130), [
+        {"ViewItemDisplay": {"displayAnimType": "Scale"}},
+        {"DragWithFloatValue2": {"UI": R(k + "Steps"), "DragItem": R(k + "Steps"), "targetPos": R("bathPetZone"),
+                                 "displayItems": [R(x) for x in shows], "hideItems": [R(x) for x in hides],
+                                 "guideUI": R(k + "Tip")}}], [
+        obj("Steps", FULL, [{"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
+            obj("Rubbing", FULL, [{"FollowMouse": {
+                "InteractiveItem": R(k + "Icon"), "followStartType": "ClickStart", "NotCancel": True,
+                "isTriggerCheck": True, "targetTriggers": [R("bathPetZone")],
+                "InTriggerMessage": {"TargetGO": R(k), "MessageName": "FloatValueAdd"}}}]),
+            obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
+        ], key=k + "Steps"),
+        obj("Icon", at(0, 0, 120), [img(icon, color, ray=True), {"CanvasGroup": {}}], key=k + "Icon"),
+        obj("Tip", at(0, 90, 50), [img("Art/arrow", [1, 0.5, 0.3, 1])], key=k + "Tip"),
+    ], key=k)
+
+
+def tool(key, name, icon, color, pos, target, trigger1=False, patches=None):
+    """A dragged tool: the body wash aimed at its patches, or a one-use tool aimed at the pet."""
+    k = "bath" + key
+    comps = [{"Canvas": {}}, {"PointerReceiver": {}}, {"CanvasGroup": {}},
+             {"DragItem": {"UIIcon": R(k + "Icon"), "mark": R(k + "Mark")}}]
+    trig = {"distance": 90}
+    if trigger1:
+        comps.append({"ViewItemDisplay": {"displayAnimType": "Scale"}})
+        comps.append({"DragItemTrigger1Time": {"triggerPos": R(target)}})
+        trig["targetTrans"] = [R(target)]
+        trig["triggerEvent"] = [{"target": R(k), "method": "Action", "component": "DragItemTrigger1Time"}]
+        trigger = obj("Trigger", {}, [{"ItemActionTrigger2": trig}])
+    else:
+        comps.append({"DragItemAnimReceiver": {}})
+        trig["targetTrans"] = [R(p) for p in patches]
+        trigger = obj("Trigger", {}, [{"ItemActionTrigger": trig}])
+    return obj(name, at(pos[0], pos[1], 120), comps, [
+        obj("Icon", FULL, [img(icon, color, ray=True)], key=k + "Icon"),
+        trigger,
+        obj("Mark", at(40, -40, 50), [img("Art/tick", [0.3, 0.8, 0.4, 1]), {"CanvasGroup": {"alpha": 0}}], key=k + "Mark"),
+    ], key=k)
+
+
+def bugs_game():
+    bugs = []
+    paths = [((-120, 60), (80, 110)), ((60, -40), (-90, 20)), ((-40, 120), (110, -10)), ((120, 80), (-130, -60)),
+             ((-80, -70), (70, 40))]
+    for i, (a, b) in enumerate(paths):
+        k = "bug%d" % i
+        bugs.append(obj("Bug%d" % i, at(a[0], a[1], 70), [img("Art/PetHouse/ghost2", [0.35, 0.3, 0.25, 1], ray=True),
+                                                         {"FightBugItemCtrl": {
+                                                             "noraml": R(k + "Normal"), "dead": R(k + "Dead"),
+                                                             "startPos": R(k + "From"), "endPos": R(k + "To")}}], [
+            obj("Normal", FULL, [img("Art/PetHouse/paw", [0.2, 0.2, 0.2, 0.6])], key=k + "Normal"),
+            obj("Dead", FULL, [img("Art/star", [0.9, 0.3, 0.3, 1]), {"CanvasGroup": {"alpha": 0}}], key=k + "Dead"),
+        ], key=k))
+        bugs.append(obj("Bug%dFrom" % i, at(a[0], a[1]), key=k + "From"))
+        bugs.append(obj("Bug%dTo" % i, at(b[0], b[1]), key=k + "To"))
+    return obj("FightBugsGame", at(0, -40, 420, 360), [{"ViewItemDisplay": {"displayAnimType": "Fade"}},
+                                                         {"FightBugsGame": {"liZi": R("bugsLiZi")}}], [
+        obj("Lens", at(0, 0, 460), [img("Art/ring", [1, 1, 1, 0.7])]),
+        *bugs,
+        obj("LiZi", at(0, 0, 10), [burst("#FFFFFFFF", 40)], key="bugsLiZi", active=False),
+    ], key="bugsGame")
+
+
+def nails_game():
+    nails = []
+    for i in range(4):
+        k = "nail%d" % i
+        x = -150 + i * 100
+        nails.append(obj("Nail%d" % i, at(x, 40, 70, 90), [{"ZhiJiaJianAnim": {"slot": R(k + "Slot"),
+                                                                              "zhiJia": R(k + "Nail")}}], [
+            obj("Nail", at(0, 0, 34, 60), [img("Art/panel", [1, 0.95, 0.9, 1])], key=k + "Nail"),
+            obj("Slot", at(0, -20), key=k + "Slot"),
+        ], key=k))
+    blades = obj("Blades", at(0, 0, 100), [{"JianDaoCtrl": {"item1": R("blade1"), "item2": R("blade2")}}], [
+        obj("Blade1", at(0, 0, 26, 110, pivot=[0.5, 0.1]), [img("Art/panel", [0.7, 0.75, 0.85, 1])], key="blade1"),
+        obj("Blade2", at(0, 0, 26, 110, pivot=[0.5, 0.1]), [img("Art/panel", [0.6, 0.65, 0.78, 1])], key="blade2"),
+    ])
+    clipper = obj("Clipper", at(330, -150, 120), [
+        {"Canvas": {}}, {"PointerReceiver": {}}, {"CanvasGroup": {}},
+        {"DragItem": {"UIIcon": R("clipperIcon")}}, {"DragItemAnimReceiver": {}},
+        {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+        obj("Icon", FULL, [img("Art/circle", [1, 1, 1, 0.01], ray=True)], [blades], key="clipperIcon"),
+        obj("Trigger", {}, [{"ItemActionTrigger": {"distance": 70, "IsTriggerInOrder": True,
+                                                   "targetTrans": [R("nail%d" % i) for i in range(4)]}}]),
+    ], key="clipper")
+    return obj("JianZhiJiaGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}},
+                                        {"JianZhiJiaGame": {"dragitem": R("clipper", "DragItem"), "liZi": R("nailsLiZi")}}], [
+        obj("Shade", FULL, [img(None, [0.2, 0.25, 0.4, 0.6], ray=True)]),
+        obj("Paw", at(0, -60, 520, 360), [img("Art/PetHouse/paw", [0.86, 0.62, 0.38, 1])]),
+        *nails, clipper,
+        obj("LiZi", at(0, 40, 10), [burst("#FFF2A0FF", 40)], key="nailsLiZi", active=False),
+    ], key="nailsGame")
+
+
+def bathroom():
+    fur = furniture("f", FURNITURE)
+    offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "卧室 Bedroom")])
+    patches = [obj("Patch%d" % i, at(x, y, 110), [img("Art/cloud", [1, 1, 1, 0.95]),
+                                                  {"ViewItemDisplay": {"displayAnimType": "Scale"}},
+                                                  {"YuShiPaoPaoAnim": {}}], key="patch%d" % i)
+               for i, (x, y) in enumerate([(-80, 40), (70, 70), (10, -60)])]
+    dirt = [obj("Dirt%d" % i, at(x, y, 46), [img("Art/circle", [0.5, 0.35, 0.2, 0.8])], key="dirt%d" % i)
+            for i, (x, y) in enumerate([(-90, 80), (60, 100), (-40, -20), (90, -40), (0, 40)])]
+    leaves = [obj("Leaf%d" % i, at(x, y, 50), [img("Art/star", [0.4, 0.7, 0.3, 1])], key="leaf%d" % i)
+              for i, (x, y) in enumerate([(-110, 20), (100, 30), (-30, 110), (40, -80)])]
+    room = obj("Room", FULL, [], [
+        obj("Tiles", FULL, [img(None, [0.7, 0.86, 0.95, 1])]),
+        obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 170]},
+            [img(None, [0.85, 0.9, 0.95, 1])]),
+        obj("Mirror", at(-480, 150, 170, 210), [img("Art/panel", [0.85, 0.95, 1, 1])]),
+        obj("Duck", at(-470, -230, 110), [img("Art/duck")]),
+        obj("Tub", at(-60, -210, 620, 200), [img("Art/panel", [1, 1, 1, 1])]),
+        obj("Pet", at(-60, -20, 300), [], [
+            photos("bath", 300),
+            obj("OldNails", at(0, -130, 160, 40), [img("Art/panel", [1, 0.95, 0.9, 1]), {"CanvasGroup": {}}],
+                key="zhiJiaOld"),
+            obj("Zone", at(0, 0, 300), [{"BoxCollider": {"size": [280, 280]}}, {"TriggerActivation": {}}],
+                key="bathPetZone"),
+            *patches, *dirt, *leaves,
+        ], key="bathPet"),
+        obj("TubFront", at(-60, -260, 660, 110), [img("Art/panel", [0.95, 0.97, 1, 1])]),
+    ])
+    tools = obj("Tools", at(470, 0, 260, 660), [img("Art/panel", [1, 1, 1, 0.5]),
+                                                {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+        tool("Wash", "BodyWash", "Art/honey", [0.6, 0.85, 1, 1], (-60, 220), None,
+             patches=["patch0", "patch1", "patch2"]),
+        rub_step("Shower", "Shower", "Art/PetHouse/smoke", [0.6, 0.8, 1, 1], (60, 220)),
+        rub_step("Dryer", "Dryer", "Art/PetHouse/dryer", None, (-60, 70)),
+        rub_step("Comb", "Comb", "Art/PetHouse/paw", [0.9, 0.6, 0.8, 1], (60, 70)),
+        tool("Glass", "Magnifier", "Art/ring", [0.4, 0.45, 0.6, 1], (-60, -80), "bathPet", trigger1=True),
+        tool("Clip", "NailClipper", "Art/PetHouse/hammer", [0.7, 0.75, 0.85, 1], (60, -80), "bathPet", trigger1=True),
+    ], key="bathTools")
+    # The wash tools show themselves; the shower and comb tools drop the pet's dirt and leaves.
+    showers = [obj("ShowerCtrl", None, [{"PetShowerCtrl": {"huaSa": R("bathShower", "DragWithFloatValue2"),
+                                                           "shuYeArray": [R("dirt%d" % i) for i in range(5)]}}],
+                   key="showerCtrl"),
+               obj("CombCtrl", None, [{"PetShowerCtrl": {"huaSa": R("bathComb", "DragWithFloatValue2"),
+                                                         "shuYeArray": [R("leaf%d" % i) for i in range(4)]}}],
+                   key="combCtrl")]
+    roots = [camera([0.7, 0.86, 0.95, 1]),
+             canvas([room, bugs_game(), tools, nails_game(), *fur])]
+    by = {o["name"]: o for o in fur}
+    roots += showers
+    roots.append(obj("YuShi", None, [{"YuShiGameManager": {
+        "uiView": R("bathTools", "ViewItemDisplay"), "muYuLu": R("bathWash", "DragItem"),
+        "huaSa": R("showerCtrl", "PetShowerCtrl"), "chuiFengJi": R("bathDryer", "DragWithFloatValue2"),
+        "shuZi": R("combCtrl", "PetShowerCtrl"), "fangDaJing": R("bathGlass", "DragItemTrigger1Time"),
+        "fangDaJingGame": R("bugsGame", "FightBugsGame"), "zhiJiaJian": R("bathClip", "DragItemTrigger1Time"),
+        "zhiJiaJianGame": R("nailsGame", "JianZhiJiaGame"), "zhiJiaOld": R("zhiJiaOld")}}], key="yuShi"))
+    roots += tail("yuShi", "浴室")
+    write(os.path.join(SCENES, "浴室.json"), roots)
+
+
+if __name__ == "__main__":
+    garden()
+    balloon_game()
+    jigsaw_game()
+    bathroom()
