@@ -42,7 +42,13 @@ class Painter : public RenderContext {
     bool axisAligned = true;
     Rect rect;  // when axis aligned
   };
-  Vec2 ToScreen(Vec3 world) const;
+  // The x and y of the view's MultiplyPoint, written out so the unused row is not worked out.
+  Vec2 ToScreen(Vec3 w) const {
+    const auto& m = view_.m;
+    return {m[0][0] * w.x + m[0][1] * w.y + m[0][2] * w.z + m[0][3], m[1][0] * w.x + m[1][1] * w.y + m[1][2] * w.z + m[1][3]};
+  }
+  // Room for count more vertices at the end of the batch.
+  DeviceVertex* AddVertices(size_t count);
   // The outermost clip: the whole view, in screen pixels.
   void ResetClip(Rect view);
   void PushVertex(Vec2 screen, Vec2 uv, const Color& color);
@@ -59,7 +65,8 @@ class Painter : public RenderContext {
   size_t clipDepth_ = 0;
   bool clipDirty_ = true;
   const Texture* batchTexture_ = nullptr;
-  std::vector<DeviceVertex> batch_;
+  std::vector<DeviceVertex> batch_;  // its first batchSize_ vertices are the batch
+  size_t batchSize_ = 0;
   std::vector<Vec2> scratchPoints_, scratchUv_, clipA_, clipB_;
   std::vector<Color> scratchColors_;
   std::vector<Vec2> polyPos_, polyTmpPos_;

@@ -20,10 +20,25 @@ void SpriteRenderer::CornersAt(const Sprite& sprite, const Transform& t, Vec3 ou
   Rect r = PivotRect(sprite);
   float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
   const Mat4& m = t.LocalToWorld();
-  out[0] = m.MultiplyPoint({x0, y0, 0});
-  out[1] = m.MultiplyPoint({x0, y1, 0});
-  out[2] = m.MultiplyPoint({x1, y1, 0});
-  out[3] = m.MultiplyPoint({x1, y0, 0});
+  // MultiplyPoint of the four corners at z = 0, with the products the corners share worked out once
+  // (the same sums in the same order, so the same results).
+  float px[3][2], py[3][2], pz[3], tr[3];
+  for (int row = 0; row < 3; ++row) {
+    px[row][0] = m.m[row][0] * x0;
+    px[row][1] = m.m[row][0] * x1;
+    py[row][0] = m.m[row][1] * y0;
+    py[row][1] = m.m[row][1] * y1;
+    pz[row] = m.m[row][2] * 0.0f;
+    tr[row] = m.m[row][3];
+  }
+  auto corner = [&](int i, int j) {
+    return Vec3{px[0][i] + py[0][j] + pz[0] + tr[0], px[1][i] + py[1][j] + pz[1] + tr[1],
+                px[2][i] + py[2][j] + pz[2] + tr[2]};
+  };
+  out[0] = corner(0, 0);
+  out[1] = corner(0, 1);
+  out[2] = corner(1, 1);
+  out[3] = corner(1, 0);
 }
 
 bool SpriteRenderer::WorldCorners(Vec3 out[4]) const {
