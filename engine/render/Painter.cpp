@@ -168,14 +168,7 @@ void Painter::Flush() {
   batchSize_ = 0;
 }
 
-DeviceVertex* Painter::AddVertices(size_t count) {
-  size_t need = batchSize_ + count;
-  // The storage only grows, so warm frames reuse it.
-  if (need > batch_.size()) batch_.resize(std::max(need, 2 * batch_.size()));
-  DeviceVertex* out = batch_.data() + batchSize_;
-  batchSize_ = need;
-  return out;
-}
+void Painter::GrowBatch(size_t need) { batch_.resize(std::max(need, 2 * batch_.size())); }
 
 // Screen pixels (lower-left origin) to the device's top-left origin, uv likewise.
 void Painter::PushVertex(Vec2 p, Vec2 t, const Color& c) {

@@ -47,8 +47,16 @@ class Painter : public RenderContext {
     const auto& m = view_.m;
     return {m[0][0] * w.x + m[0][1] * w.y + m[0][2] * w.z + m[0][3], m[1][0] * w.x + m[1][1] * w.y + m[1][2] * w.z + m[1][3]};
   }
-  // Room for count more vertices at the end of the batch.
-  DeviceVertex* AddVertices(size_t count);
+  // Room for count more vertices at the end of the batch. The storage only grows, so warm frames
+  // reuse it.
+  DeviceVertex* AddVertices(size_t count) {
+    size_t need = batchSize_ + count;
+    if (need > batch_.size()) GrowBatch(need);
+    DeviceVertex* out = batch_.data() + batchSize_;
+    batchSize_ = need;
+    return out;
+  }
+  void GrowBatch(size_t need);
   // The outermost clip: the whole view, in screen pixels.
   void ResetClip(Rect view);
   void PushVertex(Vec2 screen, Vec2 uv, const Color& color);

@@ -22,23 +22,14 @@ void SpriteRenderer::CornersAt(const Sprite& sprite, const Transform& t, Vec3 ou
   const Mat4& m = t.LocalToWorld();
   // MultiplyPoint of the four corners at z = 0, with the products the corners share worked out once
   // (the same sums in the same order, so the same results).
-  float px[3][2], py[3][2], pz[3], tr[3];
-  for (int row = 0; row < 3; ++row) {
-    px[row][0] = m.m[row][0] * x0;
-    px[row][1] = m.m[row][0] * x1;
-    py[row][0] = m.m[row][1] * y0;
-    py[row][1] = m.m[row][1] * y1;
-    pz[row] = m.m[row][2] * 0.0f;
-    tr[row] = m.m[row][3];
-  }
-  auto corner = [&](int i, int j) {
-    return Vec3{px[0][i] + py[0][j] + pz[0] + tr[0], px[1][i] + py[1][j] + pz[1] + tr[1],
-                px[2][i] + py[2][j] + pz[2] + tr[2]};
-  };
-  out[0] = corner(0, 0);
-  out[1] = corner(0, 1);
-  out[2] = corner(1, 1);
-  out[3] = corner(1, 0);
+  const auto& a = m.m;
+  float ax0 = a[0][0] * x0, ax1 = a[0][0] * x1, ay0 = a[0][1] * y0, ay1 = a[0][1] * y1, az = a[0][2] * 0.0f;
+  float bx0 = a[1][0] * x0, bx1 = a[1][0] * x1, by0 = a[1][1] * y0, by1 = a[1][1] * y1, bz = a[1][2] * 0.0f;
+  float cx0 = a[2][0] * x0, cx1 = a[2][0] * x1, cy0 = a[2][1] * y0, cy1 = a[2][1] * y1, cz = a[2][2] * 0.0f;
+  out[0] = {ax0 + ay0 + az + a[0][3], bx0 + by0 + bz + a[1][3], cx0 + cy0 + cz + a[2][3]};
+  out[1] = {ax0 + ay1 + az + a[0][3], bx0 + by1 + bz + a[1][3], cx0 + cy1 + cz + a[2][3]};
+  out[2] = {ax1 + ay1 + az + a[0][3], bx1 + by1 + bz + a[1][3], cx1 + cy1 + cz + a[2][3]};
+  out[3] = {ax1 + ay0 + az + a[0][3], bx1 + by0 + bz + a[1][3], cx1 + cy0 + cz + a[2][3]};
 }
 
 bool SpriteRenderer::WorldCorners(Vec3 out[4]) const {

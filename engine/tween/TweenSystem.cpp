@@ -731,15 +731,13 @@ bool TweenSystem::Fire(uint32_t slot, int kind, bool callbacks) {
   return states_[slot].id == id && !states_[slot].dead;
 }
 
-bool TweenSystem::StepPlain(uint32_t slot, double position) {
-  State& s = states_[slot];
+bool TweenSystem::StepPlain(State& s, double position) {
   if (s.kind != Kind::Value || s.callbackMask != 0 || s.hasCurve || !s.started || !s.captured ||
       s.loopType == LoopType::Incremental)
     return false;
   double dur = s.duration;
-  if (dur < 1e-3) return false;
   double t = position - s.delay;
-  if (t < 0) return false;
+  if (dur < 1e-3 || t < 0) return false;
   double loopsDone = t / dur;
   auto loopIdx = static_cast<int64_t>(loopsDone);
   // Crossing a loop's end or the last one: the full step, which writes the end and runs its callbacks.
@@ -747,7 +745,11 @@ bool TweenSystem::StepPlain(uint32_t slot, double position) {
   double local = loopsDone - static_cast<double>(loopIdx);
   s.position = position;
   bool backward = s.loopType == LoopType::Yoyo && (loopIdx & 1) != 0;
-  float e = EvaluateEase(s.ease, static_cast<float>(backward ? 1.0 - local : local));
+  float q = static_cast<float>(backward ? 1.0 - local : local);
+  // The default ease and the linear one written out: the table's own formulas, ends included.
+  float e = s.ease == Ease::OutQuad  ? 1.0f - (1.0f - q) * (1.0f - q)
+            : s.ease == Ease::Linear ? q
+                                     : EvaluateEase(s.ease, q);
   float v[4] = {s.a[0] + s.c[0] * e, s.a[1] + s.c[1] * e, s.a[2] + s.c[2] * e, s.a[3] + s.c[3] * e};
   s.prop->write(s.target, v);
   return true;
@@ -756,25 +758,19 @@ bool TweenSystem::StepPlain(uint32_t slot, double position) {
 void TweenSystem::Update(float gameDelta, float realDelta) {
   Enter();
   size_t n = order_.size();
-  // Steps over many tweens wait on memory: the states and the targets a few items ahead are fetched
-  // while this one runs.
-  constexpr size_t kStateAhead = 12, kTargetAhead = 6;
+  // Steps over many tweens wait on their targets: those a few items ahead are fetched while this
+  // one runs (the states lie in order already).
+  constexpr size_t kAhead = 6;
   for (size_t i = 0; i < n; ++i) {
-    if (i + kStateAhead < n) {
-      const char* p = reinterpret_cast<const char*>(&states_[order_[i + kStateAhead].slot]);
-      __builtin_prefetch(p);
-      __builtin_prefetch(p + 64);
-    }
-    if (i + kTargetAhead < n) {
-      const State& ahead = states_[order_[i + kTargetAhead].slot];
-      if (ahead.hasTarget && ahead.target) {
-        const char* p = reinterpret_cast<const char*>(ahead.target);
+    if (i + kAhead < n) {
+      const char* p = reinterpret_cast<const char*>(states_[order_[i + kAhead].slot].target);
+      if (p) {
         __builtin_prefetch(p - 16);  // the shared count sits before the object
         __builtin_prefetch(p + 64);
       }
     }
     OrderItem item = order_[i];
-    const State& s = states_[item.slot];
+    State& s = states_[item.slot];
     if (s.id != item.id || s.dead || s.inSequence || !s.playing) continue;
     if (!TargetAlive(s)) {
       EndQuietly(item.slot);
@@ -782,7 +778,7 @@ void TweenSystem::Update(float gameDelta, float realDelta) {
     }
     double d = static_cast<double>(s.realTime ? realDelta : gameDelta) * static_cast<double>(s.timeScale);
     double to = s.position + d;
-    if (!StepPlain(item.slot, to)) Goto(item.slot, to, true);
+    if (!StepPlain(s, to)) Goto(item.slot, to, true);
   }
   if (orderDirty_) {
     orderDirty_ = false;

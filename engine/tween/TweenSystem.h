@@ -109,7 +109,7 @@ class TweenSystem {
   void Goto(uint32_t slot, double position, bool callbacks);
   // Goto for the common step of a started value tween with no callbacks that stays within its loop;
   // false (nothing done) for every other case.
-  bool StepPlain(uint32_t slot, double position);
+  bool StepPlain(State& s, double position);
   void SeqSetTime(uint32_t slot, double t, bool callbacks);
   void SeqRewind(uint32_t slot);
   // Into the time line in start order, or first when prepended.
