@@ -142,12 +142,12 @@ bool Painter::ClipIsEmpty() const {
   return c.polygon.size() < 3 || c.rect.width <= 0 || c.rect.height <= 0;
 }
 
-void Painter::ApplyClip() {
-  if (!clipDirty_) return;
+void Painter::ApplyClipNow() {
   Flush();
   clipDirty_ = false;
-  if (!device_) return;
   const ClipState& c = clips_[clipDepth_ - 1];
+  openRectClip_ = !ClipIsEmpty() && c.axisAligned;
+  if (!device_) return;
   int x0 = static_cast<int>(std::lround(c.rect.x)), x1 = static_cast<int>(std::lround(c.rect.x + c.rect.width));
   int y0 = static_cast<int>(std::lround(c.rect.y)), y1 = static_cast<int>(std::lround(c.rect.y + c.rect.height));
   PixelRect r{x0, height_ - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
@@ -252,8 +252,8 @@ void Painter::DrawQuad(const Texture* texture, const Vec3 corners[4], Rect uv, C
     u0 = Mathf::Clamp01(u0), u1 = Mathf::Clamp01(u1), v0 = Mathf::Clamp01(v0), v1 = Mathf::Clamp01(v1);
   }
   ApplyClip();
-  if (ClipIsEmpty()) return;
-  if (!clips_[clipDepth_ - 1].axisAligned) {
+  if (!openRectClip_) {
+    if (ClipIsEmpty()) return;
     Color cs[6] = {color, color, color, color, color, color};
     Vec2 p[6] = {s[0], s[1], s[2], s[0], s[2], s[3]};
     Vec2 t[6] = {{u0, v0}, {u0, v1}, {u1, v1}, {u0, v0}, {u1, v1}, {u1, v0}};

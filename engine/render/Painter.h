@@ -63,7 +63,10 @@ class Painter : public RenderContext {
   void Emit(const Texture* texture, const Vec2* screen, const Vec2* uv, const Color* color, size_t count);
   void EmitClipped(const Vec2* screen, const Vec2* uv, const Color* color);
   void SwitchTexture(const Texture* texture);
-  void ApplyClip();
+  void ApplyClip() {
+    if (clipDirty_) ApplyClipNow();
+  }
+  void ApplyClipNow();
   void Flush();
 
   RenderDevice* device_ = nullptr;
@@ -72,6 +75,7 @@ class Painter : public RenderContext {
   std::vector<ClipState> clips_;
   size_t clipDepth_ = 0;
   bool clipDirty_ = true;
+  bool openRectClip_ = false;  // the applied clip is a rectangle with room inside
   const Texture* batchTexture_ = nullptr;
   std::vector<DeviceVertex> batch_;  // its first batchSize_ vertices are the batch
   size_t batchSize_ = 0;

@@ -88,6 +88,7 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
       it.sortingOrder = r->sortingOrder;
       it.sequence = seq++;
       it.payload = r;
+      it.reads = o->GetTransform();
       out.push_back(it);
     }
   }
@@ -98,7 +99,14 @@ void DrawItems(Rendering::State& s, const std::vector<size_t>& order) {
   // Sorted order visits the renderers out of memory order: fetch a few ahead.
   constexpr size_t kAhead = 8;
   for (size_t k = 0; k < order.size(); ++k) {
-    if (k + kAhead < order.size()) __builtin_prefetch(s.items[order[k + kAhead]].payload);
+    if (k + kAhead < order.size()) {
+      const DrawItem& ahead = s.items[order[k + kAhead]];
+      __builtin_prefetch(ahead.payload);
+      if (ahead.reads) {
+        __builtin_prefetch(ahead.reads);
+        __builtin_prefetch(static_cast<const char*>(ahead.reads) + 64);
+      }
+    }
     DrawItem& it = s.items[order[k]];
     if (it.source)
       it.source->DrawItemNow(it, s.painter);
@@ -249,12 +257,15 @@ bool Rendering::DrawFrame() {
     PixelRect area{static_cast<int>(std::lround(pr.x)), h - static_cast<int>(std::lround(pr.y + pr.height)),
                    static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     if (cam->clearFlags == CameraClearFlags::SolidColor) device->Clear(cam->backgroundColor, &area);
-    s.order.clear();
+    // Written through a pointer into room for every item: the loop stays free of growth checks.
+    s.order.resize(s.items.size());
+    size_t seen = 0;
     for (size_t i = 0; i < s.items.size(); ++i) {
       const DrawItem& it = s.items[i];
-      bool seen = it.world ? ((cam->cullingMask >> (it.objectLayer & 31)) & 1u) != 0 : it.camera == cam;
-      if (seen) s.order.push_back(i);
+      s.order[seen] = i;
+      seen += it.world ? ((cam->cullingMask >> (it.objectLayer & 31)) & 1u) : (it.camera == cam);
     }
+    s.order.resize(seen);
     SortOrder(s);
     s.painter.SetCamera(*cam);
     DrawItems(s, s.order);

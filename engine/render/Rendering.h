@@ -25,6 +25,7 @@ struct DrawItem {
   uint64_t sequence = 0;  // ties: scene order, children after parents
   DrawSource* source = nullptr;
   void* payload = nullptr;
+  const void* reads = nullptr;  // optional: more memory drawing it reads (fetched ahead of time)
 };
 
 // Another module's drawables (the UI module's canvases).
