@@ -731,7 +731,7 @@ bool TweenSystem::Fire(uint32_t slot, int kind, bool callbacks) {
   return states_[slot].id == id && !states_[slot].dead;
 }
 
-bool TweenSystem::StepPlain(State& s, double position) {
+inline bool TweenSystem::StepPlain(State& s, double position) {
   if (s.kind != Kind::Value || s.callbackMask != 0 || s.hasCurve || !s.started || !s.captured ||
       s.loopType == LoopType::Incremental)
     return false;
