@@ -88,7 +88,8 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
       it.sortingOrder = r->sortingOrder;
       it.sequence = seq++;
       it.payload = r;
-      it.reads = o->GetTransform();
+      it.reads[0] = o;
+      it.reads[1] = reinterpret_cast<const char*>(o->GetTransform()) + 64;  // its cached world matrix
       out.push_back(it);
     }
   }
@@ -96,16 +97,20 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
 }
 
 void DrawItems(Rendering::State& s, const std::vector<size_t>& order) {
-  // Sorted order visits the renderers out of memory order: fetch a few ahead.
-  constexpr size_t kAhead = 8;
+  // Sorted order visits the items and their renderers out of memory order: the items are fetched
+  // far ahead, what they point at nearer.
+  constexpr size_t kItemsAhead = 16, kAhead = 8;
+  auto fetch = [](const void* p) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(static_cast<const char*>(p) + 64);
+  };
   for (size_t k = 0; k < order.size(); ++k) {
+    if (k + kItemsAhead < order.size()) __builtin_prefetch(&s.items[order[k + kItemsAhead]]);
     if (k + kAhead < order.size()) {
       const DrawItem& ahead = s.items[order[k + kAhead]];
-      __builtin_prefetch(ahead.payload);
-      if (ahead.reads) {
-        __builtin_prefetch(ahead.reads);
-        __builtin_prefetch(static_cast<const char*>(ahead.reads) + 64);
-      }
+      fetch(ahead.payload);
+      for (const void* p : ahead.reads)
+        if (p) fetch(p);
     }
     DrawItem& it = s.items[order[k]];
     if (it.source)
@@ -235,8 +240,13 @@ bool Rendering::DrawFrame() {
   for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()}) {
     if (!scene) continue;
     const auto& roots = scene->Roots();
-    for (size_t i = 0; i < roots.size(); ++i) {
-      if (i + 4 < roots.size()) __builtin_prefetch(roots[i + 4].get());
+    // Each root is three reads deep to its first component (object, component list, component):
+    // each is fetched a few roots ahead of its turn.
+    size_t n = roots.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 6 < n) __builtin_prefetch(roots[i + 6].get());
+      if (i + 3 < n) __builtin_prefetch(roots[i + 3]->Components().data());
+      if (i + 1 < n && !roots[i + 1]->Components().empty()) __builtin_prefetch(roots[i + 1]->Components()[0].get());
       CollectRenderers(s, roots[i].get(), s.items, seq);
     }
   }
