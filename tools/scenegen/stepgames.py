@@ -123,7 +123,98 @@ def fruit_cut():
     return write("FruitCut", [camera, canvas, start])
 
 
-SCENES = {"FruitCut": fruit_cut}
+# --- HulaHoop ---------------------------------------------------------------------------------
+def progress_bar(ids, y=318):
+    fill = obj(ids, "Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]},
+               [image("Art/button", [0.55, 0.85, 0.5, 1], ray=False)])
+    area = obj(ids, "Fill Area", full(), None, [fill])
+    bar = obj(ids, "ProgressBar", at(0, y, 540, 40),
+              [image("Art/button", [0.2, 0.2, 0.35, 0.8], ray=False), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+               {"Slider": {"fillRect": ref(fill), "interactable": False}}], [area])
+    bar["components"].append({"ProgressBar": {"slider": ref(bar), "IsInstance": True}})
+    return bar
+
+
+def home_button(ids, scene="Map"):
+    btn = obj(ids, "HomeBtn", at(-600, 300, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1])],
+              [obj(ids, "House", at(0, 4, 76, 76), [image("Art/PetHouse/house", ray=False)])])
+    btn["components"] += [{"Button": {"onClick": [{"target": ref(btn), "method": "ToScence", "arg": scene}]}},
+                          {"SceneChangeCtrl": {}}]
+    return btn
+
+
+def hula_hoop():
+    ids = Ids(1000)
+    camera, canvas, pieces = shared()
+    floor = obj(ids, "Floor", full(), [image(None, [0.85, 0.93, 0.98, 1], ray=False)])
+    lanes, ends = [], {}
+    for side, x in (("Left", -330), ("Right", 330)):
+        track = obj(ids, side + "Track", at(x, 30, 120, 420), [image("Art/panel", [1, 1, 1, 0.45], ray=False)])
+        start_ = obj(ids, side + "Start", at(x, 230, 10, 10))
+        end_ = obj(ids, side + "End", at(x, -150, 10, 10))
+        lanes += [track, start_, end_]
+        ends[side] = (start_, end_)
+    hops = {}
+    buttons = {}
+    for side, x, colour in (("Left", -330, [0.95, 0.45, 0.4, 1]), ("Right", 330, [0.4, 0.6, 0.95, 1])):
+        hop = obj(ids, "Hop", full(), [image("Art/circle", colour, ray=False),
+                                       {"UIJumpAnim": {"autoStart": False, "isLoop": False, "jumpPower": 20}}],
+                  [label(ids, "左 Left" if side == "Left" else "右 Right", 26, (1, 1, 1, 1))])
+        hops[side] = hop
+        buttons[side] = obj(ids, side + "Btn", at(x, -250, 150, 150),
+                            [image("Art/circle", [1, 1, 1, 0.01]), {"Lv4WangBtn": {}}], [hop])
+    templates = {}
+    for side, colour in (("Left", [1, 0.6, 0.3, 1]), ("Right", [0.5, 0.7, 1, 1])):
+        templates[side] = obj(ids, side + "Item", at(0, 0, 90, 90),
+                              [image("Art/star", colour, ray=False), cg(), {"Lv4WangItem": {"isLeft": side == "Left"}}],
+                              active=False)
+    praise = [obj(ids, "Praise%d" % i, at(0, 0, 420, 80),
+                  [{"Text": {"text": t, "fontSize": 50, "alignment": "MiddleCenter", "color": [1, 0.8, 0.2, 1],
+                             "raycastTarget": False}}, cg()], active=False)
+              for i, t in enumerate(["棒! Good!", "真棒! Great!", "好厉害! Well done!"])]
+    oops = obj(ids, "Oops", at(0, 0, 420, 80),
+               [{"Text": {"text": "哎呀! Oops!", "fontSize": 50, "alignment": "MiddleCenter", "color": [1, 0.5, 0.45, 1],
+                          "raycastTarget": False}}, cg()], active=False)
+    words = obj(ids, "Templates", full(), None, [templates["Left"], templates["Right"]] + praise + [oops])
+    body = obj(ids, "Body", at(0, -20, 180, 300), [image("Art/bear", [1, 1, 1, 1], ray=False)])
+    left_hand = obj(ids, "LeftHand", at(-110, 40, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
+    right_hand = obj(ids, "RightHand", at(110, 40, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
+    left_arm = obj(ids, "LeftArm", {}, None, [left_hand])
+    right_arm = obj(ids, "RightArm", {}, None, [right_hand])
+    left_hand_pos = obj(ids, "LeftHandPos", at(-190, 80, 10, 10))
+    right_hand_pos = obj(ids, "RightHandPos", at(190, 80, 10, 10))
+    left_ball = obj(ids, "LeftHoop", at(-120, -60, 160, 160), [image("Art/ring", [1, 0.4, 0.6, 1], ray=False)])
+    right_ball = obj(ids, "RightHoop", at(120, -60, 160, 160), [image("Art/ring", [0.3, 0.8, 0.5, 1], ray=False)])
+    person = obj(ids, "Character", full(), None,
+                 [body, left_ball, right_ball, left_arm, right_arm, left_hand_pos, right_hand_pos])
+    msg_from = obj(ids, "MsgStart", at(0, 140, 10, 10))
+    msg_to = obj(ids, "MsgEnd", at(0, 250, 10, 10))
+    star_to = obj(ids, "StarEnd", at(290, 318, 10, 10))
+    items = obj(ids, "Items", full())
+    bar = progress_bar(ids)
+    game = obj(ids, "WangGame", full(), [cg()],
+               lanes + [person, buttons["Left"], buttons["Right"], items, msg_from, msg_to, star_to, words])
+    game["components"].append({"Lv4WangGame": {
+        "prefabLeft": ref(templates["Left"]), "prefabRight": ref(templates["Right"]),
+        "line1StartPos": ref(ends["Left"][0]), "line1EndPos": ref(ends["Left"][1]),
+        "line2StartPos": ref(ends["Right"][0]), "line2EndPos": ref(ends["Right"][1]),
+        "leftBtn": ref(buttons["Left"]), "rightBtn": ref(buttons["Right"]),
+        "leftBall": ref(left_ball), "rightBall": ref(right_ball), "teachPos": ref(buttons["Left"]),
+        "itemParent": ref(items), "successEffectArray": [ref(w) for w in praise], "falureEffect": ref(oops),
+        "markLeftStartPos": ref(buttons["Left"]), "markRightStartPos": ref(buttons["Right"]), "markEndPos": ref(star_to),
+        "msgStartPos": ref(msg_from), "msgEndPos": ref(msg_to),
+        "leftHand": ref(left_hand), "rightHand": ref(right_hand),
+        "leftHandPos": ref(left_hand_pos), "rightHandPos": ref(right_hand_pos)}})
+    # No victory view: the game only stops, and the home button leads back to the map all along.
+    shared_pieces = [p for p in pieces if p["name"] != "Victory"]
+    canvas["children"] = [floor, game, bar, home_button(ids)] + shared_pieces + [particle_manager(ids)]
+    # Late enough that the first item is in its window when the tutorial freezes the world.
+    start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(game, "Play", "Lv4WangGame"),
+                                                        "delayTime": 1.6}}])
+    return write("HulaHoop", [camera, canvas, start])
+
+
+SCENES = {"FruitCut": fruit_cut, "HulaHoop": hula_hoop}
 
 if __name__ == "__main__":
     for name in (sys.argv[1:] or list(SCENES)):

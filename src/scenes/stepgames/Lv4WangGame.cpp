@@ -249,7 +249,7 @@ void Lv4WangGame::Reach(Transform* hand, Transform* pos, Transform* starFrom) {
   }
   if (starFrom && markEndPos)
     if (MarkDisplayEffect* marks = MarkDisplayEffect::Instance())
-      marks->Create(starFrom->Position(), markEndPos->Position(), 1);
+      marks->Create(starFrom->Position(), markEndPos.Get(), 1);
   AddScore();
 }
 
