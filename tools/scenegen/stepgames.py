@@ -214,7 +214,132 @@ def hula_hoop():
     return write("HulaHoop", [camera, canvas, start])
 
 
-SCENES = {"FruitCut": fruit_cut, "HulaHoop": hula_hoop}
+# --- Wiring and Repairs: shared pieces ------------------------------------------------------------
+def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False, auto=False, tag=None):
+    icon = obj(ids, "Icon", full(), [image(sprite, color)], [label(ids, tag, 22, (1, 1, 1, 1))] if tag else None)
+    pic = obj(ids, "DragPicture", full(), [image(sprite, color, ray=False)])
+    t = {"targetTrans": [ref(x_) for x_ in targets], "distance": 90}
+    if in_order:
+        t["IsTriggerInOrder"] = True
+    trig = obj(ids, "Trigger", {}, [{"ItemActionTrigger": t}])
+    fields = {"UIIcon": ref(icon), "DragImage": ref(pic), "AutoPlay": auto}
+    return obj(ids, name, at(x, y, size, size), [{"Canvas": {}}, cg(), {"DragItem": fields}, {"DragItemAnimReceiver": {}}],
+               [icon, pic, trig])
+
+
+def screw_piece(ids, name, x, y, kind, extra=None):
+    """A screw with its two views, the slot for the tool, the pad and (screwdriver kinds) the drawn tool."""
+    top = obj(ids, "Top", at(0, 0, 110, 110), [image("Art/circle", [0.75, 0.75, 0.8, 1], ray=False), cg()],
+              [label(ids, "十 top", 24)])
+    side = obj(ids, "Side", at(0, 0, 60, 130), [image("Art/panel", [0.6, 0.6, 0.66, 1], ray=False), cg()],
+               [label(ids, "侧 side", 18)])
+    slot = obj(ids, "Slot", at(0, 40, 10, 10))
+    pad = obj(ids, "Pad", at(0, 0, 280, 280), [image("Art/ring", [1, 0.8, 0.3, 0.6]), cg(),
+                                              {"RotatingTouchControl": {"durationTime": 1, "ShowProgressBar": False}}],
+              [label(ids, "转一转 circle", 22, rect=at(0, -160, 240, 30))])
+    children = [side, top, slot]
+    fields = {"luoSiFuShi": ref(top), "luoSiCeShi": ref(side), "rotatingTouchControl": {"ref": pad["id"]}}
+    if kind.startswith("Lv2"):
+        frames = [obj(ids, "F%d" % k, full(), [image("Art/Tools/screwdriver%d" % k, [0.5, 0.5, 0.6, 1], ray=False), cg()])
+                  for k in range(3)]
+        anim = obj(ids, "Frames", full(), [{"UIFrameAnim": {"imgs": [ref(f) for f in frames], "autoStart": False}}], frames)
+        driver = obj(ids, "Driver", at(0, 60, 60, 160), [cg()], [anim])
+        children.append(driver)
+        fields.update({"slot": ref(slot), "luoSiDao": ref(driver), "luoSiDaoAnim": {"ref": anim["id"]}})
+    else:
+        holder = obj(ids, "Holder", at(0, 0, 10, 10), None, [])
+        children.append(holder)
+        fields.update({"dragItemRotateSlot": ref(holder), "dragItemSlot": ref(holder)})
+        slot["rect"] = at(0, 0, 10, 10)
+    if extra:
+        fields.update(extra)
+    children.append(pad)
+    piece = obj(ids, name, at(x, y, 140, 140),
+                [cg(), {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}},
+                 {kind: fields}], children)
+    return piece, pad
+
+
+def steps_of(ids, names):
+    steps = {n: obj(ids, n, {}, [{"UIInteractiveItem": {}}]) for n in names}
+    mark = obj(ids, "Mark", at(600, 320, 70, 70), [image("Art/tick", ray=False)], active=False)
+    seq = obj(ids, "Steps", {}, [{"UIInteractiveManager": {"AutoPlayFirst": True, "effectWhenFinish": True,
+                                                           "MarkWhenFinish": True, "mark": ref(mark),
+                                                           "ShakeWhenDisable2": False}}],
+              [steps[n] for n in names])
+    return steps, seq, mark
+
+
+WIRE_COLOURS = {"Red": [0.9, 0.3, 0.3, 1], "Blue": [0.3, 0.5, 0.95, 1], "Yellow": [0.95, 0.8, 0.2, 1],
+                "Green": [0.35, 0.8, 0.4, 1]}
+
+
+# --- Wiring ---------------------------------------------------------------------------------------
+def wiring():
+    ids = Ids(1000)
+    camera, canvas, pieces = shared()
+    victory = victory_of(pieces)
+    floor = obj(ids, "Floor", full(), [image(None, [0.9, 0.92, 0.86, 1], ray=False)])
+    top = obj(ids, "TopUI", full(), None, [title(ids, "接电线 Wiring")])
+    board = obj(ids, "Board", at(-40, 90, 760, 320), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])
+    names = ["Red", "Blue", "Yellow"]
+    post_y = {"Blue": 200, "Yellow": 90, "Red": -20}
+    posts, ends, anchors, lines, wires = [], [], [], [], []
+    for i, n in enumerate(names):
+        y = [200, 90, -20][i]
+        dx, dy = 280 - (-320), post_y[n] - y
+        wire_pic = obj(ids, n + "Wire", {"position": [-20, (y + post_y[n]) / 2], "size": [round(math.hypot(dx, dy)), 16],
+                                         "rotation": [0, 0, round(math.degrees(math.atan2(dy * 0.8, dx)), 1)]},
+                       [image(None, WIRE_COLOURS[n], ray=False), cg()])
+        wires.append(wire_pic)
+        posts.append(obj(ids, n, at(280, post_y[n], 90, 90),
+                         [image("Art/circle", WIRE_COLOURS[n], ray=False), {"Lv2JieXianZhuAnim": {"xian": ref(wire_pic)}}],
+                         [label(ids, {"Red": "红", "Blue": "蓝", "Yellow": "黄"}[n], 26, (1, 1, 1, 1))]))
+        anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)]))
+    for i, n in enumerate(names):
+        y = [200, 90, -20][i]
+        ends.append(drag_item(ids, n, -240, y, "Art/button", WIRE_COLOURS[n], posts, 80, auto=True))
+        line_img = obj(ids, n + "LineImage", at(0, 0, 10, 12), [image(None, WIRE_COLOURS[n], ray=False)])
+        lines.append(line_img)
+    line_mgrs = [obj(ids, n + "Line", {}, [{"DrawLineManager": {"image": ref(lines[i]), "startPos": ref(anchors[i]),
+                                                                   "endPos": ref(ends[i])}}])
+                 for i, n in enumerate(names)]
+    for i, post in enumerate(posts):
+        j = names.index(post["name"])
+        post["components"][1]["Lv2JieXianZhuAnim"]["dragLine"] = {"ref": line_mgrs[j]["id"]}
+    for i, e in enumerate(ends):
+        e["components"][2]["DragItem"]["ChildActionStartEvent"] = [call(line_mgrs[i], "Show", "DrawLineManager")]
+    wire_game = obj(ids, "WireGame", full(), [cg(), {"Lv2DianXianGame": {
+        "dragItems": [{"ref": e["id"]} for e in ends], "guidePos1": ref(ends[0]), "guidePos2": ref(posts[names.index("Red")])}}],
+        wires + anchors + [obj(ids, "Posts", full(), None, posts)] + lines + [obj(ids, "Ends", full(), None, ends)])
+
+    screw_in, pad_in = screw_piece(ids, "ScrewIn", -160, -200, "Lv2ShuGuiLuoSiAnim")
+    screw_out, pad_out = screw_piece(ids, "ScrewOut", 120, -200, "Lv2ShuGuiLuoSiAnim2")
+    driver = drag_item(ids, "Screwdriver", -520, -240, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1],
+                       [screw_in, screw_out], 110, in_order=True, tag="起子")
+
+    box = obj(ids, "ChocolateBox", at(470, -200, 300, 150), [image("Art/panel", [0.55, 0.35, 0.2, 1], ray=False)])
+    places = [obj(ids, "Place%d" % k, at(390 + 80 * k, -200, 10, 10)) for k in range(3)]
+    chocs = [obj(ids, "Chocolate%d" % k, at(390 + 80 * k, 230, 70, 70),
+                 [image("Art/Food/chocolate", [0.45, 0.25, 0.12, 1], ray=False)]) for k in range(3)]
+    choc_game = obj(ids, "Chocolates", full(), [{"Lv2QiaoKeLiFangRuAnim": {
+        "items": [ref(c) for c in chocs], "posArray": [ref(p_) for p_ in places]}}], [box] + places + chocs)
+
+    steps, seq, mark = steps_of(ids, ["Wires", "Screws", "Chocolates"])
+    wire_game["components"][1]["Lv2DianXianGame"]["finEvent"] = [call(steps["Wires"], "NextStep"),
+                                                                  call(driver, "Play", "DragItem")]
+    driver["components"][2]["DragItem"]["finEvent"] = [call(steps["Screws"], "NextStep"),
+                                                       call(choc_game, "Play", "Lv2QiaoKeLiFangRuAnim")]
+    choc_game["components"][0]["Lv2QiaoKeLiFangRuAnim"]["finEvent"] = [call(steps["Chocolates"], "NextStep"),
+                                                                        call(victory, "Victory", "VictoryView")]
+    canvas["children"] = [floor, board, top, wire_game, choc_game, screw_in, screw_out, driver, seq, mark,
+                          progress_bar(ids)] + line_mgrs + pieces + [particle_manager(ids)]
+    start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(wire_game, "Play", "Lv2DianXianGame"),
+                                                        "delayTime": 0.5}}])
+    return write("Wiring", [camera, canvas, start])
+
+
+SCENES = {"FruitCut": fruit_cut, "HulaHoop": hula_hoop, "Wiring": wiring}
 
 if __name__ == "__main__":
     for name in (sys.argv[1:] or list(SCENES)):
