@@ -215,10 +215,10 @@ def hula_hoop():
 
 
 # --- Wiring and Repairs: shared pieces ------------------------------------------------------------
-def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False, auto=False, tag=None):
+def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False, auto=False, tag=None, reach=90):
     icon = obj(ids, "Icon", full(), [image(sprite, color)], [label(ids, tag, 22, (1, 1, 1, 1))] if tag else None)
     pic = obj(ids, "DragPicture", full(), [image(sprite, color, ray=False)])
-    t = {"targetTrans": [ref(x_) for x_ in targets], "distance": 90}
+    t = {"targetTrans": [ref(x_) for x_ in targets], "distance": reach}
     if in_order:
         t["IsTriggerInOrder"] = True
     trig = obj(ids, "Trigger", {}, [{"ItemActionTrigger": t}])
@@ -298,7 +298,7 @@ def wiring():
         anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)]))
     for i, n in enumerate(names):
         y = [200, 90, -20][i]
-        ends.append(drag_item(ids, n, -240, y, "Art/button", WIRE_COLOURS[n], posts, 80, auto=True))
+        ends.append(drag_item(ids, n, -240, y, "Art/button", WIRE_COLOURS[n], posts, 80, auto=True, reach=55))
         line_img = obj(ids, n + "LineImage", at(0, 0, 10, 12), [image(None, WIRE_COLOURS[n], ray=False)])
         lines.append(line_img)
     line_mgrs = [obj(ids, n + "Line", {}, [{"DrawLineManager": {"image": ref(lines[i]), "startPos": ref(anchors[i]),
@@ -339,7 +339,172 @@ def wiring():
     return write("Wiring", [camera, canvas, start])
 
 
-SCENES = {"FruitCut": fruit_cut, "HulaHoop": hula_hoop, "Wiring": wiring}
+# --- Repairs ----------------------------------------------------------------------------------------
+def panel(ids, name, children, shown=False):
+    return obj(ids, name, full(), [cg(), {"ViewItemDisplay": {"HideAtStart": not shown, "displayAnimType": "Fade",
+                                                              "SoundDelayTime": -1}}], children)
+
+
+def ring(ids, name, x, y, r=120, n=8):
+    segs = []
+    for i in range(n):
+        t = math.pi / 2 - i * 2 * math.pi / n
+        img = obj(ids, "Image", {"size": [70, 70]}, [image("Art/arrow", [1, 0.8, 0.2, 1])])
+        segs.append(obj(ids, "Arrow%d" % i, {"position": [round(r * math.cos(t), 1), round(r * math.sin(t), 1)],
+                                             "size": [70, 70], "rotation": [0, 0, round(math.degrees(t) - 180, 1)]},
+                        [cg()], [img]))
+    btns = obj(ids, "Btns", {"size": [2 * r + 80, 2 * r + 80]}, None, segs)
+    return obj(ids, name, at(x, y, 2 * r + 80, 2 * r + 80), [cg(), {"ArrowOrbitBtn": {"btnParent": ref(btns)}}], [btns])
+
+
+PAINT_COLOURS = [[0.95, 0.35, 0.35, 1], [0.35, 0.8, 0.4, 1], [0.35, 0.55, 0.95, 1]]
+
+
+def repairs():
+    ids = Ids(1000)
+    camera, canvas, pieces = shared()
+    victory = victory_of(pieces)
+    floor = obj(ids, "Floor", full(), [image(None, [0.95, 0.9, 0.84, 1], ray=False)])
+    top = obj(ids, "TopUI", full(), None, [title(ids, "修理工 Repairs")])
+
+    # 1. Four plugs, each hanging from its anchor; three connections end the step.
+    names = ["Red", "Blue", "Yellow", "Green"]
+    socket_y = {"Green": 200, "Red": 90, "Blue": -20, "Yellow": -130}
+    anchors, sockets, wires = [], [], []
+    for i, n in enumerate(names):
+        y = 200 - 110 * i
+        plug = drag_item(ids, n, 80, 0, "Art/button", WIRE_COLOURS[n], [], 80, reach=55)
+        anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)],
+                           [plug]))
+    for n in ["Green", "Red", "Blue", "Yellow"]:
+        i = names.index(n)
+        y0 = 200 - 110 * i
+        dx, dy = 280 - (-320), socket_y[n] - y0
+        wires.append(obj(ids, n + "Wire", {"position": [-20, (y0 + socket_y[n]) / 2], "size": [round(math.hypot(dx, dy)), 16],
+                                           "rotation": [0, 0, round(math.degrees(math.atan2(dy * 0.8, dx)), 1)]},
+                         [image(None, WIRE_COLOURS[n], ray=False), cg()]))
+        sockets.append(obj(ids, n, at(280, socket_y[n], 90, 90), [image("Art/circle", WIRE_COLOURS[n], ray=False)],
+                           [label(ids, {"Red": "红", "Blue": "蓝", "Yellow": "黄", "Green": "绿"}[n], 26, (1, 1, 1, 1))]))
+    line_img = obj(ids, "LineImage", at(0, 0, 10, 12), [image(None, [1, 1, 1, 1], ray=False)])
+    line = obj(ids, "PlugLine", {}, [{"DrawLineManager": {"image": ref(line_img)}}])
+    plugs = [a["children"][-1] for a in anchors]
+    plug_game = obj(ids, "PlugGame", full(),
+                    [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
+                     {"DianXianGame": {"dragItems": [{"ref": p_["id"]} for p_ in plugs],
+                                       "jieXianZhuArray": [ref(s_) for s_ in sockets],
+                                       "colors": [WIRE_COLOURS[n] for n in names],
+                                       "finDianXianArray": [ref(w) for w in wires],
+                                       "drawLineManager": {"ref": line["id"]}}}],
+                    [obj(ids, "Board", at(-20, 35, 760, 440), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])]
+                    + wires + [obj(ids, "Sockets", full(), None, sockets), line_img]
+                    + [obj(ids, "Anchors", full(), None, anchors)])
+    # The plugs hang 80 units right of their anchors.
+
+    # 2. The wrench: a bolt in by the pad, a bolt out by the ring of arrows (its pad live too).
+    bolt_in, _ = screw_piece(ids, "BoltIn", -200, 40, "BanShouLuoSiAnim")
+    bolt_out, _ = screw_piece(ids, "BoltOut", 220, 40, "BanShouLuoSiAnim2")
+    arrows = ring(ids, "BoltRing", 220, 40)
+    arrows["components"][1]["ArrowOrbitBtn"]["finishEvent"] = [call(bolt_out, "ArrowOrbitBtnEnd", "BanShouLuoSiAnim2")]
+    bolts = panel(ids, "Bolts", [bolt_in, bolt_out, arrows])
+    wrench = drag_item(ids, "Wrench", -540, -240, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 110,
+                       in_order=True, tag="扳手")
+    # Reaching a bolt "plays" it: nothing for the first, the arrows for the second.
+    trig = wrench["children"][2]["components"][0]["ItemActionTrigger"]
+    trig["msgTargetGOs"] = [ref(bolt_in), ref(arrows)]
+    trig["msgName"] = "Play"
+
+    # 3. The scissors along two lines.
+    blade1 = obj(ids, "Blade1", {"size": [26, 110], "pivot": [0.5, 0.1]}, [image("Art/panel", [0.75, 0.78, 0.88, 1], ray=False)])
+    blade2 = obj(ids, "Blade2", {"size": [26, 110], "pivot": [0.5, 0.1]}, [image("Art/panel", [0.65, 0.68, 0.8, 1], ray=False)])
+    blades = obj(ids, "Blades", at(0, 0, 100, 100), [{"JianDaoCtrl": {"item1": ref(blade1), "item2": ref(blade2)}}],
+                 [blade1, blade2])
+    scissors = obj(ids, "Scissors", at(-450, 200, 100, 120),
+                   [cg(), {"ViewItemDisplay": {"displayAnimType": "Scale", "SoundDelayTime": -1}}], [blades])
+    paper = obj(ids, "Paper", at(0, 40, 620, 360), [image("Art/panel", [1, 1, 1, 1], ray=False)])
+    cut_lines, cut_arrows, cut_paths = [], [], []
+    for k, y in enumerate([120, -40]):
+        cut_lines.append(obj(ids, "Line%d" % k, at(0, y, 520, 6), [image("Art/dashes", [0.4, 0.4, 0.5, 1], ray=False)]))
+        cut_arrows.append(arrow_row(ids, "CutArrow%d" % k, 0, y, 0, n=4, step=120))
+        cut_paths.append(path(ids, "CutPath%d" % k, [(-260, y), (0, y), (260, y)], 0.8))
+    cutter = obj(ids, "Cutter", full(), [{"JianDaoWithArrowBtn": {
+        "jianDaoTran": ref(scissors), "btns": [{"ref": a["id"]} for a in cut_arrows],
+        "movePaths": [{"ref": q["id"]} for q in cut_paths]}}])
+    cutting = panel(ids, "Cutting", [paper] + cut_lines + cut_paths + cut_arrows + [scissors, cutter])
+
+    # 4. The dough, rolled down, up, down.
+    doughs = [obj(ids, "Dough%d" % k, at(0, 20, 260 + 60 * k, 200 - 40 * k),
+                  [image("Art/cloud", [0.98, 0.9, 0.72, 1], ray=False), cg()],
+                  [label(ids, ["面团 dough", "压一下 rolled once", "压两下 rolled twice", "饼 flat"][k], 22)])
+              for k in range(4)]
+    up_pos = obj(ids, "PinUp", at(0, 170, 10, 10))
+    down_pos = obj(ids, "PinDown", at(0, -130, 10, 10))
+    pin = obj(ids, "RollingPin", at(0, 170, 360, 50),
+              [image("Art/panel", [0.8, 0.6, 0.35, 1], ray=False), cg(),
+               {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}}],
+              [label(ids, "擀面杖 rolling pin", 20)])
+    flour = obj(ids, "Flour", at(0, 20, 10, 10), [{"ParticleSystem": {
+        "duration": 1, "looping": False, "playOnAwake": False, "startLifetime": [0.5, 1], "startSpeed": [0.5, 1.5],
+        "startSize": [0.1, 0.2], "startColor": "#FFFFFFFF", "maxParticles": 40, "rateOverTime": 0,
+        "bursts": [{"time": 0, "count": 30}], "shape": "Circle", "shapeRadius": 1, "sprite": "Particle/sparkle",
+        "sortingOrder": 20}}], active=False)
+    down_tpl = arrow_row(ids, "DownArrow", 230, 20, -90)
+    up_tpl = arrow_row(ids, "UpArrow", 230, 20, 90)
+    down_tpl["active"] = False
+    up_tpl["active"] = False
+    roller = obj(ids, "Roller", full(), [{"GanMianCtrl": {
+        "ganMianZhang": ref(pin), "displayArray": [ref(d) for d in doughs], "IsGanMianZhangHideWhenFinish": True,
+        "UpPos": ref(up_pos), "BottomPos": ref(down_pos), "liZi": {"ref": flour["id"]},
+        "upArrowPrefab": ref(up_tpl), "downArrowPrefab": ref(down_tpl)}}], [down_tpl, up_tpl])
+    rolling = panel(ids, "Rolling", doughs + [up_pos, down_pos, flour, pin, roller])
+
+    # 5. Six parts of a picture in three colours.
+    parts = []
+    for k in range(6):
+        x, y = -150 + 150 * (k % 3), 110 - 150 * (k // 3)
+        looks = [obj(ids, "Colour%d" % c, full(), [image("Art/panel", PAINT_COLOURS[c], ray=False)]) for c in range(3)]
+        parts.append(obj(ids, "Part%d" % k, at(x, y, 150, 150),
+                         [image("Art/panel", [0.92, 0.92, 0.92, 1], ray=False), {"BoxCollider": {"size": [150, 150]}},
+                          {"YouQiItem": {"colorTrans": [ref(lk) for lk in looks]}}],
+                         looks + [label(ids, str(k + 1), 30)]))
+    picture = obj(ids, "Picture", full(), None, parts)
+    buttons = [obj(ids, "Colour%d" % c, at(-480, 160 - 130 * c, 100, 100), [image("Art/circle", PAINT_COLOURS[c])])
+               for c in range(3)]
+    palette = obj(ids, "Palette", full(), None, buttons)
+    splash = obj(ids, "Splash", at(0, 0, 10, 10), [{"ParticleSystem": {
+        "duration": 0.3, "looping": False, "playOnAwake": False, "startLifetime": [0.2, 0.4], "startSpeed": [0.5, 1],
+        "startSize": [0.08, 0.15], "startColor": "#FFFFFFFF", "maxParticles": 20, "rateOverTime": 0,
+        "bursts": [{"time": 0, "count": 6}], "shape": "Circle", "shapeRadius": 0.2, "sprite": "Particle/sparkle",
+        "sortingOrder": 25}}])
+    bucket = obj(ids, "Bucket", at(0, 0, 80, 80), [image("Art/Tools/bucket", [0.9, 0.6, 0.3, 1], ray=False)], [splash])
+    fin_btn = obj(ids, "FinishBtn", at(480, -200, 120, 120), [image("Art/tick", [0.3, 0.8, 0.4, 1]), {"Button": {}}])
+    painter = obj(ids, "PaintGame", full(),
+                  [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
+                   {"YouQiTongGame": {"ColorSelectBtns": [ref(b) for b in buttons], "dragItem": ref(bucket),
+                                      "finBtn": {"ref": fin_btn["id"]}, "tiShiPos1": ref(buttons[0]),
+                                      "tiShiPos2": ref(parts[1])}}],
+                  [picture, palette, fin_btn, bucket])
+
+    steps, seq, mark = steps_of(ids, ["Plugs", "Wrench", "Scissors", "Dough", "Paint"])
+    plug_game["components"][2]["DianXianGame"]["finEvent"] = [
+        call(steps["Plugs"], "NextStep"), call(bolts, "Show", "ViewItemDisplay"), call(wrench, "Play", "DragItem")]
+    wrench["components"][2]["DragItem"]["finEvent"] = [
+        call(steps["Wrench"], "NextStep"), call(bolts, "Hide", "ViewItemDisplay"),
+        call(cutting, "Show", "ViewItemDisplay"), call(cutter, "Play", "JianDaoWithArrowBtn")]
+    cutter["components"][0]["JianDaoWithArrowBtn"]["finEvent"] = [
+        call(steps["Scissors"], "NextStep"), call(cutting, "Hide", "ViewItemDisplay"),
+        call(rolling, "Show", "ViewItemDisplay"), call(roller, "Play", "GanMianCtrl")]
+    roller["components"][0]["GanMianCtrl"]["finEvent"] = [
+        call(steps["Dough"], "NextStep"), call(rolling, "Hide", "ViewItemDisplay"), call(painter, "Play", "YouQiTongGame")]
+    painter["components"][2]["YouQiTongGame"]["finEvent"] = [
+        call(steps["Paint"], "NextStep"), call(victory, "Victory", "VictoryView")]
+    canvas["children"] = ([floor, top, plug_game, line, bolts, cutting, rolling, painter, wrench, seq, mark,
+                           progress_bar(ids)] + pieces + [particle_manager(ids)])
+    start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(plug_game, "Play", "DianXianGame"),
+                                                        "delayTime": 0.5}}])
+    return write("Repairs", [camera, canvas, start])
+
+
+SCENES = {"FruitCut": fruit_cut, "HulaHoop": hula_hoop, "Wiring": wiring, "Repairs": repairs}
 
 if __name__ == "__main__":
     for name in (sys.argv[1:] or list(SCENES)):

@@ -57,7 +57,12 @@ void DianXianGame::Register() {
       .Method("Finish", &C::Finish);
 }
 
+void DianXianGame::OnFirstFrame() {
+  if (!initDone_) Init();
+}
+
 void DianXianGame::Init() {
+  initDone_ = true;
   std::vector<Transform*> sockets;
   for (auto& s : jieXianZhuArray)
     if (s) sockets.push_back(s.Get());
@@ -98,6 +103,7 @@ void DianXianGame::Init() {
 }
 
 void DianXianGame::Play() {
+  if (!initDone_) Init();
   ended_ = false;
   if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Show();
   for (auto& p : dragItems)

@@ -20,7 +20,8 @@ class DianXianGame : public Component {
   int score = 0;
   CallbackList<> finEvent;
 
-  void OnCreated() override { Init(); }
+  // Once every plug of the scene has its trigger.
+  void OnFirstFrame() override;
   void Init();
   void Play();
   void ShowLine(SceneObject* plug, int index);
@@ -38,6 +39,7 @@ class DianXianGame : public Component {
  private:
   std::vector<Ref<Transform>> anchors_;
   bool ended_ = false;
+  bool initDone_ = false;
 };
 
 // A socket: the plug of its name connects, any other flies home.

@@ -68,7 +68,8 @@ void LuoSiPiece::HandleValueAction(float value) {
     });
     return;
   }
-  if (!LimitExec::Instance()->IsUsable("HandleValueAction", 0.5f, this)) return;
+  // Only a tool in place turns the screw; after its end the pad may still report.
+  if (!armed_ || !LimitExec::Instance()->IsUsable("HandleValueAction", 0.5f, this)) return;
   MyUGUI::RotateAdd(luoSiFuShi.Get(), Vec3(0, 0, Kind().turn), 0.5f);
   MyPlaySound::Play("转螺丝");
   Turned();
