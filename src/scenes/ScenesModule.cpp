@@ -21,6 +21,7 @@
 #include "src/core/presentation/ScaleController.h"
 #include "src/scenes/stepgames/Collider_.h"
 #include "src/scenes/stepgames/Collider_point.h"
+#include "src/scenes/stepgames/StepGamesModule.h"
 #include "src/interaction/DragBtnSwitch.h"
 #include "src/scenes/story/LV1.h"
 #include "src/scenes/story/LV4.h"
@@ -211,6 +212,7 @@ void InstallScenes() {
   RegisterLevelEndTypes(r);
   RegisterStoryTypes(r);
   RegisterPetHouseTypes();
+  RegisterStepGameTypes();
   Engine::AddStaticReset([] {
     MySceneLoader::ResetStatics();
     GameSceneRunManager::IsFirstClickExitBtn = true;
