@@ -83,6 +83,19 @@ void SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& reco
   item->ShowImageWithAnim({});
 }
 
+void PlaceInGrid(Transform* tile, int index, int columns, float rowPitch) {
+  UIRect* grid = tile->Parent() ? tile->Parent()->AsRect() : nullptr;
+  if (!grid || columns <= 0) return;
+  const Vec2 size = grid->Size();
+  const Vec2 pivot = grid->Pivot();
+  const float columnPitch = size.x / static_cast<float>(columns);
+  const int col = index % columns;
+  const int row = index / columns;
+  const float x = (static_cast<float>(col) - static_cast<float>(columns - 1) / 2) * columnPitch - (pivot.x - 0.5f) * size.x;
+  const float y = (1 - pivot.y) * size.y - rowPitch * (static_cast<float>(row) + 0.5f);
+  tile->SetLocalPosition({x, y, 0});
+}
+
 }  // namespace RecommendedGames
 
 void RecommendedGameListCtrl::OnCreated() {
@@ -130,17 +143,12 @@ void RecommendedGameListCtrl::SubViewInit() {
     return;
   }
   const int n = static_cast<int>(c->subAppDataList.size());
-  float h = 0;
-  float extra = 0;
-  if (IsH) {
-    h = 145.0f * static_cast<float>((n + 5) / 6);
-    extra = 589;
-  } else {
-    MyADManager* m = MyADManager::Instance();
-    const float row = m && m->aDType == ADType::Oppo ? 210.0f : 251.4f;
-    h = row * std::ceil(static_cast<float>(n) * 0.25f);
-    extra = 1200;
-  }
+  MyADManager* m = MyADManager::Instance();
+  const int columns = IsH ? 6 : 4;
+  const float pitch = IsH ? 145.0f : m && m->aDType == ADType::Oppo ? 210.0f : 251.4f;
+  const float rows = IsH ? static_cast<float>((n + 5) / 6) : std::ceil(static_cast<float>(n) * 0.25f);
+  const float h = pitch * rows;
+  const float extra = IsH ? 589.0f : 1200.0f;
   const int height = static_cast<int>(std::lround(h));
   if (subViewContent) {
     subViewContent->SetSizeDelta({subViewContent->SizeDelta().x, static_cast<float>(height)});
@@ -157,6 +165,7 @@ void RecommendedGameListCtrl::SubViewInit() {
       if (!copy->ActiveSelf()) copy->SetActive(true);
       tile->SetData2(&record);
       if (IsH) copy->GetTransform()->SetLocalScale({0.667f, 0.667f, 0.667f});
+      RecommendedGames::PlaceInGrid(copy->GetTransform(), static_cast<int>(grid.size()), columns, pitch);
       displayItemList.emplace_back(tile);
       grid.push_back(tile);
     }

@@ -62,4 +62,6 @@ std::optional<std::vector<nlohmann::json>> ReadAppList(const std::string& text);
 void FillTiles(const std::vector<Ref<RecommendedGameDisplayItem>>& tiles, const std::vector<nlohmann::json>& drawn,
                bool overseas);
 void SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& record);
+// Places the index-th grid tile in rows of columns under the grid's top edge, rows rowPitch apart.
+void PlaceInGrid(Transform* tile, int index, int columns, float rowPitch);
 }  // namespace RecommendedGames

@@ -57,6 +57,7 @@ void RecommendedGameListCtrl_HonorOverseas::ShowItem(const nlohmann::json& apps)
   }
   const int rest = std::max(0, n - t);
   int gridCount = rest;
+  int columns = 4;
   if (IsIos) {
     if (ScrollViewContent) {
       ScrollViewContent->SetSizeDelta({ScrollViewContent->SizeDelta().x, 1024});
@@ -69,6 +70,7 @@ void RecommendedGameListCtrl_HonorOverseas::ShowItem(const nlohmann::json& apps)
     if (Screen::Width() >= Screen::Height()) {
       rows = static_cast<float>((rest + 5) / 6);
       base = 400;
+      columns = 6;
     }
     if (ScrollViewContent) {
       ScrollViewContent->SetSizeDelta({ScrollViewContent->SizeDelta().x, base + rows * 135 * 1.32f});
@@ -83,6 +85,7 @@ void RecommendedGameListCtrl_HonorOverseas::ShowItem(const nlohmann::json& apps)
       if (!tile) continue;
       if (!copy->ActiveSelf()) copy->SetActive(true);
       tile->SetData(&apps[static_cast<size_t>(t + i)]);
+      RecommendedGames::PlaceInGrid(copy->GetTransform(), i, columns, 135 * 1.32f);
       displayItemList.emplace_back(tile);
       grid.push_back(tile);
     }
