@@ -34,9 +34,9 @@ def tile(ids, name="Item", x=0, y=0, w=180, h=220):
     return root
 
 
-def own_canvas():
-    # The lists open in the start canvases' kept slots, over every scene.
-    return {"Canvas": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 60}}
+def own_canvas(order=60):
+    # The lists and dialogs live under the start canvases, kept across scenes and drawn over them.
+    return {"Canvas": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}}
 
 
 def button(ids, name, x, y, w, h, label, color):
@@ -116,7 +116,8 @@ def dialog(ids, kind, name):
     bg = view(ids, "BG", [], [0, 0, 0, 0.55])
     fields["BGView"] = {"ref": bg["id"], "type": "ViewItemDisplay"}
     fields["scaleView"] = {"ref": panel["id"], "type": "ViewItemDisplay"}
-    return obj(ids, name, full(), [{kind: fields}], [bg, panel])
+    return obj(ids, name, full(), [own_canvas(70), {"CanvasScaler": {}}, {"PointerReceiver": {}}, {kind: fields}],
+               [bg, panel])
 
 
 def anim_button(ids, kind, name, x, y):
@@ -156,6 +157,10 @@ def main():
     write("publishing/RecommendedGameList", domestic_list(Ids(0)))
     write("publishing/RecommendedGameList_HonorOverseas", overseas_list(Ids(0)))
     write("RewardAdBtnPrefab", reward_overlay(Ids(0)))
+    write("publishing/MoreGameBtnAnim", anim_button(Ids(0), "MoreGameBtnAnim", "MoreGameBtnAnim", 0, 0))
+    write("publishing/MoreGameBtnAnim_guoNei", anim_button(Ids(0), "MoreGameBtnAnim_guoNei", "MoreGameBtnAnim_guoNei", 0, 0))
+    for kind in ("GameOverWithRecommendedGame", "ExitWithRecommendedGame", "ExitWithRecommendedGame_HonorOverseas"):
+        write("publishing/" + kind, dialog(Ids(0), kind, kind))
 
 
 if __name__ == "__main__":
