@@ -3,6 +3,7 @@
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/dressup/BrushChangeImage.h"
+#include "src/dressup/ChangeDisplayManager.h"
 #include "src/dressup/DisplayWithSS.h"
 #include "src/dressup/DressUpClass1BtnClick.h"
 #include "src/dressup/DressUpClass2BtnClick.h"
@@ -17,6 +18,7 @@
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/ImageChange2.h"
 #include "src/dressup/ImageChangeManager.h"
+#include "src/dressup/LinkMenuCtrl.h"
 #include "src/dressup/MulImageChangeCreater.h"
 #include "src/dressup/MutuallyExclusiveDressUpItem.h"
 #include "src/dressup/MyScreenShotEventBase.h"
@@ -24,7 +26,9 @@
 #include "src/dressup/ScreenShotBtn.h"
 #include "src/dressup/ScreenShotEvent.h"
 #include "src/dressup/ScreenShotManager.h"
+#include "src/dressup/ScreenShotScale.h"
 #include "src/dressup/ScreenShotShowBtn.h"
+#include "src/dressup/ScrollViewWithDressUpBtn.h"
 #include "src/dressup/ScreenshotSound.h"
 #include "src/dressup/TipBtn.h"
 #include "src/dressup/TipEnable.h"
@@ -103,6 +107,10 @@ void InstallDressup() {
   TipQuanBtn::Register();
   TipEnable::Register();
   TipBtn::Register();
+  ChangeDisplayManager::Register();
+  ScrollViewWithDressUpBtn::Register();
+  LinkMenuCtrl::Register();
   RegisterPhotoTypes(r);
+  ScreenShotScale::Register();
   engine::Engine::AddStaticReset([] { ScreenShotEvent::e = ScreenShotEvent(); });
 }
