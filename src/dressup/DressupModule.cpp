@@ -2,6 +2,19 @@
 
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "src/dressup/BasicGridAdapter.h"
+#include "src/dressup/Class1Btn.h"
+#include "src/dressup/Class2Btn.h"
+#include "src/dressup/Class1GridAdapterItem.h"
+#include "src/dressup/Class2GridAdapterItem.h"
+#include "src/dressup/DressClass1Manager.h"
+#include "src/dressup/DressClass2Manager.h"
+#include "src/dressup/DressModelManager.h"
+#include "src/dressup/DressUpEvent.h"
+#include "src/dressup/DressUpGameController.h"
+#include "src/dressup/DressUpManagerBase.h"
+#include "src/dressup/List1GridAdapter.h"
+#include "src/dressup/ModelScaleController.h"
 #include "src/dressup/BrushChangeImage.h"
 #include "src/dressup/ChangeDisplayManager.h"
 #include "src/dressup/DisplayWithSS.h"
@@ -17,6 +30,7 @@
 #include "src/dressup/HuaBuItem.h"
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/ImageChange2.h"
+#include "src/dressup/GridDressUpData.h"
 #include "src/dressup/ImageChangeManager.h"
 #include "src/dressup/LinkMenuCtrl.h"
 #include "src/dressup/MulImageChangeCreater.h"
@@ -110,7 +124,27 @@ void InstallDressup() {
   ChangeDisplayManager::Register();
   ScrollViewWithDressUpBtn::Register();
   LinkMenuCtrl::Register();
+  RegisterGridDressUpData();
+  r.RecordType<DressUpEvent>("DressUpEvent")
+      .Field("EventName", &DressUpEvent::EventName)
+      .Field("dressType", &DressUpEvent::dressType)
+      .Field("itemId", &DressUpEvent::itemId);
+  r.ComponentType<DressUpManagerBase>("DressUpManagerBase");
+  Class1Btn::Register();
+  Class2Btn::Register();
+  Class1GridAdapterItem::Register();
+  Class2GridAdapterItem::Register();
+  List1GridAdapter::Register();
+  BasicGridAdapter::Register();
+  DressClass1Manager::Register();
+  DressClass2Manager::Register();
+  DressModelManager::Register();
+  ModelScaleController::Register();
+  DressUpGameController::Register();
   RegisterPhotoTypes(r);
   ScreenShotScale::Register();
-  engine::Engine::AddStaticReset([] { ScreenShotEvent::e = ScreenShotEvent(); });
+  engine::Engine::AddStaticReset([] {
+    ScreenShotEvent::e = ScreenShotEvent();
+    DressUpEvent::e = DressUpEvent();
+  });
 }
