@@ -454,8 +454,9 @@ def repairs():
     roller = obj(ids, "Roller", full(), [{"GanMianCtrl": {
         "ganMianZhang": ref(pin), "displayArray": [ref(d) for d in doughs], "IsGanMianZhangHideWhenFinish": True,
         "UpPos": ref(up_pos), "BottomPos": ref(down_pos), "liZi": {"ref": flour["id"]},
-        "upArrowPrefab": ref(up_tpl), "downArrowPrefab": ref(down_tpl)}}], [down_tpl, up_tpl])
-    rolling = panel(ids, "Rolling", doughs + [up_pos, down_pos, flour, pin, roller])
+        "upArrowPrefab": ref(up_tpl), "downArrowPrefab": ref(down_tpl)}}])
+    templates = obj(ids, "Templates", full(), None, [down_tpl, up_tpl])
+    rolling = panel(ids, "Rolling", doughs + [up_pos, down_pos, flour, pin, templates, roller])
 
     # 5. Six parts of a picture in three colours.
     parts = []
