@@ -461,7 +461,7 @@ def repairs():
     # 5. Six parts of a picture in three colours.
     parts = []
     for k in range(6):
-        x, y = -150 + 150 * (k % 3), 110 - 150 * (k // 3)
+        x, y = -150 + 150 * (k % 3), 110 - 190 * (k // 3)
         looks = [obj(ids, "Colour%d" % c, full(), [image("Art/panel", PAINT_COLOURS[c], ray=False)]) for c in range(3)]
         parts.append(obj(ids, "Part%d" % k, at(x, y, 150, 150),
                          [image("Art/panel", [0.92, 0.92, 0.92, 1], ray=False), {"BoxCollider": {"size": [150, 150]}},
