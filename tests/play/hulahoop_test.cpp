@@ -189,3 +189,18 @@ TEST_F(HulaHoopTest, TheGameDestroyedInItsTutorialSetsTheScaleBack) {
   h.Frame();
   EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
 }
+
+// Without praise words a hit says so once, naming the game, and still counts.
+TEST_F(HulaHoopTest, AnEmptyPraiseListIsOneErrorAndTheHitsStillCount) {
+  game->successEffectArray.clear();
+  Frame();
+  RunUntilAge(cues[0], 1.8);
+  PressLane(true);
+  Run(2.1);
+  EXPECT_EQ(game->score, 1);
+  game->AddScore();
+  Run(2.1);
+  EXPECT_EQ(game->score, 2);
+  EXPECT_EQ(h.Logs().ErrorCount(), 1);
+  EXPECT_TRUE(h.Logs().ContainsError("Lv4WangGame WangGame"));
+}

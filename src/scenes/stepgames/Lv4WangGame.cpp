@@ -278,10 +278,12 @@ void Lv4WangGame::AddScore() {
   std::vector<Transform*> words;
   for (auto& r : successEffectArray)
     if (r) words.push_back(r.Get());
-  if (words.empty())
-    Log::Error("Lv4WangGame " + GetObject()->Name() + ": no praise word in successEffectArray");
-  else
+  if (words.empty()) {
+    if (!loggedNoPraise_) Log::Error("Lv4WangGame " + GetObject()->Name() + ": no praise word in successEffectArray");
+    loggedNoPraise_ = true;
+  } else {
     FloatWord(words[static_cast<size_t>(Random::Range(0, static_cast<int>(words.size())))]);
+  }
   MyPlaySound::Play("呼啦圈成功");
   Ref<Lv4WangGame> self(this);
   MySuperInvoke::Run(2, [self] {

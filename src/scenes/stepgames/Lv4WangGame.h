@@ -89,4 +89,5 @@ class Lv4WangGame : public Singleton<Lv4WangGame> {
   void FloatWord(Transform* prefab);
   void EndTeaching();
   Tween leftSpin_, rightSpin_;
+  bool loggedNoPraise_ = false;
 };
