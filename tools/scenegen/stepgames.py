@@ -408,6 +408,7 @@ def repairs():
     bolts = panel(ids, "Bolts", [bolt_in, bolt_out, arrows])
     wrench = drag_item(ids, "Wrench", -540, -240, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 110,
                        in_order=True, tag="扳手")
+    wrench["components"].append({"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}})
     # Reaching a bolt "plays" it: nothing for the first, the arrows for the second.
     trig = wrench["children"][2]["components"][0]["ItemActionTrigger"]
     trig["msgTargetGOs"] = [ref(bolt_in), ref(arrows)]
@@ -489,7 +490,7 @@ def repairs():
     plug_game["components"][2]["DianXianGame"]["finEvent"] = [
         call(steps["Plugs"], "NextStep"), call(bolts, "Show", "ViewItemDisplay"), call(wrench, "Play", "DragItem")]
     wrench["components"][2]["DragItem"]["finEvent"] = [
-        call(steps["Wrench"], "NextStep"), call(bolts, "Hide", "ViewItemDisplay"),
+        call(steps["Wrench"], "NextStep"), call(bolts, "Hide", "ViewItemDisplay"), call(wrench, "Hide", "ViewItemDisplay"),
         call(cutting, "Show", "ViewItemDisplay"), call(cutter, "Play", "JianDaoWithArrowBtn")]
     cutter["components"][0]["JianDaoWithArrowBtn"]["finEvent"] = [
         call(steps["Scissors"], "NextStep"), call(cutting, "Hide", "ViewItemDisplay"),
