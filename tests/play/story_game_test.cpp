@@ -158,11 +158,146 @@ class LetterTest : public StoryGameTest {
   }
 };
 
-TEST_F(LetterTest, Loads) {
-  h.Seconds(3.5);
-  Shot("lv1-intro");
+// Waits until the level's stage change (its crown step included) has ended.
+#define WAIT_STAGE() ASSERT_TRUE(FramesUntil(h, [&] { return !Level()->isClick; }, 6))
+
+TEST_F(LetterTest, AChildWritesTheLetterAndSendsItWithThePigeonBackToTheMap) {
+  h.Seconds(3.2);
   EXPECT_TRUE(Showing("Intro/ren"));
   EXPECT_TRUE(Showing("Intro/duihuakuang"));
+  ASSERT_TRUE(h.Tap("Canvas/Intro/duihuakuang/xiayiguan"));
+  h.Seconds(1.6);
+  ASSERT_TRUE(Showing("Stage/kaizhi"));
+
+  // Papers: the chooser takes no tap while the chosen one fades in.
+  const std::string papers = "Canvas/Stage/kaizhi/kaizhi_ui/";
+  ASSERT_TRUE(h.Tap(papers + "kazhi2"));
+  EXPECT_EQ(Heard("换形状"), 1);
+  h.Seconds(0.1);
+  h.Tap(papers + "kazhi3");
+  EXPECT_EQ(Heard("换形状"), 1) << "blocked while the paper fades in";
+  h.Seconds(0.3);
+  ASSERT_TRUE(h.Tap(papers + "kazhi3"));
+  EXPECT_EQ(Heard("换形状"), 2);
+  h.Seconds(0.4);
+  EXPECT_FLOAT_EQ(At("Stage/kazhiall/kazhi/paper3")->GetComponent<CanvasGroup>()->Alpha(), 1);
+  EXPECT_FLOAT_EQ(At("Stage/kazhiall/kazhi/paper2")->GetComponent<CanvasGroup>()->Alpha(), 0);
+  Image* crown = At("Crown/2/24")->GetComponent<Image>();
+  ASSERT_TRUE(h.Tap(papers + "queren"));
+  EXPECT_TRUE(Level()->isClick);
+  h.Seconds(0.5);
+  h.Tap(papers + "kazhi1");
+  EXPECT_EQ(Heard("换形状"), 2) << "ignored during the crown step";
+  WAIT_STAGE();
+  const float oneStep = crown->FillAmount();
+  EXPECT_GT(oneStep, 0.1f);
+  h.Seconds(0.5);
+  ASSERT_TRUE(Showing("Stage/class1_view"));
+
+  // Decorations: a sticker with its frame; a double tap on the finish button moves the crown once.
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item1"));
+  h.Seconds(0.5);
+  EXPECT_TRUE(At("Stage/kazhiall/zhuangshi/zhuangshi1")->ActiveInHierarchy());
+  EXPECT_TRUE(At("Stage/class1_view/zhuangshiguanbi")->ActiveInHierarchy());
+  EXPECT_TRUE(Showing("Stage/kazhiall/Frame"));
+  Shot("lv1-frame");
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/FinishBtn"));
+  h.Frames(3);
+  h.Tap("Canvas/Stage/class1_view/FinishBtn");
+  WAIT_STAGE();
+  EXPECT_NEAR(crown->FillAmount(), 2 * oneStep, 0.001);
+  EXPECT_TRUE(Showing("Stage/huabi"));
+  EXPECT_TRUE(At("Stage/zhuomianfushi")->GetComponent<CanvasGroup>()->blocksRaycasts);
+
+  // Colours: the pen paints a card; the tick appears.
+  ASSERT_TRUE(h.Press("Canvas/Stage/huabi/huabi_pen"));
+  Vec2 card = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka1");
+  for (int i = 0; i < 6; ++i) h.DragTo(card + Vec2{static_cast<float>(-60 + 24 * i), static_cast<float>(i % 2 ? 15 : -15)}, 3);
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_EQ(Level()->currentColorIndex, 1);
+  ASSERT_TRUE(Showing("Stage/huabi/huabi_duihao"));
+  ASSERT_TRUE(h.Tap("Canvas/Stage/huabi/huabi_duihao"));
+  WAIT_STAGE();
+  ASSERT_TRUE(At("Stage/jiantou")->ActiveInHierarchy());
+
+  // Signing.
+  ASSERT_TRUE(h.Tap("Canvas/Stage/jiantou"));
+  WAIT_STAGE();
+  EXPECT_TRUE(At("tanchukuang/ziti/ziti1")->ActiveInHierarchy());
+  EXPECT_FALSE(At("tanchukuang/ziti/ziti0")->ActiveInHierarchy());
+  h.Seconds(1.2);
+  Vec2 pad = h.ScreenPointOf("Canvas/tanchukuang/画布Mask/画布");
+  h.Press(pad + Vec2{-150, 0});
+  for (int i = 0; i < 8; ++i) h.DragTo(pad + Vec2{static_cast<float>(-150 + 40 * i), static_cast<float>(i % 2 ? 20 : -20)}, 2);
+  h.Release();
+  h.Seconds(0.5);
+  Shot("lv1-signing");
+  ASSERT_TRUE(Showing("tanchukuang/guanbi"));
+  ASSERT_TRUE(h.Tap("Canvas/tanchukuang/guanbi"));
+  WAIT_STAGE();
+  h.Frames(2);
+  EXPECT_TRUE(std::filesystem::exists(h.DataDir() + "/LV1签名.png"));
+  ASSERT_TRUE(At("Stage/kazhiall/texture_load")->ActiveInHierarchy());
+  EXPECT_TRUE(At("Stage/kazhiall/texture_load")->GetComponent<Image>()->GetSprite()) << "the signature shows";
+  h.Seconds(0.5);
+
+  // Envelopes: the second choice swaps the first without a second show; the same one changes nothing.
+  const std::string envelopes = "Canvas/Stage/xinfengxuanze/xinfeng_class1/";
+  ASSERT_TRUE(h.Tap(envelopes + "xf0"));
+  h.Seconds(0.5);
+  EXPECT_TRUE(At("Stage/xinfeng/envelopes/xinfeng0")->ActiveSelf());
+  ASSERT_TRUE(h.Tap(envelopes + "xf2"));
+  EXPECT_FALSE(At("Stage/xinfeng/envelopes/xinfeng0")->ActiveSelf());
+  EXPECT_TRUE(At("Stage/xinfeng/envelopes/xinfeng2")->ActiveSelf());
+  ASSERT_TRUE(h.Tap(envelopes + "xf2"));
+  EXPECT_TRUE(At("Stage/xinfeng/envelopes/xinfeng2")->ActiveSelf());
+  h.Seconds(0.4);
+  ASSERT_TRUE(Showing("Stage/ok_xinfeng"));
+  ASSERT_TRUE(h.Tap("Canvas/Stage/ok_xinfeng"));
+  h.Seconds(0.7);
+
+  // The fold: one stroke along the arrows.
+  ASSERT_TRUE(h.Press("Canvas/Stage/ArrowOrbitBtn/Btns/Arrow0"));
+  ASSERT_TRUE(h.DragTo("Canvas/Stage/ArrowOrbitBtn/Btns/Arrow1", 6));
+  ASSERT_TRUE(h.DragTo("Canvas/Stage/ArrowOrbitBtn/Btns/Arrow2", 6));
+  h.Release();
+  WAIT_STAGE();
+  h.Seconds(0.3);
+  EXPECT_TRUE(At("Stage/xinfeng/envelopes/xinfeng2/folded")->ActiveSelf());
+  EXPECT_FALSE(At("Stage/xinfeng/envelopes/xinfeng2/open")->ActiveSelf());
+
+  // Seals: changed freely, each with its sound, during nothing else.
+  const std::string seals = "Canvas/Stage/tiekouxuanze/fenhkoutiekou_ui/";
+  ASSERT_TRUE(h.Tap(seals + "tk0"));
+  ASSERT_TRUE(h.Tap(seals + "tk1"));
+  EXPECT_EQ(Heard("换装小件"), 2);
+  EXPECT_FALSE(At("Stage/xinfeng/seals/tiekou0")->ActiveSelf());
+  EXPECT_TRUE(At("Stage/xinfeng/seals/tiekou1")->ActiveSelf());
+  h.Seconds(0.4);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/ok"));
+  // The crown, then the black transition into the closing scene.
+  ASSERT_TRUE(FramesUntil(h, [&] { return At("Ending")->ActiveInHierarchy(); }, 5));
+  h.Seconds(1);
+
+  // The pigeon.
+  ASSERT_TRUE(At("Ending")->ActiveInHierarchy());
+  EXPECT_TRUE(At("Ending/xinfeng_litichangjing/envelopes/e2")->ActiveSelf());
+  EXPECT_TRUE(At("Ending/xinfeng_litichangjing/seals/s1")->ActiveSelf());
+  EXPECT_TRUE(At("Ending/xiaoshoumove")->ActiveSelf());
+  ASSERT_TRUE(h.Press("Canvas/Ending/xinfeng_litichangjing"));
+  ASSERT_TRUE(h.DragTo("Canvas/Ending/xinge/jieshou", 10));
+  h.Release();
+  ASSERT_TRUE(FramesUntil(h, [&] { return At("Ending/xiayiguan")->ActiveSelf(); }, 8));
+  h.Seconds(0.3);
+  ASSERT_TRUE(h.Tap("Canvas/Ending/xiayiguan"));
+  EXPECT_EQ(Globe::LV_Num, 2);
+  h.Seconds(0.9);
+  EXPECT_FALSE(Loading());
+  ASSERT_TRUE(Arrives("DiTu"));
+  h.Seconds(0.5);
+  Vec3 spot = At("Scroll View/Content/guanqia/2/dian")->GetTransform()->Position();
+  EXPECT_NEAR((At("Scroll View/Content/renwu")->GetTransform()->Position() - (spot + Vec3{0.01f, -0.3f, 0})).Length(), 0, 0.001);
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 

@@ -211,9 +211,10 @@ def lv1():
 
     # The paper, its decorations and the saved signature.
     papers = [obj(ids, "paper%d" % i, full(), [image("Art/panel", c), cg(0, False)],
-                  [obj(ids, "Greeting", at(0, 40, 380, 80), [text("亲爱的王子 Dear Prince", 36)])]) for i, c in enumerate(PAPERS)]
+                  [obj(ids, "Greeting", at(0, 10, 380, 80), [text("亲爱的王子 Dear Prince", 36)])]) for i, c in enumerate(PAPERS)]
     kazhi = obj(ids, "kazhi", full(), None, papers)
-    frame = obj(ids, "Frame", at(0, 0, 150, 150), [image("Art/ring", [1, 1, 1, 1]), cg(0, False),
+    # One sticker at a time, where the frame opens around it.
+    frame = obj(ids, "Frame", at(0, 170, 150, 150), [image("Art/ring", [1, 1, 1, 1]), cg(0, False),
                                                    {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"TipQuanBtn": {}}])
     frame_ok = button(ids, "ok", 60, -60, 50, 50, "Art/tick")
     frame_add = button(ids, "add", 60, 60, 50, 50, "Art/circle", [0.4, 0.8, 0.4, 1], "+")
@@ -222,7 +223,7 @@ def lv1():
     frame["components"][3]["TipQuanBtn"] = {"okBtn": ref(frame_ok), "addBtn": ref(frame_add), "reduceBtn": ref(frame_less)}
     parts = []
     for i, (sprite, colour) in enumerate(STICKERS):
-        parts.append(obj(ids, "zhuangshi%d" % i, at(-120 + 120 * i, 160, 100, 100),
+        parts.append(obj(ids, "zhuangshi%d" % i, at(0, 170, 100, 100),
                          [image(sprite, colour, ray=False),
                           {"DressUpDataItem": {"dressUpLayer": "Entity", "typeName": "Sticker", "itemName": "s%d" % i}},
                           {"DressUpEntityCtrl": {}}, {"TipEnable": {"go": ref(frame)}}], active=False))
@@ -349,6 +350,7 @@ def lv1():
                 [image("Art/star", [1, 0.82, 0.2, 1], ray=False), {"HuangGuanJinDu": {"num": 1.0 / 7}}],
                 [obj(ids, "2", at(0, -55, 130, 22), [image(None, [1, 1, 1, 0.6], ray=False)], [crown_bar])])
 
+    mark["components"][0]["MarkDisplayEffect"]["parent"] = ref(crown)
     ui = canvas(ids, cam, [desk, intro, stage, ending, mask, popup, pen_game, crown, mark])
     black1 = obj(ids, "blackView_1", None, [{"BlackViewTransition": {"canvasOld": ref(intro)}}])
     black2 = obj(ids, "blackView_2", None, [{"BlackViewTransition": {"canvasOld": ref(stage), "canvasNew": ref(ending)}}])
