@@ -302,3 +302,17 @@ TEST_F(LetterTest, AChildWritesTheLetterAndSendsItWithThePigeonBackToTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LetterTest, TheSettingsButtonFansOutTheMenuAndItsMapButtonLeadsToTheMap) {
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+  h.Seconds(0.5);
+  Shot("lv1-pack");
+  EXPECT_LT(At("ButtonPackage/Map")->GetTransform()->Position().x, At("ButtonPackage/Start")->GetTransform()->Position().x);
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Map"));
+  EXPECT_TRUE(Arrives("DiTu"));
+}
+
+}  // namespace

@@ -202,6 +202,24 @@ def arrow_orbit(offset):
     return a
 
 
+def button_pack(ids):
+    """The settings menu at the top right; it fans its buttons out to the left."""
+    def item(name, sprite, colour, closed, opened, words=None, active=True):
+        info = lambda i: {"direction": "horizonta", "index": i if i is not None else 0, "isDisplay": i is not None}
+        return button(ids, name, 0, 0, 96, 96, sprite, colour, words, comps=[cg(), {"ButtonItem": {
+            "displayInfo1": info(closed), "displayInfo2": info(opened)}}], active=active, size=22)
+    setting = item("Setting", "Art/clock", [0.8, 0.75, 0.95, 1], 0, None)
+    cancel = item("Cancel", "Art/circle", [0.95, 0.5, 0.5, 1], None, 0, "X")
+    start = item("Start", "Art/button", [1, 0.75, 0.85, 1], None, -1, "开头 Opening")
+    to_map = item("Map", "Art/button", [0.7, 0.85, 1, 1], None, -2, "地图 Map")
+    # Bound by the more-games button once the shell has one; until then it stays out of sight.
+    more = item("More", "Art/button", [0.85, 0.95, 0.7, 1], None, -3, "更多 More", active=False)
+    return obj(ids, "ButtonPackage", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-70, -60], "size": [96, 96]},
+               [{"ButtonPackage": {"space": 115, "settingBtn": ref(setting), "cancelBtn": ref(cancel),
+                                   "startBtn": ref(start), "mapBtn": ref(to_map)}}, {"SceneChangeCtrl": {}}],
+               [setting, cancel, start, to_map, more])
+
+
 def lv1():
     ids = Ids(100)
     cam = camera(ids)
@@ -351,7 +369,7 @@ def lv1():
                 [obj(ids, "2", at(0, -55, 130, 22), [image(None, [1, 1, 1, 0.6], ray=False)], [crown_bar])])
 
     mark["components"][0]["MarkDisplayEffect"]["parent"] = ref(crown)
-    ui = canvas(ids, cam, [desk, intro, stage, ending, mask, popup, pen_game, crown, mark])
+    ui = canvas(ids, cam, [desk, intro, stage, ending, mask, popup, pen_game, crown, mark, button_pack(ids)])
     black1 = obj(ids, "blackView_1", None, [{"BlackViewTransition": {"canvasOld": ref(intro)}}])
     black2 = obj(ids, "blackView_2", None, [{"BlackViewTransition": {"canvasOld": ref(stage), "canvasNew": ref(ending)}}])
     level = obj(ids, "LV1", None, [{"LV1": {
