@@ -144,9 +144,9 @@ def ditu():
     marker_holder = obj(ids, "renwu", at(LEVEL_X[0] + 1, LEVEL_Y[0] + 100, 10, 10), None, [marker])
     figures = [
         obj(ids, "Sun", at(-1500, 280, 130, 130), [image("Art/sun", ray=False), {"Move_Enemy": {"speed": 2, "num": 0.15, "isScale": True}}]),
-        obj(ids, "Bunny", at(-1000, -200, 90, 90), [image("Art/bunny", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
+        obj(ids, "Bunny", at(-1000, -140, 90, 90), [image("Art/bunny", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
         obj(ids, "Bird", at(1900, 250, 80, 80), [image("Art/bird", ray=False), {"Move_Enemy": {"speed": 8, "isMove": True}}]),
-        obj(ids, "Duck", at(600, -230, 90, 90), [image("Art/duck", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
+        obj(ids, "Duck", at(600, -150, 90, 90), [image("Art/duck", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
     ]
     clouds = [obj(ids, "Yun%d" % k, at(-1600 + 800 * k, -420 - 150 * (k % 3), 200, 110),
                   [image("Art/cloud", [1, 1, 1, 0.85], ray=False), {"Move_Yun": {"m_time": 20 + 4 * k}}]) for k in range(5)]
@@ -155,7 +155,7 @@ def ditu():
     handle = obj(ids, "Handle", full(), [image("Art/panel", [0.55, 0.45, 0.75, 0.9], ray=False)])
     area = obj(ids, "Sliding Area", full(), None, [handle])
     bar = obj(ids, "Scrollbar_Horizontal", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                                             "position": [0, 160], "size": [-300, 18]},
+                                             "position": [0, 172], "size": [-300, 18]},
               [image(None, [1, 1, 1, 0.5]), {"Scrollbar": {"handleRect": ref(handle),
                                                             "direction": "LeftToRight", "value": 1}}], [area])
     scroll = obj(ids, "Scroll View", full(),

@@ -21,10 +21,10 @@ def main():
     d["objects"] = [o for o in d["objects"] if o.get("name") != NAME]
     camera = next(o for o in d["objects"] if o.get("name") == "Main Camera")
     sign_id = BASE + 2
-    label = {"id": BASE + 3, "name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    label = {"id": BASE + 3, "name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [16, 0], "size": [-32, 0]},
              "components": [{"Text": {"text": "故事 Story", "fontSize": 30, "alignment": "MiddleCenter",
                                       "color": [0.45, 0.2, 0.4, 1], "raycastTarget": False}}]}
-    crown = {"id": BASE + 4, "name": "Crown", "rect": {"position": [0, 40], "size": [44, 44]},
+    crown = {"id": BASE + 4, "name": "Crown", "rect": {"position": [-62, 4], "size": [38, 38]},
              "components": [{"Image": {"sprite": "Art/star", "color": [1, 0.8, 0.2, 1], "raycastTarget": False}}]}
     sign = {"id": sign_id, "name": "Sign",
             "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [170, -52], "size": [170, 84]},
