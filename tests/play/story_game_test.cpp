@@ -316,3 +316,28 @@ TEST_F(LetterTest, TheSettingsButtonFansOutTheMenuAndItsMapButtonLeadsToTheMap) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LetterTest, TheDecorationStageFinishesWithoutASticker) {
+  h.Seconds(1);
+  h.Logs().Clear();
+  Level()->DecorationDone();
+  EXPECT_TRUE(Level()->isClick);
+  ASSERT_TRUE(FramesUntil(h, [&] { return !Level()->isClick; }, 6));
+  EXPECT_TRUE(Showing("Stage/huabi"));
+  EXPECT_EQ(h.Logs().Count("TipEnable"), 0);
+  EXPECT_EQ(h.Logs().Count("TipQuanBtn"), 0);
+}
+
+TEST_F(LetterTest, SealsChangeEvenWhileAStageChangeRuns) {
+  h.Seconds(1);
+  Level()->isClick = true;
+  Level()->Sticker(2);
+  EXPECT_EQ(Heard("换装小件"), 1);
+  EXPECT_TRUE(At("Stage/xinfeng/seals/tiekou2")->ActiveSelf());
+  Level()->Envelope(1);
+  EXPECT_FALSE(At("Stage/xinfeng/envelopes/xinfeng1")->ActiveSelf()) << "the envelopes wait";
+}
+
+}  // namespace
