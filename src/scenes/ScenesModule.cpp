@@ -23,6 +23,7 @@
 #include "src/core/presentation/ScaleController.h"
 #include "src/scenes/stepgames/Collider_.h"
 #include "src/scenes/stepgames/Collider_point.h"
+#include "src/scenes/stepgames/StepGamesModule.h"
 #include "src/interaction/DragBtnSwitch.h"
 #include "src/scenes/story/ClickRock.h"
 #include "src/scenes/story/DiTu.h"
@@ -236,6 +237,7 @@ void InstallScenes() {
   RegisterLevelEndTypes(r);
   RegisterStoryTypes(r);
   RegisterPetHouseTypes();
+  RegisterStepGameTypes();
   Engine::AddStaticReset([] {
     MySceneLoader::ResetStatics();
     GameSceneRunManager::IsFirstClickExitBtn = true;
