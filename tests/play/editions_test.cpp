@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/device/Device.h"
@@ -12,6 +15,7 @@
 #include "src/publishing/ExitWithRecommendedGame.h"
 #include "src/publishing/ExitWithRecommendedGame_HonorOverseas.h"
 #include "src/publishing/MyADManager.h"
+#include "src/publishing/RecommendedGameDisplayItem.h"
 #include "src/publishing/RewardBtn.h"
 #include "tests/play/PlaySupport.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
@@ -78,14 +82,42 @@ class Editions : public ::testing::TestWithParam<Row> {
   bool ToScene(const std::string& name) {
     return FramesUntil(h, [&] { return Scenes::ActiveSceneName() == name && !Loading(); }, 20);
   }
+  // Hostile replies: links the plug-in must never get, pictures that are no pictures or no
+  // addresses, failing and hanging servers.
+  void ScriptHostileServer() {
+    const std::vector<fakestudio::ListApp> list = {
+        {"Bad 1", "file:///etc/passwd", "javascript:alert(1)", "1"},
+        {"Bad 2", server.BaseUrl() + "/img/page.html", "https://evil.example/a b", "0"},
+        {"Bad 3", server.BaseUrl() + "/img/huge.png", "intent://x#Intent;end", "0"}};
+    for (const char* q : {"type=1", "type=2", "type=1&source_id=3", "type=2&source_id=3"})
+      server.Script("GET", std::string("/port/api/appList?") + q, fakestudio::Reply::Json(fakestudio::AppListBody("\"success\"", list)));
+    for (const char* q : {"type=5", "type=5&source_id=3"})
+      server.Script("GET", std::string("/port/api/appList?") + q, fakestudio::Reply::Status(500));
+    server.Script("POST", "/v1/api/appList",
+                  fakestudio::Reply::Json(fakestudio::AdAppListBody(
+                      "200", {{"com.bad1", "2", "Bad 1", "file:///etc/passwd", "javascript:alert(1)", "c1"},
+                              {"com.bad2", "1", "Bad 2", server.BaseUrl() + "/img/page.html", "https://evil.example/a b", "c2"},
+                              {"com.bad3", "1", "Bad 3", server.BaseUrl() + "/img/huge.png", "intent://x#Intent;end", "c3"}})));
+    server.Script("POST", "/v1/api/advert", fakestudio::Reply::Hang(3));
+  }
+  static bool HostileLinkReachedThePlugin() {
+    for (auto& c : DesktopPlugin::Get().Calls())
+      if (c.argument && (c.argument->find("javascript:") != std::string::npos || c.argument->find("evil.example") != std::string::npos ||
+                         c.argument->find("intent:") != std::string::npos || c.argument->find("file:") != std::string::npos))
+        return true;
+    return false;
+  }
+  void Play(const Row& r);
+
   fakestudio::FakeStudioServer server;
   PlayHarness h;
 };
 
+class HostileEditions : public Editions {};
+
 }  // namespace
 
-TEST_P(Editions, StartMoreGamesMapLevelUnlockVictoryAndExit) {
-  const Row& r = GetParam();
+void Editions::Play(const Row& r) {
   StoreParameters(r.exit == Exit::Overseas);
   ASSERT_TRUE(Scenes::LoadBuildList());
   ASSERT_TRUE(h.LoadSceneText("Start", StartScene(r.fields)));
@@ -201,9 +233,34 @@ TEST_P(Editions, StartMoreGamesMapLevelUnlockVictoryAndExit) {
     }
   }
   EXPECT_FALSE(Device::QuitRequested());
-  EXPECT_TRUE(FramesUntil(h, [] { return Http::PendingCount() == 0; }, 5));
+  // Nothing left in flight (requests run on the wall clock).
+  const auto since = std::chrono::steady_clock::now();
+  while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
+    h.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(Http::PendingCount(), 0);
+}
+
+TEST_P(Editions, StartMoreGamesMapLevelUnlockVictoryAndExit) {
+  Play(GetParam());
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << (h.Logs().ErrorCount() ? h.Logs().Errors().front() : "");
 }
+
+// With hostile replies the run still completes and no hostile link reaches the plug-in, tiles
+// tapped included.
+TEST_P(HostileEditions, TheRunCompletesAndNoHostileLinkLeaves) {
+  ScriptHostileServer();
+  Play(GetParam());
+  for (auto* tile : FindComponents<RecommendedGameDisplayItem>(true)) tile->Click();
+  h.Seconds(1);
+  EXPECT_FALSE(HostileLinkReachedThePlugin());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileEditions,
+                         ::testing::Values(Row{"Honor", R"({"aDType": "Honor"})", Exit::Domestic},
+                                           Row{"HonorHaiWai", R"({"aDType": "HonorHaiWai"})", Exit::Overseas}),
+                         [](const ::testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Matrix, Editions,
