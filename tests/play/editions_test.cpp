@@ -11,6 +11,8 @@
 #include "engine/net/NetSettings.h"
 #include "engine/time/Random.h"
 #include "src/core/presentation/ViewDisplay.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/publishing/BackBtnAction.h"
 #include "src/publishing/DHInterAD.h"
 #include "src/publishing/ExitWithRecommendedGame.h"
 #include "src/publishing/ExitWithRecommendedGame_HonorOverseas.h"
@@ -277,3 +279,63 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"VivoJuHe", R"({"aDType": "Vivo", "isVivoJuHe": true})", Exit::Domestic},
                       Row{"VivoStore", R"({"aDType": "Vivo", "isVivoJuHe": false})", Exit::VivoStore}),
     [](const ::testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
+
+// Frames of the shell's pieces as a child and a parent see them, saved for a look beside the test
+// (shell3-*.png): both lists, both exit dialogs, the animated buttons, the language panel, the
+// rate-us prompt and a video lock.
+TEST_F(HostileEditions, ShotsOfTheShell) {
+  for (const char* edition : {"Honor", "HonorHaiWai"}) {
+    const bool overseas = std::string(edition) == "HonorHaiWai";
+    const std::string tag = overseas ? "overseas" : "domestic";
+    h.Restart();
+    NetSettings::Get().appListServer = server.BaseUrl();
+    NetSettings::Get().adApiServer = server.BaseUrl();
+    StoreParameters(overseas);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadSceneText("Start", StartScene((std::string(R"({"aDType": ")") + edition + "\"}").c_str())));
+    h.Seconds(1);
+    PassConsent(h);
+    h.Seconds(3);
+    if (DHInterAD* ad = DHInterAD::Instance(); ad && ad->IsShowing()) {
+      ASSERT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Close"));
+      h.Seconds(1);
+    }
+    EXPECT_TRUE(h.SaveFrame("shell3-start-" + tag + ".png"));
+    ASSERT_TRUE(h.Tap("ShellButtons/MoreGameBtn"));
+    h.Seconds(2);
+    EXPECT_TRUE(h.SaveFrame("shell3-list-" + tag + ".png"));
+    SceneObject* list = OpenList(h);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(h.Tap(list->GetTransform()->Parent()->Parent()->GetObject()->Name() + "/MoreGameViewSlot/" + list->Name() +
+                      "/Panel/Back"));
+    h.Seconds(1.5);
+    SceneObject::Create("Back")->AddComponent<BackBtnAction>();
+    h.Frame();
+    h.KeyPress(KeyCode::Escape);
+    h.Seconds(1.5);
+    EXPECT_TRUE(h.SaveFrame("shell3-exit-" + tag + ".png"));
+    if (overseas) continue;
+    if (auto* d = ExitWithRecommendedGame::Instance()) d->Hide();
+    h.Seconds(1);
+    ASSERT_TRUE(h.Tap("ShellButtons/MyLanguageSelectPack/LanguageBtn"));
+    h.Seconds(0.5);
+    EXPECT_TRUE(h.SaveFrame("shell3-language.png"));
+    ASSERT_TRUE(h.Tap("ShellButtons/MyLanguageSelectPack/LanguageView/Close"));
+    KeyValueStore::SetInt("MapLoadTime", 3);
+    ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+    ASSERT_TRUE(ToScene("Map"));
+    h.Seconds(1.5);
+    EXPECT_TRUE(h.SaveFrame("shell3-rateus.png"));
+    ASSERT_TRUE(h.Tap("ShellButtons/RateUs/Card/Cancel"));
+    h.Seconds(1);
+    ASSERT_TRUE(h.Tap("Canvas/MapZoom/Scroll/Content/1"));
+    ASSERT_TRUE(ToScene("Level2"));
+    h.Seconds(1.2);
+    ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
+    h.Seconds(5.2);
+    MyADManager::Instance()->RewardSuccess("");
+    RewardBtn::RefreshAll();
+    h.Frame();
+    EXPECT_TRUE(h.SaveFrame("shell3-reward.png"));
+  }
+}
