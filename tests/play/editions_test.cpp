@@ -235,6 +235,18 @@ void Editions::Play(const Row& r) {
     }
   }
   EXPECT_FALSE(Device::QuitRequested());
+
+  // A later start over the same store: no consent page, and the run's unlocks are gone.
+  h.Restart();
+  NetSettings::Get().appListServer = server.BaseUrl();
+  NetSettings::Get().adApiServer = server.BaseUrl();
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Start", StartScene(r.fields)));
+  h.Seconds(1);
+  EXPECT_FALSE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page"));
+  h.Seconds(3);
+  ASSERT_TRUE(MyADManager::Instance());
+  EXPECT_TRUE(RewardBtn::usedKeyList.empty());
   // Nothing left in flight (requests run on the wall clock).
   const auto since = std::chrono::steady_clock::now();
   while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
