@@ -351,3 +351,25 @@ TEST_F(HostileEditions, ShotsOfTheShell) {
     EXPECT_TRUE(h.SaveFrame("shell3-reward.png"));
   }
 }
+
+// The language panel from Start: English stored, the plug-in told, the start scene restarted.
+TEST_F(HostileEditions, LanguageSwitchRestartsTheStartScene) {
+  StoreParameters(false);
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Start", StartScene(R"({"aDType": "Honor"})")));
+  h.Seconds(1);
+  PassConsent(h);
+  h.Seconds(3);
+  ASSERT_TRUE(h.Tap("ShellButtons/MyLanguageSelectPack/LanguageBtn"));
+  h.Seconds(0.5);
+  SceneObject* before = h.Find("ShellButtons");
+  DesktopPlugin::Get().ClearCalls();
+  ASSERT_TRUE(h.Tap("ShellButtons/MyLanguageSelectPack/LanguageView/English"));
+  EXPECT_EQ(KeyValueStore::GetInt("MyAppLanguage", -1), 0);
+  EXPECT_EQ(DesktopPlugin::Get().CountCalls("ChangeLanguage_en"), 1);
+  ASSERT_TRUE(FramesUntil(h, [] { return Loading(); }, 5));
+  ASSERT_TRUE(ToScene("Start"));
+  EXPECT_NE(h.Find("ShellButtons"), before);
+  EXPECT_FALSE(Shown(h, "ShellButtons/MyLanguageSelectPack/LanguageView"));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << (h.Logs().ErrorCount() ? h.Logs().Errors().front() : "");
+}
