@@ -139,6 +139,10 @@ void Editions::Play(const Row& r) {
   };
   closeStudioInterstitial();
 
+  // The overseas privacy-text button only in the overseas editions.
+  EXPECT_EQ(Shown(h, "Canvas/Detail/group_1_Fade/PrivacyTextBtn"),
+            m->aDType == ADType::Google || m->aDType == ADType::HonorHaiWai);
+
   // A more-games button and back.
   const size_t opened = Device::OpenedURLs().size();
   const int moreGameCalls = DesktopPlugin::Get().CountCalls("MoreGameBtnClick");

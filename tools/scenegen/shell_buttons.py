@@ -99,7 +99,7 @@ def start(ids):
     language = obj(ids, "MyLanguageSelectPack", full(), [{"MyLanguageSelectPack": {
         "view": ref(view), "showBtn": {"ref": language_btn["id"], "type": "Button"},
         "closeBtn": {"ref": view["children"][2]["id"], "type": "Button"}}}], [language_btn, view])
-    switch = obj(ids, "PrivacyTextSwitch", {}, [{"EnableWithADTypeManager2": {"runWhenWake": True, "displayGOs": [
+    switch = obj(ids, "PrivacyTextSwitch", {}, [{"EnableWithADTypeManager2": {"displayGOs": [
         {"ADType": "All", "companyType": "all", "disableGOList": [ref(privacy_text)]},
         {"ADType": "Google", "companyType": "all", "enableGOList": [ref(privacy_text)]},
         {"ADType": "HonorHaiWai", "companyType": "all", "enableGOList": [ref(privacy_text)]}]}}])
@@ -119,7 +119,7 @@ def start(ids):
         obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]),
         switch,
     ]
-    # Before the ad manager's canvas, so the privacy-text switch has run when the manager starts.
+    # The switches act when the scene starts, once the ad manager (created later in the file) is there.
     replace_root(scene, shell_canvas(ids, "ShellButtons", children), before="ADCanvas")
     save("Start", scene)
 
