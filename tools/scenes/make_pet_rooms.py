@@ -422,7 +422,7 @@ def garden_panel():
 
 def garden():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [("BathroomOffer", "浴室", "Art/duck", "浴室 Bathroom")])
+    offers(fur, "f", [("BathroomOffer", "浴室", "Art/duck", "浴室 Bathroom"), LIANGE_OFFER])
     games = obj("Games", FULL, [], [
         obj("Lawn", FULL, [img(None, [0.6, 0.86, 0.55, 1])]),
         obj("Flowers", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 120]},
@@ -673,7 +673,7 @@ def nails_game():
 
 def bathroom():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "卧室 Bedroom")])
+    offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "卧室 Bedroom"), LIANGE_OFFER, KITCHEN_OFFER])
     patches = [obj("Patch%d" % i, at(x, y, 110), [img("Art/cloud", [1, 1, 1, 0.95]),
                                                   {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                                                   {"YuShiPaoPaoAnim": {}}], key="patch%d" % i)
@@ -735,7 +735,9 @@ def bathroom():
 FOODS = [("苹果", "Art/apple", 160), ("胡萝卜", "Art/carrot", 160), ("蜂蜜", "Art/honey", 160),
          ("葡萄", "Art/grape", 128), ("饼干", "Art/coin", 128)]
 CAT_TINT = [1, 0.9, 0.95, 1]
-KITCHEN_OFFERS = [("GardenOffer", "花园", "Art/sun", "花园 Garden")]
+LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", "练歌 Singing")
+KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", "厨房 Kitchen")
+KITCHEN_OFFERS = [LIANGE_OFFER, ("GardenOffer", "花园", "Art/sun", "花园 Garden")]
 
 
 def food_row(key, size, tint=None, active=True):
@@ -928,9 +930,102 @@ def kitchen():
     write(os.path.join(SCENES, "厨房.json"), roots)
 
 
+# ---------------------------------------------------------------- the singing room
+
+def stage_room(label):
+    speakers = [obj("Speaker%d" % i, at(x, -60, 130, 200), [img("Art/panel", [0.25, 0.22, 0.3, 1])], [
+        obj("Cone", at(0, 30, 90), [img("Art/ring", [0.6, 0.6, 0.7, 1])]),
+        obj("Cone2", at(0, -55, 60), [img("Art/ring", [0.6, 0.6, 0.7, 1])])], key="speaker%d" % i)
+        for i, x in enumerate((-470, 470))]
+    return obj("Stage", FULL, [{"LianGeBG": {"yinXiangArray": [R("speaker0"), R("speaker1")]}}], [
+        obj("Wall", FULL, [img(None, [0.35, 0.25, 0.45, 1])]),
+        obj("Curtain0", at(-560, 60, 220, 640), [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
+        obj("Curtain1", at(560, 60, 220, 640), [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
+        obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200]},
+            [img(None, [0.55, 0.38, 0.28, 1])]),
+        obj("Label", at(0, 330, 400, 40), [text(label, 30, [1, 1, 1, 1])]),
+        *speakers,
+    ], key="stage")
+
+
+def singing_furniture(kitchen_too=True):
+    fur = furniture("f", FURNITURE)
+    offers(fur, "f", [KITCHEN_OFFER], row=["照相", "厨房"])
+    return fur
+
+
+def singing():
+    fur = singing_furniture()
+    singer = obj("Singer", at(0, -60, 260), [{"LianGePetCtrl": {"zuiGO": R("zui"), "liZi": R("singLiZi")}}], [
+        photos("sing", 260),
+        obj("Mouth", at(0, -20, 60, 40), [img("Art/circle", [0.8, 0.2, 0.3, 1]), {"CanvasGroup": {}}], key="zui"),
+        obj("LiZi", at(0, 60, 10), [sparkle()], key="singLiZi", active=False),
+        obj("Microphone", at(90, -30, 50, 110), [img("Art/PetHouse/hammer", [0.3, 0.3, 0.35, 1])]),
+    ], key="singer")
+    buttons = obj("Buttons", at(0, -280, 600, 130), [], [
+        button("StartBtn", (-180, 0), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1], "录音 Sing", key="startBtn"),
+        button("EndBtn", (0, 0), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], "停止 Stop", key="endBtn"),
+        button("PlayBtn", (180, 0), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/next", None, "播放 Play", key="playBtn"),
+    ], key="singButtons")
+    status = obj("Status", at(0, 250, 700, 40), [text("", 26, [1, 1, 1, 1])], key="status")
+    level = obj("Level", at(0, 210, 300, 36), [text("0", 24, [1, 0.9, 0.6, 1])], key="level")
+    nxt = button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="singNext")
+    roots = [camera([0.35, 0.25, 0.45, 1]),
+             canvas([stage_room("练歌 Singing"), singer, status, level, buttons, nxt, *fur])]
+    roots.append(obj("LianGe", None, [{"AudioSource": {}}, {"BGSoundPlay": {"BGMusic": "music_singing"}},
+                                      {"LianGeFangGameManager": {
+        "lianGePetCtrl": R("singer", "LianGePetCtrl"), "txt": R("status", "Text"), "Startbtn": R("startBtn", "Button"),
+        "Endbtn": R("endBtn", "Button"), "Playbtn": R("playBtn", "Button"), "soundPowerTxt": R("level", "Text"),
+        "bGSoundPlay": R("lianGe", "BGSoundPlay"), "btnPack": R("singButtons"), "nextBtn": R("singNext", "Button")}}],
+                     key="lianGe"))
+    roots += tail("lianGe", "练歌")[:2]
+    write(os.path.join(SCENES, "练歌.json"), roots)
+
+
+INSTRUMENTS = [("Drum", "乐器鼓", "Art/circle", [0.95, 0.5, 0.3, 1], "鼓 Drum"),
+               ("Piano", "乐器钢琴", "Art/panel", [1, 1, 1, 1], "琴 Piano"),
+               ("Trumpet", "乐器小号", "Art/honey", [1, 0.85, 0.3, 1], "号 Horn"),
+               ("Bell", "乐器铃铛", "Art/star", [0.6, 0.8, 1, 1], "铃 Bell")]
+
+
+def music_maker():
+    fur = singing_furniture()
+    performer = obj("Performer", at(0, 40, 220), [], [photos("maker", 220)], key="performer")
+    fx = [obj("LiZi%d" % i, at(x, 200, 10), [sparkle()], key="makerLiZi%d" % i, active=False)
+          for i, x in enumerate((-300, 300))]
+    instruments = [button(name + "Btn", (-300 + 150 * i, 0), 120, color, icon, None, label, key="inst%d" % i)
+                   for i, (name, _, icon, color, label) in enumerate(INSTRUMENTS)]
+    track = button("TrackBtn", (300, 0), 110, [0.6, 0.45, 0.85, 1], "Art/PetHouse/note", [1, 1, 1, 1], "换曲 Track",
+                   key="trackBtn")
+    pack2 = obj("Instruments", at(-80, -180, 760, 130), [], [*instruments, track], key="instruments")
+    pack = obj("Buttons", FULL, [], [
+        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/next", None, "开始 Play", key="makerPlay"),
+        button("ReplayBtn", (-280, -300), 110, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], "回放 Replay",
+               key="makerReplay"),
+        pack2,
+    ], key="makerButtons")
+    effect = obj("Lights", at(0, 120, 700, 300), [img("Art/PetHouse/glow", [1, 0.95, 0.6, 0.5])], key="makerEffect")
+    nxt = button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="makerNext")
+    roots = [camera([0.35, 0.25, 0.45, 1]),
+             canvas([stage_room("练歌 Music maker"), effect, performer, *fx, pack, nxt, *fur])]
+    roots.append(obj("LianGe2", None, [{"LianGeFangGameManager2": {
+        "pet": R("performer"), "liZiArray": [R("makerLiZi0", "ParticleSystem"), R("makerLiZi1", "ParticleSystem")],
+        "yinXiangArray": [R("speaker0"), R("speaker1")], "btnPack": R("makerButtons"), "playBtn": R("makerPlay", "Button"),
+        "replayBtn": R("makerReplay", "Button"), "btnPack2": R("instruments"),
+        "btnArray": [R("inst%d" % i, "Button") for i in range(len(INSTRUMENTS))],
+        "soundNameArray": [i[1] for i in INSTRUMENTS], "bgChangeBtn": R("trackBtn", "Button"),
+        "bgSoundArray": ["backing_1", "backing_2", "backing_3"], "bgSoundOld": "music_singing",
+        "nextBtn": R("makerNext", "Button"), "effect": R("makerEffect")}}], key="lianGe2"))
+    roots += tail("lianGe2", "练歌2")[1:]  # its Play is the take's button: nothing starts it by itself
+    roots[-1]["components"][0]["PlayBGMusic"]["BGMusic"] = "music_singing"
+    write(os.path.join(SCENES, "练歌2.json"), roots)
+
+
 if __name__ == "__main__":
     garden()
     balloon_game()
     jigsaw_game()
     bathroom()
     kitchen()
+    singing()
+    music_maker()

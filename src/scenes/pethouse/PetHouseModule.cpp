@@ -15,6 +15,8 @@
 #include "src/scenes/pethouse/GhostItemCtrl.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/JianZhiJiaGame.h"
+#include "src/scenes/pethouse/LianGeFangGameManager.h"
+#include "src/scenes/pethouse/LianGeFangGameManager2.h"
 #include "src/scenes/pethouse/MapManager2.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"
@@ -80,4 +82,9 @@ void RegisterPetHouseTypes() {
   CanTingGameManager::Register();
   DaoGouLiangAnim::Register();
   CanTingJianXingXingGame::Register();
+  LianGeFangGameManager::Register();
+  LianGePetCtrl::Register();
+  LianGeBG::Register();
+  UseMicrophone::Register();
+  LianGeFangGameManager2::Register();
 }
