@@ -17,6 +17,7 @@
 #include "src/scenes/pethouse/JianZhiJiaGame.h"
 #include "src/scenes/pethouse/LianGeFangGameManager.h"
 #include "src/scenes/pethouse/LianGeFangGameManager2.h"
+#include "src/scenes/pethouse/Lv5BiaoYanCtrl.h"
 #include "src/scenes/pethouse/MapManager2.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"
@@ -87,4 +88,6 @@ void RegisterPetHouseTypes() {
   LianGeBG::Register();
   UseMicrophone::Register();
   LianGeFangGameManager2::Register();
+  Lv5BiaoYanCtrl::Register();
+  Lv5FlashCtrl::Register();
 }
