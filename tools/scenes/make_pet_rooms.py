@@ -737,6 +737,7 @@ FOODS = [("苹果", "Art/apple", 160), ("胡萝卜", "Art/carrot", 160), ("蜂�
 CAT_TINT = [1, 0.9, 0.95, 1]
 LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", "练歌 Singing")
 KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", "厨房 Kitchen")
+PHOTO_OFFER = ("PhotoOffer", "照相", "Art/camera", "照相 Photo")
 KITCHEN_OFFERS = [LIANGE_OFFER, ("GardenOffer", "花园", "Art/sun", "花园 Garden")]
 
 
@@ -950,7 +951,7 @@ def stage_room(label):
 
 def singing_furniture(kitchen_too=True):
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [KITCHEN_OFFER], row=["照相", "厨房"])
+    offers(fur, "f", [PHOTO_OFFER, KITCHEN_OFFER], row=["照相", "厨房"])
     return fur
 
 
@@ -1021,6 +1022,93 @@ def music_maker():
     write(os.path.join(SCENES, "练歌2.json"), roots)
 
 
+# ---------------------------------------------------------------- the photo room
+
+def scene_canvas_child(scene, name):
+    with open(os.path.join(SCENES, scene + ".json"), encoding="utf-8") as f:
+        d = json.load(f)
+    canvas = next(o for o in d["objects"] if o["name"] == "Canvas")
+    return d, next(c for c in canvas["children"] if c["name"] == name)
+
+
+def photo_dressup():
+    """The entity dress-up of the dress-up scene, its model the shown pet; the room's buttons lead on."""
+    _, src = scene_canvas_child("DressUp", "DressUp")
+    src = json.loads(json.dumps(src))
+    comps = []
+    for c in src["components"]:
+        if "DressUpSystemCreate2" in c:
+            system = c["DressUpSystemCreate2"]
+            system.pop("finEvent", None)
+            system.pop("finishBtn", None)
+            comps.append(c)
+    src["components"] = comps
+    src["children"] = [c for c in src["children"] if c["name"] != "Finish"]
+    dress = adopt(src, "d")
+    model = next(c for c in dress["children"] if c["name"] == "Model")
+    model["children"] = [photos("photo", 300, (0, 20))] + [c for c in model["children"]
+                                                             if c["name"] not in ("Body", "Head")]
+    return dress
+
+
+def photo_panel():
+    d, panel = scene_canvas_child("Level2", "PhotoPanel")
+    _, preview = scene_canvas_child("Level2", "Preview")
+    capture = next(o for o in d["objects"] if o["name"] == "Capture")
+    return adopt(panel, "l"), adopt(preview, "l"), adopt(capture, "l")
+
+
+def photo_stage():
+    lights = [obj("Spot%d" % i, at(x, 120, 220, 560, rotation=[0, 0, r]),
+                  [img("Art/PetHouse/glow", [1, 0.95, 0.6, 0.45])], key="spot%d" % i)
+              for i, (x, r) in enumerate([(-320, -18), (0, 0), (320, 18)])]
+    effects = [obj("Effect%d" % i, at(0, 150, 10), [burst(c, 40, 3)], key="effect%d" % i)
+               for i, c in enumerate(["#FFE9A0FF", "#FFB0D0FF", "#A0E0FFFF"])]
+    crowd = obj("Crowd", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 120]}, [], [
+        obj("Fan%d" % i, at(-560 + 160 * i, 60, 110), [img("Art/circle", [0.25, 0.2, 0.35, 1])]) for i in range(8)])
+    return obj("Stage", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+                               {"Lv5BiaoYanCtrl": {"guangGOArray": [R("spot%d" % i) for i in range(3)],
+                                                   "liZiArray": [R("effect%d" % i) for i in range(3)],
+                                                   "guangBtn": R("lightBtn", "Button"),
+                                                   "liZiBtn": R("effectBtn", "Button")}}], [
+        *lights, *effects, crowd,
+        button("LightBtn", (-560, -120), 100, [1, 0.85, 0.3, 1], "Art/sun", None, "灯光 Light", key="lightBtn"),
+        button("EffectBtn", (-560, -250), 100, [0.6, 0.75, 1, 1], "Art/star", None, "特效 Sparkle", key="effectBtn"),
+    ], key="photoStage")
+
+
+def photo_flashes():
+    slots = [obj("Slot%d" % i, at(x, y), key="flashSlot%d" % i)
+             for i, (x, y) in enumerate([(-420, 260), (420, 240), (-200, -260), (260, -250)])]
+    return obj("Flashes", FULL, [{"Lv5FlashCtrl": {"flashImage": R("flash"), "slots": [R("flashSlot%d" % i)
+                                                                                       for i in range(4)]}}], [
+        *slots, obj("Flash", at(0, 0, 120), [img("Art/star", [1, 1, 0.85, 1]), {"CanvasGroup": {}}], key="flash")])
+
+
+def photo():
+    fur = furniture("f", FURNITURE)
+    offers(fur, "f", [KITCHEN_OFFER, ("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "卧室 Bedroom")],
+           row=["换装", "厨房", "卧室"])
+    dress = photo_dressup()
+    panel, preview, capture = photo_panel()
+    bg = obj("Backdrop", FULL, [img(None, [0.3, 0.22, 0.4, 1])])
+    title = obj("Title", at(-300, 330, 400, 60), [text("照相 Photo", 40, [1, 1, 1, 1])])
+    btns = [button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext"),
+            button("BackBtn", (-575, -290), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None, key="photoBack"),
+            button("NextBtn2", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext2")]
+    roots = [camera([0.3, 0.22, 0.4, 1]),
+             canvas([bg, photo_stage(), title, dress, photo_flashes(), *btns, panel, preview, *fur])]
+    roots.append(obj("PaiZhao", None, [{"PaiZhaoGameManager": {
+        "dressUpSystem": R(dress["_key"], "DressUpSystemCreate2"), "nextBtn": R("photoNext", "Button"),
+        "screenShotManager": R(panel["_key"], "ScreenShotManager"), "backBtn": R("photoBack", "Button"),
+        "nextBtn2": R("photoNext2", "Button"), "biaoYanCtrl": R("photoStage", "Lv5BiaoYanCtrl"),
+        "scaleController": R(next(c for c in dress["children"] if c["name"] == "Model")["_key"], "ScaleController")}}],
+                     key="paiZhao"))
+    roots.append(capture)
+    roots += tail("paiZhao", "照相")
+    write(os.path.join(SCENES, "照相.json"), roots)
+
+
 if __name__ == "__main__":
     garden()
     balloon_game()
@@ -1029,3 +1117,4 @@ if __name__ == "__main__":
     kitchen()
     singing()
     music_maker()
+    photo()

@@ -22,6 +22,7 @@
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"
 #include "src/scenes/pethouse/NieZiCtrl.h"
+#include "src/scenes/pethouse/PaiZhaoGameManager.h"
 #include "src/scenes/pethouse/PaoPaoGameManager.h"
 #include "src/scenes/pethouse/PetSelectView.h"
 #include "src/scenes/pethouse/PetTotalCtrl.h"
@@ -90,4 +91,5 @@ void RegisterPetHouseTypes() {
   LianGeFangGameManager2::Register();
   Lv5BiaoYanCtrl::Register();
   Lv5FlashCtrl::Register();
+  PaiZhaoGameManager::Register();
 }
