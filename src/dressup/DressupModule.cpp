@@ -2,7 +2,21 @@
 
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "src/dressup/BasicGridAdapter.h"
+#include "src/dressup/Class1Btn.h"
+#include "src/dressup/Class2Btn.h"
+#include "src/dressup/Class1GridAdapterItem.h"
+#include "src/dressup/Class2GridAdapterItem.h"
+#include "src/dressup/DressClass1Manager.h"
+#include "src/dressup/DressClass2Manager.h"
+#include "src/dressup/DressModelManager.h"
+#include "src/dressup/DressUpEvent.h"
+#include "src/dressup/DressUpGameController.h"
+#include "src/dressup/DressUpManagerBase.h"
+#include "src/dressup/List1GridAdapter.h"
+#include "src/dressup/ModelScaleController.h"
 #include "src/dressup/BrushChangeImage.h"
+#include "src/dressup/ChangeDisplayManager.h"
 #include "src/dressup/DisplayWithSS.h"
 #include "src/dressup/DressUpClass1BtnClick.h"
 #include "src/dressup/DressUpClass2BtnClick.h"
@@ -16,7 +30,9 @@
 #include "src/dressup/HuaBuItem.h"
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/ImageChange2.h"
+#include "src/dressup/GridDressUpData.h"
 #include "src/dressup/ImageChangeManager.h"
+#include "src/dressup/LinkMenuCtrl.h"
 #include "src/dressup/MulImageChangeCreater.h"
 #include "src/dressup/MutuallyExclusiveDressUpItem.h"
 #include "src/dressup/MyScreenShotEventBase.h"
@@ -24,7 +40,9 @@
 #include "src/dressup/ScreenShotBtn.h"
 #include "src/dressup/ScreenShotEvent.h"
 #include "src/dressup/ScreenShotManager.h"
+#include "src/dressup/ScreenShotScale.h"
 #include "src/dressup/ScreenShotShowBtn.h"
+#include "src/dressup/ScrollViewWithDressUpBtn.h"
 #include "src/dressup/ScreenshotSound.h"
 #include "src/dressup/TipBtn.h"
 #include "src/dressup/TipEnable.h"
@@ -103,6 +121,30 @@ void InstallDressup() {
   TipQuanBtn::Register();
   TipEnable::Register();
   TipBtn::Register();
+  ChangeDisplayManager::Register();
+  ScrollViewWithDressUpBtn::Register();
+  LinkMenuCtrl::Register();
+  RegisterGridDressUpData();
+  r.RecordType<DressUpEvent>("DressUpEvent")
+      .Field("EventName", &DressUpEvent::EventName)
+      .Field("dressType", &DressUpEvent::dressType)
+      .Field("itemId", &DressUpEvent::itemId);
+  r.ComponentType<DressUpManagerBase>("DressUpManagerBase");
+  Class1Btn::Register();
+  Class2Btn::Register();
+  Class1GridAdapterItem::Register();
+  Class2GridAdapterItem::Register();
+  List1GridAdapter::Register();
+  BasicGridAdapter::Register();
+  DressClass1Manager::Register();
+  DressClass2Manager::Register();
+  DressModelManager::Register();
+  ModelScaleController::Register();
+  DressUpGameController::Register();
   RegisterPhotoTypes(r);
-  engine::Engine::AddStaticReset([] { ScreenShotEvent::e = ScreenShotEvent(); });
+  ScreenShotScale::Register();
+  engine::Engine::AddStaticReset([] {
+    ScreenShotEvent::e = ScreenShotEvent();
+    DressUpEvent::e = DressUpEvent();
+  });
 }

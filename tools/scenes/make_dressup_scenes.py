@@ -114,6 +114,14 @@ def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, 
                   active=active)
 
 
+def door(sc, name, words, scene, x=-590, y=-290):
+    """A round button in a free corner that takes the child to another dress-up scene."""
+    o = button(sc, name, x, y, 110, 110, "Art/circle", [1, 0.85, 0.55, 1], words, key=name, size=30,
+               comps=[("SceneChangeCtrl", {})])
+    o["components"][1]["Button"]["onClick"] = [{"target": sc.ref(name), "method": "ToScence", "arg": scene}]
+    return o
+
+
 # --- DressUp ---------------------------------------------------------------------------------------
 
 PARTS = [  # type, item, sprite size, position on the model
@@ -316,7 +324,8 @@ def dressup(level2):
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Crown")
     bg = sc.obj("Background", FULL, [image(None, [0.98, 0.9, 0.93, 1], False)])
     title = sc.obj("Title", rect(-300, 330, 400, 70), [text("换装 Dress up", 44)])
-    cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc)] + canvas_kids)
+    cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc), door(sc, "WardrobeDoor", "衣柜", "Wardrobe")]
+                                    + canvas_kids)
     start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
         "myMessage": {"TargetGO": R(sys_key), "MessageName": "Play"}, "delayTime": 0.5})])
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.

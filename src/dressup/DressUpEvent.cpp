@@ -1,0 +1,20 @@
+#include "src/dressup/DressUpEvent.h"
+
+#include "engine/tween/EventBus.h"
+
+DressUpEvent DressUpEvent::e;
+
+void DressUpEvent::ChangeType(DressType type) {
+  e.dressType = type;
+  Trigger(kChangeType);
+}
+
+void DressUpEvent::ChangeItem(int newItemId) {
+  e.itemId = newItemId;
+  Trigger(kChangeItem);
+}
+
+void DressUpEvent::Trigger(const std::string& eventName) {
+  e.EventName = eventName;
+  engine::EventBus::Broadcast(e);
+}

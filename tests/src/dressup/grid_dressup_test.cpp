@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/host/desktop/PlayDriver.h"
+#include "engine/ui/LayoutElement.h"
+#include "src/dressup/BasicGridAdapter.h"
+#include "src/dressup/DressClass2Manager.h"
+#include "src/dressup/DressUpEvent.h"
+#include "src/dressup/GridDressUpData.h"
+#include "tests/src/dressup/DressupScene.h"
+
+namespace {
+
+struct EventProbe : Component, EventListener<DressUpEvent> {
+  std::vector<DressUpEvent> seen;
+  void OnEvent(const DressUpEvent& e) override { seen.push_back(e); }
+  void OnEnabled() override { EventBus::AddListener<DressUpEvent>(this); }
+  void OnDisabled() override { EventBus::RemoveListener<DressUpEvent>(this); }
+};
+
+HarnessOptions GridAssets() {
+  HarnessOptions o;
+  o.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/dressup_grid/assets";
+  return o;
+}
+
+}  // namespace
+
+TEST(GridDressUpDataTest, TheNameTableTakesDefaultsOnlyWhenEmptyAndSearchesCustomNames) {
+  engine::Harness h;
+  DressTypeCorrespondence fresh;
+  fresh.OnEnable();
+  ASSERT_EQ(fresh.dataList.size(), 10u);
+  EXPECT_EQ(fresh.dataList[0].customNameList, std::vector<std::string>{"衣服"});
+  EXPECT_EQ(fresh.dataList[9].dressType, DressType::Shoe);
+  EXPECT_EQ(fresh.GetDress("衣服"), DressType::Coat);
+  EXPECT_EQ(fresh.GetDress("美瞳"), DressType::Pupil);
+  EXPECT_EQ(fresh.GetDress("Coat"), DressType::Error);
+
+  DressTypeCorrespondence own;
+  own.dataList = {{DressType::Hair, {"发型", "帽子"}}, {DressType::Other1, {"帽子"}}, {DressType::Other2, {"帽子", "裙"}}};
+  own.OnEnable();
+  EXPECT_EQ(own.dataList.size(), 3u);
+  const auto& table = own.GetAllRelationship();
+  EXPECT_EQ(table.at("帽子"), DressType::Hair);
+  EXPECT_EQ(table.at("裙"), DressType::Other2);
+  EXPECT_EQ(h.Logs().Count("定义错误，有重复的customName:帽子,dressType1:Hair,dressType2:"), 2);
+  EXPECT_TRUE(h.Logs().ContainsExact("定义错误，有重复的customName:帽子,dressType1:Hair,dressType2:Other1"));
+  own.GetAllRelationship();  // rebuilt from scratch
+  EXPECT_EQ(h.Logs().Count("定义错误"), 4);
+}
+
+TEST(GridDressUpDataTest, EventsCarryTheLastKindAndItemsComeFromTheEarliestList) {
+  engine::Harness h;
+  SceneObject* o = SceneObject::Create("Probe");
+  auto* probe = o->AddComponent<EventProbe>();
+  DressUpEvent::ChangeItem(4);
+  ASSERT_EQ(probe->seen.size(), 1u);
+  EXPECT_EQ(probe->seen[0].EventName, "ChangeItem");
+  EXPECT_EQ(probe->seen[0].dressType, DressType::Error);
+  DressUpEvent::ChangeType(DressType::Hair);
+  DressUpEvent::ChangeItem(2);
+  EXPECT_EQ(probe->seen[1].itemId, 4);  // a category event keeps the last item
+  EXPECT_EQ(probe->seen[2].dressType, DressType::Hair);
+  EXPECT_EQ(DressUpEvent("x").dressType, DressType::Coat);
+
+  DressData data;
+  data.AddItem({DressType::Coat, {{5}}});
+  data.AddItem({DressType::Hair, {{7}}});
+  data.AddItem({DressType::Coat, {{7}, {5}}});
+  EXPECT_EQ(data.GetItemWithId(DressType::Coat, 5), &data.dataList[0].dressItems[0]);
+  EXPECT_EQ(data.GetItemWithId(DressType::Coat, 7), &data.dataList[2].dressItems[0]);
+  EXPECT_EQ(data.GetItemWithId(DressType::Pants, 5), nullptr);
+  EXPECT_EQ(h.Logs().Count("dressItem is not exist"), 1);
+}
+
+namespace {
+
+// An item grid three cells high, with icon templates 100, 30 and 80 units high.
+const std::string kGrid = R"(
+  {"id": 5, "name": "Icon100", "active": false, "rect": {"size": [60, 100]}, "components": [{"Image": {}}]},
+  {"id": 6, "name": "Icon30", "active": false, "rect": {"size": [60, 30]}, "components": [{"Image": {}}]},
+  {"id": 7, "name": "Icon80", "active": false, "rect": {"size": [60, 80]}, "components": [{"Image": {}}]},
+  {"id": 10, "name": "Cell", "active": false, "rect": {"size": [100, 100]},
+   "components": [{"Image": {}}, {"Button": {}}, {"Class2GridAdapterItem": {"marginX": 10, "selectedLightGO": {"ref": 12}}}],
+   "children": [{"id": 11, "name": "Bg", "rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}},
+                {"id": 12, "name": "Light", "active": false, "rect": {"size": [20, 20]}, "components": [{"Image": {}}]}]},
+  {"id": 20, "name": "Grid", "rect": {"size": [120, 300]},
+   "components": [{"Image": {}}, {"RectMask": {}},
+     {"ScrollRect": {"content": {"ref": 22}, "viewport": {"ref": 21}, "horizontal": false, "movementType": "Clamped", "inertia": false}},
+     {"BasicGridAdapter": {"cellTemplate": {"ref": 10}, "cellsPerLine": 1}}],
+   "children": [{"id": 21, "name": "Viewport", "rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]},
+                 "children": [{"id": 22, "name": "Content", "rect": {}}]}]},
+  {"id": 30, "name": "Items", "rect": {}, "components": [{"DressClass2Manager": {
+     "dressClass2Data": {"asset": "DressUpData/Class2"}, "dressData": {"asset": "DressUpData/Items"},
+     "gridAdapter": {"ref": 20}}}]},
+  {"id": 31, "name": "BrokenItems", "rect": {}, "components": [{"DressClass2Manager": {
+     "dressClass2Data": {"asset": "DressUpData/Broken"}, "dressData": {"asset": "DressUpData/Items"},
+     "gridAdapter": {"ref": 20}}}]})";
+
+struct GridScene {
+  PlayHarness h{GridAssets()};
+  BasicGridAdapter* grid = nullptr;
+  GridScene() {
+    EXPECT_TRUE(h.LoadSceneText("Grid", DressupScene(kGrid)));
+    grid = h.Find("Canvas/Grid")->GetComponent<BasicGridAdapter>();
+    h.Frame();
+  }
+  SceneObject* Icon(const char* n) { return h.FindAny(std::string("Canvas/") + n); }
+  std::vector<DressDataItem> Entries(int n, const char* icon) {
+    std::vector<DressDataItem> v;
+    for (int i = 0; i < n; ++i) v.push_back({i, Ref<SceneObject>(Icon(icon))});
+    return v;
+  }
+  Class2GridAdapterItem* CellOf(int item) {
+    auto* c = grid->GetCellIfVisible(item);
+    return c ? c->gridAdapterItem.Get() : nullptr;
+  }
+  // The items whose cells show the light.
+  std::vector<int> Lit() {
+    std::vector<int> out;
+    for (int p = 0; p < grid->VisibleCellCount(); ++p) {
+      auto* c = grid->GetCell(p);
+      if (c->gridAdapterItem->selectedLightGO->ActiveSelf()) out.push_back(c->ItemIndex());
+    }
+    return out;
+  }
+  void TapItem(int item) {
+    Vec2 p;
+    ASSERT_TRUE(PlayDriver::ScreenPointOf(CellOf(item)->GetObject(), p));
+    h.Tap(p);
+  }
+};
+
+}  // namespace
+
+TEST(GridDressUpGridTest, TheLightFollowsTheSelectedItemThroughRecycling) {
+  GridScene s;
+  s.grid->SetItems(s.Entries(10, "Icon100"));
+  s.h.Frame();
+  EXPECT_LE(s.grid->VisibleCellCount(), 4);
+  EXPECT_TRUE(s.Lit().empty());
+  s.TapItem(2);
+  EXPECT_EQ(s.grid->selectedIndex, 2);
+  EXPECT_EQ(s.Lit(), std::vector<int>{2});
+  s.grid->ScrollTo(7);
+  s.h.Frame();
+  EXPECT_EQ(s.grid->GetCellIfVisible(2), nullptr);
+  EXPECT_TRUE(s.Lit().empty());  // the recycled cell that showed item 2 shows another now
+  s.grid->ScrollTo(0);
+  s.h.Frame();
+  EXPECT_EQ(s.Lit(), std::vector<int>{2});
+  s.grid->SetItems(s.Entries(10, "Icon100"));
+  EXPECT_EQ(s.grid->selectedIndex, -1);
+  s.h.Frame();
+  EXPECT_TRUE(s.Lit().empty());
+}
+
+TEST(GridDressUpGridTest, CellsSizeToTheirIconsAndTheFirstIconSizesTheTemplate) {
+  GridScene s;
+  auto layout = [&] { return s.h.FindAny("Canvas/Cell")->GetComponent<LayoutElement>(); };
+  struct Case {
+    const char* icon;
+    float cellHeight;
+  };
+  for (Case c : {Case{"Icon30", 60}, Case{"Icon80", 90}}) {
+    SCOPED_TRACE(c.icon);
+    s.grid->SetItems(s.Entries(3, c.icon));
+    s.h.Frame();
+    ASSERT_NE(layout(), nullptr);
+    EXPECT_FLOAT_EQ(layout()->preferredHeight, s.Icon(c.icon)->GetRect()->Height());
+    auto* cell = s.CellOf(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FLOAT_EQ(cell->GetObject()->GetComponent<LayoutElement>()->preferredHeight, c.cellHeight);
+    EXPECT_FLOAT_EQ(cell->GetObject()->GetComponent<LayoutElement>()->preferredWidth, 60);
+    // One icon in the slot: the refill replaced the old one.
+    Transform* slot = cell->GetTransform()->Find("slot");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->ChildCount(), 1);
+    EXPECT_EQ(slot->GetChild(0)->GetObject()->Name(), c.icon);
+  }
+  // A first entry without an icon keeps the template's height and leaves its slot empty.
+  std::vector<DressDataItem> bare = s.Entries(3, "Icon30");
+  bare[0].iconPrefab.Reset();
+  s.grid->SetItems(bare);
+  s.h.Frame();
+  EXPECT_FLOAT_EQ(layout()->preferredHeight, 80);
+  EXPECT_EQ(s.CellOf(0)->GetTransform()->Find("slot")->ChildCount(), 0);
+  EXPECT_EQ(s.CellOf(1)->GetTransform()->Find("slot")->ChildCount(), 1);
+}
+
+TEST(GridDressUpGridTest, TheItemGridFillsFromItsDataAndABrokenFileLeavesItAsItWas) {
+  GridScene s;
+  auto* items = s.h.Find("Canvas/Items")->GetComponent<DressClass2Manager>();
+  auto* broken = s.h.Find("Canvas/BrokenItems")->GetComponent<DressClass2Manager>();
+  items->dressType = DressType::Coat;
+  items->Display(DressType::Coat);
+  s.h.Frame();
+  // Ids 2, 0, 7, 1: 7 is missing; 1 is taken from the earlier Coat list (no icon).
+  ASSERT_EQ(s.grid->Data.Count(), 3);
+  EXPECT_EQ(s.grid->Data[0].id, 2);
+  EXPECT_EQ(s.grid->Data[1].id, 0);
+  EXPECT_EQ(s.grid->Data[2].id, 1);
+  EXPECT_FALSE(s.grid->Data[2].iconPrefab);
+  EXPECT_EQ(s.h.Logs().Count("dressItem is not exist"), 1);
+
+  int errors = s.h.Logs().ErrorCount();
+  broken->dressType = DressType::Coat;
+  broken->Display(DressType::Coat);
+  broken->Display(DressType::Coat);
+  EXPECT_EQ(s.h.Logs().Count("DressUpData/Broken"), 1);
+  EXPECT_EQ(s.h.Logs().Count("data is null!"), 2);
+  EXPECT_EQ(s.h.Logs().ErrorCount() - errors, 3);
+  EXPECT_EQ(s.grid->Data.Count(), 3);
+}
