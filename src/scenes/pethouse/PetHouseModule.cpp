@@ -14,6 +14,7 @@
 #include "src/scenes/pethouse/GhostGame.h"
 #include "src/scenes/pethouse/GhostItemCtrl.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
+#include "src/scenes/pethouse/HuanYiJianGameManager.h"
 #include "src/scenes/pethouse/JianZhiJiaGame.h"
 #include "src/scenes/pethouse/LianGeFangGameManager.h"
 #include "src/scenes/pethouse/LianGeFangGameManager2.h"
@@ -92,4 +93,6 @@ void RegisterPetHouseTypes() {
   Lv5BiaoYanCtrl::Register();
   Lv5FlashCtrl::Register();
   PaiZhaoGameManager::Register();
+  HuanYiJianGameManager::Register();
+  HuanYiJianPetAnim::Register();
 }
