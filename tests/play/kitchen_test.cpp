@@ -188,3 +188,31 @@ TEST_P(KitchenTest, TidyUpAndAServing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pets, KitchenTest, ::testing::Values(0, 2));
+
+TEST_P(KitchenTest, ABroomWithoutItsOptionalsTiltsInPlaceAndAnInsectPutDownWalksItsFirstWayAgain) {
+  Enter(GetParam());
+  auto* heap = h.FindAny("Canvas/Crumbs")->GetComponent<SaoBaAnim>();
+  heap->saoBaPos.Reset();
+  heap->boQi.Reset();
+  const Vec3 holder = heap->saoBaRotateSlot->Position();
+  const Vec3 pan = h.FindAny("Canvas/Dustpan")->GetTransform()->Position();
+  Carry("Broom", {"Crumbs"});
+  h.Seconds(1);
+  EXPECT_EQ(heap->saoBaRotateSlot->Position(), holder);
+  EXPECT_NE(heap->saoBaRotateSlot->LocalEulerAngles().z, 0) << "it tilts while sweeping";
+  h.Seconds(1.5);
+  EXPECT_EQ(h.FindAny("Canvas/Dustpan")->GetTransform()->Position(), pan);
+  EXPECT_EQ(Count("shua"), 4);
+
+  // The insect walks towards its start end first; put down on its way back, it turns to that end again.
+  auto* bug = h.FindAny("Canvas/Insects/Insect")->GetComponent<ChongMove>();
+  ASSERT_TRUE(bug->StartLeft);
+  h.Seconds(3.2);  // past its first leg (2 to 3 s): now heading for endX
+  const float x = bug->GetTransform()->LocalPosition().x;
+  bug->PickUp();
+  h.Seconds(0.5);
+  EXPECT_EQ(bug->GetTransform()->LocalPosition().x, x) << "held still while picked up";
+  bug->PickDown();
+  h.Seconds(0.5);
+  EXPECT_GT(bug->GetTransform()->LocalPosition().x, x) << "walking towards startX again";
+}
