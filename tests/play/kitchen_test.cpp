@@ -94,7 +94,7 @@ class KitchenTest : public ::testing::TestWithParam<int> {
 
 }  // namespace
 
-TEST_P(KitchenTest, TidyUpAndAServing) {
+TEST_P(KitchenTest, TidyUpFiveServingsAndTheBubble) {
   const int pet = GetParam();
   Enter(pet);
   Opening();
@@ -108,7 +108,7 @@ TEST_P(KitchenTest, TidyUpAndAServing) {
   EXPECT_EQ(puppet->GetObject()->Name(), "Pet" + std::to_string(pet));
   Slider* bar = ProgressBar::Instance()->slider.Get();
 
-  for (int serving = 0; serving < 1; ++serving) {
+  for (int serving = 0; serving < CanTingGameManager::kServings; ++serving) {
     SCOPED_TRACE(serving);
     ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/Packages"); }, 3));
     EXPECT_TRUE(DisplayShowing(h, "Canvas/Thought"));
@@ -131,11 +131,13 @@ TEST_P(KitchenTest, TidyUpAndAServing) {
     EXPECT_EQ(Count("6食物入碗"), 2 * serving + 1);
     h.Seconds(0.6);
     EXPECT_FALSE(food->isActive);
-    if (serving == 0) {
-      ASSERT_TRUE(h.Tap("Canvas/Bowl/FoodItem/Icon"));
-      h.Frames(2);
-      EXPECT_EQ(Count("错误音"), errors + 2) << "the locked food answers a press";
-    }
+    // The locked food answers a press with the shake and the error sound, and nothing else catches
+    // it (the package that came home into the hidden panel last serving kept its size).
+    const int pours = Count("6食物入碗");
+    ASSERT_TRUE(h.Tap("Canvas/Bowl/FoodItem/Icon"));
+    h.Seconds(0.5);
+    EXPECT_EQ(Count("错误音"), errors + 2);
+    EXPECT_EQ(Count("6食物入碗"), pours) << "a press on the bowl pours nothing";
 
     // The right package: joy, the panel hides at once, the bubble 0.8 s later with the happy sound,
     // and the hand loops from the food to the pet.
@@ -183,7 +185,9 @@ TEST_P(KitchenTest, TidyUpAndAServing) {
     EXPECT_EQ(m->score, serving + 1);
     EXPECT_EQ(DisplayShowing(h, "Canvas/ProgressBar"), serving < 4) << "the bar hides only at 25 of 25";
   }
-  EXPECT_TRUE(DisplayShowing(h, "Canvas/Thought")) << "the next serving";
+  EXPECT_EQ(Count("8通关"), 1);
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/LianGeOffer"));
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/GardenOffer"));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 
