@@ -185,7 +185,7 @@ def offers(fur, prefix, rooms, row=None):
     template = next(c for c in bubble["children"] if c["name"] == "BedroomOffer")
     rest = [c for c in bubble["children"] if not c["name"].endswith("Offer")]
     made = []
-    for name, scene, icon, label in rooms:
+    for name, scene, icon, label, *tint in rooms:
         o = json.loads(json.dumps(template, default=lambda r: {"__ref": [r.key, r.type_name]}))
         o = revive(o)
         o["name"] = name
@@ -194,6 +194,8 @@ def offers(fur, prefix, rooms, row=None):
             c["_key"] = None
             if c["name"] == "Icon":
                 c["components"][0]["Image"]["sprite"] = icon
+                if tint:
+                    c["components"][0]["Image"]["color"] = tint[0]
             if c["name"] == "Label":
                 c["components"][0]["Text"]["text"] = label
         made.append(o)
@@ -736,7 +738,7 @@ def bathroom():
 FOODS = [("苹果", "Art/apple", 160), ("胡萝卜", "Art/carrot", 160), ("蜂蜜", "Art/honey", 160),
          ("葡萄", "Art/grape", 128), ("饼干", "Art/coin", 128)]
 CAT_TINT = [1, 0.9, 0.95, 1]
-LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", "练歌 Singing")
+LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", "练歌 Singing", [0.85, 0.4, 0.6, 1])
 KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", "厨房 Kitchen")
 PHOTO_OFFER = ("PhotoOffer", "照相", "Art/camera", "照相 Photo")
 CHANGE_OFFER = ("ChangeOffer", "换装", "Art/DressUp/hat1", "换装 Dress up")
