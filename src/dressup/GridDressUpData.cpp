@@ -17,6 +17,12 @@ std::string DressTypeName(DressType type) {
   return v >= 0 && v < kTypeCount ? kTypeNames[v] : std::to_string(v);
 }
 
+DressType DressTypeFromName(const std::string& name) {
+  for (int i = 0; i < kTypeCount; ++i)
+    if (name == kTypeNames[i]) return static_cast<DressType>(i);
+  return DressType::Error;
+}
+
 void DressTypeCorrespondence::OnEnable() {
   if (!dataList.empty()) return;
   const std::pair<const char*, DressType> defaults[] = {

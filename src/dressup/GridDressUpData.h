@@ -17,6 +17,8 @@ enum class DressType {
   Other14, Other15, Other16
 };
 std::string DressTypeName(DressType type);
+// Error for a name that is no kind.
+DressType DressTypeFromName(const std::string& name);
 
 struct DressTypeCorrespondenceItem {
   DressType dressType = DressType::Error;
