@@ -36,6 +36,12 @@ def outfit_children(sc, prefix, items, scale=1.0, first_on=True):
     return kids
 
 
+def no_banner(sc):
+    # The lists reach down to the bottom edge: no banner over them.
+    return sc.obj("NoBannerSceneList", transform={}, comps=[("NoBannerSceneList", {
+        "sceneNameList_NoBanner": ["wardrobe", "dressupgrid"]})])
+
+
 def effect_template(sc, name):
     star = json.load(open(os.path.join(ROOT, "assets", "resources", "Particle", "Star.json"), encoding="utf-8"))
     ps = copy.deepcopy(star["objects"][0]["components"][0]["ParticleSystem"])
@@ -183,7 +189,7 @@ def wardrobe(level2):
                                          finish, doll_door, puff, particles(sc)] + canvas_kids)
     start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
         "myMessage": {"TargetGO": R("ItemList"), "MessageName": "Play"}, "delayTime": 0.5})])
-    return {"objects": [cam, canvas, start] + roots}
+    return {"objects": [cam, canvas, start, no_banner(sc)] + roots}
 
 
 def find(o, key, sc):
@@ -339,7 +345,7 @@ def dress_up_grid(level2):
         "BGSpaceBtn": R("Background"), "nextStepBtn": R("Next")})], key="Game")
     start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
         "myMessage": {"TargetGO": R("Game"), "MessageName": "Play"}, "delayTime": 0.5})])
-    return {"objects": [cam, canvas, game, start] + roots}
+    return {"objects": [cam, canvas, game, start, no_banner(sc)] + roots}
 
 
 def data_tool():
