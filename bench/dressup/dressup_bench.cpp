@@ -35,7 +35,8 @@ std::string Scene(const std::string& picture) {
   return R"({"objects": [{"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
     "components": [{"Camera": {}}]},
     {"id": 2, "name": "Canvas", "rect": {}, "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": 1}}},
-    {"CanvasScaler": {}}], "children": [)" + picture + "]}]}";
+    {"CanvasScaler": {}}], "children": [)" +
+         picture + "]}]}";
 }
 
 std::shared_ptr<Texture> Origin() {
@@ -134,7 +135,8 @@ void FastBrushStroke(benchmark::State& state) {
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     for (int i = 0; i < discs; ++i)
-      canvas->DisplayOriginColor(t->TransformPoint(Vec3(-span / 2 + static_cast<float>(i) * kR, 0, 0)), Color(1, 0, 0, 1));
+      canvas->DisplayOriginColor(t->TransformPoint(Vec3(-span / 2 + static_cast<float>(i) * kR, 0, 0)),
+                                 Color(1, 0, 0, 1));
     h.Frame();
   }
   state.counters["discs"] = discs;

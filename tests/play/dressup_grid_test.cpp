@@ -140,6 +140,7 @@ TEST(DressUpGridPlayTest, PupilsAreRubbedInAndAReplacedOneStaysUntilRubbedOff) {
   ASSERT_TRUE(g.h.Tap("Canvas/Next"));
   g.h.Seconds(1.5);
   ASSERT_TRUE(g.h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
-  ASSERT_TRUE(FramesUntil(g.h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
+  ASSERT_TRUE(FramesUntil(
+      g.h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
   EXPECT_EQ(g.h.Logs().ErrorCount(), 0);
 }

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -87,7 +87,8 @@ OJson* ComponentOf(OJson& o, const std::string& type, bool add) {
 
 class Tool {
  public:
-  Tool(fs::path assets, std::vector<std::pair<std::string, DressType>> names) : assets_(std::move(assets)), names_(std::move(names)) {}
+  Tool(fs::path assets, std::vector<std::pair<std::string, DressType>> names)
+      : assets_(std::move(assets)), names_(std::move(names)) {}
 
   DressType TypeOfName(const std::string& objectName) const {
     for (auto& [custom, type] : names_)
@@ -153,7 +154,9 @@ class Tool {
     }
     for (auto& t : typePackages_) {
       const std::string type = DressTypeName(t.dressType);
-      class1.push_back(OJson{{"type", type}, {"iconPrefab", AsTemplate(std::string(kDataFolder) + "/Icons/Class1_" + type, *t.spriteTran)}});
+      class1.push_back(
+          OJson{{"type", type},
+                {"iconPrefab", AsTemplate(std::string(kDataFolder) + "/Icons/Class1_" + type, *t.spriteTran)}});
     }
     Put(fs::path("resources") / kDataFolder / "DressData.json", OJson{{"dataList", items}});
     Put(fs::path("resources") / kDataFolder / "DressClass1Data.json", OJson{{"dataList", class1}});
@@ -170,8 +173,10 @@ class Tool {
     OJson* m = ComponentOf(doll, "DressModelManager", true);
     OJson paths = OJson::array();
     for (auto& p : packages_)
-      paths.push_back(OJson{{"dressType", DressTypeName(p.dressType)}, {"transform1", RefOf(p.prefab1Package)},
-                           {"transform2", RefOf(p.prefab2Package)}, {"transform3", RefOf(p.prefab3Package)}});
+      paths.push_back(OJson{{"dressType", DressTypeName(p.dressType)},
+                            {"transform1", RefOf(p.prefab1Package)},
+                            {"transform2", RefOf(p.prefab2Package)},
+                            {"transform3", RefOf(p.prefab3Package)}});
     (*m)["entityPaths"] = paths;
     (*m)["dressData"] = OJson{{"asset", std::string(kDataFolder) + "/DressData"}};
   }

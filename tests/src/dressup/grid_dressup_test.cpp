@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "engine/host/desktop/PlayDriver.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "src/core/DataInt.h"
 #include "src/dressup/BasicGridAdapter.h"
 #include "src/dressup/Class2GridAdapterItem.h"
+#include "src/dressup/DressClass2Manager.h"
 #include "src/dressup/DressModelManager.h"
+#include "src/dressup/DressUpEvent.h"
+#include "src/dressup/GridDressUpData.h"
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/List1GridAdapter.h"
 #include "src/dressup/ModelScaleController.h"
-#include "src/dressup/DressClass2Manager.h"
-#include "src/dressup/DressUpEvent.h"
-#include "src/dressup/GridDressUpData.h"
 #include "tests/src/dressup/DressupScene.h"
 
 namespace {
@@ -47,7 +47,8 @@ TEST(GridDressUpDataTest, TheNameTableTakesDefaultsOnlyWhenEmptyAndSearchesCusto
   EXPECT_EQ(fresh.GetDress("Coat"), DressType::Error);
 
   DressTypeCorrespondence own;
-  own.dataList = {{DressType::Hair, {"发型", "帽子"}}, {DressType::Other1, {"帽子"}}, {DressType::Other2, {"帽子", "裙"}}};
+  own.dataList = {
+      {DressType::Hair, {"发型", "帽子"}}, {DressType::Other1, {"帽子"}}, {DressType::Other2, {"帽子", "裙"}}};
   own.OnEnable();
   EXPECT_EQ(own.dataList.size(), 3u);
   const auto& table = own.GetAllRelationship();
@@ -252,7 +253,8 @@ TEST(GridDressUpModelTest, EntitySetDisplayByModeCompletionAndMatch) {
       {"plain, already off", "plain", 0, false, false, false, false},
   };
   PlayHarness h;
-  ASSERT_TRUE(h.LoadSceneText("Model", DressupScene(R"({"id": 10, "name": "Doll", "rect": {}, "components": [{"DressModelManager": {}}],
+  ASSERT_TRUE(h.LoadSceneText(
+      "Model", DressupScene(R"({"id": 10, "name": "Doll", "rect": {}, "components": [{"DressModelManager": {}}],
       "children": [{"id": 11, "name": "Slot", "rect": {}}]})")));
   h.Frame();
   auto* model = h.Find("Canvas/Doll")->GetComponent<DressModelManager>();
@@ -289,7 +291,8 @@ TEST(GridDressUpModelTest, TheZoomKinds) {
   for (DressType t : {DressType::Hair, DressType::Eyebrow, DressType::EyeShadow, DressType::Eyelash, DressType::Pupil,
                       DressType::Earring, DressType::Necklace})
     EXPECT_TRUE(ModelScaleController::IsZoomKind(t)) << DressTypeName(t);
-  for (DressType t : {DressType::Error, DressType::Coat, DressType::Pants, DressType::Shoe, DressType::Other1, DressType::Other16})
+  for (DressType t :
+       {DressType::Error, DressType::Coat, DressType::Pants, DressType::Shoe, DressType::Other1, DressType::Other16})
     EXPECT_FALSE(ModelScaleController::IsZoomKind(t)) << DressTypeName(t);
 }
 
