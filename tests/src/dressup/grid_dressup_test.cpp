@@ -7,7 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "src/core/DataInt.h"
+#include "src/core/presentation/ViewItemDisplay.h"
 #include "src/dressup/BasicGridAdapter.h"
+#include "src/dressup/Class1Btn.h"
+#include "src/dressup/Class2Btn.h"
+#include "src/dressup/DressUpGameController.h"
 #include "src/dressup/Class2GridAdapterItem.h"
 #include "src/dressup/DressClass2Manager.h"
 #include "src/dressup/DressModelManager.h"
@@ -321,4 +325,48 @@ TEST(GridDressUpGridTest, ClicksWithoutACellOrAnEffectParentLogOnceAndSkip) {
   EXPECT_EQ(h.Logs().Count("too high for its click effect"), 1);
   ASSERT_EQ(probe->seen.size(), 2u);  // the choice itself still goes out
   EXPECT_EQ(probe->seen[1].itemId, 4);
+}
+
+// The plain buttons, and a controller without a category grid that clicks its one category button.
+TEST(GridDressUpButtonsTest, PlainButtonsBroadcastAndTheControllerFallsBackToItsButton) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("Buttons", DressupScene(R"(
+    {"id": 10, "name": "Cat", "rect": {"position": [-200, 0], "size": [100, 100]},
+     "components": [{"Image": {}}, {"Button": {}}, {"Class1Btn": {"data": {"type": "Hair"}}}]},
+    {"id": 20, "name": "Item", "rect": {"position": [200, 0], "size": [10, 10]},
+     "components": [{"Image": {}}, {"Button": {}}, {"Class2Btn": {"iconImg": {"ref": 21}, "minWidth": 80}}],
+     "children": [{"id": 21, "name": "Icon", "rect": {"size": [60, 120]}, "components": [{"Image": {}}]}]},
+    {"id": 30, "name": "Next", "rect": {"position": [0, 300], "size": [80, 80]},
+     "components": [{"Image": {}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {}}]},
+    {"id": 40, "name": "Game", "rect": {}, "components": [{"DressUpGameController": {"nextStepBtn": {"ref": 30}}}],
+     "children": [{"id": 41, "name": "Items", "rect": {}, "components": [{"DressClass2Manager": {}}]}]})")));
+  SceneObject* o = SceneObject::Create("Probe");
+  auto* probe = o->AddComponent<EventProbe>();
+  h.Frame();
+  auto* item = h.Find("Canvas/Item")->GetComponent<Class2Btn>();
+  item->SetData({7});
+  EXPECT_EQ(item->itemId, 7);
+  EXPECT_EQ(h.Find("Canvas/Item")->GetRect()->SizeDelta(), Vec2(80, 120));
+  ASSERT_TRUE(h.Tap("Canvas/Item"));
+  ASSERT_EQ(probe->seen.size(), 1u);
+  EXPECT_EQ(probe->seen[0].EventName, "ChangeItem");
+  EXPECT_EQ(probe->seen[0].itemId, 7);
+
+  // No category grid: Play clicks the one category button 1 s later, then shows the next step.
+  auto* game = h.Find("Canvas/Game")->GetComponent<DressUpGameController>();
+  ASSERT_EQ(game->class1Btn.Get(), nullptr);
+  game->class1Btn.Reset(h.Find("Canvas/Cat")->GetComponent<Class1Btn>());
+  int clicks = PlayCount("click_btn");
+  game->Play();
+  h.Seconds(0.9);
+  EXPECT_EQ(probe->seen.size(), 1u);
+  h.Seconds(0.2);
+  ASSERT_EQ(probe->seen.size(), 2u);
+  EXPECT_EQ(probe->seen[1].EventName, "ChangeType");
+  EXPECT_EQ(probe->seen[1].dressType, DressType::Hair);
+  EXPECT_EQ(PlayCount("click_btn"), clicks + 1);
+  EXPECT_EQ(h.Find("Canvas/Game/Items")->GetComponent<DressClass2Manager>()->dressType, DressType::Hair);
+  EXPECT_EQ(h.Logs().Count("data is null!"), 1);  // the item manager has no data in this scene
+  h.Seconds(0.6);
+  EXPECT_TRUE(h.Find("Canvas/Next")->GetComponent<ViewItemDisplay>()->isShowing());
 }
