@@ -159,8 +159,11 @@ class Tool {
                 {"iconPrefab", AsTemplate(std::string(kDataFolder) + "/Icons/Class1_" + type, *t.spriteTran)}});
     }
     Put(fs::path("resources") / kDataFolder / "DressData.json", OJson{{"dataList", items}});
+    engine::Log::Info("Start CreateDressClass1Data");
     Put(fs::path("resources") / kDataFolder / "DressClass1Data.json", OJson{{"dataList", class1}});
+    engine::Log::Info("Start CreateDressClass2Data");
     Put(fs::path("resources") / kDataFolder / "DressClass2Data.json", OJson{{"dataList", class2}});
+    engine::Log::Info("Finish");
   }
 
   OJson RefOf(OJson* o) {
@@ -305,6 +308,7 @@ int main(int argc, char** argv) {
     engine::Log::Error("dressup_data: no object \"" + args[1] + "\" in " + file.string());
     return 1;
   }
+  engine::Log::Info("DressUpSystemCreate on " + args[1]);
   Tool tool(assets, table.OrderedNames());
   tool.NoteIds(doc);
   tool.SetFilePath(*doll);
