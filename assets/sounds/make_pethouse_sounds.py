@@ -41,5 +41,23 @@ if __name__ == "__main__":
     tone(f"{s}/剪子.wav", [(2400, 0.02), (0, 0.02), (2200, 0.03)])
     house = [(E, 1), (G, 1), (A, 1), (G, 1), (E, 1), (D, 1), (C, 2), (D, 1), (E, 1), (G, 1), (E, 1), (D, 2), (0, 2)]
     tone(f"{s}/music_pethouse.wav", tune(house, 0.32), rate=11025, volume=0.2, bits=8)
+    # The kitchen, the singing room and the stage.
+    tone(f"{s}/7宠物开心.wav", [(G, 0.08), (C2, 0.08), (E, 0.08), (C2, 0.18)])
+    tone(f"{s}/6食物入碗.wav", [(300, 0.04), (0, 0.02), (260, 0.04), (0, 0.02), (220, 0.06)])
+    tone(f"{s}/2欢呼音效.wav", [(C, 0.1), (E, 0.1), (G, 0.1), (C2, 0.1), (G, 0.1), (C2, 0.3)], volume=0.4)
+    tone(f"{s}/蚊子啊.wav", [(1800, 0.05), (1400, 0.08)], volume=0.3)
+    for name, notes in (("乐器鼓", [(110, 0.12)]), ("乐器钢琴", [(C, 0.25)]), ("乐器小号", [(G, 0.2), (A, 0.1)]),
+                        ("乐器铃铛", [(C2 * 2, 0.15), (0, 0.02), (C2 * 2, 0.1)])):
+        tone(f"{s}/{name}.wav", notes)
+    kitchen = [(C, 1), (E, 1), (G, 1), (E, 1), (F, 1), (A, 1), (G, 2), (E, 1), (D, 1), (C, 2), (0, 2)]
+    tone(f"{s}/music_kitchen.wav", tune(kitchen, 0.3), rate=11025, volume=0.2, bits=8)
+    singing = [(G, 1), (G, 1), (A, 1), (G, 1), (C2, 1), (B, 2), (0, 1), (G, 1), (A, 1), (G, 1), (D, 1), (C2, 2), (0, 2)]
+    tone(f"{s}/music_singing.wav", tune(singing, 0.3), rate=11025, volume=0.2, bits=8)
+    beat1 = [(C, 1), (0, 1), (G, 1), (0, 1), (A, 1), (0, 1), (G, 1), (0, 1)] * 2
+    tone(f"{s}/backing_1.wav", tune(beat1, 0.25), rate=11025, volume=0.18, bits=8)
+    beat2 = [(E, 1), (G, 1), (C2, 1), (G, 1), (F, 1), (A, 1), (C2, 1), (A, 1)] * 2
+    tone(f"{s}/backing_2.wav", tune(beat2, 0.25), rate=11025, volume=0.18, bits=8)
+    beat3 = [(D, 2), (F, 2), (A, 2), (F, 2)] * 2
+    tone(f"{s}/backing_3.wav", tune(beat3, 0.25), rate=11025, volume=0.18, bits=8)
     lullaby = [(G, 2), (E, 1), (G, 2), (E, 1), (F, 1), (E, 1), (D, 1), (C, 3), (0, 1), (D, 2), (E, 1), (F, 2), (D, 1), (C, 4), (0, 2)]
     tone(f"{s}/music_lullaby.wav", tune(lullaby, 0.4), rate=11025, volume=0.18, bits=8)

@@ -59,7 +59,7 @@ void Painter::Begin(RenderDevice* device, int screenWidth, int screenHeight) {
   width_ = screenWidth;
   height_ = screenHeight;
   drawCalls_ = triangles_ = 0;
-  batch_.clear();
+  batchSize_ = 0;
   batchTexture_ = nullptr;
   SetOverlay();
 }
@@ -86,7 +86,6 @@ void Painter::ResetClip(Rect r) {
   clipDirty_ = true;
 }
 
-Vec2 Painter::ToScreen(Vec3 world) const { return view_.MultiplyPoint(world).xy(); }
 
 float Painter::ScreenLength(Vec3 a, Vec3 b) const { return Vec2::Distance(ToScreen(a), ToScreen(b)); }
 
@@ -143,12 +142,12 @@ bool Painter::ClipIsEmpty() const {
   return c.polygon.size() < 3 || c.rect.width <= 0 || c.rect.height <= 0;
 }
 
-void Painter::ApplyClip() {
-  if (!clipDirty_) return;
+void Painter::ApplyClipNow() {
   Flush();
   clipDirty_ = false;
-  if (!device_) return;
   const ClipState& c = clips_[clipDepth_ - 1];
+  openRectClip_ = !ClipIsEmpty() && c.axisAligned;
+  if (!device_) return;
   int x0 = static_cast<int>(std::lround(c.rect.x)), x1 = static_cast<int>(std::lround(c.rect.x + c.rect.width));
   int y0 = static_cast<int>(std::lround(c.rect.y)), y1 = static_cast<int>(std::lround(c.rect.y + c.rect.height));
   PixelRect r{x0, height_ - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
@@ -162,17 +161,19 @@ void Painter::SwitchTexture(const Texture* texture) {
 }
 
 void Painter::Flush() {
-  if (batch_.empty()) return;
-  if (device_) device_->DrawGeometry(batchTexture_, batch_.data(), batch_.size());
+  if (batchSize_ == 0) return;
+  if (device_) device_->DrawGeometry(batchTexture_, batch_.data(), batchSize_);
   ++drawCalls_;
-  triangles_ += static_cast<int>(batch_.size() / 3);
-  batch_.clear();
+  triangles_ += static_cast<int>(batchSize_ / 3);
+  batchSize_ = 0;
 }
+
+void Painter::GrowBatch(size_t need) { batch_.resize(std::max(need, 2 * batch_.size())); }
 
 // Screen pixels (lower-left origin) to the device's top-left origin, uv likewise.
 void Painter::PushVertex(Vec2 p, Vec2 t, const Color& c) {
-  batch_.push_back(
-      {p.x, static_cast<float>(height_) - p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), t.x, 1.0f - t.y});
+  *AddVertices(1) = {p.x, static_cast<float>(height_) - p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a),
+                     t.x, 1.0f - t.y};
 }
 
 void Painter::Emit(const Texture* texture, const Vec2* screen, const Vec2* uv, const Color* color, size_t count) {
@@ -222,7 +223,6 @@ void Painter::DrawTriangles(const Texture* texture, const DrawVertex* vertices, 
 void Painter::DrawQuad(const Texture* texture, const Vec3 corners[4], Rect uv, Color color) {
   Vec2 s[4];
   for (int i = 0; i < 4; ++i) s[i] = ToScreen(corners[i]);
-  Color cs[6] = {color, color, color, color, color, color};
   float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
   bool outside = u0 < 0 || u1 > 1 || v0 < 0 || v1 > 1;
   if (texture && outside && texture->wrapMode == TextureWrap::Repeat && uv.width > 0 && uv.height > 0) {
@@ -230,6 +230,7 @@ void Painter::DrawQuad(const Texture* texture, const Vec3 corners[4], Rect uv, C
     int iu0 = static_cast<int>(std::floor(u0)), iu1 = static_cast<int>(std::ceil(u1));
     int iv0 = static_cast<int>(std::floor(v0)), iv1 = static_cast<int>(std::ceil(v1));
     if (static_cast<long>(iu1 - iu0) * (iv1 - iv0) <= kMaxTiles) {
+      Color cs[6] = {color, color, color, color, color, color};
       Vec2 o = s[0], ex = s[3] - s[0], ey = s[1] - s[0];
       for (int iv = iv0; iv < iv1; ++iv)
         for (int iu = iu0; iu < iu1; ++iu) {
@@ -250,22 +251,31 @@ void Painter::DrawQuad(const Texture* texture, const Vec3 corners[4], Rect uv, C
   if (outside) {
     u0 = Mathf::Clamp01(u0), u1 = Mathf::Clamp01(u1), v0 = Mathf::Clamp01(v0), v1 = Mathf::Clamp01(v1);
   }
-  Vec2 p[6] = {s[0], s[1], s[2], s[0], s[2], s[3]};
-  Vec2 t[6] = {{u0, v0}, {u0, v1}, {u1, v1}, {u0, v0}, {u1, v1}, {u1, v0}};
   ApplyClip();
-  if (ClipIsEmpty()) return;
-  if (!clips_[clipDepth_ - 1].axisAligned) {
+  if (!openRectClip_) {
+    if (ClipIsEmpty()) return;
+    Color cs[6] = {color, color, color, color, color, color};
+    Vec2 p[6] = {s[0], s[1], s[2], s[0], s[2], s[3]};
+    Vec2 t[6] = {{u0, v0}, {u0, v1}, {u1, v1}, {u0, v0}, {u1, v1}, {u1, v0}};
     Emit(texture, p, t, cs, 6);
     return;
   }
-  // The common case, one colour inside a rectangular clip: the six vertices written in place.
+  // The common case, one colour inside a rectangular clip: the four corners made once and written
+  // in place as two triangles.
   SwitchTexture(texture);
   uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
-  size_t at = batch_.size();
-  batch_.resize(at + 6);
-  DeviceVertex* out = batch_.data() + at;
   const float h = static_cast<float>(height_);
-  for (int i = 0; i < 6; ++i) out[i] = {p[i].x, h - p[i].y, r, g, b, a, t[i].x, 1.0f - t[i].y};
+  const DeviceVertex c0{s[0].x, h - s[0].y, r, g, b, a, u0, 1.0f - v0};
+  const DeviceVertex c1{s[1].x, h - s[1].y, r, g, b, a, u0, 1.0f - v1};
+  const DeviceVertex c2{s[2].x, h - s[2].y, r, g, b, a, u1, 1.0f - v1};
+  const DeviceVertex c3{s[3].x, h - s[3].y, r, g, b, a, u1, 1.0f - v0};
+  DeviceVertex* out = AddVertices(6);
+  out[0] = c0;
+  out[1] = c1;
+  out[2] = c2;
+  out[3] = c0;
+  out[4] = c2;
+  out[5] = c3;
 }
 
 void Painter::DrawSprite(const Sprite* sprite, const Vec3 corners[4], Color color, bool flipX, bool flipY) {

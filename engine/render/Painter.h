@@ -42,14 +42,31 @@ class Painter : public RenderContext {
     bool axisAligned = true;
     Rect rect;  // when axis aligned
   };
-  Vec2 ToScreen(Vec3 world) const;
+  // The x and y of the view's MultiplyPoint, written out so the unused row is not worked out.
+  Vec2 ToScreen(Vec3 w) const {
+    const auto& m = view_.m;
+    return {m[0][0] * w.x + m[0][1] * w.y + m[0][2] * w.z + m[0][3], m[1][0] * w.x + m[1][1] * w.y + m[1][2] * w.z + m[1][3]};
+  }
+  // Room for count more vertices at the end of the batch. The storage only grows, so warm frames
+  // reuse it.
+  DeviceVertex* AddVertices(size_t count) {
+    size_t need = batchSize_ + count;
+    if (need > batch_.size()) GrowBatch(need);
+    DeviceVertex* out = batch_.data() + batchSize_;
+    batchSize_ = need;
+    return out;
+  }
+  void GrowBatch(size_t need);
   // The outermost clip: the whole view, in screen pixels.
   void ResetClip(Rect view);
   void PushVertex(Vec2 screen, Vec2 uv, const Color& color);
   void Emit(const Texture* texture, const Vec2* screen, const Vec2* uv, const Color* color, size_t count);
   void EmitClipped(const Vec2* screen, const Vec2* uv, const Color* color);
   void SwitchTexture(const Texture* texture);
-  void ApplyClip();
+  void ApplyClip() {
+    if (clipDirty_) ApplyClipNow();
+  }
+  void ApplyClipNow();
   void Flush();
 
   RenderDevice* device_ = nullptr;
@@ -58,8 +75,10 @@ class Painter : public RenderContext {
   std::vector<ClipState> clips_;
   size_t clipDepth_ = 0;
   bool clipDirty_ = true;
+  bool openRectClip_ = false;  // the applied clip is a rectangle with room inside
   const Texture* batchTexture_ = nullptr;
-  std::vector<DeviceVertex> batch_;
+  std::vector<DeviceVertex> batch_;  // its first batchSize_ vertices are the batch
+  size_t batchSize_ = 0;
   std::vector<Vec2> scratchPoints_, scratchUv_, clipA_, clipB_;
   std::vector<Color> scratchColors_;
   std::vector<Vec2> polyPos_, polyTmpPos_;

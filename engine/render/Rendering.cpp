@@ -88,6 +88,8 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
       it.sortingOrder = r->sortingOrder;
       it.sequence = seq++;
       it.payload = r;
+      it.reads[0] = o;
+      it.reads[1] = reinterpret_cast<const char*>(o->GetTransform()) + 64;  // its cached world matrix
       out.push_back(it);
     }
   }
@@ -95,10 +97,21 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
 }
 
 void DrawItems(Rendering::State& s, const std::vector<size_t>& order) {
-  // Sorted order visits the renderers out of memory order: fetch a few ahead.
-  constexpr size_t kAhead = 8;
+  // Sorted order visits the items and their renderers out of memory order: the items are fetched
+  // far ahead, what they point at nearer.
+  constexpr size_t kItemsAhead = 16, kAhead = 8;
+  auto fetch = [](const void* p) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(static_cast<const char*>(p) + 64);
+  };
   for (size_t k = 0; k < order.size(); ++k) {
-    if (k + kAhead < order.size()) __builtin_prefetch(s.items[order[k + kAhead]].payload);
+    if (k + kItemsAhead < order.size()) __builtin_prefetch(&s.items[order[k + kItemsAhead]]);
+    if (k + kAhead < order.size()) {
+      const DrawItem& ahead = s.items[order[k + kAhead]];
+      fetch(ahead.payload);
+      for (const void* p : ahead.reads)
+        if (p) fetch(p);
+    }
     DrawItem& it = s.items[order[k]];
     if (it.source)
       it.source->DrawItemNow(it, s.painter);
@@ -227,8 +240,13 @@ bool Rendering::DrawFrame() {
   for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()}) {
     if (!scene) continue;
     const auto& roots = scene->Roots();
-    for (size_t i = 0; i < roots.size(); ++i) {
-      if (i + 4 < roots.size()) __builtin_prefetch(roots[i + 4].get());
+    // Each root is three reads deep to its first component (object, component list, component):
+    // each is fetched a few roots ahead of its turn.
+    size_t n = roots.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 6 < n) __builtin_prefetch(roots[i + 6].get());
+      if (i + 3 < n) __builtin_prefetch(roots[i + 3]->Components().data());
+      if (i + 1 < n && !roots[i + 1]->Components().empty()) __builtin_prefetch(roots[i + 1]->Components()[0].get());
       CollectRenderers(s, roots[i].get(), s.items, seq);
     }
   }
@@ -249,12 +267,15 @@ bool Rendering::DrawFrame() {
     PixelRect area{static_cast<int>(std::lround(pr.x)), h - static_cast<int>(std::lround(pr.y + pr.height)),
                    static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     if (cam->clearFlags == CameraClearFlags::SolidColor) device->Clear(cam->backgroundColor, &area);
-    s.order.clear();
+    // Written through a pointer into room for every item: the loop stays free of growth checks.
+    s.order.resize(s.items.size());
+    size_t seen = 0;
     for (size_t i = 0; i < s.items.size(); ++i) {
       const DrawItem& it = s.items[i];
-      bool seen = it.world ? ((cam->cullingMask >> (it.objectLayer & 31)) & 1u) != 0 : it.camera == cam;
-      if (seen) s.order.push_back(i);
+      s.order[seen] = i;
+      seen += it.world ? ((cam->cullingMask >> (it.objectLayer & 31)) & 1u) : (it.camera == cam);
     }
+    s.order.resize(seen);
     SortOrder(s);
     s.painter.SetCamera(*cam);
     DrawItems(s, s.order);

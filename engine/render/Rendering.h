@@ -25,6 +25,8 @@ struct DrawItem {
   uint64_t sequence = 0;  // ties: scene order, children after parents
   DrawSource* source = nullptr;
   void* payload = nullptr;
+  // Optional: other memory that drawing it reads, fetched ahead of time (a start and the line after).
+  const void* reads[2] = {nullptr, nullptr};
 };
 
 // Another module's drawables (the UI module's canvases).

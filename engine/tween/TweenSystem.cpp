@@ -103,22 +103,22 @@ struct alignas(64) TweenSystem::State {
   Kind kind = Kind::Value;
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
-  bool hasTarget = false;
-  bool linked = false;
-  bool dead = false;
-  bool playing = true;
-  bool started = false;
-  bool captured = false;
-  bool complete = false;
-  bool relative = false;
-  bool fromGiven = false;
-  bool realTime = false;
-  bool autoKill = true;
-  bool hasCurve = false;
-  bool inSequence = false;
-  bool world = false;
+  bool hasTarget : 1 = false;
+  bool linked : 1 = false;
+  bool dead : 1 = false;
+  bool playing : 1 = true;
+  bool started : 1 = false;
+  bool captured : 1 = false;
+  bool complete : 1 = false;
+  bool relative : 1 = false;
+  bool fromGiven : 1 = false;
+  bool realTime : 1 = false;
+  bool autoKill : 1 = true;
+  bool hasCurve : 1 = false;
+  bool inSequence : 1 = false;
+  bool world : 1 = false;
+  bool hasExtra : 1 = false;  // the cold part (callbacks, curve, path, members) was written
   uint8_t callbackMask = 0;  // which callbacks are set, so steps need not look at them
-  bool hasExtra = false;     // the cold part (callbacks, curve, path, members) was written
   int loops = 1;  // -1 endless
   int64_t completedLoops = 0;
   float duration = 0;
@@ -731,19 +731,54 @@ bool TweenSystem::Fire(uint32_t slot, int kind, bool callbacks) {
   return states_[slot].id == id && !states_[slot].dead;
 }
 
+inline bool TweenSystem::StepPlain(State& s, double position) {
+  if (s.kind != Kind::Value || s.callbackMask != 0 || s.hasCurve || !s.started || !s.captured ||
+      s.loopType == LoopType::Incremental)
+    return false;
+  double dur = s.duration;
+  double t = position - s.delay;
+  if (dur < 1e-3 || t < 0) return false;
+  double loopsDone = t / dur;
+  auto loopIdx = static_cast<int64_t>(loopsDone);
+  // Crossing a loop's end or the last one: the full step, which writes the end and runs its callbacks.
+  if (loopIdx != s.completedLoops || (s.loops >= 0 && loopIdx >= s.loops)) return false;
+  double local = loopsDone - static_cast<double>(loopIdx);
+  s.position = position;
+  bool backward = s.loopType == LoopType::Yoyo && (loopIdx & 1) != 0;
+  float q = static_cast<float>(backward ? 1.0 - local : local);
+  // The default ease and the linear one written out: the table's own formulas, ends included.
+  float e = s.ease == Ease::OutQuad  ? 1.0f - (1.0f - q) * (1.0f - q)
+            : s.ease == Ease::Linear ? q
+                                     : EvaluateEase(s.ease, q);
+  float v[4] = {s.a[0] + s.c[0] * e, s.a[1] + s.c[1] * e, s.a[2] + s.c[2] * e, s.a[3] + s.c[3] * e};
+  s.prop->write(s.target, v);
+  return true;
+}
+
 void TweenSystem::Update(float gameDelta, float realDelta) {
   Enter();
   size_t n = order_.size();
+  // Steps over many tweens wait on their targets: those a few items ahead are fetched while this
+  // one runs (the states lie in order already).
+  constexpr size_t kAhead = 6;
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const char* p = reinterpret_cast<const char*>(states_[order_[i + kAhead].slot].target);
+      if (p) {
+        __builtin_prefetch(p - 16);  // the shared count sits before the object
+        __builtin_prefetch(p + 64);
+      }
+    }
     OrderItem item = order_[i];
-    const State& s = states_[item.slot];
+    State& s = states_[item.slot];
     if (s.id != item.id || s.dead || s.inSequence || !s.playing) continue;
     if (!TargetAlive(s)) {
       EndQuietly(item.slot);
       continue;
     }
     double d = static_cast<double>(s.realTime ? realDelta : gameDelta) * static_cast<double>(s.timeScale);
-    Goto(item.slot, s.position + d, true);
+    double to = s.position + d;
+    if (!StepPlain(s, to)) Goto(item.slot, to, true);
   }
   if (orderDirty_) {
     orderDirty_ = false;

@@ -107,6 +107,9 @@ class TweenSystem {
   void Shift(uint32_t slot);
   // Moves a tween's play head (delay and loops included) and runs what it crosses.
   void Goto(uint32_t slot, double position, bool callbacks);
+  // Goto for the common step of a started value tween with no callbacks that stays within its loop;
+  // false (nothing done) for every other case.
+  bool StepPlain(State& s, double position);
   void SeqSetTime(uint32_t slot, double t, bool callbacks);
   void SeqRewind(uint32_t slot);
   // Into the time line in start order, or first when prepended.

@@ -10,8 +10,12 @@
 #include "src/core/GameObjectTools.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MySuperInvoke.h"
+#include "src/publishing/ExitWithRecommendedGame.h"
+#include "src/publishing/GameOverWithRecommendedGame.h"
 #include "src/publishing/HttpPostAndGet.h"
+#include "src/publishing/MoreGameBtnAnim.h"
 #include "src/publishing/MyADManager.h"
+#include "src/publishing/RecommendedGameListCtrl.h"
 
 namespace {
 
@@ -127,8 +131,7 @@ Routine Canvas_Start_Honor::FetchList(int type) {
   if (top) {
     StartRoutine(FetchList(5));
   } else if (!IsVivoStore()) {
-    // The domestic more-games button takes its apps here once it exists in the build.
-    Log::Info("ADS Canvas_Start_Honor lists ready");
+    if (MoreGameBtnAnim_guoNei* anim = MoreGameBtnAnim_guoNei::Instance()) anim->ShowItem();
   }
 }
 
@@ -178,15 +181,19 @@ void Canvas_Start_Honor::ShowMoreGameView(Transform* slot) {
     return;
   }
   for (int i = slot->ChildCount() - 1; i >= 0; --i) GameObjectTools::Destroy(slot->GetChild(i)->GetObject());
-  if (SceneObject* view = GameObjectTools::CreateEntity(moreGameViewPrefab.Get(), slot))
-    for (Component* c : view->GetComponents<Component>())
-      if (c->TypeName() == "RecommendedGameListCtrl") InvokeMethod(c, "Show", {});
+  if (SceneObject* view = GameObjectTools::CreateEntity(moreGameViewPrefab.Get(), slot)) {
+    if (!view->ActiveSelf()) view->SetActive(true);
+    if (auto* list = view->GetComponent<RecommendedGameListCtrl>()) list->Show();
+  }
   MyADManager::StaticHideBanner();
 }
 
 bool Canvas_Start_Honor::IsCanShowBanner() {
   for (Transform* slot : {moreGameViewSlot.Get(), moreGameViewSlot2.Get()})
     if (slot && slot->ChildCount() > 0) return false;
+  for (bool up : {GameOverWithRecommendedGame::Instance() && GameOverWithRecommendedGame::Instance()->isShowing(),
+                  ExitWithRecommendedGame::Instance() && ExitWithRecommendedGame::Instance()->isShowing()})
+    if (up) return false;
   return !Contains(sceneNameList_NoBanner, ToLowerAscii(Scenes::ActiveSceneName()));
 }
 

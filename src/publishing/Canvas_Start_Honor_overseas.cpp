@@ -17,7 +17,9 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/publishing/DHInterAD.h"
 #include "src/publishing/HttpPostAndGet.h"
+#include "src/publishing/MoreGameBtnAnim.h"
 #include "src/publishing/MyADManager.h"
+#include "src/publishing/RecommendedGameListCtrl_HonorOverseas.h"
 
 namespace {
 
@@ -212,6 +214,7 @@ void Canvas_Start_Honor_overseas::ShowItem(const std::string& jsonValue) {
   appInfos = std::move(shown);
   ios_id = ownMode;
   Log::Info("ADS GetAppList ShowItem");
+  MoreGameBtnAnim::Instance()->ShowItem(appInfos);
 }
 
 std::optional<nlohmann::json> Canvas_Start_Honor_overseas::GetRandomAppData() const {
@@ -238,9 +241,10 @@ void Canvas_Start_Honor_overseas::ShowMoreGameView(Transform* slot) {
     return;
   }
   for (int i = slot->ChildCount() - 1; i >= 0; --i) GameObjectTools::Destroy(slot->GetChild(i)->GetObject());
-  if (SceneObject* view = GameObjectTools::CreateEntity(moreGameViewPrefab.Get(), slot))
-    for (Component* c : view->GetComponents<Component>())
-      if (c->TypeName() == "RecommendedGameListCtrl_HonorOverseas") InvokeMethod(c, "Show", {});
+  if (SceneObject* view = GameObjectTools::CreateEntity(moreGameViewPrefab.Get(), slot)) {
+    if (!view->ActiveSelf()) view->SetActive(true);
+    if (auto* list = view->GetComponent<RecommendedGameListCtrl_HonorOverseas>()) list->Show();
+  }
 }
 
 bool Canvas_Start_Honor_overseas::IsCanShowBanner() {

@@ -8,7 +8,31 @@
 #include "src/publishing/CustomerServiceCtrl.h"
 #include "src/publishing/DHInterAD.h"
 #include "src/publishing/DownloadCachesMgr.h"
+#include "src/publishing/BackBtnAction.h"
+#include "src/publishing/DanGeMoreGameBtn.h"
+#include "src/publishing/EnableWithADTypeManager.h"
+#include "src/publishing/EnableWithADTypeManager2.h"
+#include "src/publishing/FCMBtn.h"
+#include "src/publishing/LikeBtn.h"
+#include "src/publishing/LikeBtn2.h"
+#include "src/publishing/MoreGameBtn.h"
+#include "src/publishing/MoreGameBtnAnim.h"
+#include "src/publishing/MoreGamePackDisplay.h"
+#include "src/publishing/MyChangeLanguageButton.h"
+#include "src/publishing/MyLanguageSelectPack.h"
+#include "src/publishing/RateUsCtrl.h"
+#include "src/publishing/ExitWithRecommendedGame.h"
+#include "src/publishing/ExitWithRecommendedGame_HonorOverseas.h"
+#include "src/publishing/GameOverWithRecommendedGame.h"
+#include "src/publishing/MissRewardView.h"
+#include "src/publishing/RecommendedGameDisplayItem.h"
+#include "src/publishing/RecommendedGameListCtrl.h"
+#include "src/publishing/RecommendedGameListCtrl_HonorOverseas.h"
 #include "src/publishing/PrivacyPolicyBtn.h"
+#include "src/publishing/RewardBtn.h"
+#include "src/publishing/RewardBtnDisplay.h"
+#include "src/publishing/RewardBtnEnable.h"
+#include "src/publishing/RewardBtnEvent.h"
 #include "src/publishing/PrivacyPolicyView.h"
 #include "src/publishing/YinSiViewOpenBtn.h"
 #include "src/publishing/YinSiZhengCeView.h"
@@ -186,6 +210,49 @@ void RegisterPrivacy() {
   YinSiViewOpenBtn::Register();
 }
 
+void RegisterRewards() {
+  RewardBtnEvent::Register();
+  RewardBtn::Register();
+  RewardBtnDisplay::Register();
+  RewardBtnEnable::Register();
+  MissRewardView::Register();
+}
+
+void RegisterRecommendedGames() {
+  RecommendedGameDisplayItem::Register();
+  RecommendedGameListCtrl::Register();
+  RecommendedGameListCtrl_HonorOverseas::Register();
+  GameOverWithRecommendedGame::Register();
+  ExitWithRecommendedGame::Register();
+  ExitWithRecommendedGame_HonorOverseas::Register();
+}
+
+void RegisterMoreGames() {
+  MoreGameBtn::Register();
+  MoreGameBtn2::Register();
+  MoreGameBtn_huaWeiHaiWai::Register();
+  MoreGameBtnAnim::Register();
+  MoreGameBtnAnim_guoNei::Register();
+  DanGeMoreGameBtn::Register();
+  DanGeMoreGameBtnTest::Register();
+  MoreGamePackDisplay::Register();
+  StartViewMoreGameDisplay::Register();
+  OppoGameDisplay2::Register();
+}
+
+void RegisterSmallButtons() {
+  BackBtnAction::Register();
+  MyChangeLanguageButton::Register();
+  MyLanguageSelectPack::Register();
+  LikeBtn::Register();
+  LikeBtn2::Register();
+  RateUsCtrl::Register();
+  FCMBtn::Register();
+  VivoShiLingYouXi::Register();
+  EnableWithADTypeManager::Register();
+  EnableWithADTypeManager2::Register();
+}
+
 }  // namespace
 
 void InstallShellPeers() {
@@ -195,6 +262,19 @@ void InstallShellPeers() {
   p.showStudioInterstitial = [] {
     if (DHInterAD* ad = DHInterAD::Instance()) ad->Show();
     else engine::Log::Info("ADS no studio interstitial");
+  };
+  p.refreshAllRewards = [] { RewardBtnEvent::RefreshAll(); };
+  p.showMissRewardView = [] { MissRewardView::Instance()->Show(); };
+  p.hideMissRewardView = [] {
+    if (MissRewardView::Exists()) MissRewardView::Instance()->HideImmediately();
+  };
+  p.showRecommendedGames = [] {
+    if (GameOverWithRecommendedGame* d = GameOverWithRecommendedGame::Instance()) d->Show();
+    else engine::Log::Info("ADS no recommended-games dialog");
+  };
+  p.isOverseasExitShowing = [] {
+    ExitWithRecommendedGame_HonorOverseas* d = ExitWithRecommendedGame_HonorOverseas::Instance();
+    return d && d->isShowing();
   };
   p.setPrivacyPolicyInUse = [](bool value) {
     PrivacyPolicyView* v = PrivacyPolicyView::Instance();
@@ -211,6 +291,10 @@ void InstallPublishing() {
   RegisterLoading(r);
   RegisterStartCanvases();
   RegisterPrivacy();
+  RegisterRewards();
+  RegisterRecommendedGames();
+  RegisterMoreGames();
+  RegisterSmallButtons();
   InstallShellPeers();
   engine::Engine::AddStaticReset([] {
     MyADManager::ResetStatics();
@@ -218,5 +302,12 @@ void InstallPublishing() {
     Canvas_Start_Honor::ResetStatics();
     Canvas_Start_Honor_overseas::ResetStatics();
     DHInterAD::ResetStatics();
+    RewardBtn::ResetStatics();
+    RewardBtnEvent::ResetStatics();
+    RecommendedGameListCtrl::ResetStatics();
+    GameOverWithRecommendedGame::ResetStatics();
+    ExitWithRecommendedGame::ResetStatics();
+    ExitWithRecommendedGame_HonorOverseas::ResetStatics();
+    MoreGameBtnAnim_guoNei::ResetStatics();
   });
 }

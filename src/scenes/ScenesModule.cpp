@@ -21,8 +21,22 @@
 #include "src/core/presentation/ScaleController.h"
 #include "src/scenes/stepgames/Collider_.h"
 #include "src/scenes/stepgames/Collider_point.h"
+#include "src/scenes/stepgames/StepGamesModule.h"
 #include "src/interaction/DragBtnSwitch.h"
+#include "src/scenes/story/ClickRock.h"
+#include "src/scenes/story/DiTu.h"
+#include "src/scenes/story/DragImage.h"
+#include "src/scenes/story/DragImage_lv2.h"
+#include "src/scenes/story/DragImage_lv5.h"
+#include "src/scenes/story/DragImage_lv6.h"
+#include "src/scenes/story/DropImage.h"
+#include "src/scenes/story/DropImage_lv6.h"
+#include "src/scenes/story/KaiChang.h"
 #include "src/scenes/story/LV1.h"
+#include "src/scenes/story/LV2.h"
+#include "src/scenes/story/LV5.h"
+#include "src/scenes/story/Move_Enemy.h"
+#include "src/scenes/story/Move_Yun.h"
 #include "src/scenes/story/LV4.h"
 #include "src/scenes/story/LV7.h"
 
@@ -170,12 +184,20 @@ void RegisterLevelEndTypes(TypeRegistry& r) {
 }
 
 void RegisterStoryTypes(TypeRegistry& r) {
-  r.ComponentType<LV1>("LV1")
-      .Field("isfinish", &LV1::isfinish)
-      .Field("currentColorIndex", &LV1::currentColorIndex)
-      .Field("zhuangshiguanbi", &LV1::zhuangshiguanbi)
-      .Field("zhuangshi_go", &LV1::zhuangshi_go)
-      .Field("tanchukuang", &LV1::tanchukuang);
+  LV1::Register();
+  LV2::Register();
+  LV5::Register();
+  DragImage::Register();
+  DragImage_lv2::Register();
+  DragImage_lv5::Register();
+  DragImage_lv6::Register();
+  DropImage::Register();
+  DropImage_lv6::Register();
+  ClickRock::Register();
+  KaiChang::Register();
+  DiTu::Register();
+  Move_Enemy::Register();
+  Move_Yun::Register();
   DragBtnSwitch::onClickReopensLevel = [] {
     if (LV1* lv = LV1::instance.Get()) lv->isfinish = false;
   };
@@ -211,6 +233,7 @@ void InstallScenes() {
   RegisterLevelEndTypes(r);
   RegisterStoryTypes(r);
   RegisterPetHouseTypes();
+  RegisterStepGameTypes();
   Engine::AddStaticReset([] {
     MySceneLoader::ResetStatics();
     GameSceneRunManager::IsFirstClickExitBtn = true;

@@ -11,7 +11,8 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MAP = os.path.join(ROOT, "assets", "scenes", "Map.json")
-COLOURS = {5: [0.95, 0.7, 0.75, 1], 6: [0.55, 0.8, 0.45, 1], 7: [0.75, 0.6, 0.95, 1], 8: [0.98, 0.8, 0.35, 1]}
+COLOURS = {5: [0.95, 0.7, 0.75, 1], 6: [0.55, 0.8, 0.45, 1], 7: [0.75, 0.6, 0.95, 1], 8: [0.98, 0.8, 0.35, 1],
+           9: [0.95, 0.5, 0.35, 1], 10: [0.45, 0.75, 0.95, 1], 11: [0.95, 0.85, 0.3, 1], 12: [0.6, 0.85, 0.7, 1]}
 
 
 def find(o, pred):

@@ -19,7 +19,9 @@ void HuangGuanJinDu::ShowJinDuTiao(std::function<void()> action) {
     Transform* bar = crown->GetTransform()->Find("2/24");
     Image* image = bar ? bar->GetObject()->GetComponent<Image>() : nullptr;
     if (!image) {
+      // The level waits on the action: without a bar to fill it still goes on.
       Log::Warning("HuangGuanJinDu: no image at 2/24 on " + crown->Name());
+      if (action) action();
       return;
     }
     float to = std::min(1.0f, image->FillAmount() + crown->num);

@@ -5,7 +5,9 @@
 #include "src/scenes/pethouse/BingGanMoveItem.h"
 #include "src/scenes/pethouse/BedRoomPetCtrl.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
+#include "src/scenes/pethouse/CanTingGameManager.h"
 #include "src/scenes/pethouse/CanTingPetCtrl.h"
+#include "src/scenes/pethouse/ChongMove.h"
 #include "src/scenes/pethouse/CanTingPetSelectCtrl.h"
 #include "src/scenes/pethouse/FightBugsGame.h"
 #include "src/scenes/pethouse/GhostChuiZiAnim.h"
@@ -16,10 +18,13 @@
 #include "src/scenes/pethouse/MapManager2.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"
+#include "src/scenes/pethouse/NieZiCtrl.h"
 #include "src/scenes/pethouse/PaoPaoGameManager.h"
 #include "src/scenes/pethouse/PetSelectView.h"
 #include "src/scenes/pethouse/PetTotalCtrl.h"
 #include "src/scenes/pethouse/PinTuGameManager.h"
+#include "src/scenes/pethouse/SaoBaAnim.h"
+#include "src/scenes/pethouse/ShaoZiManager.h"
 #include "src/scenes/pethouse/SmokeGame.h"
 #include "src/scenes/pethouse/TanTiaoGame.h"
 #include "src/scenes/pethouse/TiaoShengGame.h"
@@ -66,4 +71,13 @@ void RegisterPetHouseTypes() {
   YuShiPaoPaoAnim::Register();
   PinTuGameManager::Register();
   PinTuItemFindAnim::Register();
+  SaoBaAnim::Register();
+  ShaoZiManager::Register();
+  ShaoZiFoodInAnim::Register();
+  ShaoZiFoodOutAnim::Register();
+  NieZiCtrl::Register();
+  ChongMove::Register();
+  CanTingGameManager::Register();
+  DaoGouLiangAnim::Register();
+  CanTingJianXingXingGame::Register();
 }

@@ -1,0 +1,20 @@
+#!/usr/bin/env python3
+"""Writes the placeholder sounds of the story game's opening, map and first level:
+
+    python3 assets/sounds/make_story_sounds.py
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_placeholders import tone  # noqa: E402
+
+if __name__ == "__main__":
+    s = HERE
+    tone(f"{s}/关卡.wav", [(784, 0.06), (1047, 0.1)])
+    tone(f"{s}/换形状.wav", [(660, 0.05), (880, 0.05), (1100, 0.08)])
+    tone(f"{s}/开心女1 (2).wav", [(880, 0.08), (1175, 0.08), (988, 0.08), (1319, 0.16)])
+    # The face-care and spa levels' running water and facial steamer.
+    tone(f"{s}/冲水.wav", [(f, 0.03) for f in (300, 420, 360, 480) * 8], volume=0.2)
+    tone(f"{s}/蒸脸器.wav", [(f, 0.04) for f in (200, 240) * 10], volume=0.2)

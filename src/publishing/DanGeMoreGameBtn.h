@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "src/core/EngineUse.h"
+#include "src/publishing/RecommendedGameDisplayItem.h"
+
+// A single overseas tile that wobbles every 2 s and changes its app every 5 s.
+class DanGeMoreGameBtn : public Component {
+ public:
+  Ref<Transform> rotateSlot;
+  Ref<RecommendedGameDisplayItem> item;
+
+  void ChangeImage();
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  static void Register();
+};
+
+// Points its tile at one fixed package, downloaded on a tap.
+class DanGeMoreGameBtnTest : public Component {
+ public:
+  std::string bagName;
+  Ref<RecommendedGameDisplayItem> item;
+  void OnFirstFrame() override;
+  static void Register();
+};

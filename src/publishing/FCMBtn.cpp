@@ -1,0 +1,33 @@
+#include "src/publishing/FCMBtn.h"
+
+#include "engine/ui/Button.h"
+#include "src/core/presentation/MyUGUI.h"
+#include "src/publishing/MyADManager.h"
+
+void FCMBtn::Cilck() {
+  if (MyADManager* m = MyADManager::Instance()) m->FCM();
+}
+
+void FCMBtn::OnFirstFrame() {
+  MyUGUI::FadeWithRay(GetTransform(), 1, 0);
+  if (auto* b = GetObject()->GetComponent<Button>()) b->onClick.AddListener([this] { Cilck(); }, this);
+}
+
+void FCMBtn::Register() {
+  using C = FCMBtn;
+  TypeRegistry::Get()
+      .ComponentType<C>("FCMBtn")
+      .Field("finEvent", &C::finEvent)
+      .Method("Cilck", &C::Cilck)
+      .Method("Play", &C::Play)
+      .Method("Finish", &C::Finish);
+}
+
+void VivoShiLingYouXi::OnFirstFrame() {
+  MyADManager* m = MyADManager::Instance();
+  if (!m) return;
+  if ((m->aDType == ADType::Vivo && !m->isVivoJuHe) || (m->aDType == ADType::Oppo && m->isOppoGame))
+    MyUGUI::FadeImmediate(GetTransform(), 1);
+}
+
+void VivoShiLingYouXi::Register() { TypeRegistry::Get().ComponentType<VivoShiLingYouXi>("VivoShiLingYouXi"); }

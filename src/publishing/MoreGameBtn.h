@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "src/core/EngineUse.h"
+#include "src/publishing/ADType.h"
+
+// The more-games button: the edition's more-games list, the game centre's own page in the Oppo
+// game-centre edition, or the brand's page in the store's search.
+class MoreGameBtn : public Component {
+ public:
+  void Click();
+  // The store search link of the brand.
+  static std::string BrandSearchLink(CompanyType brand);
+  void OnFirstFrame() override;
+  static void Register();
+};
+
+// The second more-games slot of the start canvases.
+class MoreGameBtn2 : public Component {
+ public:
+  void Click();
+  void OnFirstFrame() override;
+  static void Register();
+};
+
+// The map's more-games button.
+class MoreGameBtn_huaWeiHaiWai : public Component {
+ public:
+  Ref<Button> moreGameBtn;
+  void Click();
+  void OnFirstFrame() override;
+  static void Register();
+};

@@ -1,0 +1,67 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "src/core/EngineUse.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/publishing/RecommendedGameDisplayItem.h"
+
+// The more-games list of the domestic editions: top tiles and a grid, fed from the domestic start
+// canvas's lists; made in a canvas slot and destroyed when closed.
+class RecommendedGameListCtrl : public Component {
+ public:
+  Ref<ViewItemDisplay> BGView;
+  Ref<ViewItemDisplay> scaleView;
+  Ref<Button> backBtn;
+  std::vector<Ref<RecommendedGameDisplayItem>> topViewItems;
+  Ref<SceneObject> itemPrefab;
+  Ref<UIRect> subViewContent;
+  Ref<UIRect> ScrollViewContent;
+  Ref<SceneObject> markNew;
+  bool IsH = false;
+
+  bool isShow = false;
+  bool isInit = false;
+  std::vector<Ref<RecommendedGameDisplayItem>> displayItemList;
+  int imageIndex = 0;
+  int chuShiHuaXuHao = 0;
+
+  static RecommendedGameListCtrl* Instance() { return instance_.Get(); }
+
+  void Show();
+  void Hide();
+  void Test();
+  void TopViewInit();
+  void SubViewInit();
+  void ShowNextImage();
+
+  void OnCreated() override;
+  void OnFirstFrame() override;
+  static void Register();
+  static void ResetStatics() { instance_.Reset(); }
+
+ private:
+  static inline Ref<RecommendedGameListCtrl> instance_;
+};
+
+// Shared by the lists, the dialogs and the animated buttons.
+namespace RecommendedGames {
+// Pictures one after another in list order; a chain whose generation is no longer current stops.
+void ShowNext(std::vector<Ref<RecommendedGameDisplayItem>>& list, int& index, const int& generation, Component* owner);
+// count distinct random tiles each get a copy of the badge under their picture group.
+void MarkNew(const std::vector<RecommendedGameDisplayItem*>& tiles, int count, SceneObject* badge);
+// count distinct random records of apps, in the order drawn.
+std::vector<nlohmann::json> Draw(const std::vector<nlohmann::json>& apps, int count);
+// An app-list-server reply's apps without the installed ones; none (and "获取数据失败") for an
+// unreachable server or a reply without "status" "success".
+std::optional<std::vector<nlohmann::json>> ReadAppList(const std::string& text);
+// Fills the tiles in order, one per drawn record (SetData for overseas records, else SetData2),
+// and starts each picture; tiles beyond the records keep what they had.
+void FillTiles(const std::vector<Ref<RecommendedGameDisplayItem>>& tiles, const std::vector<nlohmann::json>& drawn,
+               bool overseas);
+void SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& record);
+// Places the index-th grid tile in rows of columns under the grid's top edge, rows rowPitch apart.
+void PlaceInGrid(Transform* tile, int index, int columns, float rowPitch);
+}  // namespace RecommendedGames

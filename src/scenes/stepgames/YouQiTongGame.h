@@ -1,0 +1,54 @@
+#pragma once
+#include <vector>
+
+#include "src/core/EngineUse.h"
+
+namespace engine {
+class Button;
+}
+
+// A colourable part: one ready-made picture per colour.
+class YouQiItem : public Component {
+ public:
+  std::vector<Ref<Transform>> colorTrans;
+  CallbackList<> finEvent;
+
+  void OnCreated() override;
+  void ChangeColor(int colorIndex);
+  void Play() {}
+  void Finish() { finEvent.Invoke(); }
+
+  static void Register();
+
+ private:
+  bool loggedMismatch_ = false;
+};
+
+// The paint bucket: a colour chosen, every part under the finger takes it.
+class YouQiTongGame : public Component {
+ public:
+  int colorIndex = -1;
+  std::vector<Ref<SceneObject>> ColorSelectBtns;
+  Ref<SceneObject> dragItem;  // the cursor
+  Ref<engine::Button> finBtn;
+  static inline int changeColorCount = 0;
+  static CallbackList<>& changeColorEvent();
+  Ref<Transform> tiShiPos1, tiShiPos2;
+  bool GuideIsOver = false;
+  bool colorSelected = false;
+  bool isPlaying = false;
+  CallbackList<> finEvent;
+
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void OnFrame() override;
+  void Play();
+  void SelectColor(int index);
+  void Finish();
+  void ff();
+  static void ChangeColor();
+
+  static void Register();
+};
+
+void RegisterPaintBucketTypes();

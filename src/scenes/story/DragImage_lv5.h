@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/input/PointerEvents.h"
+#include "engine/ui/Image.h"
+#include "src/core/EngineUse.h"
+
+// A level-5 spa tool: faded out while its copy follows the finger and up to three targets are armed
+// (hints faded in, game objects swapped); let go over nothing it all goes back, unless a target took
+// the tool (isActivation).
+class DragImage_lv5 : public Component, public DragBeginHandler, public DragHandler, public DragEndHandler {
+ public:
+  Ref<Image> image;
+  Ref<SceneObject> go;
+  Ref<SceneObject> target;
+  Ref<SceneObject> target1;
+  Ref<SceneObject> target2;
+  Ref<SceneObject> showtarget_;
+  Ref<SceneObject> showtarget1_;
+  Ref<SceneObject> showtarget1_game;
+  Ref<SceneObject> showtarget2_game;
+  Ref<SceneObject> yz;
+  bool isActivation = false;
+  bool isSound = false;
+
+  void OnEnabled() override;
+  void OnDragBegin(PointerEventData& data) override;
+  void OnDrag(PointerEventData& data) override;
+  void OnDragEnd(PointerEventData& data) override;
+
+  static void Register();
+};

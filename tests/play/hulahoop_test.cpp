@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/time/Clock.h"
+#include "engine/ui/Slider.h"
+#include "src/core/presentation/ProgressBar.h"
+#include "src/scenes/stepgames/Lv4WangGame.h"
+#include "tests/play/PlaySupport.h"
+
+// The hula-hoop game played from its scene file by presses through the real event path.
+namespace {
+
+using namespace play;
+
+const std::string kGame = "Canvas/WangGame/";
+
+struct Cue {
+  Ref<Lv4WangItem> item;
+  double born = 0;
+};
+
+class HulaHoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("HulaHoop"));
+    h.Frames(1);
+    game = h.Find(kGame.substr(0, kGame.size() - 1))->GetComponent<Lv4WangGame>();
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(Step([&] { return game->isPlaying; }, 3));
+    played = Clock::Time();
+  }
+  void TearDown() override { Clock::SetTimeScale(1); }
+  // One frame at a time, noting every cue the moment it appears.
+  void Frame() {
+    h.Frame();
+    Transform* items = h.Find(kGame + "Items")->GetTransform();
+    for (int i = 0; i < items->ChildCount(); ++i) {
+      auto* item = items->GetChild(i)->GetObject()->GetComponent<Lv4WangItem>();
+      bool known = false;
+      for (auto& c : cues) known = known || c.item.Get() == item;
+      if (item && !known) cues.push_back({Ref<Lv4WangItem>(item), Clock::Time()});
+    }
+  }
+  bool Step(const std::function<bool()>& until, double seconds) {
+    const double end = Clock::UnscaledTime() + seconds;
+    while (Clock::UnscaledTime() < end) {
+      if (until()) return true;
+      Frame();
+    }
+    return until();
+  }
+  void Run(double seconds) { Step([] { return false; }, seconds); }
+  // Game time since the cue appeared.
+  double Age(const Cue& c) const { return Clock::Time() - c.born; }
+  void RunUntilAge(const Cue& c, double age) { Step([&] { return Age(c) >= age; }, 10); }
+  // Answers the game time of the frame that took the press.
+  double PressLane(bool left) {
+    h.Press(left ? kGame + "LeftBtn" : kGame + "RightBtn");
+    const double at = Clock::Time();
+    Frame();
+    h.Release();
+    Frame();
+    return at;
+  }
+  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
+  float Bar() { return ProgressBar::Instance()->slider->Value(); }
+
+  PlayHarness h;
+  Lv4WangGame* game = nullptr;
+  double played = 0;
+  std::vector<Cue> cues;
+};
+
+}  // namespace
+
+// The first cue comes at once on the left; pressed at 1.6 s it is not hit. 2 s after Play the world
+// freezes with the hand on the left button; the right button scores nothing and leaves it frozen;
+// the left one hits, and the score rises 2 s later.
+TEST_F(HulaHoopTest, TheTutorialFreezesUntilTheLeftButtonAndAnEarlyPressMisses) {
+  Frame();
+  ASSERT_EQ(cues.size(), 1u);
+  EXPECT_TRUE(cues[0].item->isLeft);
+  RunUntilAge(cues[0], 1.6);
+  PressLane(true);
+  EXPECT_FALSE(cues[0].item->isClick) << "it listens only from 1.7 s";
+  Step([&] { return Clock::Time() - played >= 2.01; }, 3);
+  EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.0001f);
+  EXPECT_TRUE(game->isTeaching);
+  EXPECT_LT(Vec3::Distance(h.Find("Canvas/Guide/Hand")->GetTransform()->Position(),
+                           h.Find(kGame + "LeftBtn")->GetTransform()->Position()), 0.05f);
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-hulahoop-tutorial.png");
+  Run(1);
+  PressLane(false);
+  Run(1);
+  EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.0001f) << "the right button does not end the tutorial";
+  EXPECT_EQ(game->score, 0);
+  const double hit = PressLane(true);
+  EXPECT_TRUE(cues[0].item->isClick);
+  EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
+  EXPECT_FALSE(game->isTeaching);
+  Step([&] { return Clock::Time() - hit >= 1.97; }, 3);
+  EXPECT_EQ(game->score, 0);
+  Run(0.1);
+  EXPECT_EQ(game->score, 1);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// A hit between 1.7 and 2 s ends the tutorial before the freeze, which then never comes.
+TEST_F(HulaHoopTest, AnEarlyHitNeverFreezes) {
+  Frame();
+  ASSERT_EQ(cues.size(), 1u);
+  RunUntilAge(cues[0], 1.8);
+  PressLane(true);
+  EXPECT_TRUE(cues[0].item->isClick);
+  Step([&] { return Clock::Time() - played >= 2.5; }, 3);
+  EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
+  EXPECT_FALSE(game->isTeaching);
+}
+
+// Fifteen hits: each cue pressed at 2.9 s; the game ends 2.5 s after the fifteenth hit. Cues still on
+// their lanes then: a late hit still counts, a late miss shows nothing.
+TEST_F(HulaHoopTest, FifteenHitsEndTheGameLateHitsCountLateMissesShowNothing) {
+  Frame();
+  RunUntilAge(cues[0], 2.2);
+  double lastHit = PressLane(true);  // the tutorial's cue, in the freeze
+  int hits = 1;
+  size_t next = 1;
+  while (hits < 15) {
+    ASSERT_TRUE(Step([&] { return cues.size() > next; }, 3));
+    Cue c = cues[next++];
+    RunUntilAge(c, 2.9);
+    ASSERT_TRUE(c.item);
+    lastHit = PressLane(c.item->isLeft);
+    ASSERT_TRUE(c.item->isClick) << hits;
+    ++hits;
+  }
+  Step([&] { return Clock::Time() - lastHit >= 1.97; }, 3);
+  EXPECT_EQ(game->score, 14) << "the score lags its hit by 2 s";
+  Run(0.05);
+  EXPECT_EQ(game->score, 15);
+  Step([&] { return Clock::Time() - lastHit >= 2.47; }, 3);
+  EXPECT_TRUE(game->isPlaying);
+  EXPECT_EQ(game->score, 15);
+  EXPECT_FLOAT_EQ(Bar(), 1);
+  Run(0.05);
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_TRUE(h.Logs().Contains("GameOver"));
+  // The cues created before the end still glide: one is hit late, the other is let go.
+  std::vector<Cue> left;
+  for (size_t i = next; i < cues.size(); ++i)
+    if (cues[i].item && !cues[i].item->isClick && Age(cues[i]) < 2.8) left.push_back(cues[i]);
+  ASSERT_EQ(left.size(), 2u);
+  const int fails = Heard("呼啦圈失败");
+  const int created = static_cast<int>(cues.size());
+  RunUntilAge(left[0], 2.5);
+  PressLane(left[0].item->isLeft);
+  EXPECT_TRUE(left[0].item->isClick);
+  Run(2.1);
+  EXPECT_EQ(game->score, 16) << "a late hit counts";
+  Run(3.5);
+  EXPECT_FALSE(left[1].item->isClick);
+  EXPECT_EQ(Heard("呼啦圈失败"), fails) << "late misses show nothing";
+  EXPECT_EQ(static_cast<int>(cues.size()), created) << "no cue after the end";
+}
+
+// Home in the tutorial's freeze: the map that opens runs at scale 1.
+TEST_F(HulaHoopTest, HomeInTheTutorialReachesAMapAtScaleOne) {
+  Step([&] { return Clock::Time() - played >= 2.01; }, 3);
+  ASSERT_FLOAT_EQ(Clock::TimeScale(), 0.0001f);
+  ASSERT_TRUE(h.Tap("Canvas/HomeBtn"));
+  ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 15));
+  EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
+  h.Seconds(1.5);
+  ASSERT_TRUE(h.Tap("Canvas/MapZoom/Scroll/Content/0"));
+
+  ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Level1" && !Loading(); }, 15))
+      << "the map's level press is not held up";
+}
+
+// The game gone while it teaches takes its freeze with it, whatever scene comes next.
+TEST_F(HulaHoopTest, TheGameDestroyedInItsTutorialSetsTheScaleBack) {
+  Step([&] { return Clock::Time() - played >= 2.01; }, 3);
+  ASSERT_FLOAT_EQ(Clock::TimeScale(), 0.0001f);
+  Destroy(game->GetObject());
+  h.Frame();
+  EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
+}

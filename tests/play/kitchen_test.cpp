@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "src/core/presentation/ProgressBar.h"
+#include "src/interaction/DragItem.h"
+#include "src/scenes/pethouse/CanTingGameManager.h"
+#include "src/scenes/pethouse/CanTingPetCtrl.h"
+#include "src/scenes/pethouse/ChongMove.h"
+#include "src/scenes/pethouse/SaoBaAnim.h"
+#include "src/scenes/pethouse/ShaoZiManager.h"
+#include "tests/play/PetHousePlay.h"
+
+// The shipped kitchen reached from the house map: the tidy-up (broom, tweezers and insect, three
+// spoonfuls), then five servings of wrong and right packages, feeding and stars, then the bubble.
+namespace {
+
+using namespace play;
+
+constexpr const char* kC = "Canvas/";
+
+float Alpha(engine::SceneObject* o) {
+  auto* g = o->GetComponent<CanvasGroup>();
+  return g ? g->Alpha() : 1;
+}
+
+class KitchenTest : public ::testing::TestWithParam<int> {
+ protected:
+  void Enter(int pet) {
+    EnterFromHouse(h, pet, "KitchenBtn", "厨房");
+    h.Seconds(1.2);
+  }
+
+  CanTingGameManager* Kitchen() { return h.FindAny("CanTing")->GetComponent<CanTingGameManager>(); }
+  DragItem* Item(const std::string& path) { return h.FindAny(kC + path)->GetComponent<DragItem>(); }
+
+  // Presses an item's icon and carries it over the targets in turn, holding a moment on each.
+  void Carry(const std::string& item, const std::vector<std::string>& targets, int hold = 3) {
+    SCOPED_TRACE(item);
+    DragItem* drag = Item(item);
+    ASSERT_TRUE(FramesUntil(h, [&] { return drag->isActive; }, 4));
+    ASSERT_TRUE(h.Press(kC + item + "/Icon"));
+    for (const auto& t : targets) {
+      ASSERT_TRUE(h.DragTo(kC + t, 10)) << t;
+      h.Frames(hold);
+    }
+    h.Release();
+  }
+
+  void Opening() {
+    // The broom over the crumbs: four sweeps, the crumbs gone, the broom home and done.
+    auto* heap = h.FindAny("Canvas/Crumbs")->GetComponent<SaoBaAnim>();
+    const Vec3 holder = heap->saoBaRotateSlot->Position();
+    Carry("Broom", {"Crumbs"});
+    h.Seconds(1);
+    EXPECT_NE(heap->saoBaRotateSlot->Position().x, holder.x) << "the holder travels while sweeping";
+    h.Seconds(1.6);
+    EXPECT_EQ(Count("shua"), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Alpha(h.FindAny("Canvas/Crumbs/Crumb" + std::to_string(i))), 0);
+    ASSERT_TRUE(FramesUntil(h, [&] { return Item("Broom")->isFinish; }, 2));
+
+    // The tweezers: a press on the hand, the insect picked up (it screams, the arms close) and
+    // carried into the jar.
+    h.Seconds(0.5);
+    ASSERT_TRUE(h.Press("Canvas/TweezersHand"));
+    h.Frames(2);
+    ASSERT_TRUE(h.DragTo("Canvas/Insects/Insect", 10));
+    h.Frames(4);
+    EXPECT_EQ(Count("虫子惨叫"), 1);
+    EXPECT_TRUE(h.Logs().ContainsExact("AnimPlay"));
+    ASSERT_TRUE(h.DragTo("Canvas/Jar", 10));
+    h.Frames(6);
+    h.Release();
+    h.Seconds(1);
+
+    // Three spoonfuls from the pot to the pet, then the spoon goes home.
+    auto* pot = h.FindAny("Canvas/Pot")->GetComponent<ShaoZiFoodInAnim>();
+    for (int trip = 0; trip < 3; ++trip) {
+      SCOPED_TRACE(trip);
+      Carry("Spoon", {"Pot"});
+      h.Seconds(0.4);
+      Carry("Spoon", {"SpoonMouth"});
+      h.Seconds(2.6);
+    }
+    EXPECT_EQ(pot->index, 3);
+    EXPECT_EQ(h.FindAny("Canvas/Spoon")->GetComponent<ShaoZiManager>()->count, 3);
+    ASSERT_TRUE(FramesUntil(h, [&] { return Item("Spoon")->isFinish; }, 2));
+  }
+
+  PlayHarness h;
+};
+
+}  // namespace
+
+TEST_P(KitchenTest, TidyUpAndAServing) {
+  const int pet = GetParam();
+  Enter(pet);
+  Opening();
+  CanTingGameManager* m = Kitchen();
+  EXPECT_EQ(m->isDog, pet < 2);
+  EXPECT_EQ(Shown(h, "Canvas/Thought/Dog"), pet < 2);
+  EXPECT_EQ(Shown(h, "Canvas/Thought/Cat"), pet >= 2);
+  DragItem* food = m->shiWuDragItem.Get();
+  CanTingPetCtrl* puppet = CanTingPetCtrl::Instance.Get();
+  ASSERT_TRUE(puppet);
+  EXPECT_EQ(puppet->GetObject()->Name(), "Pet" + std::to_string(pet));
+  Slider* bar = ProgressBar::Instance()->slider.Get();
+
+  for (int serving = 0; serving < 1; ++serving) {
+    SCOPED_TRACE(serving);
+    ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/Packages"); }, 3));
+    EXPECT_TRUE(DisplayShowing(h, "Canvas/Thought"));
+    const std::string wanted = m->foodName;
+    EXPECT_TRUE(Shown(h, std::string("Canvas/Thought/") + (pet < 2 ? "Dog/" : "Cat/") + wanted));
+    h.Seconds(0.6);
+
+    // A wrong package: the pet is unhappy, its food still lands in the bowl, the bowl's food
+    // stays locked and shakes with the error sound when pressed.
+    std::string wrong;
+    for (const auto& ref : m->dragItems)
+      if (ref->GetObject()->Name() != wanted) wrong = ref->GetObject()->Name();
+    int errors = Count("错误音");
+    Carry("Packages/" + wrong, {"Bowl"});
+    h.Frames(2);
+    EXPECT_EQ(puppet->animType, CanTingPetCtrl::CanTingPetAnimType::unhappy);
+    EXPECT_EQ(Count("错误音"), errors + 1);
+    h.Seconds(0.3);
+    EXPECT_TRUE(Shown(h, "Canvas/Bowl/Foods/" + wrong));
+    EXPECT_EQ(Count("6食物入碗"), 2 * serving + 1);
+    h.Seconds(0.6);
+    EXPECT_FALSE(food->isActive);
+    if (serving == 0) {
+      ASSERT_TRUE(h.Tap("Canvas/Bowl/FoodItem/Icon"));
+      h.Frames(2);
+      EXPECT_EQ(Count("错误音"), errors + 2) << "the locked food answers a press";
+    }
+
+    // The right package: joy, the panel hides at once, the bubble 0.8 s later with the happy sound,
+    // and the hand loops from the food to the pet.
+    const int happy = Count("7宠物开心");
+    Carry("Packages/" + wanted, {"Bowl"});
+    h.Frames(2);
+    EXPECT_EQ(puppet->animType, CanTingPetCtrl::CanTingPetAnimType::happy);
+    EXPECT_FALSE(DisplayShowing(h, "Canvas/Packages"));
+    EXPECT_TRUE(DisplayShowing(h, "Canvas/Thought"));
+    h.Seconds(0.5);
+    EXPECT_TRUE(DisplayShowing(h, "Canvas/Thought"));
+    h.Seconds(0.35);
+    EXPECT_FALSE(DisplayShowing(h, "Canvas/Thought"));
+    EXPECT_EQ(Count("7宠物开心"), happy + 1);
+    EXPECT_TRUE(food->isActive);
+    EXPECT_TRUE(Shown(h, "Canvas/Bowl/Foods/" + wanted));
+    EXPECT_FALSE(Shown(h, "Canvas/Bowl/Foods/" + wrong));
+
+    // The food to the mouth: the shown pet eats ("吃东西" three times), the bowl empties.
+    const int bites = Count("吃东西");
+    Carry("Bowl/FoodItem", {"Mouth"});
+    h.Frames(2);
+    EXPECT_EQ(puppet->animType, CanTingPetCtrl::CanTingPetAnimType::eat);
+    h.Seconds(1.2);
+    EXPECT_EQ(Count("吃东西"), bites + 3);
+    h.Seconds(0.5);
+    EXPECT_FALSE(Shown(h, "Canvas/Bowl/Foods/" + wanted));
+
+    // Five stars drop 2 s after the meal; each tap flies one to the bar, a double tap counts once.
+    h.Seconds(1.6);
+    h.Seconds(1);
+    auto* stars = m->canTingJianXingXingGame.Get();
+    for (int i = 0; i < 5; ++i) {
+      const std::string star = "Canvas/Stars/Star" + std::to_string(i);
+      ASSERT_TRUE(h.Tap(star)) << i;
+      if (i == 0) {
+        h.Frames(10);
+        h.Tap(h.ScreenPointOf(star));
+      }
+      h.Seconds(1.3);
+      EXPECT_EQ(stars->score, serving * 5 + i + 1);
+      EXPECT_NEAR(bar->Value(), (serving * 5 + i + 1) / 25.0f, 1e-4);
+    }
+    h.Seconds(1);
+    EXPECT_EQ(m->score, serving + 1);
+    EXPECT_EQ(DisplayShowing(h, "Canvas/ProgressBar"), serving < 4) << "the bar hides only at 25 of 25";
+  }
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/Thought")) << "the next serving";
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pets, KitchenTest, ::testing::Values(0, 2));

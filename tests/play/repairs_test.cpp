@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/time/Clock.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/interaction/ArrowOrbitBtn.h"
+#include "src/interaction/DragItem.h"
+#include "src/interaction/Guide.h"
+#include "src/interaction/ItemActionTrigger.h"
+#include "src/interaction/RotateBtn.h"
+#include "src/interaction/UIInteractiveManager.h"
+#include "src/scenes/stepgames/DianXianGame.h"
+#include "src/scenes/stepgames/JianDaoWithArrowBtn.h"
+#include "src/scenes/stepgames/LuoSiAnim.h"
+#include "src/scenes/stepgames/YouQiTongGame.h"
+#include "tests/play/PlaySupport.h"
+
+// The repairs level played from its scene file: plugs, a wrench on two bolts, scissors, dough, paint.
+namespace {
+
+using namespace play;
+
+Vec2 Screen(Vec3 w) { return {667 + 100 * w.x, 375 - 100 * w.y}; }
+
+class RepairsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Repairs"));
+    h.Frames(2);
+    steps = At("Steps")->GetComponent<UIInteractiveManager>();
+  }
+  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
+  Vec3 W(const std::string& path) {
+    SceneObject* o = At(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetTransform()->Position() : Vec3{};
+  }
+  float Alpha(const std::string& path) {
+    SceneObject* o = At(path);
+    EXPECT_NE(o, nullptr) << path;
+    auto* g = o ? o->GetComponent<CanvasGroup>() : nullptr;
+    return g ? g->Alpha() : 1.0f;
+  }
+  std::pair<float, float> Views(const std::string& bolt) {
+    return {Alpha("Bolts/" + bolt + "/Top"), Alpha("Bolts/" + bolt + "/Side")};
+  }
+  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
+  void Plug(const std::string& name, const std::string& socket) {
+    SCOPED_TRACE(name + " to " + socket);
+    DragItem* plug = At("PlugGame/Anchors/" + name + "Anchor/" + name)->GetComponent<DragItem>();
+    ASSERT_TRUE(FramesUntil(h, [&] { return plug->isActive && !plug->isBackHomeAniming; }, 3));
+    ASSERT_TRUE(h.Press("Canvas/PlugGame/Anchors/" + name + "Anchor/" + name + "/Icon"));
+
+    ASSERT_TRUE(h.DragTo("Canvas/PlugGame/Sockets/" + socket, 12));
+    h.Release();
+    h.Seconds(0.6);
+  }
+  void Rub(const std::string& pad, double seconds) {
+    Vec2 centre = Screen(W(pad));
+    // Around the wrench that sits in the middle of the pad.
+    h.Press(centre + Vec2{95, 0});
+    const double end = Clock::Time() + seconds;
+    for (int k = 1; Clock::Time() < end; ++k) {
+      const float a = 0.3f * static_cast<float>(k);
+      h.MoveTo(centre + Vec2{95 * std::cos(a), 95 * std::sin(a)});
+    }
+    h.Release();
+  }
+  // Traces an arrow gesture found under root by name (copies included), segment by segment.
+  double Trace(const std::string& path, int segments) {
+    SCOPED_TRACE(path);
+    ArrowOrbitBtn* arrow = At(path)->GetComponent<ArrowOrbitBtn>();
+    double at = -1;
+    arrow->finishEvent.AddListener([&at] { at = Clock::Time(); });
+    EXPECT_TRUE(FramesUntil(h, [&] { return Alpha(path) > 0.99f; }, 3));
+    EXPECT_TRUE(h.Press("Canvas/" + path + "/Btns/Arrow0"));
+    for (int i = 0; i < segments; ++i) EXPECT_TRUE(h.DragTo("Canvas/" + path + "/Btns/Arrow" + std::to_string(i), 4));
+    h.Release();
+    EXPECT_GT(at, 0);
+    return at;
+  }
+  void Until(double t) { h.Seconds(t - Clock::Time()); }
+  void Shot(const std::string& name) {
+    h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-repairs-" + name + ".png");
+  }
+  PlayHarness h;
+  UIInteractiveManager* steps = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RepairsTest, PlugsWrenchScissorsDoughAndPaintToTheVictoryView) {
+  auto* plugGame = At("PlugGame")->GetComponent<DianXianGame>();
+  int ends = 0;
+  plugGame->finEvent.AddListener([&] { ++ends; });
+  h.Seconds(0.6);
+  auto plug = [&](const std::string& n) {
+    return At("PlugGame/Anchors/" + n + "Anchor/" + n)->GetComponent<DragItem>();
+  };
+  DragItem* green = plug("Green");
+  // The wrong socket first, then three right ones: one end.
+  const int wrong = Heard("错误音");
+  Plug("Red", "Blue");
+  EXPECT_EQ(Heard("错误音"), wrong + 1);
+  Plug("Red", "Red");
+  EXPECT_NEAR(Alpha("PlugGame/RedWire"), 1, 0.05f);
+  Plug("Blue", "Blue");
+  Shot("plugs");
+  Plug("Yellow", "Yellow");
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(steps->currentIndex, 1);
+  // A fourth plug still connects with its wire and success, and ends nothing.
+  const int small = Heard("小成功");
+  At("PlugGame/Sockets/Green")->GetComponent<JieXianZhuAnim>()->AnimPlay(green->GetObject());
+  h.Seconds(0.6);
+  EXPECT_EQ(Heard("小成功"), small + 1);
+  EXPECT_NEAR(Alpha("PlugGame/GreenWire"), 1, 0.05f);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(steps->currentIndex, 1);
+
+  // The wrench: the pad turns the first bolt in; its views swap and it hides.
+  EXPECT_EQ(Views("BoltIn"), std::make_pair(1.0f, 0.0f));
+  EXPECT_EQ(Views("BoltOut"), std::make_pair(0.0f, 1.0f));
+  auto* wrench = At("Wrench")->GetComponent<DragItem>();
+  ASSERT_TRUE(FramesUntil(h, [&] { return wrench->isActive; }, 3));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Press("Canvas/Wrench/Icon"));
+  ASSERT_TRUE(h.DragTo("Canvas/Bolts/BoltIn", 12));
+  h.Release();
+  h.Seconds(0.8);
+  Rub("Bolts/BoltIn/Pad", 4);
+  ASSERT_GE(At("Bolts/BoltIn/Pad")->GetComponent<RotatingTouchControl>()->completion, 1.0f);
+  h.Seconds(0.7);
+  EXPECT_EQ(Views("BoltIn"), std::make_pair(0.0f, 1.0f));
+  // The second bolt by the arrows: turns at 0, 0.5, 1 and 1.5 s, the views at 2 s, the wrench back at 2.1 s.
+  ASSERT_TRUE(FramesUntil(h, [&] { return !wrench->isInAction; }, 3));
+  ASSERT_TRUE(h.Press("Canvas/Wrench/Icon"));
+  ASSERT_TRUE(h.DragTo("Canvas/Bolts/BoltOut", 12));
+  h.Release();
+  h.Seconds(0.8);
+  EXPECT_EQ(Views("BoltOut"), std::make_pair(1.0f, 0.0f)) << "unscrewing shows the top once the wrench sits";
+  auto* out = At("Bolts/BoltOut")->GetComponent<BanShouLuoSiAnim2>();
+  int turns = -1;
+  At("Bolts/BoltRing")->GetComponent<ArrowOrbitBtn>()->finishEvent.AddListener([&] { turns = Heard("转螺丝"); });
+  const int back = Heard("daojuchuxian");
+  const double traced = Trace("Bolts/BoltRing", 8);
+  EXPECT_FALSE(out->Armed());
+  for (int k = 1; k < 4; ++k) {
+    Until(traced + 0.5 * k - 0.02);
+    EXPECT_EQ(Heard("转螺丝") - turns, k - 1) << k;
+    Until(traced + 0.5 * k + 0.02);
+    EXPECT_EQ(Heard("转螺丝") - turns, k) << k;
+  }
+  // A pad report of 1 now ends nothing more.
+  out->HandleValueAction(1);
+  Until(traced + 2.08);
+  EXPECT_EQ(Heard("daojuchuxian"), back);
+  Until(traced + 2.12);
+  EXPECT_EQ(Heard("daojuchuxian"), back + 1);
+  h.Seconds(0.5);
+  EXPECT_EQ(Heard("daojuchuxian"), back + 1);
+  EXPECT_EQ(Views("BoltOut"), std::make_pair(1.0f, 0.0f));
+  ASSERT_TRUE(FramesUntil(h, [&] { return wrench->isFinish; }, 3));
+  EXPECT_EQ(steps->currentIndex, 2);
+  EXPECT_GT(Alpha("Bolts/BoltOut"), 0.99f) << "the bolt out stays without HideWhenFinish";
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/time/Clock.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/interaction/DragItem.h"
+#include "src/interaction/ItemActionTrigger.h"
+#include "src/interaction/RotateBtn.h"
+#include "src/interaction/UIInteractiveManager.h"
+#include "src/scenes/stepgames/DianXianGame.h"
+#include "src/scenes/stepgames/LuoSiAnim.h"
+#include "tests/play/PlaySupport.h"
+
+// The wiring level played from its scene file: three wires, a screw in and one out, the chocolates.
+namespace {
+
+using namespace play;
+
+class WiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Wiring"));
+    h.Frames(2);
+    steps = At("Steps")->GetComponent<UIInteractiveManager>();
+    game = At("WireGame")->GetComponent<Lv2DianXianGame>();
+    game->finEvent.AddListener([this] { ++ends; });
+    h.Seconds(0.6);
+  }
+  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
+  float Alpha(const std::string& path) {
+    SceneObject* o = At(path);
+    EXPECT_NE(o, nullptr) << path;
+    auto* g = o ? o->GetComponent<CanvasGroup>() : nullptr;
+    return g ? g->Alpha() : 1.0f;
+  }
+  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
+  // Carries a wire end onto a post and lets go there.
+  void Plug(const std::string& end, const std::string& post) {
+    SCOPED_TRACE(end + " to " + post);
+    auto* drag = At("WireGame/Ends/" + end)->GetComponent<DragItem>();
+    ASSERT_TRUE(FramesUntil(h, [&] { return drag->isActive && !drag->isBackHomeAniming; }, 3));
+    ASSERT_TRUE(h.Press("Canvas/WireGame/Ends/" + end + "/Icon"));
+    ASSERT_TRUE(h.DragTo("Canvas/WireGame/Posts/" + post, 12));
+    h.Release();
+    h.Seconds(0.6);
+  }
+  // Circles the finger over a screw's pad for the given seconds.
+  void Rub(const std::string& screw, double seconds) {
+    Vec3 c = At(screw + "/Pad")->GetTransform()->Position();
+    Vec2 centre{667 + 100 * c.x, 375 - 100 * c.y};
+    h.Press(centre + Vec2{60, 0});
+    const double end = Clock::Time() + seconds;
+    for (int k = 1; Clock::Time() < end; ++k) {
+      const float a = 0.6f * static_cast<float>(k);
+      h.MoveTo(centre + Vec2{60 * std::cos(a), 60 * std::sin(a)});
+    }
+    h.Release();
+  }
+  // Each view's alpha, top then side.
+  std::pair<float, float> Views(const std::string& screw) { return {Alpha(screw + "/Top"), Alpha(screw + "/Side")}; }
+  PlayHarness h;
+  UIInteractiveManager* steps = nullptr;
+  Lv2DianXianGame* game = nullptr;
+  int ends = 0;
+};
+
+}  // namespace
+
+TEST_F(WiringTest, WiresScrewsAndChocolatesToTheVictoryView) {
+  // A carried end crackles on the next frame and every 0.5 s; letting go away from the posts stops it.
+  int crackle = Heard("电流");
+  ASSERT_TRUE(h.Press("Canvas/WireGame/Ends/Red/Icon"));
+  h.MoveTo(Vec2{500, 400});
+  h.Seconds(1.1);
+  EXPECT_EQ(Heard("电流") - crackle, 3);
+  h.Release();
+  crackle = Heard("电流");
+  h.Seconds(1.2);
+  EXPECT_EQ(Heard("电流"), crackle) << "the crackle stops at release";
+  EXPECT_EQ(game->count, 0);
+
+  // The wrong post: the error sound, the end flies home and that post leaves its list.
+  const int wrong = Heard("错误音");
+  Plug("Red", "Blue");
+  EXPECT_EQ(Heard("错误音"), wrong + 1);
+  auto* red = At("WireGame/Ends/Red")->GetComponent<DragItem>();
+  EXPECT_FALSE(red->isFinish);
+  EXPECT_EQ(red->Trigger()->targetTrans.size(), 2u);
+  EXPECT_NEAR(Alpha("WireGame/BlueWire"), 0, 0.01f);
+
+  // The right post: the wire shows with the small success; three make one end.
+  const int small = Heard("小成功");
+  Plug("Red", "Red");
+  EXPECT_EQ(Heard("小成功"), small + 1);
+  EXPECT_NEAR(Alpha("WireGame/RedWire"), 1, 0.05f);
+  EXPECT_EQ(red->GetObject()->GetComponent<CanvasGroup>()->Alpha(), 0);
+  EXPECT_TRUE(red->isFinish);
+  Plug("Blue", "Blue");
+  EXPECT_EQ(ends, 0);
+  Plug("Yellow", "Yellow");
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(steps->currentIndex, 1);
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-wiring-wires.png");
+
+  // The screws' views at the start: in shows its top, out its side; neither shows the drawn driver.
+  EXPECT_EQ(Views("ScrewIn"), std::make_pair(1.0f, 0.0f));
+  EXPECT_EQ(Views("ScrewOut"), std::make_pair(0.0f, 1.0f));
+  EXPECT_EQ(Alpha("ScrewIn/Driver"), 0);
+  auto* in = At("ScrewIn")->GetComponent<Lv2ShuGuiLuoSiAnim>();
+  auto* driver = At("Screwdriver")->GetComponent<DragItem>();
+  ASSERT_TRUE(FramesUntil(h, [&] { return driver->isActive; }, 3));
+  ASSERT_TRUE(h.Press("Canvas/Screwdriver/Icon"));
+  ASSERT_TRUE(h.DragTo("Canvas/ScrewIn", 12));
+  h.Release();
+  EXPECT_TRUE(in->Armed());
+  h.Seconds(0.75);
+  EXPECT_NEAR(Alpha("ScrewIn/Pad"), 1, 0.05f);
+  EXPECT_EQ(Alpha("ScrewIn/Driver"), 1);
+  auto* driverLook = driver->GetObject()->GetComponent<CanvasGroup>();
+  EXPECT_EQ(driverLook->Alpha(), 0) << "the drawn driver stands in for the dropped one";
+
+  // Pad reports under 0.5 s apart: one turn.
+  auto* pad = At("ScrewIn/Pad")->GetComponent<RotatingTouchControl>();
+  int reports = 0;
+  pad->ValueChangeEvent.AddListener([&](float) { ++reports; });
+  const int turns = Heard("转螺丝");
+  Rub("ScrewIn", 0.45);
+  EXPECT_GE(reports, 3);
+  EXPECT_EQ(Heard("转螺丝") - turns, 1);
+  // On to the end: the views change, the tool goes on 0.1 s later, once even if the pad reports again.
+  const int out = Heard("daojuchuxian");
+  const int smallNow = Heard("小成功");
+  Rub("ScrewIn", 1.2);
+  ASSERT_GE(pad->completion, 1.0f);
+  EXPECT_FALSE(in->Armed());
+  pad->ValueChangeEvent.Invoke(1.1f);
+  h.Seconds(0.6);
+  EXPECT_EQ(Views("ScrewIn"), std::make_pair(0.0f, 1.0f));
+  EXPECT_EQ(Heard("小成功"), smallNow + 1);
+  EXPECT_EQ(Heard("daojuchuxian"), out + 1);
+  EXPECT_EQ(driverLook->Alpha(), 1);
+
+  double driverHome = -1;
+  driver->finEvent.AddListener([&] { driverHome = Clock::Time(); });
+  // Screwing out: the top fades in and the side out after the drop; its views stay at the end.
+  ASSERT_TRUE(FramesUntil(h, [&] { return !driver->isInAction; }, 3));
+  ASSERT_TRUE(h.Press("Canvas/Screwdriver/Icon"));
+  ASSERT_TRUE(h.DragTo("Canvas/ScrewOut", 12));
+  h.Release();
+  h.Seconds(0.8);
+  EXPECT_EQ(Views("ScrewOut"), std::make_pair(1.0f, 0.0f));
+  Rub("ScrewOut", 2);
+  ASSERT_GE(At("ScrewOut/Pad")->GetComponent<RotatingTouchControl>()->completion, 1.0f);
+  h.Seconds(0.3);
+  EXPECT_EQ(Views("ScrewOut"), std::make_pair(1.0f, 0.0f));
+  EXPECT_EQ(Heard("daojuchuxian"), out + 2);
+
+  // The screwdriver home, the chocolates drop in, and their event 2.5 s later shows the victory view.
+  ASSERT_GT(driverHome, 0);
+  h.Seconds(driverHome + 2.45 - Clock::Time());
+  EXPECT_EQ(steps->currentIndex, 2);
+  EXPECT_FALSE(steps->isFinish);
+  h.Seconds(0.1);
+  EXPECT_TRUE(steps->isFinish) << "the chocolates' event 2.5 s after they start";
+  auto* victory = At("Victory")->GetComponent<ViewDisplay>();
+  ASSERT_TRUE(FramesUntil(h, [&] { return victory->isShowing(); }, 3));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Errors().front();
+}

@@ -1,0 +1,167 @@
+"""The publishing shell's templates: the recommended-game tile, the "new" badge, the two more-games
+lists and the reward lock overlay; and the pieces of the start canvases and play scenes built from
+them (exit and game-over dialogs, animated more-games buttons). Placeholder art."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import Ids, ROOT, at, full, image, obj, ref  # noqa: E402
+
+RES = os.path.join(ROOT, "assets", "resources")
+TILE = "publishing/RecommendedGameItem"
+BADGE = "publishing/MarkNew"
+
+
+def text(s, size=24, color=(0.2, 0.2, 0.3, 1)):
+    return {"Text": {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": list(color),
+                     "raycastTarget": False}}
+
+
+def tile(ids, name="Item", x=0, y=0, w=180, h=220):
+    pic = obj(ids, "Picture", at(0, 0, w - 20, w - 20), [image(color=[1, 1, 1, 1], ray=False)])
+    frame = obj(ids, "Frame", at(0, 0, w - 12, w - 12),
+                [image("Art/publishing/tile_frame", color=[1, 1, 1, 1], ray=False)])
+    pack = obj(ids, "ImagePack", at(0, 20, w - 20, w - 20), None, [pic, frame])
+    label = obj(ids, "Name", at(0, -(h // 2) + 18, w, 34), [text("")])
+    wait = obj(ids, "Wait", at(0, 20, 60, 60), [image("Art/publishing/wait", color=[0.6, 0.6, 0.7, 1], ray=False)],
+               active=False)
+    root = obj(ids, name, at(x, y, w, h), [image(color=[1, 1, 1, 0.01]), {"Button": {}}, {"CanvasGroup": {}}],
+               [pack, label, wait])
+    root["components"].append({"RecommendedGameDisplayItem": {
+        "image": {"ref": pic["id"], "type": "Image"}, "yuanJiao": {"ref": frame["id"], "type": "Image"},
+        "txt": {"ref": label["id"], "type": "Text"}, "imagePack": ref(pack), "waitImage": ref(wait)}})
+    return root
+
+
+def own_canvas(order=60):
+    # The lists and dialogs live under the start canvases, kept across scenes and drawn over them.
+    return {"Canvas": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}}
+
+
+def button(ids, name, x, y, w, h, label, color):
+    return obj(ids, name, at(x, y, w, h), [image(color=color), {"Button": {}}], [
+        obj(ids, "Label", full(), [text(label, 26, (1, 1, 1, 1))])])
+
+
+def view(ids, name, children, color, fade=True):
+    return obj(ids, name, full(), [image(color=color), {"CanvasGroup": {}},
+                                   {"ViewItemDisplay": {"displayAnimType": "Fade" if fade else "Scale"}}], children)
+
+
+def domestic_list(ids):
+    tops = [tile(ids, "Top%d" % (i + 1), -300 + 300 * i, 180) for i in range(3)]
+    grid = obj(ids, "Grid", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5], "size": [1000, 0]})
+    content = obj(ids, "Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [1000, 0]},
+                  None, [grid])
+    scroll = obj(ids, "Scroll", at(0, -160, 1040, 420), [image(color=[0.95, 0.95, 1, 1]), {"RectMask": {}},
+                                                           {"ScrollRect": {"content": ref(content), "horizontal": False}}],
+                 [content])
+    back = button(ids, "Back", 560, 300, 90, 90, "X", [0.85, 0.3, 0.3, 1])
+    panel = view(ids, "Panel", tops + [scroll, back], [1, 0.97, 0.9, 1], fade=False)
+    bg = view(ids, "BG", [], [0, 0, 0, 0.55])
+    root = obj(ids, "RecommendedGameList", full(), [own_canvas(), {"CanvasScaler": {}}, {"PointerReceiver": {}},
+                                                    {"RecommendedGameListCtrl": {}}], [bg, panel])
+    root["components"][3]["RecommendedGameListCtrl"] = {
+        "BGView": {"ref": bg["id"], "type": "ViewItemDisplay"}, "scaleView": {"ref": panel["id"], "type": "ViewItemDisplay"},
+        "backBtn": {"ref": back["id"], "type": "Button"}, "topViewItems": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tops],
+        "itemPrefab": {"asset": TILE}, "subViewContent": ref(grid), "ScrollViewContent": ref(content),
+        "markNew": {"asset": BADGE}}
+    return root
+
+
+def overseas_list(ids):
+    tops = [tile(ids, "Top%d" % (i + 1), -440 + 220 * i, 190) for i in range(5)]
+    grid = obj(ids, "Grid", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [1000, 0],
+                             "position": [0, -10]})
+    content = obj(ids, "Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [1000, 0]},
+                  None, [grid])
+    scroll = obj(ids, "Scroll", at(0, -170, 1100, 400), [image(color=[0.93, 0.97, 1, 1]), {"RectMask": {}},
+                                                           {"ScrollRect": {"content": ref(content), "horizontal": False}}],
+                 [content])
+    back = button(ids, "Back", 580, 310, 90, 90, "X", [0.85, 0.3, 0.3, 1])
+    center = obj(ids, "Center", {})
+    out = obj(ids, "Out", at(0, -1400, 10, 10))
+    panel = obj(ids, "Panel", at(0, -1400, 1240, 720), [image(color=[1, 1, 1, 1]), {"CanvasGroup": {}}],
+                tops + [scroll, back])
+    bg = obj(ids, "BG", full(), [image(color=[0, 0, 0, 0.55])], active=False)
+    root = obj(ids, "RecommendedGameList_HonorOverseas", full(), [own_canvas(), {"CanvasScaler": {}}, {"PointerReceiver": {}}, {"RecommendedGameListCtrl_HonorOverseas": {
+        "backBtn": {"ref": back["id"], "type": "Button"}, "BG": ref(bg), "moveItem": ref(panel),
+        "centerPos": ref(center), "outScreenPos": ref(out),
+        "topViewItems": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tops],
+        "itemPrefab": {"asset": TILE}, "subViewContent": ref(grid), "ScrollViewContent": ref(content),
+        "markNew": {"asset": BADGE}}}], [bg, center, out, panel])
+    return root
+
+
+def dialog(ids, kind, name):
+    """An exit or game-over dialog with three tiles; kind is the component's type name."""
+    tiles = [tile(ids, "Item%d" % (i + 1), -260 + 260 * i, 40) for i in range(3)]
+    back = button(ids, "Back", 420, 230, 80, 80, "X", [0.85, 0.3, 0.3, 1])
+    children = tiles + [back]
+    fields = {"backBtn": {"ref": back["id"], "type": "Button"},
+              "displayItems": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tiles]}
+    if kind != "GameOverWithRecommendedGame":
+        quit_btn = button(ids, "Exit", -140, -200, 220, 80, "退出 Quit", [0.4, 0.5, 0.9, 1])
+        children.append(quit_btn)
+        fields["exitBtn"] = {"ref": quit_btn["id"], "type": "Button"}
+    if kind == "ExitWithRecommendedGame_HonorOverseas":
+        more = button(ids, "MoreGame", 140, -200, 220, 80, "More Games", [0.3, 0.7, 0.4, 1])
+        more2 = button(ids, "MoreGame2", 0, -290, 220, 60, "More", [0.3, 0.6, 0.5, 1])
+        children += [more, more2]
+        fields["moreGameBtn"] = {"ref": more["id"], "type": "Button"}
+        fields["moreGameBtn2"] = {"ref": more2["id"], "type": "Button"}
+    panel = view(ids, "Panel", [obj(ids, "Card", at(0, 0, 960, 600), [image(color=[1, 0.97, 0.9, 1])])] + children,
+                 [1, 1, 1, 0], fade=False)
+    bg = view(ids, "BG", [], [0, 0, 0, 0.55])
+    fields["BGView"] = {"ref": bg["id"], "type": "ViewItemDisplay"}
+    fields["scaleView"] = {"ref": panel["id"], "type": "ViewItemDisplay"}
+    return obj(ids, name, full(), [own_canvas(70), {"CanvasScaler": {}}, {"PointerReceiver": {}}, {kind: fields}],
+               [bg, panel])
+
+
+def anim_button(ids, kind, name, x, y):
+    """An animated more-games button: a tab that slides to its place, then a strip of three tiles."""
+    start1 = obj(ids, "Start1", at(-400, 0, 10, 10))
+    start2 = obj(ids, "Start2", at(-400, -150, 10, 10))
+    end2 = obj(ids, "End2", at(60, -150, 10, 10))
+    tab = obj(ids, "Tab", at(0, 0, 160, 70), [image(color=[1, 0.6, 0.2, 1]), {"CanvasGroup": {}}],
+              [obj(ids, "Label", full(), [text("More", 24, (1, 1, 1, 1))])])
+    tiles = [tile(ids, "Item%d" % (i + 1), -130 + 130 * i, 0, 120, 150) for i in range(3)]
+    strip = obj(ids, "Strip", at(60, -150, 400, 170), [image(color=[1, 1, 1, 0.9]), {"CanvasGroup": {}}], tiles)
+    fields = {"moveItem1": ref(tab), "startPos1": ref(start1), "endPos1": ref(tab), "moveItem2": ref(strip),
+              "startPos2": ref(start2), "endPos2": ref(end2),
+              "items": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tiles]}
+    return obj(ids, name, at(x, y, 10, 10), [{"CanvasGroup": {}}, {kind: fields}], [start1, start2, end2, tab, strip])
+
+
+def reward_overlay(ids):
+    return obj(ids, "RewardAdBtnPrefab", at(0, 0, 160, 160), [image(color=[0.1, 0.1, 0.2, 0.55]), {"Button": {}}], [
+        obj(ids, "VideoIcon", at(0, 0, 120, 90), [image("Art/publishing/reward_video", color=[1, 0.85, 0.2, 1], ray=False)])])
+
+
+def badge(ids):
+    return obj(ids, "MarkNew", at(70, 70, 64, 36), [image(color=[0.95, 0.2, 0.2, 1], ray=False)],
+               [obj(ids, "Label", full(), [text("NEW", 18, (1, 1, 1, 1))])])
+
+
+def write(path, root):
+    with open(os.path.join(RES, path + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"objects": [root]}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    write(TILE, tile(Ids(0)))
+    write(BADGE, badge(Ids(0)))
+    write("publishing/RecommendedGameList", domestic_list(Ids(0)))
+    write("publishing/RecommendedGameList_HonorOverseas", overseas_list(Ids(0)))
+    write("RewardAdBtnPrefab", reward_overlay(Ids(0)))
+    write("publishing/MoreGameBtnAnim", anim_button(Ids(0), "MoreGameBtnAnim", "MoreGameBtnAnim", 0, 0))
+    write("publishing/MoreGameBtnAnim_guoNei", anim_button(Ids(0), "MoreGameBtnAnim_guoNei", "MoreGameBtnAnim_guoNei", 0, 0))
+    for kind in ("GameOverWithRecommendedGame", "ExitWithRecommendedGame", "ExitWithRecommendedGame_HonorOverseas"):
+        write("publishing/" + kind, dialog(Ids(0), kind, kind))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,185 @@
+"""Puts the publishing shell's buttons into the scenes of the build: the more-games lists and the
+dialogs under the start canvases, a "ShellButtons" canvas in Start (more-games, language, rate,
+anti-addiction, age badge, back key), one in Map (back key, rate-us, more-games) and a "ShellPack"
+canvas in the story levels (back key, Like, more-games, two video-locked stickers, the no-video
+notice). Run again after a scene changed: what it added before is replaced, nothing else is touched."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import Ids, SCENES, at, full, image, obj, ref  # noqa: E402
+from publishing_templates import anim_button, button, dialog, text, tile  # noqa: E402
+
+LEVELS = ["Level1", "Level2"]
+OVERLAYS = ("Praise", "Mark", "CoinFlight", "MarkEffect", "Guide", "CountDown", "PhotoPanel", "Preview", "Victory")
+DIALOGS = ("ExitWithRecommendedGame", "GameOverWithRecommendedGame", "ExitWithRecommendedGame_HonorOverseas")
+
+
+def corner(x, y, w, h, ax, ay):
+    return {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "position": [x, y], "size": [w, h]}
+
+
+def shell_canvas(ids, name, children, order=20):
+    return obj(ids, name, full(), [{"Canvas": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}},
+                                   {"CanvasScaler": {}}, {"PointerReceiver": {}}], children)
+
+
+def small(ids, name, rect, label, color, comps=(), active=True):
+    b = obj(ids, name, rect, [image(color=color), {"Button": {}}] + list(comps),
+            [obj(ids, "Label", full(), [text(label, 20, (1, 1, 1, 1))])], active=active)
+    return b
+
+
+def load(name):
+    with open(os.path.join(SCENES, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save(name, scene):
+    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump(scene, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def root(scene, name):
+    for o in scene["objects"]:
+        if o["name"] == name:
+            return o
+    raise SystemExit("no root object %s" % name)
+
+
+def replace_root(scene, new, before=None):
+    scene["objects"] = [o for o in scene["objects"] if o["name"] != new["name"]]
+    at_index = len(scene["objects"])
+    if before:
+        at_index = [o["name"] for o in scene["objects"]].index(before)
+    scene["objects"].insert(at_index, new)
+
+
+def component(o, kind):
+    for c in o["components"]:
+        if kind in c:
+            return c[kind]
+    raise SystemExit("%s has no %s" % (o["name"], kind))
+
+
+def find(o, name):
+    if o["name"] == name:
+        return o
+    for c in o.get("children", []):
+        f = find(c, name)
+        if f:
+            return f
+    return None
+
+
+def start(ids):
+    scene = load("Start")
+    domestic = root(scene, "Canvas_Start_Honor")
+    overseas = root(scene, "Canvas_Start_Honor_overseas")
+    component(domestic, "Canvas_Start_Honor")["moreGameViewPrefab"] = {"asset": "publishing/RecommendedGameList"}
+    component(overseas, "Canvas_Start_Honor_overseas")["moreGameViewPrefab"] = {
+        "asset": "publishing/RecommendedGameList_HonorOverseas"}
+    for canvas, kinds in ((domestic, DIALOGS[:2]), (overseas, DIALOGS[2:])):
+        canvas["children"] = [c for c in canvas["children"] if c["name"] not in DIALOGS]
+        canvas["children"] += [dialog(ids, k, k) for k in kinds]
+
+    privacy_text = find(root(scene, "Canvas"), "PrivacyTextBtn")
+    blue, green, grey = [0.3, 0.55, 0.95, 1], [0.3, 0.75, 0.4, 1], [0.5, 0.5, 0.6, 1]
+    pack_children = [small(ids, n, full(), "更多", blue, [{"MoreGameBtn": {}}], active=False)
+                     for n in ("google_tavq", "google_brsn", "oppoGame", "honor", "honor_海外")]
+    guonei = anim_button(ids, "MoreGameBtnAnim_guoNei", "MoreGameBtnAnim_国内", 0, 0)
+    guonei["components"][0]["CanvasGroup"] = {"alpha": 0, "blocksRaycasts": False}
+    view = obj(ids, "LanguageView", at(0, 0, 520, 300), [image(color=[1, 0.97, 0.9, 1])], [
+        small(ids, "Chinese", at(-120, 20, 200, 90), "中文", blue, [{"MyChangeLanguageButton": {"languageType": "Chinese"}}]),
+        small(ids, "English", at(120, 20, 200, 90), "English", blue, [{"MyChangeLanguageButton": {"languageType": "English"}}]),
+        small(ids, "Close", at(0, -100, 160, 60), "OK", grey)])
+    language_btn = small(ids, "LanguageBtn", corner(210, -80, 110, 110, 0, 1), "语言 Lang", green)
+    language = obj(ids, "MyLanguageSelectPack", full(), [{"MyLanguageSelectPack": {
+        "view": ref(view), "showBtn": {"ref": language_btn["id"], "type": "Button"},
+        "closeBtn": {"ref": view["children"][2]["id"], "type": "Button"}}}], [language_btn, view])
+    switch = obj(ids, "PrivacyTextSwitch", {}, [{"EnableWithADTypeManager2": {"runWhenWake": True, "displayGOs": [
+        {"ADType": "All", "companyType": "all", "disableGOList": [ref(privacy_text)]},
+        {"ADType": "Google", "companyType": "all", "enableGOList": [ref(privacy_text)]},
+        {"ADType": "HonorHaiWai", "companyType": "all", "enableGOList": [ref(privacy_text)]}]}}])
+    children = [
+        small(ids, "MoreGameBtn", corner(90, -80, 110, 110, 0, 1), "更多游戏", blue, [{"MoreGameBtn": {}}]),
+        small(ids, "MoreGameBtn2", corner(90, -200, 110, 90, 0, 1), "更多 2", blue, [{"MoreGameBtn2": {}}]),
+        language,
+        small(ids, "LikeBtn", corner(330, -80, 110, 110, 0, 1), "好评 Rate", green, [{"LikeBtn": {}}]),
+        small(ids, "FCMBtn", corner(450, -80, 110, 110, 0, 1), "防沉迷", grey, [{"CanvasGroup": {"alpha": 0}}, {"FCMBtn": {}}]),
+        obj(ids, "VivoShiLingYouXi", corner(90, -320, 100, 70, 0, 1),
+            [image(color=[0.95, 0.6, 0.2, 1], ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
+             {"VivoShiLingYouXi": {}}], [obj(ids, "Label", full(), [text("8+", 24, (1, 1, 1, 1))])]),
+        anim_button(ids, "MoreGameBtnAnim", "MoreGameBtnAnim", -520, -260),
+        obj(ids, "StartViewMoreGameDisplay", corner(160, 240, 10, 10, 0, 0), [{"StartViewMoreGameDisplay": {}}], [
+            small(ids, "oppoGame", at(0, 0, 140, 100), "游戏中心", blue, [{"MoreGameBtn": {}}], active=False), guonei]),
+        obj(ids, "MoreGamePackDisplay", corner(-100, 250, 140, 100, 1, 0), [{"MoreGamePackDisplay": {}}], pack_children),
+        obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]),
+        switch,
+    ]
+    # Before the ad manager's canvas, so the privacy-text switch has run when the manager starts.
+    replace_root(scene, shell_canvas(ids, "ShellButtons", children), before="ADCanvas")
+    save("Start", scene)
+
+
+def map_scene(ids):
+    scene = load("Map")
+    cancel = small(ids, "Cancel", at(-130, -120, 200, 80), "以后 Later", [0.5, 0.5, 0.6, 1])
+    commit = small(ids, "Commit", at(130, -120, 200, 80), "好评 Rate", [0.3, 0.75, 0.4, 1])
+    close = small(ids, "Close", at(300, 150, 70, 70), "X", [0.85, 0.3, 0.3, 1])
+    rate = obj(ids, "RateUs", full(), [image(color=[0, 0, 0, 0.55]), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}], [
+        obj(ids, "Card", at(0, 0, 700, 400), [image(color=[1, 0.97, 0.9, 1])],
+            [obj(ids, "Title", at(0, 80, 600, 120), [text("喜欢这个游戏吗? Do you like the game?", 30)]),
+             cancel, commit, close])])
+    rate["components"].append({"RateUsCtrl": {"comitBtn": {"ref": commit["id"], "type": "Button"},
+                                              "cancelBtn1": {"ref": cancel["id"], "type": "Button"},
+                                              "cancelBtn2": {"ref": close["id"], "type": "Button"}}})
+    more = small(ids, "MoreGameBtn", corner(80, -55, 100, 90, 0, 1), "更多游戏", [0.3, 0.55, 0.95, 1])
+    more_root = obj(ids, "MoreGameBtn_huaWeiHaiWai", full(), [{"MoreGameBtn_huaWeiHaiWai": {
+        "moreGameBtn": {"ref": more["id"], "type": "Button"}}}], [more])
+    slot = obj(ids, "RotateSlot", corner(200, -60, 100, 110, 0, 1), None, [tile(ids, "Item", 0, 0, 90, 100)])
+    dange = obj(ids, "DanGeMoreGameBtn", full(), [{"DanGeMoreGameBtn": {
+        "rotateSlot": ref(slot), "item": {"ref": slot["children"][0]["id"], "type": "RecommendedGameDisplayItem"}}}], [slot])
+    children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]), more_root, dange, rate]
+    replace_root(scene, shell_canvas(ids, "ShellButtons", children, order=30))
+    save("Map", scene)
+
+
+def level(ids, name):
+    scene = load(name)
+    locks = [obj(ids, "Sticker%d" % i, corner(-60, -150 - 100 * (i - 1), 90, 90, 1, 0.5),
+                 [image("Art/publishing/sticker%d" % i, color=[1, 0.8, 0.9, 1]), {"Button": {}},
+                  {"RewardBtn": {"typeKey": "sticker"}}]) for i in (1, 2)]
+    notice = obj(ids, "MissRewardView", full(), [image(color=[0, 0, 0, 0.5]), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
+                                                {"MissRewardView": {}}], [
+        small(ids, "Ok", at(0, -80, 200, 80), "好的 OK", [0.3, 0.55, 0.95, 1]),
+        obj(ids, "Text", at(0, 60, 700, 100), [text("视频还没准备好 No video yet", 30, (1, 1, 1, 1))])])
+    watch = small(ids, "WatchBtn", corner(-60, -60, 100, 60, 1, 0.5), "视频 Video", [1, 0.6, 0.2, 1],
+                  [{"CanvasGroup": {}}, {"RewardBtnEnable": {}}])
+    more2 = small(ids, "MoreGameBtn2", corner(-60, 30, 90, 80, 1, 0.5), "更多", [0.3, 0.55, 0.95, 1],
+                  [{"MoreGameBtn2": {}}], active=False)
+    switch = obj(ids, "MoreGameSwitch", {}, [{"EnableWithADTypeManager": {"displayGOs": [
+        {"ADType": t, "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
+    children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "BackToMap"}}]),
+                small(ids, "Like", corner(-60, 120, 90, 80, 1, 0.5), "好评 Like", [0.3, 0.75, 0.4, 1], [{"LikeBtn2": {}}]),
+                more2, switch, watch] + locks + [notice]
+    # Inside the level's canvas, under its overlays (photo mode, victory, guide), which stay on top.
+    canvas = root(scene, "Canvas")
+    canvas["children"] = [c for c in canvas["children"] if c["name"] != "ShellPack"]
+    names = [c["name"] for c in canvas["children"]]
+    overlays = [names.index(n) for n in OVERLAYS if n in names]
+    canvas["children"].insert(min(overlays) if overlays else len(names), obj(ids, "ShellPack", full(), None, children))
+    save(name, scene)
+
+
+def main():
+    start(Ids(31000))
+    map_scene(Ids(31000))
+    for name in LEVELS:
+        level(Ids(31000), name)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,511 @@
+#!/usr/bin/env python3
+"""Writes the step-game scenes of the generic map: FruitCut, HulaHoop, Wiring and Repairs.
+
+    python3 tools/scenegen/stepgames.py            # all four
+    python3 tools/scenegen/stepgames.py FruitCut   # one
+
+Art is labelled placeholders where no picture exists yet; sound names are the shared vocabulary."""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import (Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
+                    victory_of, write)
+
+
+def cg(alpha=1.0, rays=True):
+    f = {}
+    if alpha != 1.0:
+        f["alpha"] = alpha
+    if not rays:
+        f["blocksRaycasts"] = False
+    return {"CanvasGroup": f}
+
+
+def label(ids, text, size=30, color=(0.25, 0.2, 0.35, 1), rect=None):
+    return obj(ids, "Label", rect if rect is not None else full(),
+               [{"Text": {"text": text, "fontSize": size, "alignment": "MiddleCenter", "color": list(color),
+                          "raycastTarget": False}}])
+
+
+def title(ids, text):
+    return obj(ids, "Title", at(0, 330, 760, 70),
+               [{"Text": {"text": text, "fontSize": 44, "alignment": "MiddleCenter", "color": [0.3, 0.25, 0.45, 1],
+                          "raycastTarget": False}}])
+
+
+def arrow_row(ids, name, x, y, angle, n=3, step=90):
+    """A straight row of n arrow segments through (x, y) pointing along angle (degrees)."""
+    a = math.radians(angle)
+    segs = []
+    for i in range(n):
+        off = (i - (n - 1) / 2) * step
+        img = obj(ids, "Image", {"size": [80, 80]}, [image("Art/arrow", [1, 0.75, 0.2, 1])])
+        segs.append(obj(ids, "Arrow%d" % i, {"position": [round(off * math.cos(a), 1), round(off * math.sin(a), 1)],
+                                             "size": [80, 80], "rotation": [0, 0, round(angle + 90, 1)]},
+                        [cg()], [img]))
+    btns = obj(ids, "Btns", {"size": [300, 300]}, None, segs)
+    return obj(ids, name, at(x, y, 300, 300), [cg(), {"ArrowOrbitBtn": {"btnParent": ref(btns)}}], [btns])
+
+
+def path(ids, name, points, leg=0.6, mover=None):
+    pts = [obj(ids, "P%d" % k, at(px, py, 10, 10)) for k, (px, py) in enumerate(points)]
+    f = {"posArray": [ref(p) for p in pts], "timeArray": [0] + [leg] * (len(points) - 1), "UniformSpeed": False}
+    if mover:
+        f["moveTran"] = ref(mover)
+    return obj(ids, name, {}, [{"UIMovePath": f}], pts)
+
+
+# --- FruitCut ---------------------------------------------------------------------------------
+FRUITS = [
+    # part: (fruit, colour, strokes as (arrow angle, knife path))
+    [("Apple", "Art/apple", [0.95, 0.35, 0.3, 1], 2)],
+    [("Orange", "Art/Fruit/orange", [1, 0.65, 0.2, 1], 2), ("Pear", "Art/Fruit/pear", [0.75, 0.85, 0.35, 1], 2)],
+    [("Melon", "Art/Fruit/melon", [0.4, 0.75, 0.35, 1], 3), ("Kiwi", "Art/Fruit/kiwi", [0.55, 0.45, 0.25, 1], 2)],
+    [("Lemon", "Art/Fruit/lemon", [1, 0.9, 0.3, 1], 2), ("Peach", "Art/Fruit/peach", [1, 0.7, 0.6, 1], 2),
+     ("Grape", "Art/grape", [0.6, 0.4, 0.8, 1], 2)],
+]
+LOOK_NAMES = ["整个 whole", "一刀 one cut", "两刀 two cuts", "三刀 three cuts"]
+STROKE_ANGLES = [-90, 0, -45]  # down, across, slanting
+
+
+def fruit_cut():
+    ids = Ids(1000)
+    camera, canvas, pieces = shared()
+    victory = victory_of(pieces)
+    floor = obj(ids, "Floor", full(), [image(None, [0.98, 0.93, 0.82, 1], ray=False)])
+    board = obj(ids, "Board", at(0, -10, 720, 460), [image("Art/panel", [0.8, 0.62, 0.42, 1], ray=False)])
+    top = obj(ids, "TopUI", full(), None, [title(ids, "切水果 Fruit cutting")])
+    rest = obj(ids, "KnifeRest", at(470, -40, 20, 20))
+    knife = obj(ids, "Knife", at(470, -40, 70, 200), [image("Art/Fruit/knife", [0.8, 0.82, 0.88, 1], ray=False)])
+    parts = []
+    for p, fruits in enumerate(FRUITS):
+        ctrls = []
+        xs = [0] if len(fruits) == 1 else [-160 + 320 * k / (len(fruits) - 1) for k in range(len(fruits))]
+        if len(fruits) == 3:
+            xs = [-220, 0, 220]
+        for k, (fname, sprite, colour, strokes) in enumerate(fruits):
+            x = round(xs[k])
+            looks = []
+            for s in range(strokes + 1):
+                look = obj(ids, "Look%d" % s, at(0, 0, 200, 200),
+                           [image(sprite if s == 0 else sprite + "_cut%d" % s, colour, ray=False), cg()],
+                           [label(ids, LOOK_NAMES[s], 22, rect=at(0, -120, 220, 30))])
+                looks.append(look)
+            btns, paths = [], []
+            for s in range(strokes):
+                ang = STROKE_ANGLES[s]
+                btns.append(arrow_row(ids, "Arrow%d" % s, 0, 0, ang))
+                a = math.radians(ang)
+                pts = [(round(x - 130 * math.cos(a)), round(-130 * math.sin(a) - 10)),
+                       (round(x + 130 * math.cos(a)), round(130 * math.sin(a) - 10))]
+                paths.append(path(ids, "Cut%d" % s, pts, 0.6, knife))
+            fruit = obj(ids, fname, at(x, -10, 220, 220),
+                        [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
+                         {"Lv2QieShuiGuoItemCtrl": {"BtnArray": [{"ref": b["id"]} for b in btns],
+                                                    "movePathArray": [{"ref": q["id"]} for q in paths],
+                                                    "DisplayArray": [ref(lk) for lk in looks],
+                                                    "dao": ref(knife), "defPos": ref(rest)}}],
+                        looks + btns)
+            # Paths live in canvas space, beside the fruit, so a fruit's fade does not hide its waypoints.
+            ctrls.append((fruit, paths))
+        part = obj(ids, "Part%d" % (p + 1), full(),
+                   [{"Lv2QieShuiGuoCtrl": {"itemCtrls": [{"ref": f["id"]} for f, _ in ctrls]}}],
+                   [f for f, _ in ctrls] + [q for _, ps in ctrls for q in ps])
+        parts.append(part)
+    game = obj(ids, "FruitGame", full(), [{"UniversalGameManager": {
+        "part1Ctrl": {"ref": parts[0]["id"]}, "part2Ctrl": {"ref": parts[1]["id"]},
+        "part3Ctrl": {"ref": parts[2]["id"]}, "part4Ctrl": {"ref": parts[3]["id"]}}}], parts)
+    canvas["children"] = [floor, board, top, game, rest, knife] + pieces + [particle_manager(ids)]
+    start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(game, "Play", "UniversalGameManager"),
+                                                        "delayTime": 0.5}}])
+    return write("FruitCut", [camera, canvas, start])
+
+
+# --- HulaHoop ---------------------------------------------------------------------------------
+def progress_bar(ids, y=318):
+    fill = obj(ids, "Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]},
+               [image("Art/button", [0.55, 0.85, 0.5, 1], ray=False)])
+    area = obj(ids, "Fill Area", full(), None, [fill])
+    bar = obj(ids, "ProgressBar", at(0, y, 540, 40),
+              [image("Art/button", [0.2, 0.2, 0.35, 0.8], ray=False), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+               {"Slider": {"fillRect": ref(fill), "interactable": False}}], [area])
+    bar["components"].append({"ProgressBar": {"slider": ref(bar), "IsInstance": True}})
+    return bar
+
+
+def home_button(ids, scene="Map"):
+    btn = obj(ids, "HomeBtn", at(-600, 300, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1])],
+              [obj(ids, "House", at(0, 4, 76, 76), [image("Art/PetHouse/house", ray=False)])])
+    btn["components"] += [{"Button": {"onClick": [{"target": ref(btn), "method": "ToScence", "arg": scene}]}},
+                          {"SceneChangeCtrl": {}}]
+    return btn
+
+
+def hula_hoop():
+    ids = Ids(1000)
+    camera, canvas, pieces = shared()
+    floor = obj(ids, "Floor", full(), [image(None, [0.85, 0.93, 0.98, 1], ray=False)])
+    lanes, ends = [], {}
+    for side, x in (("Left", -330), ("Right", 330)):
+        track = obj(ids, side + "Track", at(x, 30, 120, 420), [image("Art/panel", [1, 1, 1, 0.45], ray=False)])
+        start_ = obj(ids, side + "Start", at(x, 230, 10, 10))
+        end_ = obj(ids, side + "End", at(x, -150, 10, 10))
+        lanes += [track, start_, end_]
+        ends[side] = (start_, end_)
+    hops = {}
+    buttons = {}
+    for side, x, colour in (("Left", -330, [0.95, 0.45, 0.4, 1]), ("Right", 330, [0.4, 0.6, 0.95, 1])):
+        hop = obj(ids, "Hop", full(), [image("Art/circle", colour, ray=False),
+                                       {"UIJumpAnim": {"autoStart": False, "isLoop": False, "jumpPower": 20}}],
+                  [label(ids, "左 Left" if side == "Left" else "右 Right", 26, (1, 1, 1, 1))])
+        hops[side] = hop
+        buttons[side] = obj(ids, side + "Btn", at(x, -250, 150, 150),
+                            [image("Art/circle", [1, 1, 1, 0.01]), {"Lv4WangBtn": {}}], [hop])
+    templates = {}
+    for side, colour in (("Left", [1, 0.6, 0.3, 1]), ("Right", [0.5, 0.7, 1, 1])):
+        templates[side] = obj(ids, side + "Item", at(0, 0, 90, 90),
+                              [image("Art/star", colour, ray=False), cg(), {"Lv4WangItem": {"isLeft": side == "Left"}}],
+                              active=False)
+    praise = [obj(ids, "Praise%d" % i, at(0, 0, 420, 80),
+                  [{"Text": {"text": t, "fontSize": 50, "alignment": "MiddleCenter", "color": [1, 0.8, 0.2, 1],
+                             "raycastTarget": False}}, cg()], active=False)
+              for i, t in enumerate(["棒! Good!", "真棒! Great!", "好厉害! Well done!"])]
+    oops = obj(ids, "Oops", at(0, 0, 420, 80),
+               [{"Text": {"text": "哎呀! Oops!", "fontSize": 50, "alignment": "MiddleCenter", "color": [1, 0.5, 0.45, 1],
+                          "raycastTarget": False}}, cg()], active=False)
+    words = obj(ids, "Templates", full(), None, [templates["Left"], templates["Right"]] + praise + [oops])
+    body = obj(ids, "Body", at(0, -20, 180, 300), [image("Art/bear", [1, 1, 1, 1], ray=False)])
+    left_hand = obj(ids, "LeftHand", at(-110, 40, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
+    right_hand = obj(ids, "RightHand", at(110, 40, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
+    left_arm = obj(ids, "LeftArm", {}, None, [left_hand])
+    right_arm = obj(ids, "RightArm", {}, None, [right_hand])
+    left_hand_pos = obj(ids, "LeftHandPos", at(-190, 80, 10, 10))
+    right_hand_pos = obj(ids, "RightHandPos", at(190, 80, 10, 10))
+    left_ball = obj(ids, "LeftHoop", at(-120, -60, 160, 160), [image("Art/ring", [1, 0.4, 0.6, 1], ray=False)])
+    right_ball = obj(ids, "RightHoop", at(120, -60, 160, 160), [image("Art/ring", [0.3, 0.8, 0.5, 1], ray=False)])
+    person = obj(ids, "Character", full(), None,
+                 [body, left_ball, right_ball, left_arm, right_arm, left_hand_pos, right_hand_pos])
+    msg_from = obj(ids, "MsgStart", at(0, 140, 10, 10))
+    msg_to = obj(ids, "MsgEnd", at(0, 250, 10, 10))
+    star_to = obj(ids, "StarEnd", at(290, 318, 10, 10))
+    items = obj(ids, "Items", full())
+    bar = progress_bar(ids)
+    game = obj(ids, "WangGame", full(), [cg()],
+               lanes + [person, buttons["Left"], buttons["Right"], items, msg_from, msg_to, star_to, words])
+    game["components"].append({"Lv4WangGame": {
+        "prefabLeft": ref(templates["Left"]), "prefabRight": ref(templates["Right"]),
+        "line1StartPos": ref(ends["Left"][0]), "line1EndPos": ref(ends["Left"][1]),
+        "line2StartPos": ref(ends["Right"][0]), "line2EndPos": ref(ends["Right"][1]),
+        "leftBtn": ref(buttons["Left"]), "rightBtn": ref(buttons["Right"]),
+        "leftBall": ref(left_ball), "rightBall": ref(right_ball), "teachPos": ref(buttons["Left"]),
+        "itemParent": ref(items), "successEffectArray": [ref(w) for w in praise], "falureEffect": ref(oops),
+        "markLeftStartPos": ref(buttons["Left"]), "markRightStartPos": ref(buttons["Right"]), "markEndPos": ref(star_to),
+        "msgStartPos": ref(msg_from), "msgEndPos": ref(msg_to),
+        "leftHand": ref(left_hand), "rightHand": ref(right_hand),
+        "leftHandPos": ref(left_hand_pos), "rightHandPos": ref(right_hand_pos)}})
+    # No victory view: the game only stops, and the home button leads back to the map all along.
+    shared_pieces = [p for p in pieces if p["name"] != "Victory"]
+    canvas["children"] = [floor, game, bar, home_button(ids)] + shared_pieces + [particle_manager(ids)]
+    # Late enough that the first item is in its window when the tutorial freezes the world.
+    start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(game, "Play", "Lv4WangGame"),
+                                                        "delayTime": 1.6}}])
+    return write("HulaHoop", [camera, canvas, start])
+
+
+# --- Wiring and Repairs: shared pieces ------------------------------------------------------------
+def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False, auto=False, tag=None, reach=90):
+    icon = obj(ids, "Icon", full(), [image(sprite, color)], [label(ids, tag, 22, (1, 1, 1, 1))] if tag else None)
+    pic = obj(ids, "DragPicture", full(), [image(sprite, color, ray=False)])
+    t = {"targetTrans": [ref(x_) for x_ in targets], "distance": reach}
+    if in_order:
+        t["IsTriggerInOrder"] = True
+    trig = obj(ids, "Trigger", {}, [{"ItemActionTrigger": t}])
+    fields = {"UIIcon": ref(icon), "DragImage": ref(pic), "AutoPlay": auto}
+    return obj(ids, name, at(x, y, size, size), [{"Canvas": {}}, cg(), {"DragItem": fields}, {"DragItemAnimReceiver": {}}],
+               [icon, pic, trig])
+
+
+def screw_piece(ids, name, x, y, kind, extra=None):
+    """A screw with its two views, the slot for the tool, the pad and (screwdriver kinds) the drawn tool."""
+    top = obj(ids, "Top", at(0, 0, 110, 110), [image("Art/circle", [0.75, 0.75, 0.8, 1], ray=False), cg()],
+              [label(ids, "十 top", 24)])
+    side = obj(ids, "Side", at(0, 0, 60, 130), [image("Art/panel", [0.6, 0.6, 0.66, 1], ray=False), cg()],
+               [label(ids, "侧 side", 18)])
+    slot = obj(ids, "Slot", at(0, 40, 10, 10))
+    pad = obj(ids, "Pad", at(0, 0, 280, 280), [image("Art/ring", [1, 0.8, 0.3, 0.6]), cg(),
+                                              {"RotatingTouchControl": {"durationTime": 1, "ShowProgressBar": False}}],
+              [label(ids, "转一转 circle", 22, rect=at(0, -160, 240, 30))])
+    children = [side, top, slot]
+    fields = {"luoSiFuShi": ref(top), "luoSiCeShi": ref(side), "rotatingTouchControl": {"ref": pad["id"]}}
+    if kind.startswith("Lv2"):
+        frames = [obj(ids, "F%d" % k, full(), [image("Art/Tools/screwdriver%d" % k, [0.5, 0.5, 0.6, 1], ray=False), cg()])
+                  for k in range(3)]
+        anim = obj(ids, "Frames", full(), [{"UIFrameAnim": {"imgs": [ref(f) for f in frames], "autoStart": False}}], frames)
+        driver = obj(ids, "Driver", at(0, 60, 60, 160), [cg()], [anim])
+        children.append(driver)
+        fields.update({"slot": ref(slot), "luoSiDao": ref(driver), "luoSiDaoAnim": {"ref": anim["id"]}})
+    else:
+        holder = obj(ids, "Holder", at(0, 0, 10, 10), None, [])
+        children.append(holder)
+        fields.update({"dragItemRotateSlot": ref(holder), "dragItemSlot": ref(holder)})
+        slot["rect"] = at(0, 0, 10, 10)
+    if extra:
+        fields.update(extra)
+    children.append(pad)
+    piece = obj(ids, name, at(x, y, 140, 140),
+                [cg(), {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}},
+                 {kind: fields}], children)
+    return piece, pad
+
+
+def steps_of(ids, names):
+    steps = {n: obj(ids, n, {}, [{"UIInteractiveItem": {}}]) for n in names}
+    mark = obj(ids, "Mark", at(600, 320, 70, 70), [image("Art/tick", ray=False)], active=False)
+    seq = obj(ids, "Steps", {}, [{"UIInteractiveManager": {"AutoPlayFirst": True, "effectWhenFinish": True,
+                                                           "MarkWhenFinish": True, "mark": ref(mark),
+                                                           "ShakeWhenDisable2": False}}],
+              [steps[n] for n in names])
+    return steps, seq, mark
+
+
+WIRE_COLOURS = {"Red": [0.9, 0.3, 0.3, 1], "Blue": [0.3, 0.5, 0.95, 1], "Yellow": [0.95, 0.8, 0.2, 1],
+                "Green": [0.35, 0.8, 0.4, 1]}
+
+
+# --- Wiring ---------------------------------------------------------------------------------------
+def wiring():
+    ids = Ids(1000)
+    camera, canvas, pieces = shared()
+    victory = victory_of(pieces)
+    floor = obj(ids, "Floor", full(), [image(None, [0.9, 0.92, 0.86, 1], ray=False)])
+    top = obj(ids, "TopUI", full(), None, [title(ids, "接电线 Wiring")])
+    board = obj(ids, "Board", at(-40, 90, 760, 320), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])
+    names = ["Red", "Blue", "Yellow"]
+    post_y = {"Blue": 200, "Yellow": 90, "Red": -20}
+    posts, ends, anchors, lines, wires = [], [], [], [], []
+    for i, n in enumerate(names):
+        y = [200, 90, -20][i]
+        dx, dy = 280 - (-320), post_y[n] - y
+        wire_pic = obj(ids, n + "Wire", {"position": [-20, (y + post_y[n]) / 2], "size": [round(math.hypot(dx, dy)), 16],
+                                         "rotation": [0, 0, round(math.degrees(math.atan2(dy * 0.8, dx)), 1)]},
+                       [image(None, WIRE_COLOURS[n], ray=False), cg()])
+        wires.append(wire_pic)
+        posts.append(obj(ids, n, at(280, post_y[n], 90, 90),
+                         [image("Art/circle", WIRE_COLOURS[n], ray=False), {"Lv2JieXianZhuAnim": {"xian": ref(wire_pic)}}],
+                         [label(ids, {"Red": "红", "Blue": "蓝", "Yellow": "黄"}[n], 26, (1, 1, 1, 1))]))
+        anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)]))
+    for i, n in enumerate(names):
+        y = [200, 90, -20][i]
+        ends.append(drag_item(ids, n, -240, y, "Art/button", WIRE_COLOURS[n], posts, 80, auto=True, reach=55))
+        line_img = obj(ids, n + "LineImage", at(0, 0, 10, 12), [image(None, WIRE_COLOURS[n], ray=False)])
+        lines.append(line_img)
+    line_mgrs = [obj(ids, n + "Line", {}, [{"DrawLineManager": {"image": ref(lines[i]), "startPos": ref(anchors[i]),
+                                                                   "endPos": ref(ends[i])}}])
+                 for i, n in enumerate(names)]
+    for i, post in enumerate(posts):
+        j = names.index(post["name"])
+        post["components"][1]["Lv2JieXianZhuAnim"]["dragLine"] = {"ref": line_mgrs[j]["id"]}
+    for i, e in enumerate(ends):
+        e["components"][2]["DragItem"]["ChildActionStartEvent"] = [call(line_mgrs[i], "Show", "DrawLineManager")]
+    wire_game = obj(ids, "WireGame", full(), [cg(), {"Lv2DianXianGame": {
+        "dragItems": [{"ref": e["id"]} for e in ends], "guidePos1": ref(ends[0]), "guidePos2": ref(posts[names.index("Red")])}}],
+        wires + anchors + [obj(ids, "Posts", full(), None, posts)] + lines + [obj(ids, "Ends", full(), None, ends)])
+
+    screw_in, pad_in = screw_piece(ids, "ScrewIn", -160, -200, "Lv2ShuGuiLuoSiAnim")
+    screw_out, pad_out = screw_piece(ids, "ScrewOut", 120, -200, "Lv2ShuGuiLuoSiAnim2")
+    driver = drag_item(ids, "Screwdriver", -520, -240, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1],
+                       [screw_in, screw_out], 110, in_order=True, tag="起子")
+
+    box = obj(ids, "ChocolateBox", at(470, -200, 300, 150), [image("Art/panel", [0.55, 0.35, 0.2, 1], ray=False)])
+    places = [obj(ids, "Place%d" % k, at(390 + 80 * k, -200, 10, 10)) for k in range(3)]
+    chocs = [obj(ids, "Chocolate%d" % k, at(390 + 80 * k, 230, 70, 70),
+                 [image("Art/Food/chocolate", [0.45, 0.25, 0.12, 1], ray=False)]) for k in range(3)]
+    choc_game = obj(ids, "Chocolates", full(), [{"Lv2QiaoKeLiFangRuAnim": {
+        "items": [ref(c) for c in chocs], "posArray": [ref(p_) for p_ in places]}}], [box] + places + chocs)
+
+    steps, seq, mark = steps_of(ids, ["Wires", "Screws", "Chocolates"])
+    wire_game["components"][1]["Lv2DianXianGame"]["finEvent"] = [call(steps["Wires"], "NextStep"),
+                                                                  call(driver, "Play", "DragItem")]
+    driver["components"][2]["DragItem"]["finEvent"] = [call(steps["Screws"], "NextStep"),
+                                                       call(choc_game, "Play", "Lv2QiaoKeLiFangRuAnim")]
+    choc_game["components"][0]["Lv2QiaoKeLiFangRuAnim"]["finEvent"] = [call(steps["Chocolates"], "NextStep"),
+                                                                        call(victory, "Victory", "VictoryView")]
+    canvas["children"] = [floor, board, top, wire_game, choc_game, screw_in, screw_out, driver, seq, mark,
+                          progress_bar(ids)] + line_mgrs + pieces + [particle_manager(ids)]
+    start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(wire_game, "Play", "Lv2DianXianGame"),
+                                                        "delayTime": 0.5}}])
+    return write("Wiring", [camera, canvas, start])
+
+
+# --- Repairs ----------------------------------------------------------------------------------------
+def panel(ids, name, children, shown=False):
+    return obj(ids, name, full(), [cg(), {"ViewItemDisplay": {"HideAtStart": not shown, "displayAnimType": "Fade",
+                                                              "SoundDelayTime": -1}}], children)
+
+
+def ring(ids, name, x, y, r=120, n=8):
+    segs = []
+    for i in range(n):
+        t = math.pi / 2 - i * 2 * math.pi / n
+        img = obj(ids, "Image", {"size": [70, 70]}, [image("Art/arrow", [1, 0.8, 0.2, 1])])
+        segs.append(obj(ids, "Arrow%d" % i, {"position": [round(r * math.cos(t), 1), round(r * math.sin(t), 1)],
+                                             "size": [70, 70], "rotation": [0, 0, round(math.degrees(t) - 180, 1)]},
+                        [cg()], [img]))
+    btns = obj(ids, "Btns", {"size": [2 * r + 80, 2 * r + 80]}, None, segs)
+    return obj(ids, name, at(x, y, 2 * r + 80, 2 * r + 80), [cg(), {"ArrowOrbitBtn": {"btnParent": ref(btns)}}], [btns])
+
+
+PAINT_COLOURS = [[0.95, 0.35, 0.35, 1], [0.35, 0.8, 0.4, 1], [0.35, 0.55, 0.95, 1]]
+
+
+def repairs():
+    ids = Ids(1000)
+    camera, canvas, pieces = shared()
+    victory = victory_of(pieces)
+    floor = obj(ids, "Floor", full(), [image(None, [0.95, 0.9, 0.84, 1], ray=False)])
+    top = obj(ids, "TopUI", full(), None, [title(ids, "修理工 Repairs")])
+
+    # 1. Four plugs, each hanging from its anchor; three connections end the step.
+    names = ["Red", "Blue", "Yellow", "Green"]
+    socket_y = {"Green": 200, "Red": 90, "Blue": -20, "Yellow": -130}
+    anchors, sockets, wires = [], [], []
+    for i, n in enumerate(names):
+        y = 200 - 110 * i
+        plug = drag_item(ids, n, 80, 0, "Art/button", WIRE_COLOURS[n], [], 80, reach=55)
+        anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)],
+                           [plug]))
+    for n in ["Green", "Red", "Blue", "Yellow"]:
+        i = names.index(n)
+        y0 = 200 - 110 * i
+        dx, dy = 280 - (-320), socket_y[n] - y0
+        wires.append(obj(ids, n + "Wire", {"position": [-20, (y0 + socket_y[n]) / 2], "size": [round(math.hypot(dx, dy)), 16],
+                                           "rotation": [0, 0, round(math.degrees(math.atan2(dy * 0.8, dx)), 1)]},
+                         [image(None, WIRE_COLOURS[n], ray=False), cg()]))
+        sockets.append(obj(ids, n, at(280, socket_y[n], 90, 90), [image("Art/circle", WIRE_COLOURS[n], ray=False)],
+                           [label(ids, {"Red": "红", "Blue": "蓝", "Yellow": "黄", "Green": "绿"}[n], 26, (1, 1, 1, 1))]))
+    line_img = obj(ids, "LineImage", at(0, 0, 10, 12), [image(None, [1, 1, 1, 1], ray=False)])
+    line = obj(ids, "PlugLine", {}, [{"DrawLineManager": {"image": ref(line_img)}}])
+    plugs = [a["children"][-1] for a in anchors]
+    plug_game = obj(ids, "PlugGame", full(),
+                    [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
+                     {"DianXianGame": {"dragItems": [{"ref": p_["id"]} for p_ in plugs],
+                                       "jieXianZhuArray": [ref(s_) for s_ in sockets],
+                                       "colors": [WIRE_COLOURS[n] for n in names],
+                                       "finDianXianArray": [ref(w) for w in wires],
+                                       "drawLineManager": {"ref": line["id"]}}}],
+                    [obj(ids, "Board", at(-20, 35, 760, 440), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])]
+                    + wires + [obj(ids, "Sockets", full(), None, sockets), line_img]
+                    + [obj(ids, "Anchors", full(), None, anchors)])
+    # The plugs hang 80 units right of their anchors.
+
+    # 2. The wrench: a bolt in by the pad, a bolt out by the ring of arrows (its pad live too).
+    bolt_in, _ = screw_piece(ids, "BoltIn", -200, 40, "BanShouLuoSiAnim")
+    bolt_out, _ = screw_piece(ids, "BoltOut", 220, 40, "BanShouLuoSiAnim2")
+    arrows = ring(ids, "BoltRing", 220, 40)
+    arrows["components"][1]["ArrowOrbitBtn"]["finishEvent"] = [call(bolt_out, "ArrowOrbitBtnEnd", "BanShouLuoSiAnim2")]
+    bolts = panel(ids, "Bolts", [bolt_in, bolt_out, arrows])
+    wrench = drag_item(ids, "Wrench", -540, -240, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 110,
+                       in_order=True, tag="扳手")
+    # Reaching a bolt "plays" it: nothing for the first, the arrows for the second.
+    trig = wrench["children"][2]["components"][0]["ItemActionTrigger"]
+    trig["msgTargetGOs"] = [ref(bolt_in), ref(arrows)]
+    trig["msgName"] = "Play"
+
+    # 3. The scissors along two lines.
+    blade1 = obj(ids, "Blade1", {"size": [26, 110], "pivot": [0.5, 0.1]}, [image("Art/panel", [0.75, 0.78, 0.88, 1], ray=False)])
+    blade2 = obj(ids, "Blade2", {"size": [26, 110], "pivot": [0.5, 0.1]}, [image("Art/panel", [0.65, 0.68, 0.8, 1], ray=False)])
+    blades = obj(ids, "Blades", at(0, 0, 100, 100), [{"JianDaoCtrl": {"item1": ref(blade1), "item2": ref(blade2)}}],
+                 [blade1, blade2])
+    scissors = obj(ids, "Scissors", at(-450, 200, 100, 120),
+                   [cg(), {"ViewItemDisplay": {"displayAnimType": "Scale", "SoundDelayTime": -1}}], [blades])
+    paper = obj(ids, "Paper", at(0, 40, 620, 360), [image("Art/panel", [1, 1, 1, 1], ray=False)])
+    cut_lines, cut_arrows, cut_paths = [], [], []
+    for k, y in enumerate([120, -40]):
+        cut_lines.append(obj(ids, "Line%d" % k, at(0, y, 520, 6), [image("Art/dashes", [0.4, 0.4, 0.5, 1], ray=False)]))
+        cut_arrows.append(arrow_row(ids, "CutArrow%d" % k, 0, y, 0, n=4, step=120))
+        cut_paths.append(path(ids, "CutPath%d" % k, [(-260, y), (0, y), (260, y)], 0.8))
+    cutter = obj(ids, "Cutter", full(), [{"JianDaoWithArrowBtn": {
+        "jianDaoTran": ref(scissors), "btns": [{"ref": a["id"]} for a in cut_arrows],
+        "movePaths": [{"ref": q["id"]} for q in cut_paths]}}])
+    cutting = panel(ids, "Cutting", [paper] + cut_lines + cut_paths + cut_arrows + [scissors, cutter])
+
+    # 4. The dough, rolled down, up, down.
+    doughs = [obj(ids, "Dough%d" % k, at(0, 20, 260 + 60 * k, 200 - 40 * k),
+                  [image("Art/cloud", [0.98, 0.9, 0.72, 1], ray=False), cg()],
+                  [label(ids, ["面团 dough", "压一下 rolled once", "压两下 rolled twice", "饼 flat"][k], 22)])
+              for k in range(4)]
+    up_pos = obj(ids, "PinUp", at(0, 170, 10, 10))
+    down_pos = obj(ids, "PinDown", at(0, -130, 10, 10))
+    pin = obj(ids, "RollingPin", at(0, 170, 360, 50),
+              [image("Art/panel", [0.8, 0.6, 0.35, 1], ray=False), cg(),
+               {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}}],
+              [label(ids, "擀面杖 rolling pin", 20)])
+    flour = obj(ids, "Flour", at(0, 20, 10, 10), [{"ParticleSystem": {
+        "duration": 1, "looping": False, "playOnAwake": False, "startLifetime": [0.5, 1], "startSpeed": [0.5, 1.5],
+        "startSize": [0.1, 0.2], "startColor": "#FFFFFFFF", "maxParticles": 40, "rateOverTime": 0,
+        "bursts": [{"time": 0, "count": 30}], "shape": "Circle", "shapeRadius": 1, "sprite": "Particle/sparkle",
+        "sortingOrder": 20}}], active=False)
+    down_tpl = arrow_row(ids, "DownArrow", 230, 20, -90)
+    up_tpl = arrow_row(ids, "UpArrow", 230, 20, 90)
+    down_tpl["active"] = False
+    up_tpl["active"] = False
+    roller = obj(ids, "Roller", full(), [{"GanMianCtrl": {
+        "ganMianZhang": ref(pin), "displayArray": [ref(d) for d in doughs], "IsGanMianZhangHideWhenFinish": True,
+        "UpPos": ref(up_pos), "BottomPos": ref(down_pos), "liZi": {"ref": flour["id"]},
+        "upArrowPrefab": ref(up_tpl), "downArrowPrefab": ref(down_tpl)}}], [down_tpl, up_tpl])
+    rolling = panel(ids, "Rolling", doughs + [up_pos, down_pos, flour, pin, roller])
+
+    # 5. Six parts of a picture in three colours.
+    parts = []
+    for k in range(6):
+        x, y = -150 + 150 * (k % 3), 110 - 150 * (k // 3)
+        looks = [obj(ids, "Colour%d" % c, full(), [image("Art/panel", PAINT_COLOURS[c], ray=False)]) for c in range(3)]
+        parts.append(obj(ids, "Part%d" % k, at(x, y, 150, 150),
+                         [image("Art/panel", [0.92, 0.92, 0.92, 1], ray=False), {"BoxCollider": {"size": [150, 150]}},
+                          {"YouQiItem": {"colorTrans": [ref(lk) for lk in looks]}}],
+                         looks + [label(ids, str(k + 1), 30)]))
+    picture = obj(ids, "Picture", full(), None, parts)
+    buttons = [obj(ids, "Colour%d" % c, at(-480, 160 - 130 * c, 100, 100), [image("Art/circle", PAINT_COLOURS[c])])
+               for c in range(3)]
+    palette = obj(ids, "Palette", full(), None, buttons)
+    splash = obj(ids, "Splash", at(0, 0, 10, 10), [{"ParticleSystem": {
+        "duration": 0.3, "looping": False, "playOnAwake": False, "startLifetime": [0.2, 0.4], "startSpeed": [0.5, 1],
+        "startSize": [0.08, 0.15], "startColor": "#FFFFFFFF", "maxParticles": 20, "rateOverTime": 0,
+        "bursts": [{"time": 0, "count": 6}], "shape": "Circle", "shapeRadius": 0.2, "sprite": "Particle/sparkle",
+        "sortingOrder": 25}}])
+    bucket = obj(ids, "Bucket", at(0, 0, 80, 80), [image("Art/Tools/bucket", [0.9, 0.6, 0.3, 1], ray=False)], [splash])
+    fin_btn = obj(ids, "FinishBtn", at(480, -200, 120, 120), [image("Art/tick", [0.3, 0.8, 0.4, 1]), {"Button": {}}])
+    painter = obj(ids, "PaintGame", full(),
+                  [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
+                   {"YouQiTongGame": {"ColorSelectBtns": [ref(b) for b in buttons], "dragItem": ref(bucket),
+                                      "finBtn": {"ref": fin_btn["id"]}, "tiShiPos1": ref(buttons[0]),
+                                      "tiShiPos2": ref(parts[1])}}],
+                  [picture, palette, fin_btn, bucket])
+
+    steps, seq, mark = steps_of(ids, ["Plugs", "Wrench", "Scissors", "Dough", "Paint"])
+    plug_game["components"][2]["DianXianGame"]["finEvent"] = [
+        call(steps["Plugs"], "NextStep"), call(bolts, "Show", "ViewItemDisplay"), call(wrench, "Play", "DragItem")]
+    wrench["components"][2]["DragItem"]["finEvent"] = [
+        call(steps["Wrench"], "NextStep"), call(bolts, "Hide", "ViewItemDisplay"),
+        call(cutting, "Show", "ViewItemDisplay"), call(cutter, "Play", "JianDaoWithArrowBtn")]
+    cutter["components"][0]["JianDaoWithArrowBtn"]["finEvent"] = [
+        call(steps["Scissors"], "NextStep"), call(cutting, "Hide", "ViewItemDisplay"),
+        call(rolling, "Show", "ViewItemDisplay"), call(roller, "Play", "GanMianCtrl")]
+    roller["components"][0]["GanMianCtrl"]["finEvent"] = [
+        call(steps["Dough"], "NextStep"), call(rolling, "Hide", "ViewItemDisplay"), call(painter, "Play", "YouQiTongGame")]
+    painter["components"][2]["YouQiTongGame"]["finEvent"] = [
+        call(steps["Paint"], "NextStep"), call(victory, "Victory", "VictoryView")]
+    canvas["children"] = ([floor, top, plug_game, line, bolts, cutting, rolling, painter, wrench, seq, mark,
+                           progress_bar(ids)] + pieces + [particle_manager(ids)])
+    start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(plug_game, "Play", "DianXianGame"),
+                                                        "delayTime": 0.5}}])
+    return write("Repairs", [camera, canvas, start])
+
+
+SCENES = {"FruitCut": fruit_cut, "HulaHoop": hula_hoop, "Wiring": wiring, "Repairs": repairs}
+
+if __name__ == "__main__":
+    for name in (sys.argv[1:] or list(SCENES)):
+        print("wrote", SCENES[name]())
