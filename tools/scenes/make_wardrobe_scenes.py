@@ -161,14 +161,14 @@ def wardrobe(level2):
                      {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]}
 
     canvas_kids, roots = borrowed(level2)
-    # The stage between the photo panel's buttons; over the frames, under the frame buttons.
+    # The stage between the photo panel's buttons.
     zoom_touch = sc.obj("ZoomArea", rect(0, 20, 700, 380), [image(None, [1, 1, 1, 0.01]), ("TouchAreaBase", {})], key="ZoomArea")
-    zoom_slider = sc.obj("ZoomSlider", rect(590, 0, 50, 360), [image("Art/button", [1, 1, 1, 0.5]),
+    zoom_slider = sc.obj("ZoomSlider", rect(540, -10, 50, 340), [image("Art/button", [1, 1, 1, 0.5]),
                                                                ("Slider", {"direction": "BottomToTop", "handleRect": None,
                                                                            "value": 0.5})], [
         sc.obj("Handle", rect(0, 0, 70, 70), [image("Art/circle", [1, 0.8, 0.35, 1])], key="ZoomHandle")], key="ZoomSlider")
     zoom_slider["components"][1]["Slider"]["handleRect"] = R("ZoomHandle")
-    zoom_word = sc.obj("ZoomHint", rect(590, 215, 160, 50), [text("放大 Zoom", 26)])
+    zoom_word = sc.obj("ZoomHint", rect(540, 200, 170, 50), [text("放大 Zoom", 26)])
     for o in canvas_kids:
         if o["name"] == "PhotoPanel":
             o["components"].append({"ScreenShotScale": {
@@ -176,9 +176,8 @@ def wardrobe(level2):
                 "ItemArray": [{"Item": R("Balloon"), "PosA": R("BalloonLow"), "PosB": R("BalloonHigh")}],
                 "touchArea": R("ZoomArea"), "scaleSlider": R("ZoomSlider")}})
             group = o["children"][0]
-            kids = group["children"]
-            at = next(i for i, ch in enumerate(kids) if ch["name"] == "Frames") + 1
-            group["children"] = kids[:at] + [zoom_touch] + kids[at:] + [zoom_slider, zoom_word]
+            # First in the group, so they fade in with the panel; the frames over them take no touches.
+            group["children"] = [zoom_touch, zoom_slider, zoom_word] + group["children"]
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Bear")
     title = sc.obj("Title", rect(0, 330, 420, 70), [text("衣柜 Wardrobe", 44)] + photo_hidden)
