@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ class HulaHoopTest : public ::testing::Test {
   PlayHarness h;
   Lv4WangGame* game = nullptr;
   double played = 0;
-  std::vector<Cue> cues;
+  std::deque<Cue> cues;  // a deque: tests hold references to cues while new ones arrive
 };
 
 }  // namespace
@@ -188,4 +189,19 @@ TEST_F(HulaHoopTest, TheGameDestroyedInItsTutorialSetsTheScaleBack) {
   Destroy(game->GetObject());
   h.Frame();
   EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
+}
+
+// Without praise words a hit says so once, naming the game, and still counts.
+TEST_F(HulaHoopTest, AnEmptyPraiseListIsOneErrorAndTheHitsStillCount) {
+  game->successEffectArray.clear();
+  Frame();
+  RunUntilAge(cues[0], 1.8);
+  PressLane(true);
+  Run(2.1);
+  EXPECT_EQ(game->score, 1);
+  game->AddScore();
+  Run(2.1);
+  EXPECT_EQ(game->score, 2);
+  EXPECT_EQ(h.Logs().ErrorCount(), 1);
+  EXPECT_TRUE(h.Logs().ContainsError("Lv4WangGame WangGame"));
 }

@@ -168,4 +168,106 @@ TEST_F(RepairsTest, PlugsWrenchScissorsDoughAndPaintToTheVictoryView) {
   ASSERT_TRUE(FramesUntil(h, [&] { return wrench->isFinish; }, 3));
   EXPECT_EQ(steps->currentIndex, 2);
   EXPECT_GT(Alpha("Bolts/BoltOut"), 0.99f) << "the bolt out stays without HideWhenFinish";
+
+  // The scissors: for each line they jump to its start, its arrow shows, and they snip along it.
+  Shot("bolts");
+  auto* cutter = At("Cutting/Cutter")->GetComponent<JianDaoWithArrowBtn>();
+  for (int line = 0; line < 2; ++line) {
+    SCOPED_TRACE(line);
+    const std::string n = std::to_string(line);
+    const std::string arrow = "Cutting/CutArrow" + n;
+    ASSERT_TRUE(FramesUntil(h, [&] { return cutter->index == line + 1; }, 3));
+    const double jump = Clock::Time();
+    Until(jump + 0.55);
+    EXPECT_LT(Vec3::Distance(W("Cutting/Scissors"), W("Cutting/CutPath" + n + "/P0")), 0.02f) << "at the line's start";
+    const int snips = Heard("剪子");
+    const double cut = Trace(arrow, 4);
+    Until(cut + 0.8);
+    if (line == 0) Shot("scissors");
+    EXPECT_LT(Vec3::Distance(W("Cutting/Scissors"), W("Cutting/CutPath" + n + "/P1")), 0.05f) << "halfway along";
+    Until(cut + 1.55);
+    EXPECT_EQ(Heard("剪子") - snips, 4) << "a snip every 0.5 s along the 1.6 s line";
+    Until(cut + 1.65);
+    h.Seconds(1);
+    EXPECT_EQ(Heard("剪子") - snips, 4) << "the snips stop with the line";
+  }
+  ASSERT_TRUE(FramesUntil(h, [&] { return steps->currentIndex == 3; }, 2));
+
+  // The dough: down, up, down, each stroke a flatter picture.
+  const char* ends_[] = {"Rolling/PinDown", "Rolling/PinUp", "Rolling/PinDown"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const std::string arrow = std::string("Rolling/Roller/") + (k % 2 ? "UpArrow" : "DownArrow");
+    ASSERT_TRUE(FramesUntil(h, [&] {
+      SceneObject* o = At(arrow);
+      return o && o->GetComponent<ArrowOrbitBtn>() && Alpha(arrow) > 0.99f;
+    }, 3)) << arrow;
+    const int smallAt = Heard("小成功");
+    const double rolled = Trace(arrow, 3);
+    Until(rolled + 0.3);
+    EXPECT_GT(Vec3::Distance(W("Rolling/RollingPin"), W(ends_[k])), 0.05f) << "still rolling";
+    Until(rolled + 0.97);
+    EXPECT_EQ(Heard("小成功"), smallAt);
+    Until(rolled + 1.03);
+    EXPECT_LT(Vec3::Distance(W("Rolling/RollingPin"), W(ends_[k])), 0.02f);
+    EXPECT_EQ(Heard("小成功"), smallAt + 1);
+    Until(rolled + 1.55);
+    EXPECT_NEAR(Alpha("Rolling/Dough" + std::to_string(k + 1)), 1, 0.02f);
+    Until(rolled + 2.05);
+    EXPECT_NEAR(Alpha("Rolling/Dough" + std::to_string(k)), 0, 0.02f);
+    // The used copy stays; the next one comes from the other template.
+    Destroy(At(arrow));
+    h.Frame();
+  }
+  ASSERT_TRUE(FramesUntil(h, [&] { return steps->currentIndex == 4; }, 2)) << "0.8 s after the pin hides";
+
+  // Paint: nothing before a colour; a touch on two parts colours both; the cursor only while held.
+  auto* paint = At("PaintGame")->GetComponent<YouQiTongGame>();
+  ASSERT_TRUE(FramesUntil(h, [&] { return paint->isPlaying; }, 2));
+  h.Seconds(0.5);
+  const int oks = Heard("ok");
+  ASSERT_TRUE(h.Press("Canvas/PaintGame/Picture/Part0"));
+  h.Frames(3);
+  EXPECT_EQ(Heard("ok"), oks);
+  EXPECT_FALSE(At("PaintGame/Bucket")->ActiveSelf());
+  h.Release();
+  h.Seconds(2.1);
+  EXPECT_LT(Vec3::Distance(Guide::Instance()->hand->Position(), W("PaintGame/Palette/Colour0")), 0.3f)
+      << "the hint points at the colours first";
+  ASSERT_TRUE(h.Tap("Canvas/PaintGame/Palette/Colour1"));
+  EXPECT_EQ(paint->colorIndex, 1);
+  h.Seconds(2.1);
+  EXPECT_LT(Vec3::Distance(Guide::Instance()->hand->Position(), W("PaintGame/Picture/Part1")), 0.3f)
+      << "then at the picture";
+  const Vec2 border = (h.ScreenPointOf("Canvas/PaintGame/Picture/Part0") + h.ScreenPointOf("Canvas/PaintGame/Picture/Part1")) * 0.5f;
+  h.Press(border);
+  h.Frame();
+  EXPECT_TRUE(At("PaintGame/Picture/Part0/Colour1")->ActiveSelf());
+  EXPECT_TRUE(At("PaintGame/Picture/Part1/Colour1")->ActiveSelf());
+  EXPECT_FALSE(At("PaintGame/Picture/Part2/Colour1")->ActiveSelf());
+  EXPECT_TRUE(At("PaintGame/Bucket")->ActiveSelf());
+  EXPECT_TRUE(paint->GuideIsOver);
+  Shot("paint");
+  h.Release();
+  h.Frame();
+  EXPECT_FALSE(At("PaintGame/Bucket")->ActiveSelf());
+  // Another colour replaces the first.
+  ASSERT_TRUE(h.Tap("Canvas/PaintGame/Palette/Colour2"));
+  ASSERT_TRUE(h.Tap("Canvas/PaintGame/Picture/Part0"));
+  EXPECT_TRUE(At("PaintGame/Picture/Part0/Colour2")->ActiveSelf());
+  EXPECT_FALSE(At("PaintGame/Picture/Part0/Colour1")->ActiveSelf());
+  // The finish button ends the step once.
+  int finished = 0;
+  paint->finEvent.AddListener([&] { ++finished; });
+  ASSERT_TRUE(h.Tap("Canvas/PaintGame/FinishBtn"));
+  ASSERT_TRUE(h.Tap("Canvas/PaintGame/FinishBtn"));
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(steps->isFinish);
+  auto* victory = At("Victory")->GetComponent<ViewDisplay>();
+  ASSERT_TRUE(FramesUntil(h, [&] { return victory->isShowing(); }, 3));
+  Shot("victory");
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
+  ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 10));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Errors().front();
 }

@@ -408,6 +408,7 @@ def repairs():
     bolts = panel(ids, "Bolts", [bolt_in, bolt_out, arrows])
     wrench = drag_item(ids, "Wrench", -540, -240, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 110,
                        in_order=True, tag="扳手")
+    wrench["components"].append({"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}})
     # Reaching a bolt "plays" it: nothing for the first, the arrows for the second.
     trig = wrench["children"][2]["components"][0]["ItemActionTrigger"]
     trig["msgTargetGOs"] = [ref(bolt_in), ref(arrows)]
@@ -454,13 +455,14 @@ def repairs():
     roller = obj(ids, "Roller", full(), [{"GanMianCtrl": {
         "ganMianZhang": ref(pin), "displayArray": [ref(d) for d in doughs], "IsGanMianZhangHideWhenFinish": True,
         "UpPos": ref(up_pos), "BottomPos": ref(down_pos), "liZi": {"ref": flour["id"]},
-        "upArrowPrefab": ref(up_tpl), "downArrowPrefab": ref(down_tpl)}}], [down_tpl, up_tpl])
-    rolling = panel(ids, "Rolling", doughs + [up_pos, down_pos, flour, pin, roller])
+        "upArrowPrefab": ref(up_tpl), "downArrowPrefab": ref(down_tpl)}}])
+    templates = obj(ids, "Templates", full(), None, [down_tpl, up_tpl])
+    rolling = panel(ids, "Rolling", doughs + [up_pos, down_pos, flour, pin, templates, roller])
 
     # 5. Six parts of a picture in three colours.
     parts = []
     for k in range(6):
-        x, y = -150 + 150 * (k % 3), 110 - 150 * (k // 3)
+        x, y = -150 + 150 * (k % 3), 110 - 190 * (k // 3)
         looks = [obj(ids, "Colour%d" % c, full(), [image("Art/panel", PAINT_COLOURS[c], ray=False)]) for c in range(3)]
         parts.append(obj(ids, "Part%d" % k, at(x, y, 150, 150),
                          [image("Art/panel", [0.92, 0.92, 0.92, 1], ray=False), {"BoxCollider": {"size": [150, 150]}},
@@ -488,7 +490,7 @@ def repairs():
     plug_game["components"][2]["DianXianGame"]["finEvent"] = [
         call(steps["Plugs"], "NextStep"), call(bolts, "Show", "ViewItemDisplay"), call(wrench, "Play", "DragItem")]
     wrench["components"][2]["DragItem"]["finEvent"] = [
-        call(steps["Wrench"], "NextStep"), call(bolts, "Hide", "ViewItemDisplay"),
+        call(steps["Wrench"], "NextStep"), call(bolts, "Hide", "ViewItemDisplay"), call(wrench, "Hide", "ViewItemDisplay"),
         call(cutting, "Show", "ViewItemDisplay"), call(cutter, "Play", "JianDaoWithArrowBtn")]
     cutter["components"][0]["JianDaoWithArrowBtn"]["finEvent"] = [
         call(steps["Scissors"], "NextStep"), call(cutting, "Hide", "ViewItemDisplay"),

@@ -46,11 +46,9 @@ void JianDaoWithArrowBtn::OnCreated() {
     if (p && jianDaoTran) p->moveTran = jianDaoTran;
 }
 
-bool JianDaoWithArrowBtn::PathsMatch() const {
-  if (movePaths.size() < btns.size()) return false;
-  for (size_t i = 0; i < btns.size(); ++i)
-    if (!btns[i] || !movePaths[i] || movePaths[i]->posArray.empty() || !movePaths[i]->posArray[0]) return false;
-  return true;
+// A traced arrow removes itself, so only the line about to be cut is checked.
+bool JianDaoWithArrowBtn::LineReady(size_t i) const {
+  return i < movePaths.size() && btns[i] && movePaths[i] && !movePaths[i]->posArray.empty() && movePaths[i]->posArray[0];
 }
 
 void JianDaoWithArrowBtn::Play() {
@@ -66,7 +64,7 @@ void JianDaoWithArrowBtn::ShowNext() {
     Finish();
     return;
   }
-  if (!PathsMatch()) {
+  if (!LineReady(static_cast<size_t>(index))) {
     Log::Error("JianDaoWithArrowBtn " + GetObject()->Name() + ": a line has no arrow or no path; the scissors step is skipped");
     index = static_cast<int>(btns.size());
     Finish();

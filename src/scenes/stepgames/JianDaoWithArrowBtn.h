@@ -28,7 +28,7 @@ class JianDaoWithArrowBtn : public Component {
   static void Register();
 
  private:
-  bool PathsMatch() const;
+  bool LineReady(size_t i) const;
 };
 
 // A rolling pin rolled down and up by arrows; each stroke flattens the dough one stage.

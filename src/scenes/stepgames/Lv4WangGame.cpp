@@ -32,9 +32,23 @@ void Lv4WangBtn::Touch() {
   if (!click.persistentCalls.empty()) Log::Info("PlayAnim");
 }
 
-ListenerId Lv4WangBtn::AddClickAction(std::function<void()> action, const Object* owner) {
+std::shared_ptr<Lv4WangBtn::ClickAction> Lv4WangBtn::AddClickAction(std::function<void()> action, const Object* owner) {
   if (auto* hop = GetObject()->GetComponentInChildren<UIJumpAnim>()) hop->Play();
-  return click.AddListener(std::move(action), owner);
+  auto ticket = std::make_shared<ClickAction>();
+  Ref<Lv4WangBtn> self(this);
+  std::weak_ptr<const Object> holder = owner ? owner->weak_from_this() : std::weak_ptr<const Object>();
+  MySuperInvoke::Run(0.2f, [self, ticket, holder, action = std::move(action)] {
+    auto alive = holder.lock();
+    if (!self || ticket->removed || !alive || alive->IsDestroyed()) return;
+    ticket->id = self->click.AddListener(action, alive.get());
+  });
+  return ticket;
+}
+
+void Lv4WangBtn::RemoveClickAction(const std::shared_ptr<ClickAction>& action) {
+  if (!action || action->removed) return;
+  action->removed = true;
+  if (action->id) click.RemoveListener(action->id);
 }
 
 void Lv4WangItem::Register() {
@@ -70,24 +84,15 @@ void Lv4WangItem::EnableClick() {
   Log::Info("EnableClick");
   Lv4WangBtn* btn = wangBtn.Get();
   if (!btn || isClick) return;
-  if (auto* hop = btn->GetObject()->GetComponentInChildren<UIJumpAnim>()) hop->Play();
-  pendingListen_ = true;
   Ref<Lv4WangItem> self(this);
-  MySuperInvoke::Run(0.2f, [self] {
-    Lv4WangItem* item = self.Get();
-    if (!item || !item->pendingListen_ || !item->wangBtn) return;
-    item->pendingListen_ = false;
-    item->listening_ = true;
-    item->listener_ = item->wangBtn->click.AddListener([self] {
-      if (self) self->Click();
-    }, item);
-  });
+  listening_ = btn->AddClickAction([self] {
+    if (self) self->Click();
+  }, this);
 }
 
 void Lv4WangItem::StopListening() {
-  pendingListen_ = false;
-  if (listening_ && wangBtn) wangBtn->RemoveClickAction(listener_);
-  listening_ = false;
+  if (wangBtn) wangBtn->RemoveClickAction(listening_);
+  listening_.reset();
 }
 
 void Lv4WangItem::Click() {
@@ -278,10 +283,12 @@ void Lv4WangGame::AddScore() {
   std::vector<Transform*> words;
   for (auto& r : successEffectArray)
     if (r) words.push_back(r.Get());
-  if (words.empty())
-    Log::Error("Lv4WangGame " + GetObject()->Name() + ": no praise word in successEffectArray");
-  else
+  if (words.empty()) {
+    if (!loggedNoPraise_) Log::Error("Lv4WangGame " + GetObject()->Name() + ": no praise word in successEffectArray");
+    loggedNoPraise_ = true;
+  } else {
     FloatWord(words[static_cast<size_t>(Random::Range(0, static_cast<int>(words.size())))]);
+  }
   MyPlaySound::Play("呼啦圈成功");
   Ref<Lv4WangGame> self(this);
   MySuperInvoke::Run(2, [self] {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/tween/Tween.h"
@@ -10,11 +11,17 @@ class Lv4WangBtn : public Component {
  public:
   CallbackList<> click;
 
+  // One action added to click: pending for its first 0.2 s, then listening.
+  struct ClickAction {
+    ListenerId id = 0;
+    bool removed = false;
+  };
+
   void OnCreated() override;
   void Touch();
   // Hops, and listens with the action 0.2 s later.
-  ListenerId AddClickAction(std::function<void()> action, const Object* owner);
-  void RemoveClickAction(ListenerId id) { click.RemoveListener(id); }
+  std::shared_ptr<ClickAction> AddClickAction(std::function<void()> action, const Object* owner);
+  void RemoveClickAction(const std::shared_ptr<ClickAction>& action);
 
   static void Register();
 };
@@ -38,9 +45,7 @@ class Lv4WangItem : public Component {
   void Arrive();
   void StopListening();
   Tween move_, grow_;
-  ListenerId listener_ = 0;
-  bool listening_ = false;
-  bool pendingListen_ = false;
+  std::shared_ptr<Lv4WangBtn::ClickAction> listening_;
 };
 
 // The two-lane hula-hoop game: presses in time keep the hoops going; fifteen hits fill the bar.
@@ -89,4 +94,5 @@ class Lv4WangGame : public Singleton<Lv4WangGame> {
   void FloatWord(Transform* prefab);
   void EndTeaching();
   Tween leftSpin_, rightSpin_;
+  bool loggedNoPraise_ = false;
 };
