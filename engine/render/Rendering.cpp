@@ -267,7 +267,7 @@ bool Rendering::DrawFrame() {
     PixelRect area{static_cast<int>(std::lround(pr.x)), h - static_cast<int>(std::lround(pr.y + pr.height)),
                    static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     if (cam->clearFlags == CameraClearFlags::SolidColor) device->Clear(cam->backgroundColor, &area);
-    // Written through a pointer into room for every item: the loop stays free of growth checks.
+    // Written into room for every item, so the loop has no growth checks.
     s.order.resize(s.items.size());
     size_t seen = 0;
     for (size_t i = 0; i < s.items.size(); ++i) {

@@ -10,6 +10,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
   s->rect_ = rect;
   s->pivot_ = pivot;
   s->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
+  Vec2 size = s->WorldSize();
+  s->pivotRect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   return s;
 }
 

@@ -31,6 +31,8 @@ class Sprite : public Asset {
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   // World size at scale 1.
   Vec2 WorldSize() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
+  // In world units at scale 1, the pivot at the origin. Worked out once: a sprite never changes.
+  Rect PivotRect() const { return pivotRect_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   // Made in place of an image file that does not exist: drawn as a labelled box.
@@ -42,6 +44,7 @@ class Sprite : public Asset {
   Rect rect_;
   Vec2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100.0f;
+  Rect pivotRect_;
   std::string name_;
   bool placeholder_ = false;
 };

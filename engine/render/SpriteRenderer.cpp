@@ -6,18 +6,10 @@
 
 namespace engine {
 
-namespace {
-Rect PivotRect(const Sprite& sprite) {
-  Vec2 size = sprite.WorldSize();
-  Vec2 p = sprite.Pivot();
-  return {-p.x * size.x, -p.y * size.y, size.x, size.y};
-}
-}  // namespace
-
-Rect SpriteRenderer::LocalRect() const { return PivotRect(*sprite_); }
+Rect SpriteRenderer::LocalRect() const { return sprite_->PivotRect(); }
 
 void SpriteRenderer::CornersAt(const Sprite& sprite, const Transform& t, Vec3 out[4]) {
-  Rect r = PivotRect(sprite);
+  Rect r = sprite.PivotRect();
   float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
   const Mat4& m = t.LocalToWorld();
   // MultiplyPoint of the four corners at z = 0, with the products the corners share worked out once

@@ -758,10 +758,15 @@ inline bool TweenSystem::StepPlain(State& s, double position) {
 void TweenSystem::Update(float gameDelta, float realDelta) {
   Enter();
   size_t n = order_.size();
-  // Steps over many tweens wait on their targets: those a few items ahead are fetched while this
-  // one runs (the states lie in order already).
-  constexpr size_t kAhead = 6;
+  // Steps over many tweens wait on memory: the states further ahead and the targets of those a few
+  // items ahead are fetched while this one runs.
+  constexpr size_t kStatesAhead = 16, kAhead = 6;
   for (size_t i = 0; i < n; ++i) {
+    if (i + kStatesAhead < n) {
+      const char* st = reinterpret_cast<const char*>(&states_[order_[i + kStatesAhead].slot]);
+      __builtin_prefetch(st);
+      __builtin_prefetch(st + 64);
+    }
     if (i + kAhead < n) {
       const char* p = reinterpret_cast<const char*>(states_[order_[i + kAhead].slot].target);
       if (p) {

@@ -3,6 +3,8 @@
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/core/presentation/MotionTypes.h"
+#include "src/scenes/ButtonItem.h"
+#include "src/scenes/ButtonPackage.h"
 #include "src/scenes/GameSceneRunManager.h"
 #include "src/scenes/LoadingBarDisplay.h"
 #include "src/scenes/MapManager.h"
@@ -181,6 +183,8 @@ void RegisterLevelEndTypes(TypeRegistry& r) {
       .Method("ToMap", &VictoryView::ToMap)
       .Method("PlaySound", &VictoryView::PlaySound);
   r.ComponentType<VictoryViewCtrl>("VictoryViewCtrl").Method("Show", &VictoryViewCtrl::Show);
+  ButtonItem::Register();
+  ButtonPackage::Register();
 }
 
 void RegisterStoryTypes(TypeRegistry& r) {

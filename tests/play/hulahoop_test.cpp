@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ class HulaHoopTest : public ::testing::Test {
   PlayHarness h;
   Lv4WangGame* game = nullptr;
   double played = 0;
-  std::vector<Cue> cues;
+  std::deque<Cue> cues;  // a deque: tests hold references to cues while new ones arrive
 };
 
 }  // namespace

@@ -390,3 +390,26 @@ TEST_F(PigeonTest, ATapOnThePigeonAfterALetterDragThatEndedElsewhereSendsTheLett
 }
 
 }  // namespace
+
+namespace {
+
+// A crown whose bar has no image, and a level without a crown: the level still goes on.
+TEST(StoryCrown, TheActionRunsWithoutABarAndWithoutACrown) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("S", CameraCanvasScene(R"(
+    {"name": "Stars", "rect": {}, "components": [{"MarkDisplayEffect": {}}]},
+    {"name": "Crown", "rect": {}, "components": [{"HuangGuanJinDu": {}}], "children": [{"name": "2", "rect": {}}]})")));
+  h.Frame();
+  int done = 0;
+  LV1::ShowJinDu([&] { ++done; });
+  h.Seconds(3.5);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(h.Logs().Contains("no image at 2/24"));
+
+  ASSERT_TRUE(h.LoadSceneText("T", CameraCanvasScene(R"({"name": "Empty", "rect": {}})")));
+  h.Frame();
+  LV1::ShowJinDu([&] { ++done; });
+  EXPECT_EQ(done, 2) << "at once";
+}
+
+}  // namespace

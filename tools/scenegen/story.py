@@ -1,0 +1,391 @@
+#!/usr/bin/env python3
+"""Writes the story game's scenes: the opening "KaiChang", the story map "DiTu" and level 1 "LV1":
+
+    python3 tools/scenegen/story.py
+
+The opening plays its title; its start button leads to the map, its back button to "Map". The map
+scrolls to the level due next; only level 1's button is on until the later levels are built."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import json  # noqa: E402
+
+from common import Ids, ref, obj, at, full, image, SCENES, ROOT, _remap, _ids_of, shared  # noqa: E402
+
+# One list for every story scene. Read by index: 0 the level's celebration, 4 the foundation's
+# sparkle, 11 the opening's start button, 12 a map level button, 13 the envelope closing.
+PARTICLES = ["Particle/BigSuccess1", "Particle/Star", "Particle/SmallSuccess1", "Particle/SmallSuccess2",
+             "Particle/Sparkles", "Particle/StarBurst", "Particle/SuccessBurst", "Particle/Star",
+             "Particle/Sparkles", "Particle/SmallSuccess1", "Particle/StarBurst", "Particle/StarBurst",
+             "Particle/Star", "Particle/SuccessBurst"]
+
+INK = [0.35, 0.22, 0.3, 1]
+
+
+def write(name, objects):
+    # The story scenes keep their own layout: no band is kept clear for a banner.
+    path = os.path.join(SCENES, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    return path
+
+
+def camera(ids):
+    return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+            "components": [{"Camera": {"backgroundColor": [0.97, 0.9, 0.93, 1]}}]}
+
+
+def canvas(ids, cam, children, name="Canvas", order=0):
+    c = {"Canvas": {"renderMode": "Camera", "worldCamera": ref(cam)}}
+    if order:
+        c["Canvas"]["sortingOrder"] = order
+    return obj(ids, name, {}, [c, {"CanvasScaler": {}}, {"PointerReceiver": {}}], children)
+
+
+def text(s, size=40, color=INK, **more):
+    f = {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}
+    f.update(more)
+    return {"Text": f}
+
+
+def label(ids, s, size=40, color=INK):
+    return obj(ids, "Label", full(), [text(s, size, color)])
+
+
+def cg(alpha=1.0, rays=True):
+    f = {}
+    if alpha != 1.0:
+        f["alpha"] = alpha
+    if not rays:
+        f["blocksRaycasts"] = False
+    return {"CanvasGroup": f}
+
+
+def particles(ids, ui):
+    return obj(ids, "ParticleManager", {}, [{"ParticleManager": {
+        "canvas": ref(ui),
+        "particlePathArray": PARTICLES,
+        "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
+        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
+
+
+def no_banner(ids, names):
+    return obj(ids, "NoBannerSceneList", None, [{"NoBannerSceneList": {"sceneNameList_NoBanner": names}}])
+
+
+def back_to(ids, scene, method="ToScence"):
+    """A back button at the top left that leaves through its own SceneChangeCtrl."""
+    b = obj(ids, "fanhui", {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [100, -70], "size": [130, 100]})
+    call = {"target": ref(b), "method": method}
+    if scene:
+        call["arg"] = scene
+    b["components"] = [image("Art/button", [0.85, 0.75, 0.95, 1]), {"Button": {"onClick": [call]}}, {"SceneChangeCtrl": {}}]
+    b["children"] = [label(ids, "返回 Back", 28)]
+    return b
+
+
+# --- KaiChang ---------------------------------------------------------------------------------
+def kaichang():
+    ids = Ids(100)
+    cam = camera(ids)
+    bg = obj(ids, "BG", full(), [image("Art/sky", [1, 0.92, 0.96, 1], ray=False)])
+    castle = obj(ids, "Castle", at(0, -40, 520, 380), [image("Art/blocks", [0.95, 0.8, 0.9, 1], ray=False)])
+    move_pos = obj(ids, "movePos", at(430, 0, 10, 10))
+    title_img = obj(ids, "title", full(), [image("Art/panel", [1, 0.85, 0.55, 1], ray=False, type="Filled",
+                                                 fillMethod="Horizontal", fillOrigin=0, fillAmount=0)],
+                    [label(ids, "王子与公主 The Prince and the Princess", 44)])
+    effect = obj(ids, "effect", at(-430, 0, 70, 70), [image("Art/star", [1, 1, 0.6, 1], ray=False)])
+    effect1 = obj(ids, "effect1", at(-430, -60, 50, 50), [image("Art/star", [1, 0.8, 0.9, 1], ray=False)])
+    stars = [obj(ids, "effect%d" % k, at(x, y, 46, 46), [image("Art/star", [1, 0.95, 0.5, 1], ray=False)], active=False)
+             for k, (x, y) in [(3, (-360, 70)), (4, (0, 90)), (5, (360, 70))]]
+    title = obj(ids, "startTitle", at(0, 230, 860, 130), [{"TitleDisplay": {}}],
+                [title_img, effect, effect1] + stars + [move_pos])
+    title["components"][0]["TitleDisplay"] = {"title": ref(title_img),
+                                              "effect": ref(effect), "effect1": ref(effect1),
+                                              "effect3": ref(stars[0]), "effect4": ref(stars[1]),
+                                              "effect5": ref(stars[2]), "movePos": ref(move_pos)}
+    kaishi = obj(ids, "kaishi", at(0, -140, 300, 130), [image("Art/button", [1, 0.6, 0.7, 1]), {"Button": {}}],
+                 [label(ids, "开始 Start", 48, [1, 1, 1, 1])])
+    back = back_to(ids, "Map")
+    ui = canvas(ids, cam, [bg, castle, title, kaishi, back])
+    ctrl = obj(ids, "KaiChang", None, [{"KaiChang": {"startTitle": ref(title), "kaishi": ref(kaishi)}},
+                                       {"SceneChangeCtrl": {}}])
+    return write("KaiChang", [cam, ui, ctrl, particles(ids, ui), no_banner(ids, ["kaichang"])])
+
+
+# --- DiTu ---------------------------------------------------------------------------------------
+CONTENT_W = 4000
+LEVEL_X = [-1700 + 450 * i for i in range(8)]
+LEVEL_Y = [-40, 120, -40, 120, -40, 120, -40, 120]
+COLOURS = [[1, 0.55, 0.6, 1], [0.55, 0.75, 1, 1], [1, 0.75, 0.35, 1], [0.6, 0.85, 0.5, 1],
+           [0.85, 0.6, 1, 1], [1, 0.6, 0.8, 1], [0.5, 0.85, 0.85, 1], [1, 0.85, 0.4, 1]]
+
+
+def ditu():
+    ids = Ids(100)
+    cam = camera(ids)
+    ground = obj(ids, "Ground", full(), [image("Art/sky", [0.85, 0.95, 1, 1], ray=False)])
+    hills = [obj(ids, "Hill%d" % k, at(-1800 + 600 * k, -260, 700, 300), [image("Art/hill", [0.65, 0.85, 0.55, 1], ray=False)])
+             for k in range(7)]
+    path = [obj(ids, "Step%d" % k, at(-1700 + 90 * k, 40 + (80 if (k // 5) % 2 else 0) - 80, 30, 30),
+                [image("Art/circle", [1, 1, 1, 0.7], ray=False)]) for k in range(0, 36)]
+    levels = []
+    for n in range(1, 9):
+        spot = obj(ids, "dian", at(0, 130, 10, 10))
+        number = obj(ids, "Number", full(), [text(str(n), 64, [1, 1, 1, 1])])
+        levels.append(obj(ids, str(n), at(LEVEL_X[n - 1], LEVEL_Y[n - 1], 150, 150),
+                          [image("Art/circle", COLOURS[n - 1]), {"Button": {}}], [number, spot], active=(n == 1)))
+    guanqia = obj(ids, "guanqia", full(), None, levels)
+    marker = obj(ids, "xiaotubiao (1)", at(0, 0, 70, 70),
+                 [image("Art/star", [1, 0.85, 0.2, 1], ray=False),
+                  {"Move_Enemy": {"speed": 1, "isJump": True}}])
+    marker_holder = obj(ids, "renwu", at(LEVEL_X[0] + 1, LEVEL_Y[0] + 100, 10, 10), None, [marker])
+    figures = [
+        obj(ids, "Sun", at(-1500, 280, 130, 130), [image("Art/sun", ray=False), {"Move_Enemy": {"speed": 2, "num": 0.15, "isScale": True}}]),
+        obj(ids, "Bunny", at(-1000, -140, 90, 90), [image("Art/bunny", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
+        obj(ids, "Bird", at(1900, 250, 80, 80), [image("Art/bird", ray=False), {"Move_Enemy": {"speed": 8, "isMove": True}}]),
+        obj(ids, "Duck", at(600, -150, 90, 90), [image("Art/duck", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
+    ]
+    clouds = [obj(ids, "Yun%d" % k, at(-1600 + 800 * k, -420 - 150 * (k % 3), 200, 110),
+                  [image("Art/cloud", [1, 1, 1, 0.85], ray=False), {"Move_Yun": {"m_time": 20 + 4 * k}}]) for k in range(5)]
+    content = obj(ids, "Content", {"position": [-(CONTENT_W - 1334) / 2, 0], "size": [CONTENT_W, 750]}, None,
+                  hills + clouds + path + [guanqia, marker_holder] + figures)
+    handle = obj(ids, "Handle", full(), [image("Art/panel", [0.55, 0.45, 0.75, 0.9], ray=False)])
+    area = obj(ids, "Sliding Area", full(), None, [handle])
+    bar = obj(ids, "Scrollbar_Horizontal", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                                             "position": [0, 172], "size": [-300, 18]},
+              [image(None, [1, 1, 1, 0.5]), {"Scrollbar": {"handleRect": ref(handle),
+                                                            "direction": "LeftToRight", "value": 1}}], [area])
+    scroll = obj(ids, "Scroll View", full(),
+                 [image(None, [1, 1, 1, 0]),
+                  {"ScrollRect": {"content": ref(content), "horizontal": True,
+                                  "vertical": False, "movementType": "Clamped",
+                                  "horizontalScrollbar": ref(bar)}}],
+                 [content])
+    title = obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 90]},
+                [image(None, [1, 1, 1, 0.5], ray=False)], [obj(ids, "Text", full(), [text("故事地图 Story map", 44)])])
+    ui = canvas(ids, cam, [ground, scroll, bar, title])
+    ctrl = obj(ids, "DiTu", None, [{"DiTu": {"guanqia": ref(guanqia), "Scrollbar_Horizontal": ref(bar)}},
+                                   {"SceneChangeCtrl": {}}])
+    return write("DiTu", [cam, ui, ctrl, particles(ids, ui), no_banner(ids, ["start", "map", "kaichang"])])
+
+
+# --- LV1 -----------------------------------------------------------------------------------------
+PAPERS = [[1, 0.97, 0.9, 1], [1, 0.9, 0.93, 1], [0.9, 0.95, 1, 1], [0.93, 1, 0.9, 1], [1, 1, 0.85, 1], [0.95, 0.9, 1, 1]]
+INKS = [[0.9, 0.25, 0.35, 1], [0.25, 0.45, 0.9, 1], [0.2, 0.65, 0.3, 1], [0.6, 0.3, 0.8, 1]]
+ENVELOPES = [[1, 0.75, 0.8, 1], [0.7, 0.85, 1, 1], [1, 0.9, 0.55, 1]]
+SEALS = [("Art/star", [1, 0.8, 0.2, 1]), ("Art/circle", [0.9, 0.2, 0.3, 1]), ("Art/bubble", [0.5, 0.8, 1, 1])]
+STICKERS = [("Art/star", [1, 0.75, 0.2, 1]), ("Art/circle", [1, 0.5, 0.65, 1]), ("Art/sun", None)]
+SIGNATURE = "LV1签名"
+
+
+def shown(anim="Scale", **more):
+    f = {"displayAnimType": anim}
+    f.update(more)
+    return [cg(0, False), {"ViewItemDisplay": f}]
+
+
+def button(ids, name, x, y, w, h, sprite, colour=None, words=None, comps=(), active=True, size=30):
+    kids = [label(ids, words, size, [1, 1, 1, 1])] if words else None
+    return obj(ids, name, at(x, y, w, h), [image(sprite, colour), {"Button": {}}] + list(comps), kids, active=active)
+
+
+def arrow_orbit(offset):
+    t = json.load(open(os.path.join(ROOT, "assets", "resources", "ArrowOrbitBtn.json"), encoding="utf-8"))["objects"][0]
+    inside = _ids_of(t, set())
+    a = _remap(t, offset, inside)
+    a["name"] = "ArrowOrbitBtn"
+    a["rect"]["position"] = [-150, -40]
+    a["components"][0]["CanvasGroup"] = {"alpha": 0, "blocksRaycasts": False}
+    return a
+
+
+def button_pack(ids):
+    """The settings menu at the top right; it fans its buttons out to the left."""
+    def item(name, sprite, colour, closed, opened, words=None, active=True):
+        info = lambda i: {"direction": "horizonta", "index": i if i is not None else 0, "isDisplay": i is not None}
+        return button(ids, name, 0, 0, 96, 96, sprite, colour, words, comps=[cg(), {"ButtonItem": {
+            "displayInfo1": info(closed), "displayInfo2": info(opened)}}], active=active, size=22)
+    setting = item("Setting", "Art/clock", [0.8, 0.75, 0.95, 1], 0, None)
+    cancel = item("Cancel", "Art/circle", [0.95, 0.5, 0.5, 1], None, 0, "X")
+    start = item("Start", "Art/button", [1, 0.75, 0.85, 1], None, -1, "开头 Opening")
+    to_map = item("Map", "Art/button", [0.7, 0.85, 1, 1], None, -2, "地图 Map")
+    # Bound by the more-games button once the shell has one; until then it stays out of sight.
+    more = item("More", "Art/button", [0.85, 0.95, 0.7, 1], None, -3, "更多 More", active=False)
+    return obj(ids, "ButtonPackage", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-70, -60], "size": [96, 96]},
+               [{"ButtonPackage": {"space": 115, "settingBtn": ref(setting), "cancelBtn": ref(cancel),
+                                   "startBtn": ref(start), "mapBtn": ref(to_map)}}, {"SceneChangeCtrl": {}}],
+               [setting, cancel, start, to_map, more])
+
+
+def lv1():
+    ids = Ids(100)
+    cam = camera(ids)
+    _, _, pieces = shared()
+    mark = [p for p in pieces if p["name"] == "MarkEffect"][0]
+    desk = obj(ids, "Desk", full(), [image("Art/panel", [0.93, 0.8, 0.66, 1], ray=False)])
+
+    # The paper, its decorations and the saved signature.
+    papers = [obj(ids, "paper%d" % i, full(), [image("Art/panel", c), cg(0, False)],
+                  [obj(ids, "Greeting", at(0, 10, 380, 80), [text("亲爱的王子 Dear Prince", 36)])]) for i, c in enumerate(PAPERS)]
+    kazhi = obj(ids, "kazhi", full(), None, papers)
+    # One sticker at a time, where the frame opens around it.
+    frame = obj(ids, "Frame", at(0, 170, 150, 150), [image("Art/ring", [1, 1, 1, 1]), cg(0, False),
+                                                   {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"TipQuanBtn": {}}])
+    frame_ok = button(ids, "ok", 60, -60, 50, 50, "Art/tick")
+    frame_add = button(ids, "add", 60, 60, 50, 50, "Art/circle", [0.4, 0.8, 0.4, 1], "+")
+    frame_less = button(ids, "reduce", -60, 60, 50, 50, "Art/circle", [0.95, 0.45, 0.4, 1], "-")
+    frame["children"] = [frame_ok, frame_add, frame_less]
+    frame["components"][3]["TipQuanBtn"] = {"okBtn": ref(frame_ok), "addBtn": ref(frame_add), "reduceBtn": ref(frame_less)}
+    parts = []
+    for i, (sprite, colour) in enumerate(STICKERS):
+        parts.append(obj(ids, "zhuangshi%d" % i, at(0, 170, 100, 100),
+                         [image(sprite, colour, ray=False),
+                          {"DressUpDataItem": {"dressUpLayer": "Entity", "typeName": "Sticker", "itemName": "s%d" % i}},
+                          {"DressUpEntityCtrl": {}}, {"TipEnable": {"go": ref(frame)}}], active=False))
+    decorations = obj(ids, "zhuangshi", full(), [cg()], parts)
+    texture_load = obj(ids, "texture_load", at(60, -170, 360, 130),
+                       [image(None, [1, 1, 1, 1], ray=False), {"Texture2DSL": {"picName": SIGNATURE}}], active=False)
+    kazhiall = obj(ids, "kazhiall", at(-200, 10, 500, 600), [cg()], [kazhi, decorations, texture_load, frame])
+    for p in parts:
+        p["components"][2]["DressUpEntityCtrl"] = {}
+
+    # The envelope on the desk: child 0 one envelope per choice (1 folded, 2 open), child 1 the seals.
+    envelopes = []
+    for i, c in enumerate(ENVELOPES):
+        base = obj(ids, "base", full(), [image("Art/panel", c, ray=False)])
+        folded = obj(ids, "folded", at(0, 90, 420, 120), [image("Art/panel", [c[0] * 0.9, c[1] * 0.9, c[2] * 0.9, 1], ray=False)], active=False)
+        opened = obj(ids, "open", at(0, 230, 420, 160), [image("Art/panel", [c[0] * 0.95, c[1] * 0.95, c[2] * 0.95, 1], ray=False)])
+        envelopes.append(obj(ids, "xinfeng%d" % i, full(), None, [base, folded, opened], active=False))
+    seals = [obj(ids, "tiekou%d" % i, at(0, 20, 110, 110), [image(sp, c, ray=False)], active=False) for i, (sp, c) in enumerate(SEALS)]
+    xinfeng = obj(ids, "xinfeng", at(-200, -60, 440, 300), shown("Scale"),
+                  [obj(ids, "envelopes", full(), None, envelopes), obj(ids, "seals", full(), None, seals)])
+    cover = obj(ids, "zhuomianfushi", full(), [image(None, [1, 1, 1, 0]), cg(1, False)])
+
+    # The introduction.
+    ren = obj(ids, "ren", at(-500, -130, 240, 400), [image("Art/bunny")] + shown("Scale"))
+    next_btn = button(ids, "xiayiguan", 150, -60, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
+    bubble = obj(ids, "duihuakuang", at(-210, 170, 460, 220), [image("Art/bubble", [1, 1, 1, 1], ray=False)] + shown("Scale"),
+                 [obj(ids, "Text", at(0, 20, 400, 140), [text("给王子写一封信吧!\nLet's write to the prince!", 34)]), next_btn])
+    intro = obj(ids, "Intro", full(), None, [ren, bubble])
+
+    # Right-hand panels: papers, decorations, colours, envelopes, seals.
+    paper_btns = [button(ids, "kazhi%d" % i, -75 + 150 * (i % 2), 200 - 150 * (i // 2), 120, 120, "Art/panel", c)
+                  for i, c in enumerate(PAPERS)]
+    paper_ok = button(ids, "queren", 0, -260, 120, 100, "Art/tick", comps=shown("Scale"))
+    kaizhi_ui = obj(ids, "kaizhi_ui", full(), [cg()], paper_btns + [paper_ok], active=False)
+    kaizhi_panel = obj(ids, "kaizhi", at(470, -10, 340, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"), [kaizhi_ui])
+
+    system = obj(ids, "DressUp", full(), [{"DressUpSystemCreate2": {}}])
+    items = []
+    for i, (sprite, colour) in enumerate(STICKERS):
+        items.append(obj(ids, "Item%d" % i, at(0, 200 - 150 * i, 130, 130),
+                         [image("Art/panel", [1, 0.97, 0.9, 1]),
+                          {"DressUpDataItem": {"dressUpLayer": "Class2", "typeName": "Sticker", "itemName": "s%d" % i}},
+                          {"DressUpClass2BtnClick": {"modelManager": ref(system), "isTemp": True}}],
+                         [obj(ids, "Picture", at(0, 0, 100, 100), [image(sprite, colour, ray=False)])]))
+    close_frame = button(ids, "zhuangshiguanbi", -110, 270, 80, 80, "Art/tick", active=False)
+    finish = button(ids, "FinishBtn", 0, -270, 130, 100, "Art/tick", [0.6, 1, 0.6, 1])
+    class1_view = obj(ids, "class1_view", at(480, 0, 300, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+                      [system] + items + [close_frame, finish])
+    sysc = system["components"][0]["DressUpSystemCreate2"]
+    sysc.update({"entityDataList": [ref(p) for p in parts], "entityParentList": [ref(decorations)],
+                 "class2DataList": [ref(it) for it in items], "DataKey": "LV1Decoration", "LoadDataKey": "LV1Decoration"})
+    for p in parts:
+        p["components"][2]["DressUpEntityCtrl"] = {"modelManager": ref(system)}
+
+    cards = []
+    for i, c in enumerate(INKS):
+        cards.append(obj(ids, "ka%d" % i, at(0, 210 - 130 * i, 200, 100),
+                         [image(None, c), {"ImageChange2": {"width": 200, "height": 100, "drawRange": 18}},
+                          {"TriggerActivation": {}}, {"BoxCollider": {"size": [200, 100], "isTrigger": True}},
+                          {"BrushChangeImage": {}}],
+                         [obj(ids, "Outline", full(), [image("Art/ring", c, ray=False)])]))
+        cards[-1]["components"][4]["BrushChangeImage"] = {"ImageTrigger": ref(cards[-1])}
+    ziti = obj(ids, "ziti", full(), None, cards)
+    tip = obj(ids, "Tip", at(0, -10, 10, 10))
+    pen = obj(ids, "huabi_pen", at(-110, -280, 90, 90), [image("Art/spoon", [0.5, 0.4, 0.8, 1]),
+                                                          {"UIDragFSM": {"isTriggerWithDraging": True}}], [tip])
+    pen["components"][1]["UIDragFSM"]["Point"] = ref(tip)
+    tick = button(ids, "huabi_duihao", 90, -280, 110, 90, "Art/tick", comps=shown("Scale"))
+    huabi = obj(ids, "huabi", at(480, 0, 300, 700), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+                [ziti, pen, tick])
+    jiantou = button(ids, "jiantou", 470, -40, 150, 110, "Art/arrow", [1, 0.6, 0.75, 1], active=False)
+
+    env_btns = [button(ids, "xf%d" % i, 0, 200 - 170 * i, 180, 130, "Art/panel", c) for i, c in enumerate(ENVELOPES)]
+    xinfeng_class1 = obj(ids, "xinfeng_class1", full(), [cg()], env_btns, active=False)
+    xinfeng_panel = obj(ids, "xinfengxuanze", at(480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+                        [xinfeng_class1])
+    ok_xinfeng = button(ids, "ok_xinfeng", 480, -310, 120, 90, "Art/tick", comps=shown("Scale"))
+    seal_btns = [button(ids, "tk%d" % i, 0, 180 - 160 * i, 130, 130, sp, c) for i, (sp, c) in enumerate(SEALS)]
+    seal_ui = obj(ids, "fenhkoutiekou_ui", full(), [cg()], seal_btns, active=False)
+    seal_panel = obj(ids, "tiekouxuanze", at(480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+                     [seal_ui])
+    seal_ok = button(ids, "ok", 480, -310, 120, 90, "Art/tick", comps=shown("Scale"))
+    arrow = arrow_orbit(80000)
+    stage = obj(ids, "Stage", full(), None,
+                [kazhiall, xinfeng, cover, kaizhi_panel, class1_view, huabi, jiantou, xinfeng_panel, ok_xinfeng,
+                 seal_panel, seal_ok, arrow])
+
+    # The signing pop-up.
+    mask = obj(ids, "tanchuangMask", full(), [image(None, [0, 0, 0, 0.5])], active=False)
+    fonts = [obj(ids, "ziti%d" % i, at(0, 170, 400, 60), [text("我的签名 My name", 34, c)], active=False) for i, c in enumerate(INKS)]
+    huabu = obj(ids, "画布", full(), [image(None, [1, 1, 1, 1]),
+                                     {"HuaBuItem": {"width": 600, "height": 240, "drawRange": 8}},
+                                     {"BoxCollider": {"size": [600, 240], "isTrigger": True}},
+                                     {"Texture2DSL": {"picName": SIGNATURE, "width": 600, "height": 240, "autoLoad": False}}])
+    huabu_mask = obj(ids, "画布Mask", at(0, -20, 600, 240), [image(None, [1, 1, 1, 1], ray=False), {"RectMask": {}}], [huabu])
+    close = button(ids, "guanbi", 300, 150, 90, 90, "Art/tick", comps=shown("Scale"))
+    cursor = obj(ids, "Cursor", at(0, 0, 30, 30), [image("Art/circle", [0.3, 0.3, 0.3, 0.6], ray=False)])
+    hand = obj(ids, "xiaoshou", at(-242, -300, 90, 90), [image("Art/hand", ray=False), cg(0, False)])
+    hand_pos = obj(ids, "xiaoshouPos", at(0, 280, 10, 10), None, [hand])
+    popup = obj(ids, "tanchukuang", at(0, 20, 760, 480), [image("Art/panel", [1, 0.97, 0.93, 1])] + shown("Scale"),
+                [obj(ids, "ziti", full(), None, fonts), huabu_mask, close, hand_pos, cursor])
+    pen_game = obj(ids, "huabiqianming", {}, [{"HuaBiGame": {"Colors": INKS, "huaBuGO": ref(huabu), "dragItem": ref(cursor)}}])
+
+    # The closing scene: the sealed letter, the pigeon and the way on.
+    letter_env = obj(ids, "envelopes", full(), None,
+                     [obj(ids, "e%d" % i, full(), [image("Art/panel", c, ray=False)], active=False) for i, c in enumerate(ENVELOPES)])
+    letter_seal = obj(ids, "seals", full(), None,
+                      [obj(ids, "s%d" % i, at(0, 0, 70, 70), [image(sp, c, ray=False)], active=False) for i, (sp, c) in enumerate(SEALS)])
+    letter = obj(ids, "xinfeng_litichangjing", at(-330, -120, 260, 170),
+                 [image(None, [1, 1, 1, 0.01])] + shown("Scale") + [{"DragImage": {"enabled": False}}], [letter_env, letter_seal])
+    letter["components"][-1] = {"DragImage": {"enabled": False}}
+    landing = obj(ids, "luodian", at(0, -40, 10, 10))
+    catch = obj(ids, "jieshou", at(0, 0, 260, 220), [image(None, [1, 1, 1, 0]), {"DropImage": {"moveY_num": 0}}])
+    pigeon = obj(ids, "xinge", at(330, 140, 220, 170), [image("Art/bird", ray=False)], [landing, catch])
+    drag_hint = obj(ids, "xiaoshoumove", at(-150, -60, 90, 90), [image("Art/hand", ray=False), {"Move_Enemy": {"isJump": True}}],
+                    active=False)
+    next_level = button(ids, "xiayiguan", 0, -150, 200, 120, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
+    sky = obj(ids, "Sky", full(), [image("Art/sky", [0.8, 0.92, 1, 1], ray=False)])
+    ending = obj(ids, "Ending", full(), None, [sky, pigeon, letter, drag_hint, next_level], active=False)
+
+    crown_bar = obj(ids, "24", full(), [image("Art/button", [1, 0.65, 0.2, 1], ray=False, type="Filled", fillMethod="Horizontal",
+                                             fillAmount=0)])
+    crown = obj(ids, "Crown", {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [110, -70], "size": [110, 90]},
+                [image("Art/star", [1, 0.82, 0.2, 1], ray=False), {"HuangGuanJinDu": {"num": 1.0 / 7}}],
+                [obj(ids, "2", at(0, -55, 130, 22), [image(None, [1, 1, 1, 0.6], ray=False)], [crown_bar])])
+
+    mark["components"][0]["MarkDisplayEffect"]["parent"] = ref(crown)
+    ui = canvas(ids, cam, [desk, intro, stage, ending, mask, popup, pen_game, crown, mark, button_pack(ids)])
+    black1 = obj(ids, "blackView_1", None, [{"BlackViewTransition": {"canvasOld": ref(intro)}}])
+    black2 = obj(ids, "blackView_2", None, [{"BlackViewTransition": {"canvasOld": ref(stage), "canvasNew": ref(ending)}}])
+    level = obj(ids, "LV1", None, [{"LV1": {
+        "ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black1), "blackView_2": ref(black2),
+        "kaizhi_ui": ref(kaizhi_ui), "kazhi": ref(kazhi), "class1_view": ref(class1_view),
+        "zhuangshiguanbi": ref(close_frame), "FinishBtn": ref(finish), "zhuomianfushi": ref(cover),
+        "huabi": ref(huabi), "ziti": ref(ziti), "huabi_duihao": ref(tick), "jiantou": ref(jiantou),
+        "tanchukuang": ref(popup), "tanchuangMask": ref(mask), "huabiqianming": ref(pen_game), "xiaoshou": ref(hand),
+        "texture_load": ref(texture_load), "xinfeng_class1": ref(xinfeng_class1), "xinfeng": ref(xinfeng),
+        "ok_xinfeng": ref(ok_xinfeng), "ArrowOrbitBtn": ref(arrow), "kazhiall": ref(kazhiall),
+        "fenhkoutiekou_ui": ref(seal_ui), "ok": ref(seal_ok), "xinfeng_litichangjing": ref(letter),
+        "xinge": ref(pigeon), "xiaoshoumove": ref(drag_hint), "xiayiguan": ref(next_level)}},
+        {"SceneChangeCtrl": {}}])
+    return write("LV1", [cam, ui, level, black1, black2, particles(ids, ui), no_banner(ids, ["lv1"])])
+
+
+if __name__ == "__main__":
+    for scene in (kaichang, ditu, lv1):
+        print(scene())

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Puts the story game's sign on "Map" (again, when it is already there), so a child reaches the
+story's opening from the map:
+
+    python3 tools/scenegen/story_sign.py
+
+The sign stands on a canvas of its own at the top left, inside the top bar: clear of the level
+buttons below it, of the pet-house door at the top right and of the banner band at the bottom, and
+outside the map's buttons and marks, so it is never locked. Rerun it after map_append.py."""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+MAP = os.path.join(ROOT, "assets", "scenes", "Map.json")
+NAME = "StorySign"
+BASE = 9100
+
+
+def main():
+    d = json.load(open(MAP, encoding="utf-8"))
+    d["objects"] = [o for o in d["objects"] if o.get("name") != NAME]
+    camera = next(o for o in d["objects"] if o.get("name") == "Main Camera")
+    sign_id = BASE + 2
+    label = {"id": BASE + 3, "name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [16, 0], "size": [-32, 0]},
+             "components": [{"Text": {"text": "故事 Story", "fontSize": 30, "alignment": "MiddleCenter",
+                                      "color": [0.45, 0.2, 0.4, 1], "raycastTarget": False}}]}
+    crown = {"id": BASE + 4, "name": "Crown", "rect": {"position": [-62, 4], "size": [38, 38]},
+             "components": [{"Image": {"sprite": "Art/star", "color": [1, 0.8, 0.2, 1], "raycastTarget": False}}]}
+    sign = {"id": sign_id, "name": "Sign",
+            "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [170, -52], "size": [170, 84]},
+            "components": [{"Image": {"sprite": "Art/button", "color": [1, 0.78, 0.88, 1]}},
+                           {"Button": {"onClick": [{"target": {"ref": sign_id}, "method": "ToStart"}]}},
+                           {"SceneChangeCtrl": {}}],
+            "children": [label, crown]}
+    root = {"id": BASE + 1, "name": NAME, "rect": {},
+            "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": camera["id"]}, "sortingOrder": 5}},
+                           {"CanvasScaler": {}}, {"PointerReceiver": {}}],
+            "children": [sign]}
+    d["objects"].append(root)
+    with open(MAP, "w", encoding="utf-8") as f:
+        json.dump(d, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print("story sign on", MAP)
+
+
+if __name__ == "__main__":
+    main()
