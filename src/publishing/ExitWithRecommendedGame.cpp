@@ -1,10 +1,7 @@
 #include "src/publishing/ExitWithRecommendedGame.h"
 
 #include "engine/device/Device.h"
-#include "src/core/MySuperInvoke.h"
-#include "src/publishing/Canvas_Start_Honor.h"
-#include "src/publishing/HttpPostAndGet.h"
-#include "src/publishing/MyADManager.h"
+#include "src/publishing/RecommendedGameDialog.h"
 #include "src/publishing/RecommendedGameListCtrl.h"
 
 void ExitWithRecommendedGame::OnCreated() {
@@ -17,31 +14,18 @@ void ExitWithRecommendedGame::OnFirstFrame() {
 }
 
 void ExitWithRecommendedGame::Show() {
-  if (BGView) BGView->Show();
-  if (scaleView) scaleView->Show();
-  MyADManager::StaticHideBanner();
+  RecommendedGames::ShowDialog(BGView.Get(), scaleView.Get());
   TopViewInit();
 }
 
 void ExitWithRecommendedGame::TopViewInit() {
-  StopRoutine("AppList");
-  StartRoutine(HttpPostAndGet::AppListGet(
-                   Canvas_Start_Honor::ListPath(1),
-                   [this](const std::string& text) {
-                     auto apps = RecommendedGames::ReadAppList(text);
-                     if (!apps) return;
-                     appInfoList = std::move(*apps);
-                     RecommendedGames::FillTiles(displayItems, RecommendedGames::Draw(appInfoList, 3), false);
-                   },
-                   this),
-               "AppList");
+  RecommendedGames::FetchAppList(this, [this](std::vector<nlohmann::json> apps) {
+    appInfoList = std::move(apps);
+    RecommendedGames::FillTiles(displayItems, RecommendedGames::Draw(appInfoList, 3), false);
+  });
 }
 
-void ExitWithRecommendedGame::Hide() {
-  if (scaleView) scaleView->Hide();
-  if (BGView) BGView->Hide();
-  MySuperInvoke::Run(0.5f, [] { MyADManager::StaticShowBanner(); });
-}
+void ExitWithRecommendedGame::Hide() { RecommendedGames::HideDialog(BGView.Get(), scaleView.Get()); }
 
 void ExitWithRecommendedGame::SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& record) {
   RecommendedGames::SetDisplayItem(item, record);

@@ -1,9 +1,6 @@
 #include "src/publishing/GameOverWithRecommendedGame.h"
 
-#include "src/core/MySuperInvoke.h"
-#include "src/publishing/Canvas_Start_Honor.h"
-#include "src/publishing/HttpPostAndGet.h"
-#include "src/publishing/MyADManager.h"
+#include "src/publishing/RecommendedGameDialog.h"
 #include "src/publishing/RecommendedGameListCtrl.h"
 
 void GameOverWithRecommendedGame::OnCreated() {
@@ -15,32 +12,19 @@ void GameOverWithRecommendedGame::OnFirstFrame() {
 }
 
 void GameOverWithRecommendedGame::Show() {
-  if (BGView) BGView->Show();
-  if (scaleView) scaleView->Show();
-  MyADManager::StaticHideBanner();
+  RecommendedGames::ShowDialog(BGView.Get(), scaleView.Get());
   TopViewInit();
 }
 
 void GameOverWithRecommendedGame::TopViewInit() {
-  StopRoutine("AppList");
-  StartRoutine(HttpPostAndGet::AppListGet(
-                   Canvas_Start_Honor::ListPath(1),
-                   [this](const std::string& text) {
-                     auto apps = RecommendedGames::ReadAppList(text);
-                     if (!apps) return;
-                     RecommendedGames::FillTiles(
-                         displayItems,
-                         RecommendedGames::Draw(*apps, static_cast<int>(displayItems.size())), false);
-                   },
-                   this),
-               "AppList");
+  RecommendedGames::FetchAppList(this, [this](std::vector<nlohmann::json> apps) {
+    RecommendedGames::FillTiles(
+        displayItems, RecommendedGames::Draw(apps, static_cast<int>(displayItems.size())), false);
+  });
 }
 
 void GameOverWithRecommendedGame::Hide() {
-  if (scaleView) scaleView->Hide();
-  if (BGView) BGView->Hide();
-  closeEvent.Invoke();
-  MySuperInvoke::Run(0.5f, [] { MyADManager::StaticShowBanner(); });
+  RecommendedGames::HideDialog(BGView.Get(), scaleView.Get(), [this] { closeEvent.Invoke(); });
 }
 
 void GameOverWithRecommendedGame::SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& record) {

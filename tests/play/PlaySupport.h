@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the whole-scene play-throughs over the shipped assets.
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/interaction/DragItem.h"
+#include "src/interaction/UIInteractiveManager.h"
 #include "src/scenes/MySceneLoader.h"
 
 namespace play {
@@ -96,5 +100,40 @@ inline void DragOnto(engine::PlayHarness& h, const std::string& item, const std:
   h.Release();
   h.Seconds(0.3);
 }
+
+// A step-game level loaded from the build list, its objects found under "Canvas/" and its step
+// manager ("Canvas/Steps") at hand.
+class StepSceneTest : public ::testing::Test {
+ protected:
+  explicit StepSceneTest(std::string scene) : scene_(std::move(scene)) {}
+  void SetUp() override {
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene(scene_));
+    h.Frames(2);
+    steps = At("Steps")->GetComponent<UIInteractiveManager>();
+  }
+  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
+  Vec3 W(const std::string& path) {
+    SceneObject* o = At(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetTransform()->Position() : Vec3{};
+  }
+  float Alpha(const std::string& path) {
+    SceneObject* o = At(path);
+    EXPECT_NE(o, nullptr) << path;
+    auto* g = o ? o->GetComponent<CanvasGroup>() : nullptr;
+    return g ? g->Alpha() : 1.0f;
+  }
+  int Step() const { return steps->currentIndex; }
+  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
+  void Shot(const std::string& name) {
+    h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-" + name + ".png");
+  }
+  PlayHarness h;
+  UIInteractiveManager* steps = nullptr;
+
+ private:
+  std::string scene_;
+};
 
 }  // namespace play

@@ -20,30 +20,10 @@ using namespace play;
 
 Vec2 Screen(Vec3 w) { return {667 + 100 * w.x, 375 + 100 * w.y}; }
 
-class BakingTest : public ::testing::Test {
+class BakingTest : public StepSceneTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(h.LoadScene("Baking"));
-    h.Frames(2);
-    steps = At("Steps")->GetComponent<UIInteractiveManager>();
-  }
-  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
-  Vec3 W(const std::string& path) {
-    SceneObject* o = At(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o ? o->GetTransform()->Position() : Vec3{};
-  }
-  int Step() const { return steps->currentIndex; }
-  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
-  float Alpha(const std::string& path) {
-    auto* g = At(path)->GetComponent<CanvasGroup>();
-    return g ? g->Alpha() : 1.0f;
-  }
+  BakingTest() : StepSceneTest("Baking") {}
   int Units(const std::string& path) { return At(path)->GetComponent<ItemInventory>()->itemCount; }
-  void Shot(const std::string& name) {
-    h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-" + name + ".png");
-  }
   bool WaitStep(int index, double seconds) {
     return FramesUntil(h, [&] { return Step() == index; }, seconds);
   }
@@ -62,8 +42,6 @@ class BakingTest : public ::testing::Test {
       h.Seconds(0.05);
     }
   }
-  PlayHarness h;
-  UIInteractiveManager* steps = nullptr;
 };
 
 }  // namespace

@@ -26,30 +26,12 @@ using namespace play;
 
 Vec2 Screen(Vec3 w) { return {667 + 100 * w.x, 375 - 100 * w.y}; }
 
-class RepairsTest : public ::testing::Test {
+class RepairsTest : public StepSceneTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(h.LoadScene("Repairs"));
-    h.Frames(2);
-    steps = At("Steps")->GetComponent<UIInteractiveManager>();
-  }
-  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
-  Vec3 W(const std::string& path) {
-    SceneObject* o = At(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o ? o->GetTransform()->Position() : Vec3{};
-  }
-  float Alpha(const std::string& path) {
-    SceneObject* o = At(path);
-    EXPECT_NE(o, nullptr) << path;
-    auto* g = o ? o->GetComponent<CanvasGroup>() : nullptr;
-    return g ? g->Alpha() : 1.0f;
-  }
+  RepairsTest() : StepSceneTest("Repairs") {}
   std::pair<float, float> Views(const std::string& bolt) {
     return {Alpha("Bolts/" + bolt + "/Top"), Alpha("Bolts/" + bolt + "/Side")};
   }
-  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
   void Plug(const std::string& name, const std::string& socket) {
     SCOPED_TRACE(name + " to " + socket);
     DragItem* plug = At("PlugGame/Anchors/" + name + "Anchor/" + name)->GetComponent<DragItem>();
@@ -88,8 +70,6 @@ class RepairsTest : public ::testing::Test {
   void Shot(const std::string& name) {
     h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-repairs-" + name + ".png");
   }
-  PlayHarness h;
-  UIInteractiveManager* steps = nullptr;
 };
 
 }  // namespace

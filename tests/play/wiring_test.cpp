@@ -19,25 +19,16 @@ namespace {
 
 using namespace play;
 
-class WiringTest : public ::testing::Test {
+class WiringTest : public StepSceneTest {
  protected:
+  WiringTest() : StepSceneTest("Wiring") {}
   void SetUp() override {
-    ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(h.LoadScene("Wiring"));
-    h.Frames(2);
-    steps = At("Steps")->GetComponent<UIInteractiveManager>();
+    StepSceneTest::SetUp();
+    if (HasFatalFailure()) return;
     game = At("WireGame")->GetComponent<Lv2DianXianGame>();
     game->finEvent.AddListener([this] { ++ends; });
     h.Seconds(0.6);
   }
-  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
-  float Alpha(const std::string& path) {
-    SceneObject* o = At(path);
-    EXPECT_NE(o, nullptr) << path;
-    auto* g = o ? o->GetComponent<CanvasGroup>() : nullptr;
-    return g ? g->Alpha() : 1.0f;
-  }
-  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
   // Carries a wire end onto a post and lets go there.
   void Plug(const std::string& end, const std::string& post) {
     SCOPED_TRACE(end + " to " + post);
@@ -62,8 +53,6 @@ class WiringTest : public ::testing::Test {
   }
   // Each view's alpha, top then side.
   std::pair<float, float> Views(const std::string& screw) { return {Alpha(screw + "/Top"), Alpha(screw + "/Side")}; }
-  PlayHarness h;
-  UIInteractiveManager* steps = nullptr;
   Lv2DianXianGame* game = nullptr;
   int ends = 0;
 };

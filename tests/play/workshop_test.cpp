@@ -24,34 +24,14 @@ using namespace play;
 
 Vec2 Screen(Vec3 w) { return {667 + 100 * w.x, 375 + 100 * w.y}; }
 
-class WorkshopTest : public ::testing::Test {
+class WorkshopTest : public StepSceneTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(h.LoadScene("Workshop"));
-    h.Frames(2);
-    steps = At("Steps")->GetComponent<UIInteractiveManager>();
-  }
-  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
-  Vec3 W(const std::string& path) {
-    SceneObject* o = At(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o ? o->GetTransform()->Position() : Vec3{};
-  }
+  WorkshopTest() : StepSceneTest("Workshop") {}
   // A list cell's item, by its own name (the cells all share the name "ButtonPack").
   Vec3 Cell(const std::string& name) {
     SceneObject* o = h.FindAny(name);
     EXPECT_NE(o, nullptr) << name;
     return o ? o->GetTransform()->Position() : Vec3{};
-  }
-  int Step() const { return steps->currentIndex; }
-  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
-  float Alpha(const std::string& path) {
-    auto* g = At(path)->GetComponent<CanvasGroup>();
-    return g ? g->Alpha() : 1.0f;
-  }
-  void Shot(const std::string& name) {
-    h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-" + name + ".png");
   }
   // Carries a tool from its shelf place along the points, then lifts.
   void Carry(const std::string& tool, std::initializer_list<Vec3> path, int steps_ = 10) {
@@ -68,8 +48,6 @@ class WorkshopTest : public ::testing::Test {
     h.Release();
     h.Frame();
   }
-  PlayHarness h;
-  UIInteractiveManager* steps = nullptr;
 };
 
 }  // namespace
