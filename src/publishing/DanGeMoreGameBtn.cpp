@@ -35,17 +35,3 @@ void DanGeMoreGameBtn::Register() {
       .Field("item", &C::item)
       .Method("ChangeImage", &C::ChangeImage);
 }
-
-void DanGeMoreGameBtnTest::OnFirstFrame() {
-  if (!item) return;
-  item->link = bagName;
-  item->ios_id = "2";
-}
-
-void DanGeMoreGameBtnTest::Register() {
-  using C = DanGeMoreGameBtnTest;
-  TypeRegistry::Get()
-      .ComponentType<C>("DanGeMoreGameBtnTest")
-      .Field("bagName", &C::bagName)
-      .Field("item", &C::item);
-}

@@ -15,12 +15,3 @@ class DanGeMoreGameBtn : public Component {
   void OnFrame() override;
   static void Register();
 };
-
-// Points its tile at one fixed package, downloaded on a tap.
-class DanGeMoreGameBtnTest : public Component {
- public:
-  std::string bagName;
-  Ref<RecommendedGameDisplayItem> item;
-  void OnFirstFrame() override;
-  static void Register();
-};

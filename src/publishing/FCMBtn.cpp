@@ -22,12 +22,3 @@ void FCMBtn::Register() {
       .Method("Play", &C::Play)
       .Method("Finish", &C::Finish);
 }
-
-void VivoShiLingYouXi::OnFirstFrame() {
-  MyADManager* m = MyADManager::Instance();
-  if (!m) return;
-  if ((m->aDType == ADType::Vivo && !m->isVivoJuHe) || (m->aDType == ADType::Oppo && m->isOppoGame))
-    MyUGUI::FadeImmediate(GetTransform(), 1);
-}
-
-void VivoShiLingYouXi::Register() { TypeRegistry::Get().ComponentType<VivoShiLingYouXi>("VivoShiLingYouXi"); }

@@ -11,10 +11,3 @@ class FCMBtn : public Component {
   void OnFirstFrame() override;
   static void Register();
 };
-
-// The store's age badge: shown in the Vivo store edition and the Oppo game centre.
-class VivoShiLingYouXi : public Component {
- public:
-  void OnFirstFrame() override;
-  static void Register();
-};

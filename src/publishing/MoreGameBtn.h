@@ -15,20 +15,3 @@ class MoreGameBtn : public Component {
   void OnFirstFrame() override;
   static void Register();
 };
-
-// The second more-games slot of the start canvases.
-class MoreGameBtn2 : public Component {
- public:
-  void Click();
-  void OnFirstFrame() override;
-  static void Register();
-};
-
-// The map's more-games button.
-class MoreGameBtn_huaWeiHaiWai : public Component {
- public:
-  Ref<Button> moreGameBtn;
-  void Click();
-  void OnFirstFrame() override;
-  static void Register();
-};

@@ -39,29 +39,3 @@ void MoreGamePackDisplay::OnFirstFrame() {
 }
 
 void MoreGamePackDisplay::Register() { TypeRegistry::Get().ComponentType<MoreGamePackDisplay>("MoreGamePackDisplay"); }
-
-void StartViewMoreGameDisplay::OnFirstFrame() {
-  MyADManager* m = MyADManager::Instance();
-  if (!m) return;
-  if (m->aDType == ADType::Oppo && m->isOppoGame) {
-    if (SceneObject* child = DirectChild(this, "oppoGame")) child->SetActive(true);
-  } else if (SceneObject* child = DirectChild(this, "MoreGameBtnAnim_国内")) {
-    MyUGUI::FadeWithRay(child->GetTransform(), 1, 0);
-  }
-}
-
-void StartViewMoreGameDisplay::Register() {
-  TypeRegistry::Get().ComponentType<StartViewMoreGameDisplay>("StartViewMoreGameDisplay");
-}
-
-void OppoGameDisplay2::OnFirstFrame() {
-  MyADManager* m = MyADManager::Instance();
-  if (!m || m->aDType != ADType::Oppo || !m->isOppoGame) return;
-  if (oppoGO) oppoGO->SetActive(true);
-  if (hideGO) hideGO->SetActive(false);
-}
-
-void OppoGameDisplay2::Register() {
-  using C = OppoGameDisplay2;
-  TypeRegistry::Get().ComponentType<C>("OppoGameDisplay2").Field("oppoGO", &C::oppoGO).Field("hideGO", &C::hideGO);
-}

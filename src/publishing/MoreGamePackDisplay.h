@@ -11,18 +11,3 @@ class MoreGamePackDisplay : public Component {
   void OnFirstFrame() override;
   static void Register();
 };
-
-// The start view's more-games part: the game centre's button, or the domestic animated button.
-class StartViewMoreGameDisplay : public Component {
- public:
-  void OnFirstFrame() override;
-  static void Register();
-};
-
-class OppoGameDisplay2 : public Component {
- public:
-  Ref<SceneObject> oppoGO;
-  Ref<SceneObject> hideGO;
-  void OnFirstFrame() override;
-  static void Register();
-};

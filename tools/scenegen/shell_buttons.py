@@ -99,7 +99,7 @@ def start(ids):
     language = obj(ids, "MyLanguageSelectPack", full(), [{"MyLanguageSelectPack": {
         "view": ref(view), "showBtn": {"ref": language_btn["id"], "type": "Button"},
         "closeBtn": {"ref": view["children"][2]["id"], "type": "Button"}}}], [language_btn, view])
-    switch = obj(ids, "PrivacyTextSwitch", {}, [{"EnableWithADTypeManager2": {"runWhenWake": True, "displayGOs": [
+    switch = obj(ids, "PrivacyTextSwitch", {}, [{"EnableWithADTypeManager2": {"displayGOs": [
         {"ADType": "All", "companyType": "all", "disableGOList": [ref(privacy_text)]},
         {"ADType": "Google", "companyType": "all", "enableGOList": [ref(privacy_text)]},
         {"ADType": "HonorHaiWai", "companyType": "all", "enableGOList": [ref(privacy_text)]}]}}])
@@ -119,7 +119,7 @@ def start(ids):
         obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]),
         switch,
     ]
-    # Before the ad manager's canvas, so the privacy-text switch has run when the manager starts.
+    # The switches act when the scene starts, once the ad manager (created later in the file) is there.
     replace_root(scene, shell_canvas(ids, "ShellButtons", children), before="ADCanvas")
     save("Start", scene)
 
@@ -149,21 +149,21 @@ def map_scene(ids):
 
 def level(ids, name):
     scene = load(name)
-    locks = [obj(ids, "Sticker%d" % i, corner(-60, -150 - 100 * (i - 1), 90, 90, 1, 0.5),
+    locks = [obj(ids, "Sticker%d" % i, corner(-60, -50 - 95 * (i - 1), 85, 85, 1, 0.5),
                  [image("Art/publishing/sticker%d" % i, color=[1, 0.8, 0.9, 1]), {"Button": {}},
                   {"RewardBtn": {"typeKey": "sticker"}}]) for i in (1, 2)]
     notice = obj(ids, "MissRewardView", full(), [image(color=[0, 0, 0, 0.5]), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
                                                 {"MissRewardView": {}}], [
         small(ids, "Ok", at(0, -80, 200, 80), "好的 OK", [0.3, 0.55, 0.95, 1]),
         obj(ids, "Text", at(0, 60, 700, 100), [text("视频还没准备好 No video yet", 30, (1, 1, 1, 1))])])
-    watch = small(ids, "WatchBtn", corner(-60, -60, 100, 60, 1, 0.5), "视频 Video", [1, 0.6, 0.2, 1],
+    watch = small(ids, "WatchBtn", corner(-60, 30, 100, 60, 1, 0.5), "视频 Video", [1, 0.6, 0.2, 1],
                   [{"CanvasGroup": {}}, {"RewardBtnEnable": {}}])
-    more2 = small(ids, "MoreGameBtn2", corner(-60, 30, 90, 80, 1, 0.5), "更多", [0.3, 0.55, 0.95, 1],
+    more2 = small(ids, "MoreGameBtn2", corner(-60, 110, 90, 70, 1, 0.5), "更多", [0.3, 0.55, 0.95, 1],
                   [{"MoreGameBtn2": {}}], active=False)
     switch = obj(ids, "MoreGameSwitch", {}, [{"EnableWithADTypeManager": {"displayGOs": [
         {"ADType": t, "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
     children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "BackToMap"}}]),
-                small(ids, "Like", corner(-60, 120, 90, 80, 1, 0.5), "好评 Like", [0.3, 0.75, 0.4, 1], [{"LikeBtn2": {}}]),
+                small(ids, "Like", corner(-60, 195, 90, 70, 1, 0.5), "好评 Like", [0.3, 0.75, 0.4, 1], [{"LikeBtn2": {}}]),
                 more2, switch, watch] + locks + [notice]
     # Inside the level's canvas, under its overlays (photo mode, victory, guide), which stay on top.
     canvas = root(scene, "Canvas")

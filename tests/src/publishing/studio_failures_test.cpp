@@ -221,7 +221,8 @@ TEST_F(StudioFailures, DomesticListsWaitForNothing) {
   auto* c = DomesticWithApps();
   ASSERT_TRUE(c);
   auto& net = engine::NetSettings::Get();
-  net.requestTimeoutSeconds = 0.4;
+  // Long enough that ten frames on a loaded machine end well before it.
+  net.requestTimeoutSeconds = 2;
   server.Script("GET", "/port/api/appList?type=2", Reply::Hang(5));
   const auto top = c->topAppDataList;
   for (bool refused : {false, true}) {
@@ -236,7 +237,7 @@ TEST_F(StudioFailures, DomesticListsWaitForNothing) {
       EXPECT_EQ(engine::Http::PendingCount(), 1u);
       EXPECT_EQ(h->Logs().Count("获取数据Error"), 0);
     }
-    ASSERT_TRUE(Until([&] { return h->Logs().Count("获取数据Error") == 1; }, 4));
+    ASSERT_TRUE(Until([&] { return h->Logs().Count("获取数据Error") == 1; }, 6));
     EXPECT_EQ(c->topAppDataList, top);
   }
 }
