@@ -1,5 +1,5 @@
 // What a scene change costs the device, beside the 1.5 s the loader holds its loading screen anyway:
-// loading and activating "Map", "Level1", the story map "DiTu" and story level "LV1" (the file read, every object made, their first frame), and
+// loading and activating "Map", "Level1", the story map "DiTu" and story levels "LV1" and "LV2" (the file read, every object made, their first frame), and
 // the whole change through the loader, counted in processor time over its frames.
 #include <benchmark/benchmark.h>
 
@@ -43,6 +43,7 @@ void LoadMap(benchmark::State& state) { LoadAndActivate(state, "Map"); }
 void LoadLevel1(benchmark::State& state) { LoadAndActivate(state, "Level1"); }
 void LoadDiTu(benchmark::State& state) { LoadAndActivate(state, "DiTu"); }
 void LoadLV1(benchmark::State& state) { LoadAndActivate(state, "LV1"); }
+void LoadLV2(benchmark::State& state) { LoadAndActivate(state, "LV2"); }
 
 // A change through the loader from Map to Level1 and back: every frame of the fades, the loading
 // screen and the hold, in processor time (the game clock spends at least 2 x 4.5 s on it).
@@ -70,5 +71,6 @@ BENCHMARK(LoadMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLevel1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadDiTu)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLV1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLV2)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoaderRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

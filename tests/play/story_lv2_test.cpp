@@ -177,10 +177,18 @@ TEST_F(FaceCareTest, StepsOutOfOrderOnlyPlayTheirSound) {
   EXPECT_NEAR(AlphaOf("lian"), 1, 0.01) << "no face wash to rinse";
   // The disinfectant before the needle: used up at ten, but the marks stay.
   for (int i = 0; i < 11; ++i) Drag("xiaodushui", "douzi");
-  h.Seconds(0.6);
+  h.Seconds(1.1);  // the eleventh press wiggles the used-up bottle
   EXPECT_EQ(lv->mianbang_num, 11);
   EXPECT_FALSE(Tool("xiaodushui")->Enabled());
   EXPECT_NEAR(AlphaOf("douyin"), 1, 0.01);
+  // A used-up tool only wiggles when tapped.
+  const int clicks = Heard("click_btn");
+  ASSERT_TRUE(h.Tap("Canvas/Tools/xiaodushui_slot/xiaodushui"));
+  EXPECT_EQ(Heard("click_btn"), clicks + 1);
+  h.Seconds(0.1);
+  EXPECT_NE(At("Tools/xiaodushui_slot/xiaodushui")->GetTransform()->LocalEulerAngles().z, 0);
+  h.Seconds(1);
+  EXPECT_EQ(lv->mianbang_num, 11);
   // One shave per cream.
   Drag("guahugao", "lian");
   Drag("guahudao", "lian");
