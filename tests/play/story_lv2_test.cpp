@@ -201,3 +201,30 @@ TEST_F(FaceCareTest, StepsOutOfOrderOnlyPlayTheirSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// A care spot that a tool reaches after the level has gone (its scene half torn down) does nothing.
+TEST_F(FaceCareTest, ASpotWithoutItsLevelIgnoresTheTool) {
+  Destroy(h.FindAny("LV2"));
+  h.Frame();
+  ASSERT_FALSE(LV2::instance.Get());
+  Audio::Silent()->ClearEvents();
+  PointerEventData data;
+  for (const char* tool : {"xifashui", "guahudao", "yuan"}) {
+    data.pointerDrag.Reset(At(std::string("Tools/") + tool + "_slot/" + tool));
+    for (const char* spot : {"toufapaopao", "lian", "tie0"}) {
+      auto* drop = Face(spot)->GetComponent<DropImage_lv2>();
+      drop->OnPointerEnter(data);
+      drop->OnPointerExit(data);
+    }
+  }
+  h.Seconds(1.1);
+  EXPECT_TRUE(Audio::Silent()->PlayedNames().empty());
+  EXPECT_NEAR(AlphaOf("toufapaopao"), 0, 0.01);
+  EXPECT_NEAR(AlphaOf("tie0"), 0, 0.01);
+  EXPECT_TRUE(Face("tie0")->GetComponent<DropImage_lv2>()->Enabled());
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+}  // namespace
