@@ -2,6 +2,7 @@
 // loop over the same pixels in the same run ("x_plain"): a rubbing stroke with its end-of-frame
 // upload (against copying the disc's pixels), a completion count (against counting the alphas of
 // every pixel), and a fast brush stroke that fills its gap with discs (against copying those discs).
+// Also the grid dress-up's item grid of 1,000 items scrolled, against a frame with it at rest.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/render/Texture.h"
 #include "src/AllModules.h"
+#include "src/dressup/BasicGridAdapter.h"
 #include "src/dressup/HuaBiGame.h"
 #include "src/dressup/HuaBuItem.h"
 #include "src/dressup/ImageChange.h"
@@ -33,7 +35,8 @@ std::string Scene(const std::string& picture) {
   return R"({"objects": [{"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
     "components": [{"Camera": {}}]},
     {"id": 2, "name": "Canvas", "rect": {}, "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": 1}}},
-    {"CanvasScaler": {}}], "children": [)" + picture + "]}]}";
+    {"CanvasScaler": {}}], "children": [)" +
+         picture + "]}]}";
 }
 
 std::shared_ptr<Texture> Origin() {
@@ -132,15 +135,49 @@ void FastBrushStroke(benchmark::State& state) {
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     for (int i = 0; i < discs; ++i)
-      canvas->DisplayOriginColor(t->TransformPoint(Vec3(-span / 2 + static_cast<float>(i) * kR, 0, 0)), Color(1, 0, 0, 1));
+      canvas->DisplayOriginColor(t->TransformPoint(Vec3(-span / 2 + static_cast<float>(i) * kR, 0, 0)),
+                                 Color(1, 0, 0, 1));
     h.Frame();
   }
   state.counters["discs"] = discs;
   Report(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), plain);
 }
 
+// A 1,000-item item grid scrolled by a jump of a few lines every frame, against a frame of the same
+// scene with the grid at rest: the refill of the cells that come into view is what scrolling costs.
+void ItemGridScroll1000(benchmark::State& state) {
+  PlayHarness h(Options());
+  h.LoadSceneText("Bench", Scene(R"({"id": 5, "name": "Icon", "active": false, "rect": {"size": [100, 100]},
+      "components": [{"Image": {}}]},
+    {"id": 10, "name": "Cell", "active": false, "rect": {"size": [150, 120]},
+     "components": [{"Image": {}}, {"Button": {}}, {"Class2GridAdapterItem": {"selectedLightGO": {"ref": 12}}}],
+     "children": [{"id": 11, "name": "Bg", "rect": {}}, {"id": 12, "name": "Light", "active": false, "rect": {}}]},
+    {"id": 20, "name": "Grid", "rect": {"size": [360, 580]},
+     "components": [{"Image": {}}, {"RectMask": {}},
+       {"ScrollRect": {"content": {"ref": 22}, "viewport": {"ref": 21}, "horizontal": false, "inertia": false}},
+       {"BasicGridAdapter": {"cellTemplate": {"ref": 10}, "cellsPerLine": 2}}],
+     "children": [{"id": 21, "name": "Viewport", "rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]},
+                   "children": [{"id": 22, "name": "Content", "rect": {}}]}]})"));
+  auto* grid = h.Find("Canvas/Grid")->GetComponent<BasicGridAdapter>();
+  std::vector<DressDataItem> items;
+  for (int i = 0; i < 1000; ++i) items.push_back({i, Ref<SceneObject>(h.FindAny("Canvas/Icon"))});
+  grid->SetItems(items);
+  h.Frame();
+  const double plain = PlainSeconds([&] { h.Frame(); });
+  int at = 0;
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    at = (at + 9) % 1000;
+    grid->ScrollTo(at);
+    h.Frame();
+  }
+  state.counters["cells"] = grid->CellObjectCount();
+  Report(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), plain);
+}
+
 }  // namespace
 
+BENCHMARK(ItemGridScroll1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RubbingStrokeWithUpload)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompletionCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(FastBrushStroke)->Unit(benchmark::kMicrosecond);

@@ -28,7 +28,8 @@ void ChangeDisplayManager::AlongChain(Step step) {
   bool first = true;
   for (ChangeDisplayManager* m = this; m; m = m->Association.Get()) {
     if (std::find(passed.begin(), passed.end(), m) != passed.end()) {
-      Log::Warning("ChangeDisplayManager: the chain from " + Name() + " loops back to " + m->Name() + "; stopped there");
+      Log::Warning("ChangeDisplayManager: the chain from " + Name() + " loops back to " + m->Name() +
+                   "; stopped there");
       return;
     }
     passed.push_back(m);

@@ -47,7 +47,8 @@ void Class2GridAdapterItem::BtnClick() {
     Transform* up = GetTransform();
     for (int i = 0; i < 4 && up; ++i) up = up->Parent();
     if (!up) {
-      if (!loggedNoEffectParent_) Log::Warning("Class2GridAdapterItem: " + Name() + " sits too high for its click effect");
+      if (!loggedNoEffectParent_)
+        Log::Warning("Class2GridAdapterItem: " + Name() + " sits too high for its click effect");
       loggedNoEffectParent_ = true;
     } else if (SceneObject* copy = GameObjectTools::CreateEntity(fx, up)) {
       copy->SetActive(false);

@@ -4,10 +4,10 @@
 
 namespace {
 
-const char* const kTypeNames[] = {"Error",   "Coat",    "Pants",   "Earring", "Necklace", "Hair",    "Eyebrow",
-                                  "Pupil",   "Eyelash", "EyeShadow", "Shoe",  "Other1",   "Other2",  "Other3",
-                                  "Other4",  "Other5",  "Other6",  "Other7",  "Other8",   "Other9",  "Other10",
-                                  "Other11", "Other12", "Other13", "Other14", "Other15",  "Other16"};
+const char* const kTypeNames[] = {"Error",   "Coat",    "Pants",     "Earring", "Necklace", "Hair",   "Eyebrow",
+                                  "Pupil",   "Eyelash", "EyeShadow", "Shoe",    "Other1",   "Other2", "Other3",
+                                  "Other4",  "Other5",  "Other6",    "Other7",  "Other8",   "Other9", "Other10",
+                                  "Other11", "Other12", "Other13",   "Other14", "Other15",  "Other16"};
 constexpr int kTypeCount = static_cast<int>(sizeof(kTypeNames) / sizeof(kTypeNames[0]));
 
 }  // namespace
@@ -17,13 +17,19 @@ std::string DressTypeName(DressType type) {
   return v >= 0 && v < kTypeCount ? kTypeNames[v] : std::to_string(v);
 }
 
+DressType DressTypeFromName(const std::string& name) {
+  for (int i = 0; i < kTypeCount; ++i)
+    if (name == kTypeNames[i]) return static_cast<DressType>(i);
+  return DressType::Error;
+}
+
 void DressTypeCorrespondence::OnEnable() {
   if (!dataList.empty()) return;
-  const std::pair<const char*, DressType> defaults[] = {
-      {"衣服", DressType::Coat},    {"耳环", DressType::Earring},   {"眉毛", DressType::Eyebrow},
-      {"睫毛", DressType::Eyelash}, {"眼影", DressType::EyeShadow}, {"头发", DressType::Hair},
-      {"项链", DressType::Necklace}, {"裤子", DressType::Pants},    {"美瞳", DressType::Pupil},
-      {"鞋", DressType::Shoe}};
+  const std::pair<const char*, DressType> defaults[] = {{"衣服", DressType::Coat},      {"耳环", DressType::Earring},
+                                                        {"眉毛", DressType::Eyebrow},   {"睫毛", DressType::Eyelash},
+                                                        {"眼影", DressType::EyeShadow}, {"头发", DressType::Hair},
+                                                        {"项链", DressType::Necklace},  {"裤子", DressType::Pants},
+                                                        {"美瞳", DressType::Pupil},     {"鞋", DressType::Shoe}};
   for (auto& [name, type] : defaults) dataList.push_back({type, {name}});
 }
 
@@ -73,7 +79,8 @@ void RegisterGridDressUpData() {
   r.RecordType<DressTypeCorrespondenceItem>("DressTypeCorrespondenceItem")
       .Field("dressType", &DressTypeCorrespondenceItem::dressType)
       .Field("customNameList", &DressTypeCorrespondenceItem::customNameList);
-  r.RecordType<DressTypeCorrespondence>("DressTypeCorrespondence").Field("dataList", &DressTypeCorrespondence::dataList);
+  r.RecordType<DressTypeCorrespondence>("DressTypeCorrespondence")
+      .Field("dataList", &DressTypeCorrespondence::dataList);
   r.RecordType<DressDataItem>("DressDataItem")
       .Field("id", &DressDataItem::id)
       .Field("iconPrefab", &DressDataItem::iconPrefab)
@@ -84,8 +91,12 @@ void RegisterGridDressUpData() {
       .Field("type", &DressDataList::type)
       .Field("dressItems", &DressDataList::dressItems);
   r.RecordType<DressData>("DressData").Field("dataList", &DressData::dataList);
-  r.RecordType<DressClass1>("DressClass1").Field("type", &DressClass1::type).Field("iconPrefab", &DressClass1::iconPrefab);
+  r.RecordType<DressClass1>("DressClass1")
+      .Field("type", &DressClass1::type)
+      .Field("iconPrefab", &DressClass1::iconPrefab);
   r.RecordType<DressClass1Data>("DressClass1Data").Field("dataList", &DressClass1Data::dataList);
-  r.RecordType<DressClass2>("DressClass2").Field("type", &DressClass2::type).Field("dressItems", &DressClass2::dressItems);
+  r.RecordType<DressClass2>("DressClass2")
+      .Field("type", &DressClass2::type)
+      .Field("dressItems", &DressClass2::dressItems);
   r.RecordType<DressClass2Data>("DressClass2Data").Field("dataList", &DressClass2Data::dataList);
 }

@@ -16,6 +16,7 @@ void List1GridAdapter::ClickDefaultBtn() {
 }
 
 void List1GridAdapter::Register() {
-  TypeRegistry::Get().ComponentType<List1GridAdapter, GridAdapterBase>("List1GridAdapter").Method("ClickDefaultBtn",
-                                                                                               &List1GridAdapter::ClickDefaultBtn);
+  TypeRegistry::Get()
+      .ComponentType<List1GridAdapter, GridAdapterBase>("List1GridAdapter")
+      .Method("ClickDefaultBtn", &List1GridAdapter::ClickDefaultBtn);
 }

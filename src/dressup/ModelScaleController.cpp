@@ -37,8 +37,10 @@ void ModelScaleController::ToNormal() {
 
 void ModelScaleController::OnDressUpEvent(const DressUpEvent& e) {
   if (e.EventName != DressUpEvent::kChangeType) return;
-  if (IsZoomKind(e.dressType)) ToZoom();
-  else ToNormal();
+  if (IsZoomKind(e.dressType))
+    ToZoom();
+  else
+    ToNormal();
 }
 
 void ModelScaleController::Register() {

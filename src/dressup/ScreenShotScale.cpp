@@ -27,7 +27,8 @@ void ScreenShotScale::OnCreated() { instance.Reset(this); }
 
 void ScreenShotScale::OnFirstFrame() {
   if (TouchAreaBase* area = touchArea.Get()) area->OnTouch.AddListener([this](Vec3 v) { ScaleChange(v); }, this);
-  if (Slider* slider = scaleSlider.Get()) slider->onValueChanged.AddListener([this](float v) { ScaleValueChange(v); }, this);
+  if (Slider* slider = scaleSlider.Get())
+    slider->onValueChanged.AddListener([this](float v) { ScaleValueChange(v); }, this);
 }
 
 void ScreenShotScale::ScaleChange(Vec3 value) {
@@ -44,12 +45,16 @@ void ScreenShotScale::ScaleValueChange(float value) {
   MyPlaySound::Play(kClick);
   scaleValue = value;
   for (auto& p : peopleTrans) {
-    if (UIRect* r = p.Get()) ScaleFlat(r, Lerp01(peopleScaleMin, peopleScaleMax, value));
-    else Log::Error("item is null");
+    if (UIRect* r = p.Get())
+      ScaleFlat(r, Lerp01(peopleScaleMin, peopleScaleMax, value));
+    else
+      Log::Error("item is null");
   }
   for (auto& p : bgTrans) {
-    if (UIRect* r = p.Get()) ScaleFlat(r, Lerp01(scaleMin, scaleMax, value));
-    else Log::Error("item is null");
+    if (UIRect* r = p.Get())
+      ScaleFlat(r, Lerp01(scaleMin, scaleMax, value));
+    else
+      Log::Error("item is null");
   }
   for (ScreenShotItemPos& e : ItemArray) {
     Transform* it = e.Item.Get();

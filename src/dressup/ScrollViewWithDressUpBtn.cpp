@@ -29,7 +29,8 @@ void ScrollViewWithDressUpBtn::OnFirstFrame() {
   Button* left = leftBtn.Get();
   Button* right = rightBtn.Get();
   if (left && right) {
-    if (Scrollbar* bar = ScrollbarOf()) bar->onValueChanged.AddListener([this](float v) { ScrollbarValueChange(v); }, this);
+    if (Scrollbar* bar = ScrollbarOf())
+      bar->onValueChanged.AddListener([this](float v) { ScrollbarValueChange(v); }, this);
     left->onClick.AddListener([this] { ToLeft(); }, this);
     right->onClick.AddListener([this] { ToRight(); }, this);
   }
@@ -81,8 +82,10 @@ void ScrollViewWithDressUpBtn::finishBtnClick() {
 
 void ScrollViewWithDressUpBtn::ChangeTriggerGameObject(SceneObject* triggerNew) {
   triggerGameObject.Reset(triggerNew);
-  if (auto* maker = GetObject()->GetComponent<ScrollViewWithDragCreateBtn>()) maker->triggerGameObject.Reset(triggerNew);
-  for (ButtonWithEvent* b : GetObject()->GetComponentsInChildren<ButtonWithEvent>(true)) b->clickMsg.TargetGO.Reset(triggerNew);
+  if (auto* maker = GetObject()->GetComponent<ScrollViewWithDragCreateBtn>())
+    maker->triggerGameObject.Reset(triggerNew);
+  for (ButtonWithEvent* b : GetObject()->GetComponentsInChildren<ButtonWithEvent>(true))
+    b->clickMsg.TargetGO.Reset(triggerNew);
   for (DragBtnCreater* c : GetObject()->GetComponentsInChildren<DragBtnCreater>(true)) {
     SceneObject* prefab = c->prafeb.Get();
     auto* drag = prefab ? prefab->GetComponent<DragBtn>() : nullptr;

@@ -189,8 +189,11 @@ TEST_F(BathroomTest, TheWholeCareChainToTheBubble) {
   h.Seconds(0.1);
   EXPECT_EQ(Count("8通关"), 1);
   h.Seconds(0.5);
-  EXPECT_NE(DisplayShowing(h, "Canvas/XiangFaKuang/HouseOffer"),
-            DisplayShowing(h, "Canvas/XiangFaKuang/BedroomOffer"));
+  // One offer of the bubble's rooms (the house stands for a room the build lacks).
+  int offered = 0;
+  for (const char* offer : {"HouseOffer", "BedroomOffer", "LianGeOffer", "KitchenOffer", "ChangeOffer"})
+    offered += DisplayShowing(h, std::string("Canvas/XiangFaKuang/") + offer);
+  EXPECT_EQ(offered, 1);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 

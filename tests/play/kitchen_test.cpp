@@ -94,7 +94,7 @@ class KitchenTest : public ::testing::TestWithParam<int> {
 
 }  // namespace
 
-TEST_P(KitchenTest, TidyUpAndAServing) {
+TEST_P(KitchenTest, TidyUpFiveServingsAndTheBubble) {
   const int pet = GetParam();
   Enter(pet);
   Opening();
@@ -108,7 +108,7 @@ TEST_P(KitchenTest, TidyUpAndAServing) {
   EXPECT_EQ(puppet->GetObject()->Name(), "Pet" + std::to_string(pet));
   Slider* bar = ProgressBar::Instance()->slider.Get();
 
-  for (int serving = 0; serving < 1; ++serving) {
+  for (int serving = 0; serving < CanTingGameManager::kServings; ++serving) {
     SCOPED_TRACE(serving);
     ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/Packages"); }, 3));
     EXPECT_TRUE(DisplayShowing(h, "Canvas/Thought"));
@@ -131,11 +131,13 @@ TEST_P(KitchenTest, TidyUpAndAServing) {
     EXPECT_EQ(Count("6食物入碗"), 2 * serving + 1);
     h.Seconds(0.6);
     EXPECT_FALSE(food->isActive);
-    if (serving == 0) {
-      ASSERT_TRUE(h.Tap("Canvas/Bowl/FoodItem/Icon"));
-      h.Frames(2);
-      EXPECT_EQ(Count("错误音"), errors + 2) << "the locked food answers a press";
-    }
+    // The locked food answers a press with the shake and the error sound, and nothing else catches
+    // it (the package that came home into the hidden panel last serving kept its size).
+    const int pours = Count("6食物入碗");
+    ASSERT_TRUE(h.Tap("Canvas/Bowl/FoodItem/Icon"));
+    h.Seconds(0.5);
+    EXPECT_EQ(Count("错误音"), errors + 2);
+    EXPECT_EQ(Count("6食物入碗"), pours) << "a press on the bowl pours nothing";
 
     // The right package: joy, the panel hides at once, the bubble 0.8 s later with the happy sound,
     // and the hand loops from the food to the pet.
@@ -183,8 +185,38 @@ TEST_P(KitchenTest, TidyUpAndAServing) {
     EXPECT_EQ(m->score, serving + 1);
     EXPECT_EQ(DisplayShowing(h, "Canvas/ProgressBar"), serving < 4) << "the bar hides only at 25 of 25";
   }
-  EXPECT_TRUE(DisplayShowing(h, "Canvas/Thought")) << "the next serving";
+  EXPECT_EQ(Count("8通关"), 1);
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/LianGeOffer"));
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/GardenOffer"));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pets, KitchenTest, ::testing::Values(0, 2));
+
+TEST_P(KitchenTest, ABroomWithoutItsOptionalsTiltsInPlaceAndAnInsectPutDownWalksItsFirstWayAgain) {
+  Enter(GetParam());
+  auto* heap = h.FindAny("Canvas/Crumbs")->GetComponent<SaoBaAnim>();
+  heap->saoBaPos.Reset();
+  heap->boQi.Reset();
+  const Vec3 holder = heap->saoBaRotateSlot->Position();
+  const Vec3 pan = h.FindAny("Canvas/Dustpan")->GetTransform()->Position();
+  Carry("Broom", {"Crumbs"});
+  h.Seconds(1);
+  EXPECT_EQ(heap->saoBaRotateSlot->Position(), holder);
+  EXPECT_NE(heap->saoBaRotateSlot->LocalEulerAngles().z, 0) << "it tilts while sweeping";
+  h.Seconds(1.5);
+  EXPECT_EQ(h.FindAny("Canvas/Dustpan")->GetTransform()->Position(), pan);
+  EXPECT_EQ(Count("shua"), 4);
+
+  // The insect walks towards its start end first; put down on its way back, it turns to that end again.
+  auto* bug = h.FindAny("Canvas/Insects/Insect")->GetComponent<ChongMove>();
+  ASSERT_TRUE(bug->StartLeft);
+  h.Seconds(3.2);  // past its first leg (2 to 3 s): now heading for endX
+  const float x = bug->GetTransform()->LocalPosition().x;
+  bug->PickUp();
+  h.Seconds(0.5);
+  EXPECT_EQ(bug->GetTransform()->LocalPosition().x, x) << "held still while picked up";
+  bug->PickDown();
+  h.Seconds(0.5);
+  EXPECT_GT(bug->GetTransform()->LocalPosition().x, x) << "walking towards startX again";
+}

@@ -104,6 +104,7 @@ TEST(WardrobePlayTest, TapPullOutZoomAndSaveAPhoto) {
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
   h.Seconds(1.5);
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
-  ASSERT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
+  ASSERT_TRUE(FramesUntil(
+      h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }

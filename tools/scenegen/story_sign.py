@@ -27,7 +27,7 @@ def main():
     crown = {"id": BASE + 4, "name": "Crown", "rect": {"position": [-62, 4], "size": [38, 38]},
              "components": [{"Image": {"sprite": "Art/star", "color": [1, 0.8, 0.2, 1], "raycastTarget": False}}]}
     sign = {"id": sign_id, "name": "Sign",
-            "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [170, -52], "size": [170, 84]},
+            "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [290, -52], "size": [170, 84]},
             "components": [{"Image": {"sprite": "Art/button", "color": [1, 0.78, 0.88, 1]}},
                            {"Button": {"onClick": [{"target": {"ref": sign_id}, "method": "ToStart"}]}},
                            {"SceneChangeCtrl": {}}],

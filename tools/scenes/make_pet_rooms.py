@@ -185,7 +185,7 @@ def offers(fur, prefix, rooms, row=None):
     template = next(c for c in bubble["children"] if c["name"] == "BedroomOffer")
     rest = [c for c in bubble["children"] if not c["name"].endswith("Offer")]
     made = []
-    for name, scene, icon, label in rooms:
+    for name, scene, icon, label, *tint in rooms:
         o = json.loads(json.dumps(template, default=lambda r: {"__ref": [r.key, r.type_name]}))
         o = revive(o)
         o["name"] = name
@@ -194,6 +194,8 @@ def offers(fur, prefix, rooms, row=None):
             c["_key"] = None
             if c["name"] == "Icon":
                 c["components"][0]["Image"]["sprite"] = icon
+                if tint:
+                    c["components"][0]["Image"]["color"] = tint[0]
             if c["name"] == "Label":
                 c["components"][0]["Text"]["text"] = label
         made.append(o)
@@ -422,7 +424,7 @@ def garden_panel():
 
 def garden():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [("BathroomOffer", "浴室", "Art/duck", "浴室 Bathroom")])
+    offers(fur, "f", [("BathroomOffer", "浴室", "Art/duck", "浴室 Bathroom"), LIANGE_OFFER])
     games = obj("Games", FULL, [], [
         obj("Lawn", FULL, [img(None, [0.6, 0.86, 0.55, 1])]),
         obj("Flowers", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 120]},
@@ -673,7 +675,8 @@ def nails_game():
 
 def bathroom():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "卧室 Bedroom")])
+    offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "卧室 Bedroom"), LIANGE_OFFER, KITCHEN_OFFER,
+                      CHANGE_OFFER])
     patches = [obj("Patch%d" % i, at(x, y, 110), [img("Art/cloud", [1, 1, 1, 0.95]),
                                                   {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                                                   {"YuShiPaoPaoAnim": {}}], key="patch%d" % i)
@@ -735,7 +738,11 @@ def bathroom():
 FOODS = [("苹果", "Art/apple", 160), ("胡萝卜", "Art/carrot", 160), ("蜂蜜", "Art/honey", 160),
          ("葡萄", "Art/grape", 128), ("饼干", "Art/coin", 128)]
 CAT_TINT = [1, 0.9, 0.95, 1]
-KITCHEN_OFFERS = [("GardenOffer", "花园", "Art/sun", "花园 Garden")]
+LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", "练歌 Singing", [0.85, 0.4, 0.6, 1])
+KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", "厨房 Kitchen")
+PHOTO_OFFER = ("PhotoOffer", "照相", "Art/camera", "照相 Photo")
+CHANGE_OFFER = ("ChangeOffer", "换装", "Art/DressUp/hat1", "换装 Dress up")
+KITCHEN_OFFERS = [LIANGE_OFFER, ("GardenOffer", "花园", "Art/sun", "花园 Garden")]
 
 
 def food_row(key, size, tint=None, active=True):
@@ -928,9 +935,254 @@ def kitchen():
     write(os.path.join(SCENES, "厨房.json"), roots)
 
 
+# ---------------------------------------------------------------- the singing room
+
+def stage_room(label):
+    speakers = [obj("Speaker%d" % i, at(x, -60, 130, 200), [img("Art/panel", [0.25, 0.22, 0.3, 1])], [
+        obj("Cone", at(0, 30, 90), [img("Art/ring", [0.6, 0.6, 0.7, 1])]),
+        obj("Cone2", at(0, -55, 60), [img("Art/ring", [0.6, 0.6, 0.7, 1])])], key="speaker%d" % i)
+        for i, x in enumerate((-470, 470))]
+    return obj("Stage", FULL, [{"LianGeBG": {"yinXiangArray": [R("speaker0"), R("speaker1")]}}], [
+        obj("Wall", FULL, [img(None, [0.35, 0.25, 0.45, 1])]),
+        obj("Curtain0", at(-560, 60, 220, 640), [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
+        obj("Curtain1", at(560, 60, 220, 640), [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
+        obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200]},
+            [img(None, [0.55, 0.38, 0.28, 1])]),
+        obj("Label", at(0, 330, 400, 40), [text(label, 30, [1, 1, 1, 1])]),
+        *speakers,
+    ], key="stage")
+
+
+def singing_furniture(kitchen_too=True):
+    fur = furniture("f", FURNITURE)
+    offers(fur, "f", [PHOTO_OFFER, KITCHEN_OFFER], row=["照相", "厨房"])
+    return fur
+
+
+def singing():
+    fur = singing_furniture()
+    singer = obj("Singer", at(0, -60, 260), [{"LianGePetCtrl": {"zuiGO": R("zui"), "liZi": R("singLiZi")}}], [
+        photos("sing", 260),
+        obj("Mouth", at(0, -20, 60, 40), [img("Art/circle", [0.8, 0.2, 0.3, 1]), {"CanvasGroup": {}}], key="zui"),
+        obj("LiZi", at(0, 60, 10), [sparkle()], key="singLiZi", active=False),
+        obj("Microphone", at(90, -30, 50, 110), [img("Art/PetHouse/hammer", [0.3, 0.3, 0.35, 1])]),
+    ], key="singer")
+    buttons = obj("Buttons", at(0, -280, 600, 130), [], [
+        button("StartBtn", (-180, 0), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1], "录音 Sing", key="startBtn"),
+        button("EndBtn", (0, 0), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], "停止 Stop", key="endBtn"),
+        button("PlayBtn", (180, 0), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/next", None, "播放 Play", key="playBtn"),
+    ], key="singButtons")
+    status = obj("Status", at(0, 250, 700, 40), [text("", 26, [1, 1, 1, 1])], key="status")
+    level = obj("Level", at(0, 210, 300, 36), [text("0", 24, [1, 0.9, 0.6, 1])], key="level")
+    nxt = button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="singNext")
+    roots = [camera([0.35, 0.25, 0.45, 1]),
+             canvas([stage_room("练歌 Singing"), singer, status, level, buttons, nxt, *fur])]
+    roots.append(obj("LianGe", None, [{"AudioSource": {}}, {"BGSoundPlay": {"BGMusic": "music_singing"}},
+                                      {"LianGeFangGameManager": {
+        "lianGePetCtrl": R("singer", "LianGePetCtrl"), "txt": R("status", "Text"), "Startbtn": R("startBtn", "Button"),
+        "Endbtn": R("endBtn", "Button"), "Playbtn": R("playBtn", "Button"), "soundPowerTxt": R("level", "Text"),
+        "bGSoundPlay": R("lianGe", "BGSoundPlay"), "btnPack": R("singButtons"), "nextBtn": R("singNext", "Button")}}],
+                     key="lianGe"))
+    roots += tail("lianGe", "练歌")[:2]
+    write(os.path.join(SCENES, "练歌.json"), roots)
+
+
+INSTRUMENTS = [("Drum", "乐器鼓", "Art/circle", [0.95, 0.5, 0.3, 1], "鼓 Drum"),
+               ("Piano", "乐器钢琴", "Art/panel", [1, 1, 1, 1], "琴 Piano"),
+               ("Trumpet", "乐器小号", "Art/honey", [1, 0.85, 0.3, 1], "号 Horn"),
+               ("Bell", "乐器铃铛", "Art/star", [0.6, 0.8, 1, 1], "铃 Bell")]
+
+
+def music_maker():
+    fur = singing_furniture()
+    performer = obj("Performer", at(0, 40, 220), [], [photos("maker", 220)], key="performer")
+    fx = [obj("LiZi%d" % i, at(x, 200, 10), [sparkle()], key="makerLiZi%d" % i, active=False)
+          for i, x in enumerate((-300, 300))]
+    instruments = [button(name + "Btn", (-300 + 150 * i, 0), 120, color, icon, None, label, key="inst%d" % i)
+                   for i, (name, _, icon, color, label) in enumerate(INSTRUMENTS)]
+    track = button("TrackBtn", (300, 0), 110, [0.6, 0.45, 0.85, 1], "Art/PetHouse/note", [1, 1, 1, 1], "换曲 Track",
+                   key="trackBtn")
+    pack2 = obj("Instruments", at(-80, -180, 760, 130), [], [*instruments, track], key="instruments")
+    pack = obj("Buttons", FULL, [], [
+        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/next", None, "开始 Play", key="makerPlay"),
+        button("ReplayBtn", (-280, -300), 110, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], "回放 Replay",
+               key="makerReplay"),
+        pack2,
+    ], key="makerButtons")
+    effect = obj("Lights", at(0, 120, 700, 300), [img("Art/PetHouse/glow", [1, 0.95, 0.6, 0.5])], key="makerEffect")
+    nxt = button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="makerNext")
+    roots = [camera([0.35, 0.25, 0.45, 1]),
+             canvas([stage_room("练歌 Music maker"), effect, performer, *fx, pack, nxt, *fur])]
+    roots.append(obj("LianGe2", None, [{"LianGeFangGameManager2": {
+        "pet": R("performer"), "liZiArray": [R("makerLiZi0", "ParticleSystem"), R("makerLiZi1", "ParticleSystem")],
+        "yinXiangArray": [R("speaker0"), R("speaker1")], "btnPack": R("makerButtons"), "playBtn": R("makerPlay", "Button"),
+        "replayBtn": R("makerReplay", "Button"), "btnPack2": R("instruments"),
+        "btnArray": [R("inst%d" % i, "Button") for i in range(len(INSTRUMENTS))],
+        "soundNameArray": [i[1] for i in INSTRUMENTS], "bgChangeBtn": R("trackBtn", "Button"),
+        "bgSoundArray": ["backing_1", "backing_2", "backing_3"], "bgSoundOld": "music_singing",
+        "nextBtn": R("makerNext", "Button"), "effect": R("makerEffect")}}], key="lianGe2"))
+    roots += tail("lianGe2", "练歌2")[1:]  # its Play is the take's button: nothing starts it by itself
+    roots[-1]["components"][0]["PlayBGMusic"]["BGMusic"] = "music_singing"
+    write(os.path.join(SCENES, "练歌2.json"), roots)
+
+
+# ---------------------------------------------------------------- the photo room
+
+def scene_canvas_child(scene, name):
+    with open(os.path.join(SCENES, scene + ".json"), encoding="utf-8") as f:
+        d = json.load(f)
+    canvas = next(o for o in d["objects"] if o["name"] == "Canvas")
+    return d, next(c for c in canvas["children"] if c["name"] == name)
+
+
+def photo_dressup():
+    """The entity dress-up of the dress-up scene, its model the shown pet; the room's buttons lead on."""
+    _, src = scene_canvas_child("DressUp", "DressUp")
+    src = json.loads(json.dumps(src))
+    comps = []
+    for c in src["components"]:
+        if "DressUpSystemCreate2" in c:
+            system = c["DressUpSystemCreate2"]
+            system.pop("finEvent", None)
+            system.pop("finishBtn", None)
+            comps.append(c)
+    src["components"] = comps
+    src["children"] = [c for c in src["children"] if c["name"] != "Finish"]
+    dress = adopt(src, "d")
+    model = next(c for c in dress["children"] if c["name"] == "Model")
+    model["children"] = [photos("photo", 300, (0, 20))] + [c for c in model["children"]
+                                                             if c["name"] not in ("Body", "Head")]
+    return dress
+
+
+def photo_panel():
+    d, panel = scene_canvas_child("Level2", "PhotoPanel")
+    _, preview = scene_canvas_child("Level2", "Preview")
+    capture = next(o for o in d["objects"] if o["name"] == "Capture")
+    return adopt(panel, "l"), adopt(preview, "l"), adopt(capture, "l")
+
+
+def photo_stage():
+    lights = [obj("Spot%d" % i, at(x, 120, 220, 560, rotation=[0, 0, r]),
+                  [img("Art/PetHouse/glow", [1, 0.95, 0.6, 0.45])], key="spot%d" % i)
+              for i, (x, r) in enumerate([(-320, -18), (0, 0), (320, 18)])]
+    effects = [obj("Effect%d" % i, at(0, 150, 10), [burst(c, 40, 3)], key="effect%d" % i)
+               for i, c in enumerate(["#FFE9A0FF", "#FFB0D0FF", "#A0E0FFFF"])]
+    crowd = obj("Crowd", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 120]}, [], [
+        obj("Fan%d" % i, at(-560 + 160 * i, 60, 110), [img("Art/circle", [0.25, 0.2, 0.35, 1])]) for i in range(8)])
+    return obj("Stage", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+                               {"Lv5BiaoYanCtrl": {"guangGOArray": [R("spot%d" % i) for i in range(3)],
+                                                   "liZiArray": [R("effect%d" % i) for i in range(3)],
+                                                   "guangBtn": R("lightBtn", "Button"),
+                                                   "liZiBtn": R("effectBtn", "Button")}}], [
+        *lights, *effects, crowd,
+        button("LightBtn", (-560, -120), 100, [1, 0.85, 0.3, 1], "Art/sun", None, "灯光 Light", key="lightBtn"),
+        button("EffectBtn", (-560, -250), 100, [0.6, 0.75, 1, 1], "Art/star", None, "特效 Sparkle", key="effectBtn"),
+    ], key="photoStage")
+
+
+def photo_flashes():
+    slots = [obj("Slot%d" % i, at(x, y), key="flashSlot%d" % i)
+             for i, (x, y) in enumerate([(-420, 260), (420, 240), (-200, -260), (260, -250)])]
+    return obj("Flashes", FULL, [{"Lv5FlashCtrl": {"flashImage": R("flash"), "slots": [R("flashSlot%d" % i)
+                                                                                       for i in range(4)]}}], [
+        *slots, obj("Flash", at(0, 0, 120), [img("Art/star", [1, 1, 0.85, 1]), {"CanvasGroup": {}}], key="flash")])
+
+
+def photo():
+    fur = furniture("f", FURNITURE)
+    offers(fur, "f", [CHANGE_OFFER, KITCHEN_OFFER, ("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "卧室 Bedroom")],
+           row=["换装", "厨房", "卧室"])
+    dress = photo_dressup()
+    panel, preview, capture = photo_panel()
+    bg = obj("Backdrop", FULL, [img(None, [0.3, 0.22, 0.4, 1])])
+    title = obj("Title", at(-300, 330, 400, 60), [text("照相 Photo", 40, [1, 1, 1, 1])])
+    btns = [button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext"),
+            button("BackBtn", (-575, -290), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None, key="photoBack"),
+            button("NextBtn2", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext2")]
+    roots = [camera([0.3, 0.22, 0.4, 1]),
+             canvas([bg, photo_stage(), title, dress, photo_flashes(), *btns, panel, preview, *fur])]
+    roots.append(obj("PaiZhao", None, [{"PaiZhaoGameManager": {
+        "dressUpSystem": R(dress["_key"], "DressUpSystemCreate2"), "nextBtn": R("photoNext", "Button"),
+        "screenShotManager": R(panel["_key"], "ScreenShotManager"), "backBtn": R("photoBack", "Button"),
+        "nextBtn2": R("photoNext2", "Button"), "biaoYanCtrl": R("photoStage", "Lv5BiaoYanCtrl"),
+        "scaleController": R(next(c for c in dress["children"] if c["name"] == "Model")["_key"], "ScaleController")}}],
+                     key="paiZhao"))
+    roots.append(capture)
+    roots += tail("paiZhao", "照相")
+    write(os.path.join(SCENES, "照相.json"), roots)
+
+
+# ---------------------------------------------------------------- the changing room
+
+DECOR = [("Hats", "帽子 Hats", "Hat", 120, [("Hat1", "Art/DressUp/hat1", None), ("Hat2", "Art/DressUp/hat2", None),
+                                         ("Bow", "Art/DressUp/bow", None)]),
+         ("Collars", "项圈 Collars", "Collar", -70, [("Collar1", "Art/ring", [1, 0.4, 0.45, 1]),
+                                                   ("Collar2", "Art/ring", [0.4, 0.6, 1, 1])])]
+
+
+def changing():
+    fur = furniture("f", FURNITURE)
+    offers(fur, "f", [LIANGE_OFFER, PHOTO_OFFER], row=["练歌", "照相"])
+    switchers = []
+    for group, _, target, y, items in DECOR:
+        kids = [obj(n, at(0, 0, 150, 100 if target == "Hat" else 60), [img(sp, tint)], key="decor" + n, active=False)
+                for n, sp, tint in items]
+        switchers.append(obj(target, at(0, y, 160, 110), [{"ChangeDisplayManager": {}}], kids, key="switch" + target))
+    eyes = obj("Eyes", at(0, 10, 300), [{"UIFrameAnim": {"imgs": [R("eyesOpen"), R("eyesShut")], "autoStart": False,
+                                                          "time": 0.12}}], [
+        obj("Open", FULL, [img("Art/PetHouse/face_happy")], key="eyesOpen"),
+        obj("Shut", FULL, [img("Art/PetHouse/face_upset")], key="eyesShut", active=False)], key="eyes")
+    pet = obj("Dressed", at(120, -40, 300), [{"HuanYiJianPetAnim": {"uIFrameAnim": R("eyes", "UIFrameAnim")}}],
+              [photos("change", 300), eyes, *switchers], key="dressed")
+    cats, panels, on, off = [], [], [], []
+    for gi, (group, word, target, _, items) in enumerate(DECOR):
+        cats.append(obj("Cat_" + group, at(-420 + 150 * gi, 250, 140, 64), [img(None, [1, 1, 1, 0.01], ray=True),
+                                                                              {"Button": {"onClick": []}}], [
+            obj("On", FULL, [img("Art/button", [1, 0.75, 0.35, 1])], key="cat%sOn" % group, active=gi == 0),
+            obj("Off", FULL, [img("Art/button", [0.8, 0.8, 0.85, 1])], key="cat%sOff" % group, active=gi != 0),
+            obj("Label", FULL, [text(word, 24)])], key="cat" + group))
+        on.append(R("cat%sOn" % group))
+        off.append(R("cat%sOff" % group))
+        btns = [obj(n, at(-60 + 120 * (i % 2), 120 - 120 * (i // 2), 110), [
+            img("Art/panel", [1, 0.97, 0.9, 1], ray=True), {"GameObjectInfo": {"valueName": n}},
+            {"ButtonWithEvent": {"clickMsg": {"TargetGO": R("switch" + target), "MessageName": "ChangeDisplay",
+                                              "value": R("menu" + n)}}}],
+            [obj("Picture", at(0, 0, 86), [img(sp, tint)])], key="menu" + n) for i, (n, sp, tint) in enumerate(items)]
+        panels.append(obj("Panel_" + group, at(-465, -20, 280, 420), [img("Art/panel", [1, 1, 1, 0.6]), {"CanvasGroup": {}},
+                                                                     {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
+                          btns, key="panel" + group))
+    menu = obj("Menu", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"LinkMenuCtrl": {
+        "class1Items": [R("cat" + g[0]) for g in DECOR], "class1ItemSelecteds": on, "class1ItemUnSelecteds": off,
+        "class2Items": [R("panel" + g[0], "ViewItemDisplay") for g in DECOR]}}],
+        [*cats, obj("Panels", FULL, [], panels)], key="menu")
+    fin = button("FinBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/tick", None, key="finBtn",
+                 extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False, "ShowAtStart": True}}])
+    room = obj("Room", FULL, [], [
+        obj("Wall", FULL, [img(None, [0.98, 0.88, 0.92, 1])]),
+        obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 180]},
+            [img(None, [0.85, 0.7, 0.75, 1])]),
+        obj("Mirror", at(430, 60, 220, 320), [img("Art/DressUp/frame", [0.7, 0.55, 0.4, 1])]),
+        obj("Label", at(0, 330, 400, 40), [text("换装 Dress up", 30)]),
+    ])
+    roots = [camera([0.98, 0.88, 0.92, 1]), canvas([room, pet, menu, fin, *fur])]
+    items = [R("decor" + n) for _, _, _, _, its in DECOR for n, _, _ in its]
+    roots.append(obj("HuanYiJian", None, [
+        {"DisplaySL": {"keyName": "换装", "AutoLoad": True,
+                       "displayParents": [R("switch" + g[2]) for g in DECOR], "displayItems": items}},
+        {"HuanYiJianGameManager": {"linkMenuCtrl": R("menu", "LinkMenuCtrl"), "displaySL": R("huanYiJian", "DisplaySL"),
+                                   "FinBtn": R("finBtn", "Button")}}], key="huanYiJian"))
+    roots += tail("huanYiJian", "换装")
+    write(os.path.join(SCENES, "换装.json"), roots)
+
+
 if __name__ == "__main__":
     garden()
     balloon_game()
     jigsaw_game()
     bathroom()
     kitchen()
+    singing()
+    music_maker()
+    photo()
+    changing()

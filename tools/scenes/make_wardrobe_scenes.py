@@ -14,8 +14,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_dressup_scenes import (FULL, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas, image,  # noqa: E402
-                                 particles, rect, text, victory_ref)
+from make_dressup_scenes import (FULL, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas, door,  # noqa: E402
+                                 image, particles, rect, text, victory_ref)
 
 CLOTHES = [  # name, sprite, tint, size, position on the bear
     ("Dress1", "Art/DressUp/dress1", None, (190, 200), (0, -55)),
@@ -34,6 +34,12 @@ def outfit_children(sc, prefix, items, scale=1.0, first_on=True):
         kids.append(sc.obj(name, rect(x * scale, y * scale, w * scale, h * scale), [image(sprite, tint, False)],
                            key=prefix + name, active=first_on and i == 0))
     return kids
+
+
+def no_banner(sc):
+    # The lists reach down to the bottom edge: no banner over them.
+    return sc.obj("NoBannerSceneList", transform={}, comps=[("NoBannerSceneList", {
+        "sceneNameList_NoBanner": ["wardrobe", "dressupgrid"]})])
 
 
 def effect_template(sc, name):
@@ -155,14 +161,14 @@ def wardrobe(level2):
                      {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]}
 
     canvas_kids, roots = borrowed(level2)
-    # The stage between the photo panel's buttons; over the frames, under the frame buttons.
+    # The stage between the photo panel's buttons.
     zoom_touch = sc.obj("ZoomArea", rect(0, 20, 700, 380), [image(None, [1, 1, 1, 0.01]), ("TouchAreaBase", {})], key="ZoomArea")
-    zoom_slider = sc.obj("ZoomSlider", rect(590, 0, 50, 360), [image("Art/button", [1, 1, 1, 0.5]),
+    zoom_slider = sc.obj("ZoomSlider", rect(540, -10, 50, 340), [image("Art/button", [1, 1, 1, 0.5]),
                                                                ("Slider", {"direction": "BottomToTop", "handleRect": None,
                                                                            "value": 0.5})], [
         sc.obj("Handle", rect(0, 0, 70, 70), [image("Art/circle", [1, 0.8, 0.35, 1])], key="ZoomHandle")], key="ZoomSlider")
     zoom_slider["components"][1]["Slider"]["handleRect"] = R("ZoomHandle")
-    zoom_word = sc.obj("ZoomHint", rect(590, 215, 160, 50), [text("放大 Zoom", 26)])
+    zoom_word = sc.obj("ZoomHint", rect(540, 200, 170, 50), [text("放大 Zoom", 26)])
     for o in canvas_kids:
         if o["name"] == "PhotoPanel":
             o["components"].append({"ScreenShotScale": {
@@ -170,18 +176,19 @@ def wardrobe(level2):
                 "ItemArray": [{"Item": R("Balloon"), "PosA": R("BalloonLow"), "PosB": R("BalloonHigh")}],
                 "touchArea": R("ZoomArea"), "scaleSlider": R("ZoomSlider")}})
             group = o["children"][0]
-            kids = group["children"]
-            at = next(i for i, ch in enumerate(kids) if ch["name"] == "Frames") + 1
-            group["children"] = kids[:at] + [zoom_touch] + kids[at:] + [zoom_slider, zoom_word]
+            # First in the group, so they fade in with the panel; the frames over them take no touches.
+            group["children"] = [zoom_touch, zoom_slider, zoom_word] + group["children"]
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Bear")
     title = sc.obj("Title", rect(0, 330, 420, 70), [text("衣柜 Wardrobe", 44)] + photo_hidden)
     item_list["children"] += [left, right]
+    doll_door = door(sc, "DollDoor", "娃娃", "DressUpGrid")
+    doll_door["components"] += [{k: v} for k, v in photo_hidden]
     cam, canvas = camera_and_canvas(sc, [far, near, low, high, balloon, title, mirror, bear, menu, item_list,
-                                         finish, puff, particles(sc)] + canvas_kids)
+                                         finish, doll_door, puff, particles(sc)] + canvas_kids)
     start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
         "myMessage": {"TargetGO": R("ItemList"), "MessageName": "Play"}, "delayTime": 0.5})])
-    return {"objects": [cam, canvas, start] + roots}
+    return {"objects": [cam, canvas, start, no_banner(sc)] + roots}
 
 
 def find(o, key, sc):
@@ -208,12 +215,156 @@ def place_in_build_list():
         f.write(json.dumps(d, ensure_ascii=False) + "\n")
 
 
+# --- DressUpGrid -----------------------------------------------------------------------------------
+
+RESOURCES = os.path.join(ROOT, "assets", "resources")
+KINDS = [  # custom name (the name table's), items: (sprite, tint), slot rectangles on the doll
+    ("衣服", [("Art/DressUp/dress1", None), ("Art/DressUp/dress2", None), ("Art/DressUp/dress1", [0.55, 0.8, 1, 1])],
+     [(0, -205, 170, 170)]),
+    ("裤子", [("Art/DressUp/pants1", None), ("Art/DressUp/pants2", None)], [(0, -262, 150, 100)]),
+    ("头发", [("Art/DressUp/hair1", None), ("Art/DressUp/hair1", [1, 0.8, 0.35, 1]), ("Art/DressUp/hair1", [0.9, 0.45, 0.3, 1])],
+     [(0, 150, 230, 130)]),
+    ("耳环", [("Art/ring", [1, 0.8, 0.2, 1]), ("Art/ring", [0.6, 0.85, 1, 1])], [(-95, 40, 34, 34), (95, 40, 34, 34)]),
+    ("美瞳", [("Art/circle", [0.3, 0.55, 0.95, 1]), ("Art/circle", [0.35, 0.75, 0.4, 1]), ("Art/circle", [0.65, 0.4, 0.85, 1])],
+     [(-42, -33, 128, 128), (41, -33, 128, 128)]),
+]
+PUPIL_SCALE = 0.22
+SLOT_ORDER = ["裤子", "衣服", "头发", "耳环", "美瞳"]
+
+
+def write_resource(path, doc):
+    full = os.path.join(RESOURCES, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def grid_resources():
+    """Cell and button templates, the click effect and the name table the data tool reads."""
+    star = json.load(open(os.path.join(RESOURCES, "Particle", "Star.json"), encoding="utf-8"))
+    ps = copy.deepcopy(star["objects"][0]["components"][0]["ParticleSystem"])
+    write_resource("Prefab/Effect/ClickStar", {"objects": [{"id": 1, "name": "ClickStar", "transform": {},
+                                                            "components": [{"ParticleSystem": ps}, {"DestroyByTime": {"time": 2}}]}]})
+    effect = {"asset": "Prefab/Effect/ClickStar"}
+    write_resource("Prefab/List/Class1Cell", {"objects": [{"id": 1, "name": "Class1Cell", "rect": {"size": [110, 110]},
+        "components": [{"Image": {"sprite": "Art/circle", "color": [1, 0.93, 0.8, 1]}},
+                       {"Button": {"onClick": [{"target": {"ref": 1}, "method": "BtnClick"}]}},
+                       {"Class1GridAdapterItem": {"effectPrefab": effect}}],
+        "children": [{"id": 2, "name": "Bg", "rect": FULL}]}]})
+    write_resource("Prefab/List/Class2Cell", {"objects": [{"id": 1, "name": "Class2Cell", "rect": {"size": [150, 120]},
+        "components": [{"Image": {"sprite": "Art/panel", "color": [1, 0.97, 0.92, 1]}}, {"Button": {}},
+                       {"Class2GridAdapterItem": {"marginX": 10, "marginY": 10, "selectedLightGO": {"ref": 3},
+                                                  "effectPrefab": effect}}],
+        "children": [{"id": 2, "name": "Bg", "rect": FULL},
+                     {"id": 3, "name": "Light", "active": False, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0],
+                                                                          "pivot": [0.5, 0], "size": [0, 12]},
+                      "components": [{"Image": {"sprite": "Art/button", "color": [1, 0.75, 0.2, 1], "raycastTarget": False}}]}]}]})
+    write_resource("Prefab/Button/Class1Btn", {"objects": [{"id": 1, "name": "Class1Btn", "rect": {"size": [110, 110]},
+        "components": [{"Image": {"sprite": "Art/circle"}}, {"Button": {}}, {"Class1Btn": {"iconImg": {"ref": 1}}}]}]})
+    write_resource("Prefab/Button/Class2Btn", {"objects": [{"id": 1, "name": "Class2Btn", "rect": {"size": [120, 120]},
+        "components": [{"Image": {"sprite": "Art/panel"}}, {"Button": {}}, {"Class2Btn": {"iconImg": {"ref": 1}}}]}]})
+    names = ["衣服", "耳环", "眉毛", "睫毛", "眼影", "头发", "项链", "裤子", "美瞳", "鞋"]
+    kinds = ["Coat", "Earring", "Eyebrow", "Eyelash", "EyeShadow", "Hair", "Necklace", "Pants", "Pupil", "Shoe"]
+    write_resource("BaseData/DressTypeCorrespondenceBase", {"dataList": [
+        {"dressType": k, "customNameList": [n]} for n, k in zip(names, kinds)]})
+
+
+def doll(sc):
+    """The doll and its picture hierarchy, named as the data tool expects."""
+    source = []
+    for name, items, _ in KINDS:
+        sprite, tint = items[0]
+        source.append(sc.obj("Class1_" + name, rect(0, 0, 80, 80), [image(sprite, tint, False)]))
+        source.append(sc.obj("Class2_" + name, rect(0, 0, 110, 110), children=[
+            sc.obj("%s%d" % (name, i), rect(0, 0, 100, 100), [image(sp, t, False)]) for i, (sp, t) in enumerate(items)]))
+    slots = {}
+    for name, items, rects in KINDS:
+        for n, (x, y, w, h) in enumerate(rects):
+            kids = []
+            for i, (sp, t) in enumerate(items):
+                if name == "美瞳":
+                    kids.append(sc.obj("%s%d" % (name, i), rect(0, 0, w, h, scale=[PUPIL_SCALE, PUPIL_SCALE, 1]), [
+                        image(None, t, False),
+                        ("ImageChange", {"width": w, "height": h, "originTexture": sp, "drawRange": 40}),
+                        ("TriggerActivation", {}), ("BoxCollider", {"size": [w, h], "isTrigger": True})], active=False))
+                else:
+                    kids.append(sc.obj("%s%d" % (name, i), FULL, [image(sp, t, False)], active=False))
+            slots.setdefault(name, []).append(sc.obj("Entity%d_%s" % (n + 1, name), rect(x, y, w, h), children=kids))
+    ordered = [slot for name in SLOT_ORDER for slot in slots[name]]
+    return sc.obj("Doll", rect(-40, -20, 300, 560), [
+        ("DressModelManager", {}),
+        ("ModelScaleController", {"normalPos": [-40, -20, 0], "zoomScale": [1.6, 1.6, 1], "zoomPos": [-40, -240, 0],
+                                  "durationTime": 0.8})],
+        [sc.obj("Body", rect(0, -40, 300, 460), [image("Art/bear", None, False)]),
+         sc.obj("Source", {}, children=source, active=False)] + ordered, key="Doll")
+
+
+def dress_up_grid(level2):
+    sc = Scene()
+    R = sc.ref
+    bg = sc.obj("Background", FULL, [image(None, [0.93, 0.95, 1, 1]), ("Button", {})], key="Background")
+    title = sc.obj("Title", rect(0, 330, 420, 70), [text("娃娃 Doll", 44)])
+
+    def grid_view(name, rect_, comps, key):
+        content = sc.obj("Content", {}, key=key + "/Content")
+        viewport = sc.obj("Viewport", FULL, [("RectMask", {})], [content], key=key + "/Viewport")
+        o = sc.obj(name, rect_, [image("Art/panel", [1, 1, 1, 0.7])] + comps + [
+            ("ScrollRect", {"content": R(key + "/Content"), "viewport": R(key + "/Viewport"), "horizontal": False,
+                            "movementType": "Clamped", "inertia": False})], [viewport], key=key)
+        return o
+
+    class1 = grid_view("Class1Grid", rect(-560, -20, 150, 580), [
+        ("List1GridAdapter", {"cellTemplate": {"asset": "Prefab/List/Class1Cell"}, "cellsPerLine": 1,
+                              "spacing": [0, 12], "padding": 14}),
+        ("DressClass1Manager", {"dressClass1Data": {"asset": "DressUpData/DressClass1Data"},
+                                "btnPrefab": {"asset": "Prefab/Button/Class1Btn"}})], "Class1Grid")
+    class2 = grid_view("Class2Grid", rect(440, -20, 360, 580), [
+        ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
+        ("BasicGridAdapter", {"cellTemplate": {"asset": "Prefab/List/Class2Cell"}, "cellsPerLine": 2,
+                              "spacing": [12, 12], "padding": 14}),
+        ("DressClass2Manager", {"dressClass2Data": {"asset": "DressUpData/DressClass2Data"},
+                                "dressData": {"asset": "DressUpData/DressData"},
+                                "btnPrefab": {"asset": "Prefab/Button/Class2Btn"}})], "Class2Grid")
+    class1["components"][2]["DressClass1Manager"]["gridAdapter"] = R("Class1Grid")
+    class2["components"][4]["DressClass2Manager"]["gridAdapter"] = R("Class2Grid")
+    brush = sc.obj("Brush", rect(170, -290, 90, 90), [image("Art/DressUp/brush"), ("UIDragFSM", {"isTriggerWithDraging": True})],
+                   key="Brush")
+    nxt = sc.obj("Next", rect(170, 290, 110, 110), [image("Art/tick"), ("Button", {}), ("CanvasGroup", {}),
+                                                    ("ViewItemDisplay", {"displayAnimType": "Scale"})], key="Next")
+    nxt["components"][1]["Button"]["onClick"] = [{"target": victory_ref(), "method": "Victory"}]
+    the_doll = doll(sc)
+    canvas_kids, roots = borrowed(level2)
+    for o in canvas_kids:
+        if o["name"] == "MarkEffect":
+            o["components"][0]["MarkDisplayEffect"]["parent"] = R("Doll")
+    cam, canvas = camera_and_canvas(sc, [bg, title, the_doll, class1, class2, brush, nxt, particles(sc)] + canvas_kids)
+    game = sc.obj("Game", transform={}, comps=[("DressUpGameController", {
+        "dressClass1Manager": R("Class1Grid"), "dressClass2Manager": R("Class2Grid"), "modelScaleController": R("Doll"),
+        "BGSpaceBtn": R("Background"), "nextStepBtn": R("Next")})], key="Game")
+    start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
+        "myMessage": {"TargetGO": R("Game"), "MessageName": "Play"}, "delayTime": 0.5})])
+    return {"objects": [cam, canvas, game, start, no_banner(sc)] + roots}
+
+
+def data_tool():
+    if len(sys.argv) > 1:
+        return sys.argv[1]
+    return os.path.join(ROOT, "build", "tools", "dressup_data", "dressup_data")
+
+
 def main():
+    tool = data_tool()
+    if not os.access(tool, os.X_OK):
+        sys.exit("the dress-up data tool is needed to finish DressUpGrid: build it (ninja -C build dressup_data) or "
+                 "give its path")
     level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
-    for name, build in (("Wardrobe", wardrobe),):
+    grid_resources()
+    for name, build in (("Wardrobe", wardrobe), ("DressUpGrid", dress_up_grid)):
         with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(build(level2), f, ensure_ascii=False, indent=1)
             f.write("\n")
+    subprocess.run([tool, os.path.join(SCENES, "DressUpGrid.json"), "Doll", os.path.join(ROOT, "assets")], check=True)
     place_in_build_list()
 
 

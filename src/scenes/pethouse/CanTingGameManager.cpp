@@ -224,6 +224,7 @@ void DaoGouLiangAnim::AnimPlay(SceneObject* targetGO) {
   if (Guide* guide = Guide::Instance()) guide->End();
   if (!IsAlive(targetGO)) return;
   target.Reset(targetGO);
+  targetScale_ = targetGO->GetTransform()->LocalScale();
   Touches(targetGO, false);
   targetGO->GetOrAddComponent<Canvas>()->overrideSorting = true;
   if (Transform* s = slot.Get()) {
@@ -272,6 +273,7 @@ void DaoGouLiangAnim::AnimFin() {
   auto* item = package->GetComponent<DragItem>();
   if (!item) return;
   item->BackHomeImmediate();
+  package->GetTransform()->SetLocalScale(targetScale_);
   if (CanTingGameManager::Exists()) CanTingGameManager::Instance()->ResetAllDragItem();
   item->Play();
 }

@@ -85,6 +85,8 @@ class DaoGouLiangAnim : public DragItemAnimLauncher {
 
  private:
   void Pour();
+  // The package's own scale: it comes home into a panel that may be hidden (scaled down) by then.
+  Vec3 targetScale_{1, 1, 1};
 };
 
 // Five stars drop after each meal; each tap flies one to the bar, which fills over all servings.

@@ -14,11 +14,16 @@
 #include "src/scenes/pethouse/GhostGame.h"
 #include "src/scenes/pethouse/GhostItemCtrl.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
+#include "src/scenes/pethouse/HuanYiJianGameManager.h"
 #include "src/scenes/pethouse/JianZhiJiaGame.h"
+#include "src/scenes/pethouse/LianGeFangGameManager.h"
+#include "src/scenes/pethouse/LianGeFangGameManager2.h"
+#include "src/scenes/pethouse/Lv5BiaoYanCtrl.h"
 #include "src/scenes/pethouse/MapManager2.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"
 #include "src/scenes/pethouse/NieZiCtrl.h"
+#include "src/scenes/pethouse/PaiZhaoGameManager.h"
 #include "src/scenes/pethouse/PaoPaoGameManager.h"
 #include "src/scenes/pethouse/PetSelectView.h"
 #include "src/scenes/pethouse/PetTotalCtrl.h"
@@ -80,4 +85,14 @@ void RegisterPetHouseTypes() {
   CanTingGameManager::Register();
   DaoGouLiangAnim::Register();
   CanTingJianXingXingGame::Register();
+  LianGeFangGameManager::Register();
+  LianGePetCtrl::Register();
+  LianGeBG::Register();
+  UseMicrophone::Register();
+  LianGeFangGameManager2::Register();
+  Lv5BiaoYanCtrl::Register();
+  Lv5FlashCtrl::Register();
+  PaiZhaoGameManager::Register();
+  HuanYiJianGameManager::Register();
+  HuanYiJianPetAnim::Register();
 }

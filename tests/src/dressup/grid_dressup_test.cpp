@@ -4,11 +4,22 @@
 #include <vector>
 
 #include "engine/host/desktop/PlayDriver.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "src/core/DataInt.h"
+#include "src/core/presentation/ViewItemDisplay.h"
 #include "src/dressup/BasicGridAdapter.h"
+#include "src/dressup/Class1Btn.h"
+#include "src/dressup/Class2Btn.h"
+#include "src/dressup/DressUpGameController.h"
+#include "src/dressup/Class2GridAdapterItem.h"
 #include "src/dressup/DressClass2Manager.h"
+#include "src/dressup/DressModelManager.h"
 #include "src/dressup/DressUpEvent.h"
 #include "src/dressup/GridDressUpData.h"
+#include "src/dressup/ImageChange.h"
+#include "src/dressup/List1GridAdapter.h"
+#include "src/dressup/ModelScaleController.h"
 #include "tests/src/dressup/DressupScene.h"
 
 namespace {
@@ -40,7 +51,8 @@ TEST(GridDressUpDataTest, TheNameTableTakesDefaultsOnlyWhenEmptyAndSearchesCusto
   EXPECT_EQ(fresh.GetDress("Coat"), DressType::Error);
 
   DressTypeCorrespondence own;
-  own.dataList = {{DressType::Hair, {"发型", "帽子"}}, {DressType::Other1, {"帽子"}}, {DressType::Other2, {"帽子", "裙"}}};
+  own.dataList = {
+      {DressType::Hair, {"发型", "帽子"}}, {DressType::Other1, {"帽子"}}, {DressType::Other2, {"帽子", "裙"}}};
   own.OnEnable();
   EXPECT_EQ(own.dataList.size(), 3u);
   const auto& table = own.GetAllRelationship();
@@ -214,4 +226,147 @@ TEST(GridDressUpGridTest, TheItemGridFillsFromItsDataAndABrokenFileLeavesItAsItW
   EXPECT_EQ(s.h.Logs().Count("data is null!"), 2);
   EXPECT_EQ(s.h.Logs().ErrorCount() - errors, 3);
   EXPECT_EQ(s.grid->Data.Count(), 3);
+}
+
+namespace {
+
+// One slot with one child per case; the case's child is item 1 or another, in the given mode.
+struct SlotCase {
+  const char* name;
+  const char* picture;  // "reveal", "erase" or "plain"
+  float completion;
+  bool match;
+  bool active;  // before
+  bool activeAfter;
+  bool revealAfter;
+};
+
+}  // namespace
+
+TEST(GridDressUpModelTest, EntitySetDisplayByModeCompletionAndMatch) {
+  const SlotCase cases[] = {
+      {"reveal, untouched, chosen", "reveal", 0, true, false, true, true},
+      {"reveal, rubbed, chosen again", "reveal", 0.4f, true, true, true, true},
+      {"erase, chosen: rubbed in afresh", "erase", 0, true, false, true, true},
+      {"plain, chosen", "plain", 0, true, false, true, false},
+      {"reveal, untouched, replaced: stays", "reveal", 0, false, true, true, true},
+      {"reveal, rubbed, replaced: to be rubbed off", "reveal", 0.3f, false, true, true, false},
+      {"erase, untouched, replaced: stays", "erase", 0, false, true, true, false},
+      {"erase, partly off, replaced: taken off", "erase", 0.2f, false, true, false, false},
+      {"plain, replaced: taken off", "plain", 0, false, true, false, false},
+      {"plain, already off", "plain", 0, false, false, false, false},
+  };
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText(
+      "Model", DressupScene(R"({"id": 10, "name": "Doll", "rect": {}, "components": [{"DressModelManager": {}}],
+      "children": [{"id": 11, "name": "Slot", "rect": {}}]})")));
+  h.Frame();
+  auto* model = h.Find("Canvas/Doll")->GetComponent<DressModelManager>();
+  Transform* slot = h.Find("Canvas/Doll/Slot")->GetTransform();
+  for (const SlotCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject* child = SceneObject::Create("Item", slot, true);
+    child->EnsureRect()->SetSizeDelta({8, 8});
+    child->AddComponent<DataInt>()->TypeId = c.match ? 1 : 2;
+    ImageChange* pic = nullptr;
+    if (std::string(c.picture) != "plain") {
+      child->AddComponent<Image>();
+      pic = child->AddComponent<ImageChange>();
+      pic->width = pic->height = 8;
+      pic->originTexture = BorderedOrigin(8, 8, 0);
+      pic->Hide2Display = std::string(c.picture) == "reveal";
+      pic->completion = c.completion;
+    }
+    SceneObject* untouched = SceneObject::Create("NoId", slot, true);  // children without DataInt stay
+    child->SetActive(c.active);
+    model->EntitySetDisplay(slot, 1);
+    EXPECT_EQ(child->ActiveSelf(), c.activeAfter);
+    EXPECT_TRUE(untouched->ActiveSelf());
+    if (pic) {
+      EXPECT_EQ(pic->Hide2Display, c.revealAfter);
+    }
+    DestroyNow(child);
+    DestroyNow(untouched);
+  }
+  model->EntitySetDisplay(nullptr, 1);  // no slot: nothing
+}
+
+TEST(GridDressUpModelTest, TheZoomKinds) {
+  for (DressType t : {DressType::Hair, DressType::Eyebrow, DressType::EyeShadow, DressType::Eyelash, DressType::Pupil,
+                      DressType::Earring, DressType::Necklace})
+    EXPECT_TRUE(ModelScaleController::IsZoomKind(t)) << DressTypeName(t);
+  for (DressType t :
+       {DressType::Error, DressType::Coat, DressType::Pants, DressType::Shoe, DressType::Other1, DressType::Other16})
+    EXPECT_FALSE(ModelScaleController::IsZoomKind(t)) << DressTypeName(t);
+}
+
+TEST(GridDressUpGridTest, ClicksWithoutACellOrAnEffectParentLogOnceAndSkip) {
+  PlayHarness h{GridAssets()};
+  ASSERT_TRUE(h.LoadSceneText("Grids", DressupScene(R"(
+    {"id": 10, "name": "Cell", "active": false, "rect": {"size": [100, 100]},
+     "components": [{"Image": {}}, {"Class1GridAdapterItem": {}}], "children": [{"name": "Bg", "rect": {}}]},
+    {"id": 20, "name": "Grid", "rect": {"size": [120, 300]},
+     "components": [{"ScrollRect": {"content": {"ref": 22}, "viewport": {"ref": 21}, "horizontal": false}},
+                    {"List1GridAdapter": {"cellTemplate": {"ref": 10}}}],
+     "children": [{"id": 21, "name": "Viewport", "rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]},
+                   "children": [{"id": 22, "name": "Content", "rect": {}}]}]},
+    {"id": 30, "name": "Fx", "active": false, "transform": {}},
+    {"id": 31, "name": "Loose", "rect": {}, "components": [{"Class2GridAdapterItem": {"itemId": 4, "effectPrefab": {"ref": 30}}}]})")));
+  h.Frame();
+  auto* grid = h.Find("Canvas/Grid")->GetComponent<List1GridAdapter>();
+  grid->ClickDefaultBtn();
+  grid->ClickDefaultBtn();
+  EXPECT_EQ(h.Logs().Count("no category cell in view"), 1);
+  SceneObject* o = SceneObject::Create("Probe");
+  auto* probe = o->AddComponent<EventProbe>();
+  auto* loose = h.Find("Canvas/Loose")->GetComponent<Class2GridAdapterItem>();
+  loose->BtnClick();
+  loose->BtnClick();
+  EXPECT_EQ(h.Logs().Count("too high for its click effect"), 1);
+  ASSERT_EQ(probe->seen.size(), 2u);  // the choice itself still goes out
+  EXPECT_EQ(probe->seen[1].itemId, 4);
+}
+
+// The plain buttons, and a controller without a category grid that clicks its one category button.
+TEST(GridDressUpButtonsTest, PlainButtonsBroadcastAndTheControllerFallsBackToItsButton) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("Buttons", DressupScene(R"(
+    {"id": 10, "name": "Cat", "rect": {"position": [-200, 0], "size": [100, 100]},
+     "components": [{"Image": {}}, {"Button": {}}, {"Class1Btn": {"data": {"type": "Hair"}}}]},
+    {"id": 20, "name": "Item", "rect": {"position": [200, 0], "size": [10, 10]},
+     "components": [{"Image": {}}, {"Button": {}}, {"Class2Btn": {"iconImg": {"ref": 21}, "minWidth": 80}}],
+     "children": [{"id": 21, "name": "Icon", "rect": {"size": [60, 120]}, "components": [{"Image": {}}]}]},
+    {"id": 30, "name": "Next", "rect": {"position": [0, 300], "size": [80, 80]},
+     "components": [{"Image": {}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {}}]},
+    {"id": 40, "name": "Game", "rect": {}, "components": [{"DressUpGameController": {"nextStepBtn": {"ref": 30}}}],
+     "children": [{"id": 41, "name": "Items", "rect": {}, "components": [{"DressClass2Manager": {}}]}]})")));
+  SceneObject* o = SceneObject::Create("Probe");
+  auto* probe = o->AddComponent<EventProbe>();
+  h.Frame();
+  auto* item = h.Find("Canvas/Item")->GetComponent<Class2Btn>();
+  item->SetData({7});
+  EXPECT_EQ(item->itemId, 7);
+  EXPECT_EQ(h.Find("Canvas/Item")->GetRect()->SizeDelta(), Vec2(80, 120));
+  ASSERT_TRUE(h.Tap("Canvas/Item"));
+  ASSERT_EQ(probe->seen.size(), 1u);
+  EXPECT_EQ(probe->seen[0].EventName, "ChangeItem");
+  EXPECT_EQ(probe->seen[0].itemId, 7);
+
+  // No category grid: Play clicks the one category button 1 s later, then shows the next step.
+  auto* game = h.Find("Canvas/Game")->GetComponent<DressUpGameController>();
+  ASSERT_EQ(game->class1Btn.Get(), nullptr);
+  game->class1Btn.Reset(h.Find("Canvas/Cat")->GetComponent<Class1Btn>());
+  int clicks = PlayCount("click_btn");
+  game->Play();
+  h.Seconds(0.9);
+  EXPECT_EQ(probe->seen.size(), 1u);
+  h.Seconds(0.2);
+  ASSERT_EQ(probe->seen.size(), 2u);
+  EXPECT_EQ(probe->seen[1].EventName, "ChangeType");
+  EXPECT_EQ(probe->seen[1].dressType, DressType::Hair);
+  EXPECT_EQ(PlayCount("click_btn"), clicks + 1);
+  EXPECT_EQ(h.Find("Canvas/Game/Items")->GetComponent<DressClass2Manager>()->dressType, DressType::Hair);
+  EXPECT_EQ(h.Logs().Count("data is null!"), 1);  // the item manager has no data in this scene
+  h.Seconds(0.6);
+  EXPECT_TRUE(h.Find("Canvas/Next")->GetComponent<ViewItemDisplay>()->isShowing());
 }

@@ -27,8 +27,9 @@ std::string Outfits(int id, const std::string& name, int x, const std::string& e
   };
   return R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name + R"(", "rect": {"position": [)" +
          std::to_string(x) + R"(, 0], "size": [200, 300]}, "components": [{"Image": {}}, {"TriggerActivation": {}},
-         {"ChangeDisplayManager": {)" + extra + R"(}}], "children": [)" + child(id * 10 + 1, "Red") + ", " +
-         child(id * 10 + 2, "Blue") + ", " + child(id * 10 + 3, "Green") + "]}";
+         {"ChangeDisplayManager": {)" +
+         extra + R"(}}], "children": [)" + child(id * 10 + 1, "Red") + ", " + child(id * 10 + 2, "Blue") + ", " +
+         child(id * 10 + 3, "Green") + "]}";
 }
 
 // A bear whose outfit switcher passes every change on to its reflection in a mirror.
@@ -38,8 +39,8 @@ struct Wardrobe {
   ChangeDisplayManager* mirror = nullptr;
   int bearEvents = 0, mirrorEvents = 0;
 
-  explicit Wardrobe(const std::string& bearExtra = R"("Association": {"ref": 20})",
-                    const std::string& mirrorExtra = "", const std::string& more = "") {
+  explicit Wardrobe(const std::string& bearExtra = R"("Association": {"ref": 20})", const std::string& mirrorExtra = "",
+                    const std::string& more = "") {
     std::string kids = Outfits(10, "Bear", -300, bearExtra) + ", " + Outfits(20, "Mirror", 300, mirrorExtra);
     if (!more.empty()) kids += ", " + more;
     EXPECT_TRUE(h.LoadSceneText("Wardrobe", DressupScene(kids)));
@@ -136,8 +137,7 @@ TEST(SwitcherTest, TwoDropsWithinAQuarterSecondGiveOneEffectPerSwitcher) {
 }
 
 TEST(SwitcherTest, ALoopedChainStopsWithOneLogLine) {
-  Wardrobe w(R"("Association": {"ref": 20})",
-             R"("Association": {"ref": 10})");
+  Wardrobe w(R"("Association": {"ref": 20})", R"("Association": {"ref": 10})");
   w.Drop("Blue");
   EXPECT_EQ(w.bearEvents, 1);
   EXPECT_EQ(w.mirrorEvents, 1);
@@ -153,9 +153,11 @@ namespace {
 
 std::string TapCell(int id, const std::string& value, int x) {
   return R"({"id": )" + std::to_string(id) + R"(, "name": ")" + value + R"(", "rect": {"position": [)" +
-         std::to_string(x) + R"(, 0], "size": [100, 100]}, "components": [{"Image": {}}, {"GameObjectInfo": {"valueName": ")" +
-         value + R"("}}, {"ButtonWithEvent": {"clickMsg": {"TargetGO": {"ref": 10}, "MessageName": "ChangeDisplay",
-         "value": {"ref": )" + std::to_string(id) + "}}}}]}";
+         std::to_string(x) +
+         R"(, 0], "size": [100, 100]}, "components": [{"Image": {}}, {"GameObjectInfo": {"valueName": ")" + value +
+         R"("}}, {"ButtonWithEvent": {"clickMsg": {"TargetGO": {"ref": 10}, "MessageName": "ChangeDisplay",
+         "value": {"ref": )" +
+         std::to_string(id) + "}}}}]}";
 }
 
 // The item list under the bear: three tap cells and a pull-out cell in a horizontal list with arrows.
@@ -168,7 +170,8 @@ const std::string kList = R"({"id": 40, "name": "List", "rect": {"position": [0,
        "leftBtn": {"ref": 51}, "rightBtn": {"ref": 52}}}],
   "children": [{"id": 41, "name": "Viewport", "rect": {"size": [400, 120]}, "children": [
     {"id": 42, "name": "Items", "rect": {"pivot": [0, 0.5], "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [-200, 0], "size": [900, 100]},
-     "children": [)" + TapCell(43, "Red", 60) + ", " + TapCell(44, "Blue", 180) + ", " + TapCell(45, "Green", 300) +
+     "children": [)" + TapCell(43, "Red", 60) +
+                          ", " + TapCell(44, "Blue", 180) + ", " + TapCell(45, "Green", 300) +
                           R"(, {"id": 46, "name": "Pull", "rect": {"position": [420, 0], "size": [100, 100]},
         "components": [{"Image": {}}, {"DragBtnCreater": {"prafeb": {"ref": 47}}}],
         "children": [{"id": 47, "name": "prefab", "active": false, "rect": {"size": [100, 100]},
@@ -269,7 +272,9 @@ TEST(ItemListTest, RetargetPointsEveryCellAtTheNewSwitcher) {
   EXPECT_FALSE(s.list->finishBtnShow);
   EXPECT_EQ(s.h.Find("Canvas/List")->GetComponent<ScrollViewWithDragCreateBtn>()->triggerGameObject.Get(), mirror);
   for (const char* cell : {"Red", "Blue", "Green"})
-    EXPECT_EQ(s.h.Find(std::string("Canvas/List/Viewport/Items/") + cell)->GetComponent<ButtonWithEvent>()->clickMsg.TargetGO.Get(),
+    EXPECT_EQ(s.h.Find(std::string("Canvas/List/Viewport/Items/") + cell)
+                  ->GetComponent<ButtonWithEvent>()
+                  ->clickMsg.TargetGO.Get(),
               mirror);
   auto* drag = s.h.FindAny("Canvas/List/Viewport/Items/Pull/prefab")->GetComponent<DragBtn>();
   ASSERT_EQ(drag->myTriggerCheck.targetTriggers.size(), 1u);
@@ -286,9 +291,12 @@ TEST(LinkMenuTest, ACategoryShowsItsLookAndItsPanelAlone) {
   for (int i = 0; i < 2; ++i) {
     std::string n = std::to_string(i);
     kids += R"({"id": )" + std::to_string(10 + i) + R"(, "name": "Cat)" + n + R"(", "rect": {"position": [)" +
-            std::to_string(-400 + 150 * i) + R"(, 300], "size": [120, 80]}, "components": [{"Image": {}}, {"Button": {}}],
-            "children": [{"id": )" + std::to_string(20 + i) + R"(, "name": "On", "rect": {}, "components": []},
-                         {"id": )" + std::to_string(30 + i) + R"(, "name": "Off", "rect": {}, "components": []}]},)";
+            std::to_string(-400 + 150 * i) +
+            R"(, 300], "size": [120, 80]}, "components": [{"Image": {}}, {"Button": {}}],
+            "children": [{"id": )" +
+            std::to_string(20 + i) + R"(, "name": "On", "rect": {}, "components": []},
+                         {"id": )" +
+            std::to_string(30 + i) + R"(, "name": "Off", "rect": {}, "components": []}]},)";
   }
   kids += R"({"id": 5, "name": "Panels", "rect": {}, "children": [
       {"id": 40, "name": "Hats", "rect": {"size": [300, 300]}, "components": [{"Image": {}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}}]},
@@ -300,7 +308,9 @@ TEST(LinkMenuTest, ACategoryShowsItsLookAndItsPanelAlone) {
   ASSERT_TRUE(h.LoadSceneText("Menu", DressupScene(kids)));
   h.Frame();
   auto* menu = h.Find("Canvas/Menu")->GetComponent<LinkMenuCtrl>();
-  auto panel = [&](const char* n) { return h.Find(std::string("Canvas/Panels/") + n)->GetComponent<ViewItemDisplay>(); };
+  auto panel = [&](const char* n) {
+    return h.Find(std::string("Canvas/Panels/") + n)->GetComponent<ViewItemDisplay>();
+  };
   auto looks = [&] {
     std::string out;
     for (const char* c : {"Cat0", "Cat1"})
@@ -322,7 +332,8 @@ TEST(LinkMenuTest, ACategoryShowsItsLookAndItsPanelAlone) {
   EXPECT_EQ(looks(), "on/- -/off ");
   EXPECT_TRUE(panel("Hats")->isShowing());
   EXPECT_FALSE(panel("Clothes")->isShowing());
-  EXPECT_EQ(h.Find("Canvas/Panels")->GetTransform()->GetChild(1)->GetObject()->Name(), "Hats");  // raised over the other
+  EXPECT_EQ(h.Find("Canvas/Panels")->GetTransform()->GetChild(1)->GetObject()->Name(),
+            "Hats");  // raised over the other
 
   menu->BtnClick(7);
   EXPECT_EQ(h.Logs().Count("LinkMenuCtrl: no category 7"), 1);

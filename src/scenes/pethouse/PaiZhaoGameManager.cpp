@@ -1,0 +1,85 @@
+#include "src/scenes/pethouse/PaiZhaoGameManager.h"
+
+#include "src/core/LimitExec.h"
+#include "src/core/MySuperInvoke.h"
+#include "src/core/presentation/ScaleController.h"
+#include "src/dressup/DressUpSystemCreate2.h"
+#include "src/dressup/ScreenShotManager.h"
+#include "src/scenes/MySceneLoader.h"
+#include "src/scenes/pethouse/Lv5BiaoYanCtrl.h"
+#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
+
+namespace {
+
+void On(Button* b, bool on) {
+  if (b) b->GetObject()->SetActive(on);
+}
+
+}  // namespace
+
+void PaiZhaoGameManager::Register() {
+  using P = PaiZhaoGameManager;
+  TypeRegistry::Get()
+      .ComponentType<P>("PaiZhaoGameManager")
+      .Field("dressUpSystem", &P::dressUpSystem)
+      .Field("nextBtn", &P::nextBtn)
+      .Field("screenShotManager", &P::screenShotManager)
+      .Field("backBtn", &P::backBtn)
+      .Field("nextBtn2", &P::nextBtn2)
+      .Field("biaoYanCtrl", &P::biaoYanCtrl)
+      .Field("scaleController", &P::scaleController)
+      .Field("finEvent", &P::finEvent)
+      .Method("Play", &P::Play)
+      .Method("Part1Start", &P::Part1Start)
+      .Method("Part2Start", &P::Part2Start)
+      .Method("Part3Start", &P::Part3Start)
+      .Method("ToScene", &P::ToScene)
+      .Method("Finish", &P::Finish);
+}
+
+void PaiZhaoGameManager::OnCreated() {
+  XiangFaKuangCtrl::Instance()->ChangeShowNames({"换装", "厨房", "卧室"});
+  if (nextBtn) nextBtn->onClick.AddListener([this] { Part2Start(); }, this);
+  if (backBtn) backBtn->onClick.AddListener([this] { Part1Start(); }, this);
+  if (nextBtn2) nextBtn2->onClick.AddListener([this] { Part3Start(); }, this);
+  On(nextBtn.Get(), true);
+  On(backBtn.Get(), false);
+  On(nextBtn2.Get(), false);
+}
+
+void PaiZhaoGameManager::Part1Start() {
+  if (scaleController) scaleController->ToNormal();
+  if (biaoYanCtrl) biaoYanCtrl->Stop();
+  On(backBtn.Get(), false);
+  On(nextBtn2.Get(), false);
+  if (dressUpSystem) dressUpSystem->Play();
+  if (screenShotManager) screenShotManager->Hide();
+  Ref<PaiZhaoGameManager> self(this);
+  MySuperInvoke::Run(0.5f, [self] {
+    if (self) On(self->nextBtn.Get(), true);
+  });
+}
+
+void PaiZhaoGameManager::Part2Start() {
+  if (dressUpSystem && dressUpSystem->scaleController1) dressUpSystem->scaleController1->ToNormal();
+  if (biaoYanCtrl) biaoYanCtrl->Play();
+  On(nextBtn.Get(), false);
+  On(backBtn.Get(), true);
+  On(nextBtn2.Get(), true);
+  if (dressUpSystem) dressUpSystem->HideClassAll();
+  if (screenShotManager) screenShotManager->Show();
+}
+
+void PaiZhaoGameManager::Part3Start() {
+  if (biaoYanCtrl) biaoYanCtrl->Stop();
+  On(nextBtn.Get(), false);
+  On(backBtn.Get(), false);
+  On(nextBtn2.Get(), false);
+  if (dressUpSystem) dressUpSystem->HideClassAll();
+  if (screenShotManager) screenShotManager->Hide();
+  XiangFaKuangCtrl::Instance()->Play();
+}
+
+void PaiZhaoGameManager::ToScene(const std::string& sceneName) {
+  if (LimitExec::Instance()->IsUsable("ToScene", 10, this)) MySceneLoader::LoadScene(sceneName);
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "src/core/presentation/UIFrameAnim.h"
+#include "src/scenes/pethouse/HuanYiJianGameManager.h"
+#include "tests/play/PetHousePlay.h"
+
+// The changing room reached from the house map: a hat from the menu, the finish button once, the
+// bubble a second later, and the hat still on when the child comes back.
+namespace {
+
+using namespace play;
+
+class ChangingRoomTest : public ::testing::Test {
+ protected:
+  void Enter() {
+    EnterFromHouse(h, 0, "ChangingBtn", "换装");
+    h.Seconds(1.2);
+  }
+  PlayHarness h;
+};
+
+}  // namespace
+
+TEST_F(ChangingRoomTest, DressFinishOnceAndFindItOnReturn) {
+  EnterFromHouse(h, 0, "ChangingBtn", "换装");
+  // The blink: on the first frames, then not again before 5 s.
+  auto* blink = h.FindAny("Canvas/Dressed/Eyes")->GetComponent<UIFrameAnim>();
+  EXPECT_TRUE(blink->isPlaying1Time || h.FindAny("Canvas/Dressed/Eyes/Shut")->ActiveInHierarchy());
+  h.Seconds(1.2);
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Cat_Hats"));
+  h.Seconds(0.8);
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Hats/Hat2"));
+  h.Seconds(0.3);
+  EXPECT_TRUE(Shown(h, "Canvas/Dressed/Hat/Hat2"));
+  EXPECT_FALSE(Shown(h, "Canvas/Dressed/Hat/Hat1"));
+
+  ASSERT_TRUE(h.Tap("Canvas/FinBtn"));
+  h.Frames(1);
+  // What showed at the press is what is kept, whatever happens after it.
+  h.FindAny("Canvas/Dressed/Hat/Hat2")->SetActive(false);
+  h.Seconds(0.85);
+  EXPECT_EQ(Count("8通关"), 0);
+  h.Seconds(0.2);
+  EXPECT_EQ(Count("8通关"), 1);
+  h.Tap(h.ScreenPointOf("Canvas/FinBtn"));
+  h.Seconds(1.5);
+  EXPECT_EQ(Count("8通关"), 1) << "the finish button works once";
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/LianGeOffer"));
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/PhotoOffer"));
+
+  // Back in the room, the saved hat is on.
+  ASSERT_TRUE(h.LoadScene("换装"));
+  h.Seconds(0.5);
+  EXPECT_TRUE(Shown(h, "Canvas/Dressed/Hat/Hat2"));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+TEST_F(ChangingRoomTest, ThePetBlinksAtItsOwnIntervalBetweenFiveAndSixAndAHalfSeconds) {
+  Enter();
+  auto* pet = h.FindAny("Canvas/Dressed")->GetComponent<HuanYiJianPetAnim>();
+  EXPECT_GE(pet->time, 5);
+  EXPECT_LE(pet->time, 6.5);
+  auto* blink = h.FindAny("Canvas/Dressed/Eyes")->GetComponent<UIFrameAnim>();
+  double last = -1;
+  int blinks = 0;
+  bool was = blink->isPlaying1Time;
+  for (int f = 0; f < 60 * 20; ++f) {
+    h.Frame();
+    if (blink->isPlaying1Time && !was) {
+      const double now = Clock::Time();
+      if (last >= 0) {
+        EXPECT_NEAR(now - last, pet->time, 0.05);
+      }
+      last = now;
+      ++blinks;
+    }
+    was = blink->isPlaying1Time;
+  }
+  EXPECT_GE(blinks, 3);
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/host/desktop/PlayDriver.h"
+#include "src/core/DataInt.h"
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/dressup/BasicGridAdapter.h"
+#include "src/dressup/DressClass2Manager.h"
+#include "src/dressup/ImageChange.h"
+#include "src/dressup/List1GridAdapter.h"
+#include "tests/play/PlaySupport.h"
+
+using namespace play;
+
+namespace {
+
+// The "DressUpGrid" scene from the build list; categories in grid order: Coat, Pants, Hair, Earring, Pupil.
+struct GridPlay {
+  PlayHarness h;
+  List1GridAdapter* categories = nullptr;
+  BasicGridAdapter* items = nullptr;
+  DressClass2Manager* itemManager = nullptr;
+  GridPlay() {
+    EXPECT_TRUE(Scenes::LoadBuildList());
+    EXPECT_TRUE(h.LoadSceneText("DressUpGrid", AssetsScene("DressUpGrid")));
+    categories = h.Find("Canvas/Class1Grid")->GetComponent<List1GridAdapter>();
+    items = h.Find("Canvas/Class2Grid")->GetComponent<BasicGridAdapter>();
+    itemManager = h.Find("Canvas/Class2Grid")->GetComponent<DressClass2Manager>();
+  }
+  void TapCell(GridAdapterBase* grid, int item) {
+    SCOPED_TRACE(item);
+    grid->ScrollTo(item);
+    h.Frame();
+    CellViewsHolder* cell = grid->GetCellViewsHolderIfVisible(item);
+    ASSERT_NE(cell, nullptr);
+    Vec2 p;
+    ASSERT_TRUE(PlayDriver::ScreenPointOf(cell->root->GetObject(), p));
+    h.Tap(p);
+    h.Seconds(0.2);
+  }
+  // The items a slot shows.
+  std::string Worn(const std::string& slot) {
+    std::string out;
+    Transform* s = h.FindAny("Canvas/Doll/" + slot)->GetTransform();
+    for (int i = 0; i < s->ChildCount(); ++i)
+      if (s->GetChild(i)->GetObject()->ActiveSelf())
+        out += (out.empty() ? "" : ",") + std::to_string(s->GetChild(i)->GetObject()->GetComponent<DataInt>()->TypeId);
+    return out;
+  }
+  float DollScale() { return h.Find("Canvas/Doll")->GetTransform()->LocalScale().x; }
+};
+
+}  // namespace
+
+TEST(DressUpGridPlayTest, PlayPicksTheFirstCategoryWhenTheChildHasNot) {
+  GridPlay g;
+  EXPECT_EQ(g.Worn("Entity1_衣服"), "0");  // item 0 of every kind, as the data tool left the doll
+  EXPECT_EQ(g.Worn("Entity1_美瞳"), "0");
+  g.h.Seconds(0.5 + 1 + 2 - 0.05);
+  EXPECT_EQ(g.itemManager->dressType, DressType::Error);
+  EXPECT_FALSE(g.h.Find("Canvas/Class2Grid")->GetComponent<ViewItemDisplay>()->isShowing());
+  g.h.Seconds(0.2);
+  EXPECT_EQ(g.itemManager->dressType, DressType::Coat);
+  EXPECT_EQ(g.items->Data.Count(), 3);
+  EXPECT_TRUE(g.h.Find("Canvas/Class2Grid")->GetComponent<ViewItemDisplay>()->isShowing());
+  EXPECT_TRUE(g.h.Find("Canvas/Next")->GetComponent<ViewItemDisplay>()->isShowing());
+  g.h.Seconds(1);
+  g.h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-dressupgrid.png");
+  EXPECT_EQ(g.h.Logs().ErrorCount(), 0);
+}
+
+TEST(DressUpGridPlayTest, CategoriesFillTheItemGridAndItemsDressTheDoll) {
+  GridPlay g;
+  g.h.Seconds(1);
+  g.TapCell(g.categories, 1);  // Pants, before the default would be picked
+  EXPECT_EQ(g.itemManager->dressType, DressType::Pants);
+  ASSERT_EQ(g.items->Data.Count(), 2);
+  g.h.Seconds(0.5);
+  int changes = Audio::Silent()->PlayCount("换装小件");
+  g.TapCell(g.items, 1);
+  EXPECT_EQ(g.Worn("Entity1_裤子"), "1");
+  EXPECT_EQ(g.Worn("Entity1_衣服"), "0");
+  EXPECT_EQ(g.items->selectedIndex, 1);
+  EXPECT_EQ(Audio::Silent()->PlayCount("换装小件"), changes + 1);
+  // The same category again only shows the grid: no refill, the selection stays.
+  g.TapCell(g.categories, 1);
+  EXPECT_EQ(g.items->selectedIndex, 1);
+  g.h.Seconds(3);
+  EXPECT_EQ(g.itemManager->dressType, DressType::Pants);  // the child's choice is kept
+
+  // Face kinds zoom the doll in; the others bring it back.
+  g.TapCell(g.categories, 2);
+  g.h.Seconds(1);
+  EXPECT_NEAR(g.DollScale(), 1.6f, 1e-3);
+  g.TapCell(g.items, 2);
+  EXPECT_EQ(g.Worn("Entity1_头发"), "2");
+  g.TapCell(g.categories, 0);
+  g.h.Seconds(1);
+  EXPECT_NEAR(g.DollScale(), 1.0f, 1e-3);
+  // Earrings go to both ears.
+  g.TapCell(g.categories, 3);
+  g.TapCell(g.items, 1);
+  EXPECT_EQ(g.Worn("Entity1_耳环"), "1");
+  EXPECT_EQ(g.Worn("Entity2_耳环"), "1");
+
+  // The background hides the item grid; the next category shows it again.
+  g.h.Tap(Vec2(1000, 730));  // the background above the item grid
+  g.h.Seconds(0.6);
+  EXPECT_FALSE(g.h.Find("Canvas/Class2Grid")->GetComponent<ViewItemDisplay>()->isShowing());
+  g.TapCell(g.categories, 0);
+  g.h.Seconds(0.6);
+  EXPECT_TRUE(g.h.Find("Canvas/Class2Grid")->GetComponent<ViewItemDisplay>()->isShowing());
+  EXPECT_EQ(g.h.Logs().ErrorCount(), 0);
+}
+
+TEST(DressUpGridPlayTest, PupilsAreRubbedInAndAReplacedOneStaysUntilRubbedOff) {
+  GridPlay g;
+  g.h.Seconds(4);
+  g.TapCell(g.categories, 4);
+  g.h.Seconds(1);
+  g.TapCell(g.items, 1);
+  auto* pupil = g.h.FindAny("Canvas/Doll/Entity1_美瞳/美瞳1")->GetComponent<ImageChange>();
+  EXPECT_EQ(g.Worn("Entity1_美瞳"), "0,1");  // item 0 untouched: never rubbed in
+  EXPECT_TRUE(pupil->Hide2Display);
+  // Rub the left eye with the brush.
+  Vec2 eye = g.h.ScreenPointOf("Canvas/Doll/Entity1_美瞳/美瞳1");
+  ASSERT_TRUE(g.h.Press("Canvas/Brush"));
+  for (int k = 0; k < 3; ++k) {
+    g.h.DragTo(eye + Vec2(-12, 0), 4);
+    g.h.DragTo(eye + Vec2(12, 0), 4);
+  }
+  g.h.Release();
+  g.h.Seconds(0.5);
+  ASSERT_GT(pupil->completion, 0);
+  g.TapCell(g.items, 2);
+  EXPECT_FALSE(pupil->Hide2Display);  // now rubbed off, shown whole meanwhile
+  EXPECT_EQ(g.Worn("Entity1_美瞳"), "0,1,2");
+  ASSERT_TRUE(g.h.Tap("Canvas/Next"));
+  g.h.Seconds(1.5);
+  ASSERT_TRUE(g.h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
+  ASSERT_TRUE(FramesUntil(
+      g.h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
+  EXPECT_EQ(g.h.Logs().ErrorCount(), 0);
+}
