@@ -18,3 +18,7 @@ if __name__ == "__main__":
     # The face-care and spa levels' running water and facial steamer.
     tone(f"{s}/冲水.wav", [(f, 0.03) for f in (300, 420, 360, 480) * 8], volume=0.2)
     tone(f"{s}/蒸脸器.wav", [(f, 0.04) for f in (200, 240) * 10], volume=0.2)
+    # The face-care level's foam, the prince's "ouch" at the pimple needle and the eye patch.
+    tone(f"{s}/泡泡.wav", [(f, 0.03) for f in (900, 1200, 1000, 1400, 1100)], volume=0.25)
+    tone(f"{s}/ouchMan.wav", [(330, 0.08), (220, 0.16)])
+    tone(f"{s}/眼贴.wav", [(700, 0.04), (520, 0.06)])

@@ -32,6 +32,7 @@
 #include "src/scenes/story/DragImage_lv5.h"
 #include "src/scenes/story/DragImage_lv6.h"
 #include "src/scenes/story/DropImage.h"
+#include "src/scenes/story/DropImage_lv2.h"
 #include "src/scenes/story/DropImage_lv6.h"
 #include "src/scenes/story/KaiChang.h"
 #include "src/scenes/story/LV1.h"
@@ -197,6 +198,7 @@ void RegisterStoryTypes(TypeRegistry& r) {
   DragImage_lv6::Register();
   DropImage::Register();
   DropImage_lv6::Register();
+  DropImage_lv2::Register();
   ClickRock::Register();
   KaiChang::Register();
   DiTu::Register();

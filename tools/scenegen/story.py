@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the story game's scenes: the opening "KaiChang", the story map "DiTu" and level 1 "LV1":
+"""Writes the story game's scenes: the opening "KaiChang", the story map "DiTu" and levels "LV1" and "LV2":
 
     python3 tools/scenegen/story.py
 
 The opening plays its title; its start button leads to the map, its back button to "Map". The map
-scrolls to the level due next; only level 1's button is on until the later levels are built."""
+scrolls to the level due next; only the buttons of built levels are on (BUILT)."""
 import os
 import sys
 
@@ -119,6 +119,8 @@ def kaichang():
 CONTENT_W = 4000
 LEVEL_X = [-1700 + 450 * i for i in range(8)]
 LEVEL_Y = [-40, 120, -40, 120, -40, 120, -40, 120]
+# Levels whose scenes the build has; the other map buttons stay off.
+BUILT = (1, 2)
 COLOURS = [[1, 0.55, 0.6, 1], [0.55, 0.75, 1, 1], [1, 0.75, 0.35, 1], [0.6, 0.85, 0.5, 1],
            [0.85, 0.6, 1, 1], [1, 0.6, 0.8, 1], [0.5, 0.85, 0.85, 1], [1, 0.85, 0.4, 1]]
 
@@ -136,7 +138,7 @@ def ditu():
         spot = obj(ids, "dian", at(0, 130, 10, 10))
         number = obj(ids, "Number", full(), [text(str(n), 64, [1, 1, 1, 1])])
         levels.append(obj(ids, str(n), at(LEVEL_X[n - 1], LEVEL_Y[n - 1], 150, 150),
-                          [image("Art/circle", COLOURS[n - 1]), {"Button": {}}], [number, spot], active=(n == 1)))
+                          [image("Art/circle", COLOURS[n - 1]), {"Button": {}}], [number, spot], active=(n in BUILT)))
     guanqia = obj(ids, "guanqia", full(), None, levels)
     marker = obj(ids, "xiaotubiao (1)", at(0, 0, 70, 70),
                  [image("Art/star", [1, 0.85, 0.2, 1], ray=False),
@@ -218,6 +220,14 @@ def button_pack(ids):
                [{"ButtonPackage": {"space": 115, "settingBtn": ref(setting), "cancelBtn": ref(cancel),
                                    "startBtn": ref(start), "mapBtn": ref(to_map)}}, {"SceneChangeCtrl": {}}],
                [setting, cancel, start, to_map, more])
+
+
+def crown_of(ids):
+    bar = obj(ids, "24", full(), [image("Art/button", [1, 0.65, 0.2, 1], ray=False, type="Filled", fillMethod="Horizontal",
+                                       fillAmount=0)])
+    return obj(ids, "Crown", {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [110, -70], "size": [110, 90]},
+               [image("Art/star", [1, 0.82, 0.2, 1], ray=False), {"HuangGuanJinDu": {"num": 1.0 / 7}}],
+               [obj(ids, "2", at(0, -55, 130, 22), [image(None, [1, 1, 1, 0.6], ray=False)], [bar])])
 
 
 def lv1():
@@ -362,11 +372,7 @@ def lv1():
     sky = obj(ids, "Sky", full(), [image("Art/sky", [0.8, 0.92, 1, 1], ray=False)])
     ending = obj(ids, "Ending", full(), None, [sky, pigeon, letter, drag_hint, next_level], active=False)
 
-    crown_bar = obj(ids, "24", full(), [image("Art/button", [1, 0.65, 0.2, 1], ray=False, type="Filled", fillMethod="Horizontal",
-                                             fillAmount=0)])
-    crown = obj(ids, "Crown", {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [110, -70], "size": [110, 90]},
-                [image("Art/star", [1, 0.82, 0.2, 1], ray=False), {"HuangGuanJinDu": {"num": 1.0 / 7}}],
-                [obj(ids, "2", at(0, -55, 130, 22), [image(None, [1, 1, 1, 0.6], ray=False)], [crown_bar])])
+    crown = crown_of(ids)
 
     mark["components"][0]["MarkDisplayEffect"]["parent"] = ref(crown)
     ui = canvas(ids, cam, [desk, intro, stage, ending, mask, popup, pen_game, crown, mark, button_pack(ids)])
@@ -386,6 +392,105 @@ def lv1():
     return write("LV1", [cam, ui, level, black1, black2, particles(ids, ui), no_banner(ids, ["lv1"])])
 
 
+# --- LV2 -----------------------------------------------------------------------------------------
+# The care tools, left and right of the prince: name, sprite, colour, words, targets, drag sounds.
+LV2_TOOLS = [
+    ("xifashui", "Art/bubble", [0.6, 0.8, 1, 1], "洗发水", ("toufapaopao",), ()),
+    ("huasa0", "Art/tap", [0.7, 0.9, 1, 1], "花洒", ("toufapaopao",), ("isSound",)),
+    ("hufasu", "Art/honey", [1, 0.85, 0.6, 1], "护发素", ("hufasutiao",), ()),
+    ("huasa1", "Art/tap", [0.6, 0.85, 0.95, 1], "花洒", ("hufasutiao",), ("isSound",)),
+    ("maojin", "Art/blanket", [1, 0.8, 0.85, 1], "毛巾", ("lian", "hufasutiao"), ()),
+    ("ximiannai", "Art/sponge", [0.95, 0.95, 0.75, 1], "洗面奶", ("lian",), ()),
+    ("huasa2", "Art/water", [0.6, 0.8, 1, 1], "花洒", ("lian",), ("isSound",)),
+    ("guahugao", "Art/bubble", [1, 1, 1, 1], "剃须膏", ("lian",), ()),
+    ("guahudao", "Art/spoon", [0.75, 0.8, 0.9, 1], "剃须刀", ("lian",), ()),
+    ("fencizhen", "Art/arrow", [0.8, 0.8, 0.85, 1], "粉刺针", ("douzi",), ()),
+    ("xiaodushui", "Art/honey", [0.7, 1, 0.8, 1], "消毒水", ("douzi",), ()),
+    ("zhenglianqi", "Art/tub", [0.85, 0.9, 1, 1], "蒸脸器", ("lian",), ("isSound_zhenglianqi",)),
+    ("yuan", "Art/circle", [0.9, 0.8, 1, 1], "眼贴", ("tie1", "tie0"), ()),
+]
+SKIN = [1, 0.86, 0.74, 1]
+
+
+def lv2():
+    ids = Ids(100)
+    cam = camera(ids)
+    bg = obj(ids, "BG", full(), [image("Art/panel", [0.85, 0.93, 1, 1], ray=False)])
+
+    def deco(name, x, y, w, h, sprite, colour, alpha=1.0, active=True):
+        return obj(ids, name, at(x, y, w, h), [image(sprite, colour, ray=False), cg(alpha, False)], active=active)
+
+    def spot(name, x, y, w, h, sprite=None, colour=(1, 1, 1, 0), alpha=1.0, comps=()):
+        # A drop target: closed (not hit-testable) until a tool that wants it is picked up.
+        return obj(ids, name, at(x, y, w, h), [image(sprite, list(colour)), cg(alpha, False), {"DropImage_lv2": {}}] + list(comps))
+
+    hair = deco("toufa", 0, 170, 360, 160, "Art/cloud", [0.45, 0.3, 0.2, 1])
+    head = deco("lianbu", 0, 20, 320, 340, "Art/circle", SKIN)
+    eyes = [deco("yan%d" % i, x, 60, 50, 36, "Art/circle", [0.2, 0.15, 0.2, 1]) for i, x in enumerate((-70, 70))]
+    circles = [deco("heiyanquan%d" % i, x, 30, 70, 26, "Art/circle", [0.45, 0.35, 0.5, 0.7]) for i, x in enumerate((-70, 70))]
+    mouth = deco("zui", 0, -70, 90, 30, "Art/circle", [0.9, 0.4, 0.45, 1])
+    hucha = deco("hucha", 0, -105, 200, 60, "Art/dashes", [0.35, 0.3, 0.3, 1])
+    doudou = deco("doudou", 95, -20, 70, 50, "Art/crumbs", [0.95, 0.4, 0.4, 1])
+    douyin = deco("douyin", 95, -20, 80, 60, "Art/crumbs", [0.8, 0.55, 0.5, 0.6])
+    foam_face = deco("ximiannaipaopaos", 0, 0, 280, 260, "Art/bubble", [1, 1, 1, 0.9], alpha=0)
+    foam_beard = deco("guahugaos", 0, -100, 220, 90, "Art/bubble", [1, 1, 1, 1], alpha=0)
+    drops_hair = [deco("shuizhu_tou" + s, x, 210, 120, 60, "Art/water", [0.5, 0.75, 1, 0.9], active=False) for s, x in (("", -80), ("1", 80))]
+    drops_face = [deco("shuizhu_lian" + s, x, -10, 90, 60, "Art/water", [0.5, 0.75, 1, 0.9], active=False) for s, x in (("", -90), ("1", 90))]
+    hair_foam = spot("toufapaopao", 0, 190, 380, 150, "Art/bubble", (1, 1, 1, 0.95), alpha=0)
+    conditioner = spot("hufasutiao", 0, 140, 340, 60, "Art/panel", (1, 0.9, 0.7, 0.9), alpha=0)
+    face = spot("lian", 0, -10, 300, 300)
+    spots = spot("douzi", 95, -20, 110, 90)
+    # The eye patches are targets of the patch tool and, once on, buttons that take them off again.
+    patches = [spot("tie%d" % i, x, 40, 100, 60, "Art/panel", (0.75, 0.95, 0.8, 1), alpha=0, comps=({"Button": {"interactable": False}},))
+               for i, x in enumerate((-70, 70))]
+    tips = [obj(ids, "yantie%d_tip" % i, at(x, 0, 60, 60), [image("Art/hand", ray=False)], active=False) for i, x in enumerate((-70, 70))]
+    outlines = [deco("yantie_tishi%d" % i, x, 40, 110, 70, "Art/ring", [0.4, 0.9, 0.5, 1], active=False) for i, x in enumerate((-70, 70))]
+    named = {o["name"]: o for o in [hair_foam, conditioner, face, spots] + patches}
+    prince = obj(ids, "wangzi", at(0, -30, 420, 520), None,
+                 [hair, head] + circles + eyes + [mouth, hucha, douyin, doudou, foam_face, foam_beard] + drops_hair + drops_face
+                 + [face, spots, hair_foam, conditioner] + patches + outlines + tips)
+
+    copies, slots = [], []
+    for k, (name, sprite, colour, words, targets, sounds) in enumerate(LV2_TOOLS):
+        x = -540 + 130 * (k % 2) if k < 7 else 410 + 130 * (k % 2)
+        # Below the crown (top left) and the settings menu (top right).
+        y = 190 - 135 * ((k % 7) // 2) if k < 7 else 190 - 135 * ((k - 7) // 2)
+        if k == 6:
+            x, y = -475, -215
+        if name == "yuan":
+            # Above the prince, so that the way to one eye does not pass over the other.
+            x, y = 0, 290
+        kids = [obj(ids, "guaxiao", at(0, 40, 60, 40), [image("Art/crumbs", [0.35, 0.3, 0.3, 1], ray=False)], active=False)] \
+            if name == "guahudao" else None
+        copy = obj(ids, name + "_go", at(0, 0, 110, 110), [image(sprite, colour, ray=False)], kids, active=False)
+        copies.append(copy)
+        yz = obj(ids, "yz", at(6, -8, 110, 110), [image(sprite, [0, 0, 0, 0.2], ray=False)])
+        fields = {"go": ref(copy), "target": ref(named[targets[0]])}
+        if len(targets) > 1:
+            fields["target1"] = ref(named[targets[1]])
+        if name == "yuan":
+            fields["showtarget_"] = ref(outlines[1])
+            fields["showtarget1_"] = ref(outlines[0])
+        fields["yz"] = ref(yz)
+        for s in sounds:
+            fields[s] = True
+        tool = obj(ids, name, at(0, 0, 110, 110), [image(sprite, colour), {"DragImage_lv2": fields}, {"ClickRock": {}}],
+                   [obj(ids, "Label", at(0, -62, 130, 30), [text(words, 22)])])
+        slots.append(obj(ids, name + "_slot", at(x, y, 120, 120), None, [yz, tool]))
+    tools = obj(ids, "Tools", full(), None, slots)
+    next_level = button(ids, "xiayiguan", 0, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
+    crown = crown_of(ids)
+    ui = canvas(ids, cam, [bg, prince, tools, next_level] + copies + [crown, button_pack(ids)])
+    f = {"xiayiguan": ref(next_level), "yantie0": ref(patches[0]), "yantie1": ref(patches[1]),
+         "yantie0_tip": ref(tips[0]), "yantie1_tip": ref(tips[1]),
+         "heiyanquan0": ref(circles[0]), "heiyanquan1": ref(circles[1])}
+    for o in [hucha, doudou, douyin, foam_face, foam_beard] + drops_hair + drops_face:
+        f[o["name"]] = ref(o)
+    f["ximiannaipaopaos"], f["guahugaos"] = ref(foam_face), ref(foam_beard)
+    level = obj(ids, "LV2", None, [{"LV2": f}, {"SceneChangeCtrl": {}}])
+    return write("LV2", [cam, ui, level, particles(ids, ui), no_banner(ids, ["lv2"])])
+
+
 if __name__ == "__main__":
-    for scene in (kaichang, ditu, lv1):
+    for scene in (kaichang, ditu, lv1, lv2):
         print(scene())

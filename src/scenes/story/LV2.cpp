@@ -1,20 +1,110 @@
 #include "src/scenes/story/LV2.h"
 
+#include "engine/tween/Tween.h"
+#include "engine/tween/ui/UITweens.h"
+#include "engine/ui/Button.h"
+#include "src/core/Globe.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/presentation/ParticleManager.h"
+#include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/StoryDrag.h"
+
+using namespace storydrag;  // NOLINT(google-build-using-namespace)
+
 void LV2::OnCreated() { instance.Reset(this); }
+
+void LV2::Wire(SceneObject* o, std::function<void()> action) {
+  auto* button = o ? o->GetComponent<Button>() : nullptr;
+  if (!button) {
+    if (o) Log::Warning("LV2: no button on " + o->Name());
+    return;
+  }
+  button->onClick.AddListener(std::move(action), this);
+}
+
+void LV2::OnFirstFrame() {
+  if (SceneObject* p = yantie0.Get()) vector0 = p->GetTransform()->Position();
+  if (SceneObject* p = yantie1.Get()) vector1 = p->GetTransform()->Position();
+  Wire(yantie0.Get(), [this] { Patch(yantie0.Get(), yantie0_tip.Get(), heiyanquan0.Get(), vector0); });
+  Wire(yantie1.Get(), [this] { Patch(yantie1.Get(), yantie1_tip.Get(), heiyanquan1.Get(), vector1); });
+  Wire(xiayiguan.Get(), [this] { NextLevel(); });
+}
+
+// A placed patch taken off: the dark circle under it is gone and the patch cannot be tapped again.
+void LV2::Patch(SceneObject* patch, SceneObject* tip, SceneObject* circle, Vec3 home) {
+  if (!patch) return;
+  SetActive(tip, false);
+  MyPlaySound::Play(clickSoundName);
+  SetActive(circle, false);
+  SetHitTestable(patch, false);
+  if (auto* button = patch->GetComponent<Button>()) button->interactable = false;
+  Ref<SceneObject> keep(patch);
+  Tweens::MoveY(patch->GetTransform(), -8, 1).OnComplete(this, [keep, home] {
+    SceneObject* p = keep.Get();
+    if (!p) return;
+    SetAlpha(p, 0);
+    p->GetTransform()->SetPosition(home);
+  });
+}
 
 void LV2::NewShowBtn() {
   if (newComplete_index != kTools) return;
   if (SceneObject* next = xiayiguan.Get()) next->SetActive(true);
 }
 
+void LV2::NextLevel() {
+  ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
+  MyPlaySound::Play(tongguan);
+  MyPlaySound::Play(clickSoundName);
+  Globe::LV_Num = 3;
+  CallLater("ToMap", 1);
+}
+
+void LV2::ToMap() {
+  if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
+}
+
 void LV2::Register() {
+  using C = LV2;
   TypeRegistry::Get()
-      .ComponentType<LV2>("LV2")
-      .Field("clickSoundName", &LV2::clickSoundName)
-      .Field("chongshui", &LV2::chongshui)
-      .Field("zhenglianqi", &LV2::zhenglianqi)
-      .Field("newComplete_index", &LV2::newComplete_index)
-      .Field("go", &LV2::go)
-      .Field("xiayiguan", &LV2::xiayiguan)
-      .Method("NewShowBtn", &LV2::NewShowBtn);
+      .ComponentType<C>("LV2")
+      .Field("tongguan", &C::tongguan)
+      .Field("clickSoundName", &C::clickSoundName)
+      .Field("xiaochenggong", &C::xiaochenggong)
+      .Field("xitoufa", &C::xitoufa)
+      .Field("ouchMan", &C::ouchMan)
+      .Field("chongshui", &C::chongshui)
+      .Field("yantie", &C::yantie)
+      .Field("zhenglianqi", &C::zhenglianqi)
+      .Field("newComplete_index", &C::newComplete_index)
+      .Field("mianbang_num", &C::mianbang_num)
+      .Field("isXiMianNai", &C::isXiMianNai)
+      .Field("isDouyin", &C::isDouyin)
+      .Field("isGuahuGao", &C::isGuahuGao)
+      .Field("isxifashui", &C::isxifashui)
+      .Field("ishufasu", &C::ishufasu)
+      .Field("iszhenglianqi", &C::iszhenglianqi)
+      .Field("go", &C::go)
+      .Field("xiayiguan", &C::xiayiguan)
+      .Field("shuizhu_tou", &C::shuizhu_tou)
+      .Field("shuizhu_tou1", &C::shuizhu_tou1)
+      .Field("shuizhu_lian", &C::shuizhu_lian)
+      .Field("shuizhu_lian1", &C::shuizhu_lian1)
+      .Field("ximiannaipaopaos", &C::ximiannaipaopaos)
+      .Field("guahugaos", &C::guahugaos)
+      .Field("douyin", &C::douyin)
+      .Field("doudou", &C::doudou)
+      .Field("hucha", &C::hucha)
+      .Field("yantie0", &C::yantie0)
+      .Field("yantie1", &C::yantie1)
+      .Field("yantie0_tip", &C::yantie0_tip)
+      .Field("yantie1_tip", &C::yantie1_tip)
+      .Field("heiyanquan0", &C::heiyanquan0)
+      .Field("heiyanquan1", &C::heiyanquan1)
+      .Field("finEvent", &C::finEvent)
+      .Method("NewShowBtn", &C::NewShowBtn)
+      .Method("ShowBtn", &C::ShowBtn)
+      .Method("ToMap", &C::ToMap)
+      .Method("Play", &C::Play)
+      .Method("Finish", &C::Finish);
 }
