@@ -79,7 +79,7 @@ TEST_F(RoadTest, OneStepFromPressToTheNextStepAndTheEnd) {
   EXPECT_EQ(item->GetTransform()->Parent(), h.Find("Canvas")->GetTransform());
   EXPECT_FALSE(HitByRays(WorldOf(item->GetObject())));
   EXPECT_TRUE(Journal().empty());
-  ASSERT_TRUE(h.SaveFrame(std::string(PLAYBOX_SOURCE_DIR) + "/build/road_mid_drag.png"));
+  ASSERT_TRUE(h.SaveFrame("road_mid_drag.png"));
 
   // Reaching A: the message with the item, the trigger's event, the drop animation, then removal.
   h.DragTo(ScreenOf(WorldOf(a) + Vec3{0.2f, -0.2f, 0}), 4);
@@ -149,7 +149,7 @@ TEST_F(RoadTest, OneStepFromPressToTheNextStepAndTheEnd) {
     if (child->Name() == "FlyingStar" && child->ActiveInHierarchy()) ++flying;
   EXPECT_EQ(flying, 3);
   h.Seconds(0.5);
-  ASSERT_TRUE(h.SaveFrame(std::string(PLAYBOX_SOURCE_DIR) + "/build/road_finish.png"));
+  ASSERT_TRUE(h.SaveFrame("road_finish.png"));
   EXPECT_FALSE(Shown(h.FindAny("Canvas/Mark")));
   h.Seconds(1.5);
   EXPECT_TRUE(Shown(h.FindAny("Canvas/Mark")));
