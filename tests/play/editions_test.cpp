@@ -221,7 +221,17 @@ class Editions : public ::testing::TestWithParam<Row> {
                       "200", {{"com.bad1", "2", "Bad 1", "file:///etc/passwd", "javascript:alert(1)", "c1"},
                               {"com.bad2", "1", "Bad 2", server.BaseUrl() + "/img/page.html", "https://evil.example/a b", "c2"},
                               {"com.bad3", "1", "Bad 3", server.BaseUrl() + "/img/huge.png", "intent://x#Intent;end", "c3"}})));
-    server.Script("POST", "/v1/api/advert", fakestudio::Reply::Hang(3));
+    // The studio's advert: a real picture, so it shows and its picture is tapped, with a hostile
+    // app; the store-code report hangs and the AdvertSuccess report fails.
+    fakestudio::Advert advert;
+    advert.landscape = advert.portrait = server.BaseUrl() + "/img/landscape.png";
+    advert.bag = "javascript:alert(1)";
+    advert.iosId = "2";
+    advert.advertId = "666";
+    server.Script("POST", "/v1/api/advert", fakestudio::Reply::Json(fakestudio::AdvertBody("200", advert)));
+    server.Script("POST", "/v1/api/checkCode", fakestudio::Reply::Hang(3));
+    server.Script("POST", "/v1/api/AdvertSuccess", fakestudio::Reply::Status(500));
+    tapAdvert = true;
   }
   static bool HostileLinkReachedThePlugin() {
     for (auto& c : DesktopPlugin::Get().Calls())
@@ -236,6 +246,7 @@ class Editions : public ::testing::TestWithParam<Row> {
   PlayHarness h;
   Transcript transcript{server};
   bool settle = false;
+  bool tapAdvert = false;  // the parent taps the studio's advert before closing it
 };
 
 class HostileEditions : public Editions {};
@@ -256,6 +267,10 @@ void Editions::Play(const Row& r) {
   auto closeStudioInterstitial = [&] {
     if (DHInterAD* ad = DHInterAD::Instance(); ad && ad->IsShowing()) {
       Seconds(1);
+      if (tapAdvert) {
+        EXPECT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Picture"));
+        Seconds(0.5);
+      }
       EXPECT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Close"));
       Seconds(1);
     }
@@ -409,7 +424,7 @@ TEST_P(Editions, StartMoreGamesMapLevelUnlockVictoryAndExit) {
   Play(GetParam());
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << (h.Logs().ErrorCount() ? h.Logs().Errors().front() : "");
   const std::string file =
-      std::string(PLAYBOX_SOURCE_DIR) + "/tests/fixtures/publishing/editions/" + GetParam().name + ".txt";
+      std::string(PLAYBOX_TEST_FIXTURES) + "/publishing/editions/" + GetParam().name + ".txt";
   bool found = false;
   const auto expected = ReadFixture(file, &found);
   if (!found) {
@@ -429,6 +444,10 @@ TEST_P(HostileEditions, TheRunCompletesAndNoHostileLinkLeaves) {
   for (auto* tile : FindComponents<RecommendedGameDisplayItem>(true)) tile->Click();
   h.Seconds(1);
   EXPECT_FALSE(HostileLinkReachedThePlugin());
+  // The studio's advert came up with its hostile app and was tapped: reported, not opened.
+  if (GetParam().exit == Exit::Overseas) {
+    EXPECT_FALSE(server.RequestsTo("/v1/api/Click").empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileEditions,
