@@ -110,6 +110,15 @@ TEST_F(DressUpLevelTest, ThePrinceIsDressedTheHeadZoomsWithoutTheBubbleAndHisOut
   h.Seconds(0.7);
   EXPECT_NEAR(At("Model")->GetTransform()->LocalScale().x, 1.0f, 0.01f);
   EXPECT_NEAR(BubbleAlpha(), 1, 0.01f);
+  // A tap beside the prince puts the lists away; the arrow brings them back.
+  h.Tap(h.ScreenPointOf("Canvas/DressUp/HideAll") + Vec2{-200, 0});
+  h.Seconds(0.8);
+  EXPECT_FALSE(At("Class1View")->GetComponent<ViewItemDisplay>()->isShowing());
+  EXPECT_TRUE(At("ShowClass")->GetComponent<ViewItemDisplay>()->isShowing());
+  ASSERT_TRUE(h.Tap("Canvas/DressUp/ShowClass"));
+  h.Seconds(0.8);
+  EXPECT_TRUE(At("Class1View")->GetComponent<ViewItemDisplay>()->isShowing());
+  EXPECT_FALSE(At("ShowClass")->GetComponent<ViewItemDisplay>()->isShowing());
   // Taking the cape off again.
   Choose("Cape", "Clear");
   EXPECT_FALSE(Worn("Cape", "cape1"));
