@@ -4,7 +4,7 @@
     python3 tools/art/make_story_art.py
 
 Garments that come in several colours are drawn near white with a light shade, for the scenes to tint."""
-from make_art import INK, WHITE, circle, draw, ellipse, poly, rrect, seg, star_points, union
+from make_art import WHITE, circle, draw, ellipse, poly, rrect, seg, star_points, union
 
 OUT = "Story/"
 SHADE = (0.86, 0.86, 0.9, 1)
@@ -45,7 +45,6 @@ def main():
                                 (circle(50, 52, 7), GOLD)])
     draw(OUT + "shoes", 180, 45, [(union(ellipse(45, 28, 38, 14), ellipse(135, 28, 38, 14)), WHITE),
                                   (union(circle(22, 20, 6), circle(158, 20, 6)), SHADE)])
-    draw(OUT + "face_lashes", 40, 12, [(union(seg(4, 10, 10, 2, 2), seg(20, 10, 20, 1, 2), seg(36, 10, 30, 2, 2)), INK)])
 
 
 if __name__ == "__main__":

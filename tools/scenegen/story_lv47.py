@@ -84,13 +84,11 @@ def part_image(ids, sprite, tint, w, h, pair):
                 obj(ids, "R", at((w - side) / 2, 0, side, side), [image(sprite, tint, ray=False)])]
 
 
-def face(ids, name, lashes):
+def face(ids, name):
     kids = [obj(ids, "eye%d" % i, at(x, 10, 28, 34), [image("Art/circle", INK, ray=False)]) for i, x in enumerate((-45, 45))]
     kids += [obj(ids, "cheek%d" % i, at(x, -30, 40, 22), [image("Art/circle", [1, 0.6, 0.65, 0.7], ray=False)])
              for i, x in enumerate((-70, 70))]
     kids.append(obj(ids, "mouth", at(0, -50, 50, 18), [image("Art/circle", [0.85, 0.3, 0.4, 1], ray=False)]))
-    if lashes:
-        kids += [obj(ids, "lash%d" % i, at(x, 34, 40, 10), [image("Art/Story/face_lashes", None, ray=False)]) for i, x in enumerate((-45, 45))]
     return obj(ids, name, at(0, 140, 200, 160), None, kids, active=False)
 
 
@@ -124,7 +122,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     torso = obj(ids, "Torso", at(0, -75, 170, 180), [image("Art/panel", body_colour, ray=False)])
     neck = obj(ids, "Neck", at(0, 40, 60, 50), [image("Art/panel", SKIN, ray=False)])
     head = obj(ids, "Head", at(0, 140, 240, 240), [image("Art/circle", SKIN, ray=False)])
-    the_face = face(ids, face_field, name == "LV7")
+    the_face = face(ids, face_field)
     # Behind the body only what hangs behind it (the cape); the rest over it.
     back = [g for g, (t, _, _) in zip(groups, types) if t == "Cape"]
     front = [g for g in groups if g not in back]
