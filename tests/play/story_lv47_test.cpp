@@ -21,6 +21,7 @@
 #include "src/scenes/story/LV4.h"
 #include "src/scenes/story/LV7.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/support/CameraCanvasScene.h"
 
 namespace {
 
@@ -225,6 +226,31 @@ TEST_F(DressUpLevelTest, AShortListOfEntityParentsIsLoggedAndSkipped) {
   EXPECT_FALSE(Worn("Necklace", "necklace1"));
   EXPECT_TRUE(h.Logs().Contains("LV7: no decoration slot under entity parent 6"));
   EXPECT_TRUE(h.Logs().Contains("LV7: no decoration slot under entity parent 7"));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// A level whose scene lost its dress-up and its way to the map: a line in the log for each, the clear
+// button does nothing, and the finish button still celebrates with the next level due.
+TEST_F(DressUpLevelTest, ALevelWithoutItsDressUpSaysSoAndStillFinishes) {
+  const std::string buttons =
+      R"({"id": 10, "name": "FinishBtn", "rect": {"position": [300, 0], "size": [120, 120]}, "components": [{"Image": {}}, {"Button": {}}]},
+         {"id": 11, "name": "qingchutubiao", "rect": {"position": [-300, 0], "size": [120, 120]}, "components": [{"Image": {}}, {"Button": {}}]},
+         {"id": 12, "name": "Face", "active": false, "rect": {}})";
+  const std::string level =
+      R"({"name": "LV7", "components": [{"LV7": {"FinishBtn": {"ref": 10}, "qingchutubiao": {"ref": 11}, "gongzhulian": {"ref": 12}}}]},
+         {"name": "ParticleManager", "components": [{"ParticleManager": {"canvas": {"ref": 2}, "particlePathArray": ["Particle/BigSuccess1"]}}]})";
+  Globe::LV_Num = 7;
+  ASSERT_TRUE(h.LoadSceneText("NoDressUp", CameraCanvasScene(buttons, level)));
+  h.Frames(2);
+  EXPECT_EQ(h.Logs().Count("LV7: no dress-up system on _GameObject"), 1);
+  EXPECT_TRUE(h.Find("Canvas/Face")->ActiveSelf());
+  ASSERT_TRUE(h.Tap("Canvas/qingchutubiao"));
+  ASSERT_TRUE(h.Tap("Canvas/FinishBtn"));
+  EXPECT_EQ(Globe::LV_Num, 8);
+  EXPECT_EQ(Heard("ok"), 1);
+  EXPECT_TRUE(h.FindAny("Canvas/BigSuccess1(Clone)"));
+  h.Seconds(1.2);
+  EXPECT_EQ(h.Logs().Count("LV7: no SceneChangeCtrl to leave for the map"), 1);
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 

@@ -31,4 +31,5 @@ void DressUpLevel::NextLevel(int nextLevel) {
 
 void DressUpLevel::ToMap() {
   if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
+  else Log::Warning(GetObject()->Name() + ": no SceneChangeCtrl to leave for the map");
 }
