@@ -215,8 +215,8 @@ void RegisterStoryTypes(TypeRegistry& r) {
       .Field("finEvent", &Collider_point::finEvent)
       .Method("Play", &Collider_point::Play)
       .Method("Finish", &Collider_point::Finish);
-  r.ComponentType<LV4>("LV4").Field("xiangfakuang", &LV4::xiangfakuang);
-  r.ComponentType<LV7>("LV7").Field("xiangfakuang", &LV7::xiangfakuang);
+  LV4::Register();
+  LV7::Register();
   ScaleController::AddBubbleSource([]() -> SceneObject* {
     LV4* lv = LV4::instance.Get();
     return lv ? lv->xiangfakuang.Get() : nullptr;
