@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -329,9 +330,14 @@ TEST_F(TeaPartyTest, TheZoomSoundPlaysAtMostOnceASecond) {
   for (size_t i = 0; i < moves.size(); ++i) {
     h.Frames(moves[i].frame - frame);
     frame = moves[i].frame;
+    const float from = TeaScale();
+    const float to = 1 + 0.4f * moves[i].value;
     Slider()->SetValue(moves[i].value);
     EXPECT_EQ(Heard("拉伸镜头"), moves[i].sounds) << "move " << i + 1;
-    h.Frames(12);
+    h.Frames(6);
+    EXPECT_GT(std::abs(TeaScale() - from), 0.001f) << "under way, move " << i + 1;
+    EXPECT_GT(std::abs(TeaScale() - to), 0.001f) << "not there yet, move " << i + 1;
+    h.Frames(6);
     frame += 12;
     EXPECT_NEAR(TeaScale(), 1 + 0.4f * moves[i].value, 0.002f) << "move " << i + 1;
   }
