@@ -3,7 +3,6 @@
 // photographed with the zoom slider and the effects.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
