@@ -342,6 +342,26 @@ TEST_F(TeaPartyTest, TheZoomSoundPlaysAtMostOnceASecond) {
   }
 }
 
+// A tea party whose scene lost its pieces says so once and keeps running.
+TEST(TeaPartyScene, WithoutItsPiecesTheLevelLogsAndIgnoresTheButtons) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("LV8", R"({"objects": [{"id": 1, "name": "LV8", "rect": {}, "components": [{"LV8": {}}]}]})"))
+      << h.Logs().Dump();
+  h.Seconds(0.5);
+  EXPECT_TRUE(h.Logs().Contains("LV8: no zoom slider"));
+  LV8* lv = LV8::instance.Get();
+  ASSERT_TRUE(lv);
+  lv->Zoom(0.5f);
+  lv->FinishDecorating();
+  lv->OpenCamera();
+  lv->CloseCamera();
+  lv->NextEffect();
+  h.Seconds(1.5);
+  EXPECT_TRUE(h.Logs().Contains("LV8: no photo panel to close"));
+  EXPECT_FALSE(lv->isplay);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
 // --- how each level ends ----------------------------------------------------------------------------
 
 struct FinishRow {
