@@ -42,6 +42,8 @@
 #include "src/scenes/story/Move_Yun.h"
 #include "src/scenes/story/LV4.h"
 #include "src/scenes/story/LV7.h"
+#include "src/scenes/story/LV6.h"
+#include "src/scenes/story/LV8.h"
 
 namespace {
 
@@ -192,6 +194,8 @@ void RegisterStoryTypes(TypeRegistry& r) {
   LV1::Register();
   LV2::Register();
   LV5::Register();
+  LV6::Register();
+  LV8::Register();
   DragImage::Register();
   DragImage_lv2::Register();
   DragImage_lv5::Register();
