@@ -86,7 +86,7 @@ def arm(ids):
     hand["children"].append(knob)
     center = obj(ids, "centerPos", at(FACTORY[0], 0, 10, 10))
     o = obj(ids, "OperatingArm", full(),
-            [cg(0, False), {"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"OperatingArmCtrl": {
+            [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"OperatingArmCtrl": {
                 "hand": ref(hand), "bg": ref(bg), "content": ref(content), "scaleSlider": ref(slider),
                 "scaleAddBtn": ref(plus), "scaleReduceBtn": ref(minus), "rotateBtn": ref(knob),
                 "rotateRightBtn": ref(right), "rotateLeftBtn": ref(left), "centerPos": ref(center)}}],
