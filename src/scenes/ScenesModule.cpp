@@ -23,6 +23,7 @@
 #include "src/core/presentation/ScaleController.h"
 #include "src/scenes/stepgames/Collider_.h"
 #include "src/scenes/stepgames/Collider_point.h"
+#include "src/scenes/stepgames/DestroyByContact.h"
 #include "src/scenes/stepgames/StepGamesModule.h"
 #include "src/interaction/DragBtnSwitch.h"
 #include "src/scenes/story/ClickRock.h"
@@ -37,6 +38,13 @@
 #include "src/scenes/story/KaiChang.h"
 #include "src/scenes/story/LV1.h"
 #include "src/scenes/story/LV2.h"
+#include "src/scenes/story/LV3.h"
+#include "src/scenes/story/OperatingArmCtrl.h"
+#include "src/scenes/story/PuzzleCtrl.h"
+#include "src/scenes/story/PuzzleItem.h"
+#include "src/scenes/story/PuzzleItemCreater.h"
+#include "src/scenes/story/PuzzleStartArea.h"
+#include "src/scenes/story/TrashCan.h"
 #include "src/scenes/story/LV5.h"
 #include "src/scenes/story/Move_Enemy.h"
 #include "src/scenes/story/Move_Yun.h"
@@ -193,6 +201,14 @@ void RegisterLevelEndTypes(TypeRegistry& r) {
 void RegisterStoryTypes(TypeRegistry& r) {
   LV1::Register();
   LV2::Register();
+  LV3::Register();
+  PuzzleCtrl::Register();
+  PuzzleItem::Register();
+  PuzzleItemCreater::Register();
+  PuzzleStartArea::Register();
+  OperatingArmCtrl::Register();
+  TrashCan::Register();
+  DestroyByContact::Register();
   LV5::Register();
   LV6::Register();
   LV8::Register();
