@@ -174,7 +174,7 @@ def lv5():
         close_tools.append(obj(ids, name, at(375, 170 - 170 * k, 100, 100),
                                [image(sprite, colour), cg(), {"DragImage_lv5": {"go": ref(copy), "target": ref(acne_spot)}}],
                                [obj(ids, "Label", at(0, -60, 150, 30), [text(words, 22)])]))
-    acne = obj(ids, "doudoutanchukuang", at(0, 0, 1240, 660), [image("Art/circle", SKIN)] + shown("Scale"),
+    acne = obj(ids, "doudoutanchukuang", at(0, 0, 1240, 660), [image("Art/panel", SKIN)] + shown("Scale"),
                [broken, popped, red, acne_spot, spread, ointment_at, rub_bar, rub_arrow,
                 obj(ids, "gongju", full(), None, close_tools)] + close_copies)
 
