@@ -34,6 +34,10 @@
 #include "src/scenes/story/DragImage_lv6.h"
 #include "src/scenes/story/DropImage.h"
 #include "src/scenes/story/DropImage_lv2.h"
+#include "src/scenes/story/DropImage_lv5.h"
+#include "src/scenes/story/KuangRand.h"
+#include "src/scenes/story/Piont.h"
+#include "src/scenes/story/ClickShiTou.h"
 #include "src/scenes/story/DropImage_lv6.h"
 #include "src/scenes/story/KaiChang.h"
 #include "src/scenes/story/LV1.h"
@@ -219,6 +223,10 @@ void RegisterStoryTypes(TypeRegistry& r) {
   DropImage::Register();
   DropImage_lv6::Register();
   DropImage_lv2::Register();
+  DropImage_lv5::Register();
+  KuangRand::Register();
+  Piont::Register();
+  ClickShiTou::Register();
   ClickRock::Register();
   KaiChang::Register();
   DiTu::Register();
