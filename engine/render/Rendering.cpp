@@ -36,10 +36,21 @@ struct Rendering::State {
     size_t index;
   };
   std::vector<SortKey> keys, scratch;
+  // A plain sprite renderer's quad, taken once a frame in collection order (near memory order), so the
+  // sorted draw reads one small record instead of the renderer, its object and its transform.
+  struct Quad {
+    Vec3 corners[4];
+    Rect uv;
+    const Texture* texture;
+    Color color;
+  };
+  std::vector<Quad> quads;
+  std::vector<int32_t> quadOf;  // per item: its quad, or -1 when it draws itself
   // Whether a component type draws, found once per type: a type check costs far more than a lookup.
-  std::unordered_map<const std::type_info*, bool> isRenderer;
+  enum Kind : uint8_t { kNone, kRenderer, kSprite };
+  std::unordered_map<const std::type_info*, Kind> kinds;
   const std::type_info* lastTypes[2] = {nullptr, nullptr};  // the last two types seen, most recent first
-  bool lastAnswers[2] = {false, false};
+  Kind lastAnswers[2] = {kNone, kNone};
   std::vector<Camera*> cameras;
   Painter painter;
   FrameStats stats;
@@ -54,9 +65,9 @@ Rendering::DeviceFactory& Factory() {
 
 Rendering::State& S() { return Runtime::Current().Service<Rendering::State>(); }
 
-Renderer* AsRenderer(Rendering::State& s, Component* c) {
+Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
   const std::type_info* type = &typeid(*c);
-  bool draws;
+  Rendering::State::Kind draws;
   if (type == s.lastTypes[0]) {
     draws = s.lastAnswers[0];
   } else if (type == s.lastTypes[1]) {
@@ -64,15 +75,21 @@ Renderer* AsRenderer(Rendering::State& s, Component* c) {
     std::swap(s.lastTypes[0], s.lastTypes[1]);
     std::swap(s.lastAnswers[0], s.lastAnswers[1]);
   } else {
-    auto it = s.isRenderer.find(type);
-    if (it == s.isRenderer.end()) it = s.isRenderer.emplace(type, dynamic_cast<Renderer*>(c) != nullptr).first;
+    auto it = s.kinds.find(type);
+    if (it == s.kinds.end()) {
+      // Only the sprite renderer itself: a type derived from it may draw otherwise.
+      auto kind = *type == typeid(SpriteRenderer)    ? Rendering::State::kSprite
+                  : dynamic_cast<Renderer*>(c) != nullptr ? Rendering::State::kRenderer
+                                                         : Rendering::State::kNone;
+      it = s.kinds.emplace(type, kind).first;
+    }
     draws = it->second;
     s.lastTypes[1] = s.lastTypes[0];
     s.lastAnswers[1] = s.lastAnswers[0];
     s.lastTypes[0] = type;
     s.lastAnswers[0] = draws;
   }
-  return draws ? static_cast<Renderer*>(c) : nullptr;
+  return draws;
 }
 
 // Depth first in scene order, the renderers of active objects: children after their parents.
@@ -80,7 +97,9 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
   if (o->IsDestroyed() || !o->ActiveInHierarchy()) return;
   for (auto& c : o->Components()) {
     if (c->IsDestroyed() || !c->Enabled()) continue;
-    if (auto* r = AsRenderer(s, c.get())) {
+    if (Rendering::State::Kind kind = KindOf(s, c.get())) {
+      auto* r = static_cast<Renderer*>(c.get());
+      s.quadOf.push_back(kind == Rendering::State::kSprite ? 0 : -1);
       DrawItem it;
       it.world = true;
       it.objectLayer = o->Layer();
@@ -88,31 +107,80 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
       it.sortingOrder = r->sortingOrder;
       it.sequence = seq++;
       it.payload = r;
-      it.reads[0] = o;
-      it.reads[1] = reinterpret_cast<const char*>(o->GetTransform()) + 64;  // its cached world matrix
       out.push_back(it);
     }
   }
   for (auto& ch : o->Children()) CollectRenderers(s, ch.get(), out, seq);
 }
 
+// The quads of the plain sprite renderers, as SpriteRenderer::Draw and Painter::DrawSprite would take
+// them at draw time (nothing runs between this and the draw). Sprites with no texture and placeholders
+// (which draw a label too) draw themselves.
+void GatherQuads(Rendering::State& s) {
+  s.quads.clear();
+  const Sprite* lastSprite = nullptr;
+  Rect lastUv;
+  constexpr size_t kAhead = 4;
+  size_t n = s.items.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n && s.quadOf[i + kAhead] >= 0) {
+      // The renderer is near in memory to the one before; its transform's world matrix is not.
+      auto* ahead = static_cast<Renderer*>(s.items[i + kAhead].payload);
+      const char* t = reinterpret_cast<const char*>(ahead->GetObject()->GetTransform());
+      __builtin_prefetch(t);
+      __builtin_prefetch(t + 64);
+      __builtin_prefetch(t + 128);
+    }
+    if (s.quadOf[i] < 0) continue;
+    auto* r = static_cast<SpriteRenderer*>(static_cast<Renderer*>(s.items[i].payload));
+    const Sprite* sprite = r->GetSprite().get();
+    if (!sprite || !sprite->GetTexture() || sprite->IsPlaceholder()) {
+      s.quadOf[i] = -1;
+      continue;
+    }
+    s.quadOf[i] = static_cast<int32_t>(s.quads.size());
+    Rendering::State::Quad& q = s.quads.emplace_back();
+    SpriteRenderer::CornersAt(*sprite, *r->GetObject()->GetTransform(), q.corners);
+    if (sprite != lastSprite) {
+      lastSprite = sprite;
+      lastUv = sprite->UvRect();
+    }
+    Rect uv = lastUv;
+    if (r->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (r->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    q.uv = uv;
+    q.texture = sprite->GetTexture().get();
+    q.color = r->GetColor();
+  }
+}
+
 void DrawItems(Rendering::State& s, const std::vector<size_t>& order) {
-  // Sorted order visits the items and their renderers out of memory order: the items are fetched
-  // far ahead, what they point at nearer.
+  // Sorted order visits the items out of memory order: what they read is fetched ahead.
   constexpr size_t kItemsAhead = 16, kAhead = 8;
   auto fetch = [](const void* p) {
     __builtin_prefetch(p);
     __builtin_prefetch(static_cast<const char*>(p) + 64);
   };
   for (size_t k = 0; k < order.size(); ++k) {
-    if (k + kItemsAhead < order.size()) __builtin_prefetch(&s.items[order[k + kItemsAhead]]);
+    if (k + kItemsAhead < order.size()) __builtin_prefetch(&s.quadOf[order[k + kItemsAhead]]);
     if (k + kAhead < order.size()) {
-      const DrawItem& ahead = s.items[order[k + kAhead]];
-      fetch(ahead.payload);
-      for (const void* p : ahead.reads)
-        if (p) fetch(p);
+      size_t i = order[k + kAhead];
+      if (s.quadOf[i] >= 0) {
+        fetch(&s.quads[static_cast<size_t>(s.quadOf[i])]);
+      } else {
+        const DrawItem& ahead = s.items[i];
+        fetch(ahead.payload);
+        for (const void* p : ahead.reads)
+          if (p) fetch(p);
+      }
     }
-    DrawItem& it = s.items[order[k]];
+    size_t i = order[k];
+    if (int32_t q = s.quadOf[i]; q >= 0) {
+      const Rendering::State::Quad& d = s.quads[static_cast<size_t>(q)];
+      s.painter.DrawQuad(d.texture, d.corners, d.uv, d.color);
+      continue;
+    }
+    DrawItem& it = s.items[i];
     if (it.source)
       it.source->DrawItemNow(it, s.painter);
     else if (auto* r = static_cast<Renderer*>(it.payload))
@@ -236,6 +304,7 @@ bool Rendering::DrawFrame() {
   State& s = S();
   int w = Screen::Width(), h = Screen::Height();
   s.items.clear();
+  s.quadOf.clear();
   uint64_t seq = 0;
   for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()}) {
     if (!scene) continue;
@@ -258,6 +327,8 @@ bool Rendering::DrawFrame() {
       s.items[i].sequence += 1ull << 40;  // after the world renderers of equal order
     }
   }
+  s.quadOf.resize(s.items.size(), -1);
+  GatherQuads(s);
   device->BeginFrame(w, h);
   s.painter.Begin(device, w, h);
   Camera::AllCameras(s.cameras);
