@@ -10,6 +10,8 @@
 #include "engine/base/Runtime.h"
 #include "engine/render/Screen.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TransformMoves.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
@@ -46,6 +48,8 @@ struct Rendering::State {
   };
   std::vector<Quad> quads;
   std::vector<int32_t> quadOf;  // per item: its quad, or -1 when it draws itself
+  const Sprite* lastSprite = nullptr;  // the last sprite's uv rectangle, for runs of one sprite
+  Rect lastUv;
   // Whether a component type draws, found once per type: a type check costs far more than a lookup.
   enum Kind : uint8_t { kNone, kRenderer, kSprite };
   std::unordered_map<const std::type_info*, Kind> kinds;
@@ -92,14 +96,50 @@ Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
   return draws;
 }
 
-// Depth first in scene order, the renderers of active objects: children after their parents.
+// A plain sprite renderer's quad as SpriteRenderer::Draw and Painter::DrawSprite take it at draw time;
+// false for what draws itself (no sprite or texture, or a placeholder, which draws a label too).
+bool TakeQuad(Rendering::State& s, const SpriteRenderer& r, Rendering::State::Quad& q) {
+  const Sprite* sprite = r.GetSprite().get();
+  if (!sprite || !sprite->GetTexture() || sprite->IsPlaceholder()) return false;
+  SpriteRenderer::CornersAt(*sprite, *r.GetObject()->GetTransform(), q.corners);
+  if (sprite != s.lastSprite) {
+    s.lastSprite = sprite;
+    s.lastUv = sprite->UvRect();
+  }
+  Rect uv = s.lastUv;
+  if (r.flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+  if (r.flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+  q.uv = uv;
+  q.texture = sprite->GetTexture().get();
+  q.color = r.GetColor();
+  return true;
+}
+
+// Adds the quad of an item whose renderer is a plain sprite renderer, or marks it as drawing itself.
+void AddQuad(Rendering::State& s, const Renderer* r) {
+  Rendering::State::Quad& q = s.quads.emplace_back();
+  if (TakeQuad(s, *static_cast<const SpriteRenderer*>(r), q)) {
+    s.quadOf.push_back(static_cast<int32_t>(s.quads.size() - 1));
+  } else {
+    s.quads.pop_back();
+    s.quadOf.push_back(-1);
+  }
+}
+
+// Depth first in scene order, the renderers of active objects: children after their parents. The
+// quads of plain sprites are taken on the way, while their objects are at hand.
 void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>& out, uint64_t& seq) {
   if (o->IsDestroyed() || !o->ActiveInHierarchy()) return;
+  const Transform* transform = o->GetTransform();
   for (auto& c : o->Components()) {
+    if (c.get() == transform) continue;  // never draws: not worth a read
     if (c->IsDestroyed() || !c->Enabled()) continue;
     if (Rendering::State::Kind kind = KindOf(s, c.get())) {
       auto* r = static_cast<Renderer*>(c.get());
-      s.quadOf.push_back(kind == Rendering::State::kSprite ? 0 : -1);
+      if (kind == Rendering::State::kSprite)
+        AddQuad(s, r);
+      else
+        s.quadOf.push_back(-1);
       DrawItem it;
       it.world = true;
       it.objectLayer = o->Layer();
@@ -113,44 +153,17 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
   for (auto& ch : o->Children()) CollectRenderers(s, ch.get(), out, seq);
 }
 
-// The quads of the plain sprite renderers, as SpriteRenderer::Draw and Painter::DrawSprite would take
-// them at draw time (nothing runs between this and the draw). Sprites with no texture and placeholders
-// (which draw a label too) draw themselves.
-void GatherQuads(Rendering::State& s) {
+// The quads again, after something moved a transform since they were taken.
+void RetakeQuads(Rendering::State& s, size_t worldItems) {
   s.quads.clear();
-  const Sprite* lastSprite = nullptr;
-  Rect lastUv;
-  constexpr size_t kAhead = 4;
-  size_t n = s.items.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n && s.quadOf[i + kAhead] >= 0) {
-      // The renderer is near in memory to the one before; its transform's world matrix is not.
-      auto* ahead = static_cast<Renderer*>(s.items[i + kAhead].payload);
-      const char* t = reinterpret_cast<const char*>(ahead->GetObject()->GetTransform());
-      __builtin_prefetch(t);
-      __builtin_prefetch(t + 64);
-      __builtin_prefetch(t + 128);
-    }
-    if (s.quadOf[i] < 0) continue;
-    auto* r = static_cast<SpriteRenderer*>(static_cast<Renderer*>(s.items[i].payload));
-    const Sprite* sprite = r->GetSprite().get();
-    if (!sprite || !sprite->GetTexture() || sprite->IsPlaceholder()) {
-      s.quadOf[i] = -1;
-      continue;
-    }
-    s.quadOf[i] = static_cast<int32_t>(s.quads.size());
-    Rendering::State::Quad& q = s.quads.emplace_back();
-    SpriteRenderer::CornersAt(*sprite, *r->GetObject()->GetTransform(), q.corners);
-    if (sprite != lastSprite) {
-      lastSprite = sprite;
-      lastUv = sprite->UvRect();
-    }
-    Rect uv = lastUv;
-    if (r->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
-    if (r->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-    q.uv = uv;
-    q.texture = sprite->GetTexture().get();
-    q.color = r->GetColor();
+  s.quadOf.clear();
+  s.lastSprite = nullptr;
+  for (size_t i = 0; i < worldItems; ++i) {
+    auto* r = static_cast<Renderer*>(s.items[i].payload);
+    if (KindOf(s, r) == Rendering::State::kSprite)
+      AddQuad(s, r);
+    else
+      s.quadOf.push_back(-1);
   }
 }
 
@@ -304,7 +317,9 @@ bool Rendering::DrawFrame() {
   State& s = S();
   int w = Screen::Width(), h = Screen::Height();
   s.items.clear();
+  s.quads.clear();
   s.quadOf.clear();
+  s.lastSprite = nullptr;
   uint64_t seq = 0;
   for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()}) {
     if (!scene) continue;
@@ -315,10 +330,18 @@ bool Rendering::DrawFrame() {
     for (size_t i = 0; i < n; ++i) {
       if (i + 6 < n) __builtin_prefetch(roots[i + 6].get());
       if (i + 3 < n) __builtin_prefetch(roots[i + 3]->Components().data());
-      if (i + 1 < n && !roots[i + 1]->Components().empty()) __builtin_prefetch(roots[i + 1]->Components()[0].get());
+      if (i + 2 < n) {
+        // The world matrix, for the quad of a sprite.
+        const char* t = reinterpret_cast<const char*>(roots[i + 2]->GetTransform());
+        __builtin_prefetch(t + 64);
+        __builtin_prefetch(t + 128);
+      }
+      if (i + 1 < n && roots[i + 1]->Components().size() > 1) __builtin_prefetch(roots[i + 1]->Components()[1].get());
       CollectRenderers(s, roots[i].get(), s.items, seq);
     }
   }
+  size_t worldItems = s.items.size();
+  uint64_t moves = TransformMoveCount();
   for (DrawSource* src : s.sources) {
     size_t first = s.items.size();
     src->CollectDrawItems(s.items);
@@ -327,8 +350,9 @@ bool Rendering::DrawFrame() {
       s.items[i].sequence += 1ull << 40;  // after the world renderers of equal order
     }
   }
+  // The canvases lay themselves out as they are collected, which may move objects under them.
+  if (TransformMoveCount() != moves) RetakeQuads(s, worldItems);
   s.quadOf.resize(s.items.size(), -1);
-  GatherQuads(s);
   device->BeginFrame(w, h);
   s.painter.Begin(device, w, h);
   Camera::AllCameras(s.cameras);
