@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/QuadCorners.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
@@ -38,15 +39,19 @@ struct Rendering::State {
     size_t index;
   };
   std::vector<SortKey> keys, scratch;
+  std::vector<int64_t> layerOrders;  // of the items in order, for the counting sort
+  std::vector<uint32_t> counts;
+  std::vector<size_t> sortedOrder;
   // A plain sprite renderer's quad, taken once a frame in collection order (near memory order), so the
   // sorted draw reads one small record instead of the renderer, its object and its transform.
   struct Quad {
-    Vec3 corners[4];
+    QuadCorners corners;
     Rect uv;
     const Texture* texture;
     Color color;
   };
-  std::vector<Quad> quads;
+  std::vector<Quad> quads;  // its first quadCount are this frame's; it only grows
+  size_t quadCount = 0;
   std::vector<int32_t> quadOf;  // per item: its quad, or -1 when it draws itself
   const Sprite* lastSprite = nullptr;  // the last sprite's uv rectangle, for runs of one sprite
   Rect lastUv;
@@ -101,7 +106,7 @@ Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
 bool TakeQuad(Rendering::State& s, const SpriteRenderer& r, Rendering::State::Quad& q) {
   const Sprite* sprite = r.GetSprite().get();
   if (!sprite || !sprite->GetTexture() || sprite->IsPlaceholder()) return false;
-  SpriteRenderer::CornersAt(*sprite, *r.GetObject()->GetTransform(), q.corners);
+  RectCorners(sprite->PivotRect(), r.GetObject()->GetTransform()->LocalToWorld(), q.corners);
   if (sprite != s.lastSprite) {
     s.lastSprite = sprite;
     s.lastUv = sprite->UvRect();
@@ -117,13 +122,11 @@ bool TakeQuad(Rendering::State& s, const SpriteRenderer& r, Rendering::State::Qu
 
 // Adds the quad of an item whose renderer is a plain sprite renderer, or marks it as drawing itself.
 void AddQuad(Rendering::State& s, const Renderer* r) {
-  Rendering::State::Quad& q = s.quads.emplace_back();
-  if (TakeQuad(s, *static_cast<const SpriteRenderer*>(r), q)) {
-    s.quadOf.push_back(static_cast<int32_t>(s.quads.size() - 1));
-  } else {
-    s.quads.pop_back();
+  if (s.quadCount == s.quads.size()) s.quads.resize(std::max<size_t>(64, 2 * s.quads.size()));
+  if (TakeQuad(s, *static_cast<const SpriteRenderer*>(r), s.quads[s.quadCount]))
+    s.quadOf.push_back(static_cast<int32_t>(s.quadCount++));
+  else
     s.quadOf.push_back(-1);
-  }
 }
 
 // Depth first in scene order, the renderers of active objects: children after their parents. The
@@ -155,7 +158,7 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
 
 // The quads again, after something moved a transform since they were taken.
 void RetakeQuads(Rendering::State& s, size_t worldItems) {
-  s.quads.clear();
+  s.quadCount = 0;
   s.quadOf.clear();
   s.lastSprite = nullptr;
   for (size_t i = 0; i < worldItems; ++i) {
@@ -201,9 +204,49 @@ void DrawItems(Rendering::State& s, const std::vector<size_t>& order) {
   }
 }
 
+int64_t LayerOrder(const DrawItem& it) {
+  return (static_cast<int64_t>(it.sortingLayer) << 32) +
+         (static_cast<int64_t>(it.sortingOrder) - std::numeric_limits<int32_t>::min());
+}
+
 // By sorting layer, order and sequence; equal keys keep the order they were collected in. The keys
 // are sorted by value, side by side, rather than through the items.
 void SortOrder(Rendering::State& s) {
+  // The order comes in collection order (ascending items). Most frames hold items collected in
+  // sequence order whose layers and orders span a few values: then one look tells whether they are
+  // sorted already, and else a counting sort on the small key keeps ties in collection order.
+  const size_t n = s.order.size();
+  if (n < 2) return;
+  constexpr uint64_t kCountingSpan = 4096;
+  s.layerOrders.resize(n);
+  int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
+  int64_t prevKey = std::numeric_limits<int64_t>::min();
+  uint64_t prevSeq = 0;
+  bool inSequence = true, sorted = true;
+  for (size_t k = 0; k < n; ++k) {
+    const DrawItem& it = s.items[s.order[k]];
+    int64_t key = LayerOrder(it);
+    s.layerOrders[k] = key;
+    lo = std::min(lo, key);
+    hi = std::max(hi, key);
+    if (k > 0) {
+      inSequence = inSequence && it.sequence >= prevSeq;
+      sorted = sorted && (key > prevKey || (key == prevKey && it.sequence >= prevSeq));
+    }
+    prevKey = key;
+    prevSeq = it.sequence;
+  }
+  if (sorted) return;
+  if (inSequence && static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) < kCountingSpan) {
+    size_t span = static_cast<size_t>(static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo)) + 1;
+    s.counts.assign(span + 1, 0);
+    for (size_t k = 0; k < n; ++k) ++s.counts[static_cast<size_t>(s.layerOrders[k] - lo) + 1];
+    for (size_t d = 0; d < span; ++d) s.counts[d + 1] += s.counts[d];
+    s.sortedOrder.resize(n);
+    for (size_t k = 0; k < n; ++k) s.sortedOrder[s.counts[static_cast<size_t>(s.layerOrders[k] - lo)]++] = s.order[k];
+    s.order.swap(s.sortedOrder);
+    return;
+  }
   s.keys.clear();
   for (size_t i : s.order) {
     const DrawItem& it = s.items[i];
@@ -317,7 +360,7 @@ bool Rendering::DrawFrame() {
   State& s = S();
   int w = Screen::Width(), h = Screen::Height();
   s.items.clear();
-  s.quads.clear();
+  s.quadCount = 0;
   s.quadOf.clear();
   s.lastSprite = nullptr;
   uint64_t seq = 0;
