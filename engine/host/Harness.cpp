@@ -77,7 +77,10 @@ bool Harness::RunBuildList() {
   return Scenes::LoadNow(Scenes::BuildList()[0]);
 }
 
-void Harness::Frame(double realDelta) { engine_->Step(realDelta); }
+void Harness::Frame(double realDelta) {
+  if (beforeFrame_) beforeFrame_();
+  engine_->Step(realDelta);
+}
 
 void Harness::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();

@@ -42,6 +42,9 @@ class Harness {
   bool RunBuildList();
 
   void Frame(double realDelta = kStep);
+  // Runs before every frame the harness steps, its own helpers' frames included (tests that settle
+  // outside work, such as replies of a local server, between frames).
+  void BeforeEachFrame(std::function<void()> fn) { beforeFrame_ = std::move(fn); }
   void Frames(int count);
   // Whole fixed frames covering the given seconds of real time.
   void Seconds(double seconds);
@@ -61,6 +64,7 @@ class Harness {
   std::string cacheDir_;
   std::unique_ptr<LogCapture> logs_;
   std::unique_ptr<Engine> engine_;
+  std::function<void()> beforeFrame_;
 };
 
 }  // namespace engine

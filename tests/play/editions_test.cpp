@@ -72,23 +72,23 @@ SceneObject* OpenList(PlayHarness& h) {
 }
 
 // The plug-in calls and server requests of a run, phase by phase, in a form that reads like the
-// fixture files: "call Method(argument)" in order, then "send METHOD target field=value ...". Addresses of
+// fixture files: "call Method(argument)" and "send METHOD target field=value ...". Addresses of
 // the fake server read "{server}"; the device id the shell makes once reads "{mac_ip}".
 class Transcript {
  public:
   Transcript(fakestudio::FakeStudioServer& server) : server_(server) {}
-  // Closes the phase that ran since the last mark.
-  void Mark(const std::string& phase) {
-    lines_.push_back("== " + phase);
+  // Takes in what happened since the last drain: the plug-in calls in order, then the requests
+  // the server saw, sorted (requests sent in one frame, a list with its report or an advert with
+  // the app list, reach the server in any order). The test drains between settled frames, so
+  // calls and requests of different frames keep their order. Pictures are left out: which ones
+  // are fetched follows the tiles' random picks and what the cache already holds (their order and
+  // failures are the lists' own tests).
+  void Drain() {
     const auto& calls = DesktopPlugin::Get().Calls();
     for (; pluginSeen_ < calls.size(); ++pluginSeen_) {
       const auto& c = calls[pluginSeen_];
-      lines_.push_back("call " + c.method + (c.argument ? "(" + Clean(*c.argument) + ")" : ""));
+      phase_.push_back("call " + c.method + (c.argument ? "(" + Clean(*c.argument) + ")" : ""));
     }
-    // Requests sent in the same frame (a list with its report, an advert with the app list) reach
-    // the server in any order: a phase's requests are listed sorted. Pictures are left out: which
-    // ones a phase fetches follows the tiles' random picks and what the cache already holds (their
-    // order and failures are the lists' own tests).
     const auto requests = server_.Requests();
     std::vector<std::string> sent;
     for (; serverSeen_ < requests.size(); ++serverSeen_) {
@@ -99,7 +99,14 @@ class Transcript {
       sent.push_back(line);
     }
     std::sort(sent.begin(), sent.end());
-    lines_.insert(lines_.end(), sent.begin(), sent.end());
+    phase_.insert(phase_.end(), sent.begin(), sent.end());
+  }
+  // Closes the phase that ran since the last mark.
+  void Mark(const std::string& phase) {
+    Drain();
+    lines_.push_back("== " + phase);
+    lines_.insert(lines_.end(), phase_.begin(), phase_.end());
+    phase_.clear();
   }
   // A new engine (a later start) records its plug-in calls from zero.
   void EngineRestarted() { pluginSeen_ = 0; }
@@ -121,7 +128,7 @@ class Transcript {
     return "{mac_ip}";
   }
   fakestudio::FakeStudioServer& server_;
-  std::vector<std::string> lines_;
+  std::vector<std::string> lines_, phase_;
   size_t pluginSeen_ = 0, serverSeen_ = 0;
   std::string macIp_;
   int macIps_ = 0;
@@ -176,34 +183,21 @@ class Editions : public ::testing::TestWithParam<Row> {
   }
   void TearDown() override { server.Stop(); }
   bool ToScene(const std::string& name) {
-    return Until([&] { return Scenes::ActiveSceneName() == name && !Loading(); }, 20);
+    return FramesUntil(h, [&] { return Scenes::ActiveSceneName() == name && !Loading(); }, 20);
   }
-  // With settle set, every reply of the fake server is in before the next frame, as if the server
-  // answered at once: the run's order of events, and its random picks, no longer follow the wall
-  // clock. Off for hostile servers, whose hangs must be met by the frame loop.
-  void Settle() {
-    if (!settle) return;
-    const auto since = std::chrono::steady_clock::now();
-    while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(2)) {
-      PollHttp();
-      if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-  }
-  void Seconds(double seconds) {
-    const int n = static_cast<int>(std::ceil(seconds / Harness::kStep - 1e-9));
-    for (int i = 0; i < n; ++i) {
-      Settle();
-      h.Frame();
-    }
-  }
-  bool Until(const std::function<bool()>& condition, double seconds) {
-    const int n = static_cast<int>(std::ceil(seconds / Harness::kStep - 1e-9));
-    for (int i = 0; i < n; ++i) {
-      if (condition()) return true;
-      Settle();
-      h.Frame();
-    }
-    return condition();
+  // Settled runs: before every frame the fake server's replies are in, as if it answered at once,
+  // so the run's order of events, and its random picks, no longer follow the wall clock; then the
+  // frame's calls and requests go into the transcript. Not for hostile servers, whose hangs must
+  // meet the frame loop.
+  void SettleEveryFrame() {
+    h.BeforeEachFrame([this] {
+      const auto since = std::chrono::steady_clock::now();
+      while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(2)) {
+        PollHttp();
+        if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      transcript.Drain();
+    });
   }
   // Hostile replies: links the plug-in must never get, pictures that are no pictures or no
   // addresses, failing and hanging servers.
@@ -245,7 +239,6 @@ class Editions : public ::testing::TestWithParam<Row> {
   fakestudio::FakeStudioServer server;
   PlayHarness h;
   Transcript transcript{server};
-  bool settle = false;
   bool tapAdvert = false;  // the parent taps the studio's advert before closing it
 };
 
@@ -257,22 +250,22 @@ void Editions::Play(const Row& r) {
   StoreParameters(r.exit == Exit::Overseas);
   ASSERT_TRUE(Scenes::LoadBuildList());
   ASSERT_TRUE(h.LoadSceneText("Start", StartScene(r.fields)));
-  Seconds(1);
+  h.Seconds(1);
   PassConsent(h);
-  Seconds(3);
+  h.Seconds(3);
   MyADManager* m = MyADManager::Instance();
   ASSERT_TRUE(m);
 
   // The studio's own interstitial of the overseas Honor edition may come up: the parent closes it.
   auto closeStudioInterstitial = [&] {
     if (DHInterAD* ad = DHInterAD::Instance(); ad && ad->IsShowing()) {
-      Seconds(1);
+      h.Seconds(1);
       if (tapAdvert) {
         EXPECT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Picture"));
-        Seconds(0.5);
+        h.Seconds(0.5);
       }
       EXPECT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Close"));
-      Seconds(1);
+      h.Seconds(1);
     }
   };
   closeStudioInterstitial();
@@ -286,7 +279,7 @@ void Editions::Play(const Row& r) {
   const size_t opened = Device::OpenedURLs().size();
   const int moreGameCalls = DesktopPlugin::Get().CountCalls("MoreGameBtnClick");
   ASSERT_TRUE(h.Tap("ShellButtons/MoreGameBtn"));
-  Seconds(1);
+  h.Seconds(1);
   if (m->aDType == ADType::Tencent || m->aDType == ADType::All) {
     ASSERT_EQ(Device::OpenedURLs().size(), opened + 1);
     EXPECT_EQ(Device::OpenedURLs().back().rfind("market://search?q=pub%3A", 0), 0u);
@@ -295,10 +288,10 @@ void Editions::Play(const Row& r) {
   } else {
     SceneObject* list = OpenList(h);
     ASSERT_TRUE(list) << "no more-games list";
-    Seconds(1);
+    h.Seconds(1);
     const std::string canvas = list->GetTransform()->Parent()->Parent()->GetObject()->Name();
     ASSERT_TRUE(h.Tap(canvas + "/MoreGameViewSlot/" + list->Name() + "/Panel/Back"));
-    Seconds(1.5);
+    h.Seconds(1.5);
     EXPECT_FALSE(OpenList(h));
   }
   transcript.Mark("more games and back");
@@ -306,19 +299,19 @@ void Editions::Play(const Row& r) {
   // The map, and the level of its second button.
   ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
   ASSERT_TRUE(ToScene("Map"));
-  Seconds(1.2);
+  h.Seconds(1.2);
   transcript.Mark("map");
   ASSERT_TRUE(h.Tap("Canvas/MapZoom/Scroll/Content/1"));
   ASSERT_TRUE(ToScene("Level2"));
-  Seconds(1.2);
+  h.Seconds(1.2);
   closeStudioInterstitial();
   transcript.Mark("level");
 
   // The level's slide show skipped, one video unlock, then the level to its victory view and the map.
-  ASSERT_TRUE(Until([&] { return Shown(h, "Canvas/Projector/Skip"); }, 3));
-  Seconds(1);
+  ASSERT_TRUE(FramesUntil(h, [&] { return Shown(h, "Canvas/Projector/Skip"); }, 3));
+  h.Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
-  Seconds(5.2);
+  h.Seconds(5.2);
   closeStudioInterstitial();
   // The sticker and its type mate open.
   m = MyADManager::Instance();
@@ -332,7 +325,7 @@ void Editions::Play(const Row& r) {
   ASSERT_TRUE(sticker);
   ASSERT_TRUE(sticker->btnEntity) << "no lock on the sticker";
   ASSERT_TRUE(h.Tap("Canvas/ShellPack/Sticker1/RewardAdBtnPrefab"));
-  Seconds(2);
+  h.Seconds(2);
   EXPECT_TRUE(sticker->isFinish);
   EXPECT_FALSE(h.Find("Canvas/ShellPack/Sticker2")->GetComponent<RewardBtn>()->btnEntity);
   h.KeyPress(KeyCode::Escape);  // the level's back key leads nowhere
@@ -340,17 +333,17 @@ void Editions::Play(const Row& r) {
   transcript.Mark("slide show skipped, one video unlock");
 
   for (const char* item : {"Ball", "Duck", "Blocks"}) DragOnto(h, item, "ToyBox");
-  Seconds(1.5);
+  h.Seconds(1.5);
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Shutter"));
-  Seconds(1);
+  h.Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/Preview/Save"));
-  Seconds(1);
+  h.Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
-  Seconds(1.5);
+  h.Seconds(1.5);
   ASSERT_TRUE(h.Find("Canvas/Victory")->GetComponent<ViewDisplay>()->isShowing());
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
   ASSERT_TRUE(ToScene("Map"));
-  Seconds(1.2);
+  h.Seconds(1.2);
   closeStudioInterstitial();
   transcript.Mark("level to its victory, the map");
 
@@ -359,7 +352,7 @@ void Editions::Play(const Row& r) {
   const int exitGame = calls("ExitGame"), vivoExit = calls("onVivoExitDialog"), common = calls("ShowCommon"),
             showExit = calls("ShowExit");
   h.KeyPress(KeyCode::Escape);
-  Seconds(0.5);
+  h.Seconds(0.5);
   switch (r.exit) {
     case Exit::PluginExitGame:
       EXPECT_EQ(calls("ExitGame"), exitGame + 1);
@@ -374,17 +367,17 @@ void Editions::Play(const Row& r) {
       break;
     case Exit::Domestic: {
       ASSERT_TRUE(ExitWithRecommendedGame::Instance()->isShowing());
-      Seconds(1);
+      h.Seconds(1);
       ASSERT_TRUE(h.Tap("Canvas_Start_Honor/ExitWithRecommendedGame/Panel/Back"));
-      Seconds(1);
+      h.Seconds(1);
       EXPECT_FALSE(ExitWithRecommendedGame::Instance()->isShowing());
       break;
     }
     case Exit::Overseas: {
       ASSERT_TRUE(ExitWithRecommendedGame_HonorOverseas::Instance()->isShowing());
-      Seconds(1);
+      h.Seconds(1);
       ASSERT_TRUE(h.Tap("Canvas_Start_Honor_overseas/ExitWithRecommendedGame_HonorOverseas/Panel/Back"));
-      Seconds(1);
+      h.Seconds(1);
       EXPECT_FALSE(ExitWithRecommendedGame_HonorOverseas::Instance()->isShowing());
       break;
     }
@@ -400,9 +393,9 @@ void Editions::Play(const Row& r) {
   StoreParameters(r.exit == Exit::Overseas);
   ASSERT_TRUE(Scenes::LoadBuildList());
   ASSERT_TRUE(h.LoadSceneText("Start", StartScene(r.fields)));
-  Seconds(1);
+  h.Seconds(1);
   EXPECT_FALSE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page"));
-  Seconds(3);
+  h.Seconds(3);
   ASSERT_TRUE(MyADManager::Instance());
   EXPECT_TRUE(RewardBtn::usedKeyList.empty());
   // Nothing left in flight (requests run on the wall clock).
@@ -420,7 +413,7 @@ void Editions::Play(const Row& r) {
 // The calls and requests of the run match the row's file, written and checked by hand: a
 // mismatch is a fault in the code or in the file, never mended by rewriting the file from a run.
 TEST_P(Editions, StartMoreGamesMapLevelUnlockVictoryAndExit) {
-  settle = true;
+  SettleEveryFrame();
   Play(GetParam());
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << (h.Logs().ErrorCount() ? h.Logs().Errors().front() : "");
   const std::string file =
