@@ -74,12 +74,9 @@ Rendering::DeviceFactory& Factory() {
 
 Rendering::State& S() { return Runtime::Current().Service<Rendering::State>(); }
 
-Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
-  const std::type_info* type = &typeid(*c);
+Rendering::State::Kind KindOfSlow(Rendering::State& s, Component* c, const std::type_info* type) {
   Rendering::State::Kind draws;
-  if (type == s.lastTypes[0]) {
-    draws = s.lastAnswers[0];
-  } else if (type == s.lastTypes[1]) {
+  if (type == s.lastTypes[1]) {
     draws = s.lastAnswers[1];
     std::swap(s.lastTypes[0], s.lastTypes[1]);
     std::swap(s.lastAnswers[0], s.lastAnswers[1]);
@@ -99,6 +96,11 @@ Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
     s.lastAnswers[0] = draws;
   }
   return draws;
+}
+
+inline Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
+  const std::type_info* type = &typeid(*c);
+  return type == s.lastTypes[0] ? s.lastAnswers[0] : KindOfSlow(s, c, type);
 }
 
 // A plain sprite renderer's quad as SpriteRenderer::Draw and Painter::DrawSprite take it at draw time;
@@ -143,14 +145,13 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
         AddQuad(s, r);
       else
         s.quadOf.push_back(-1);
-      DrawItem it;
+      DrawItem& it = out.emplace_back();
       it.world = true;
       it.objectLayer = o->Layer();
       it.sortingLayer = r->sortingLayer;
       it.sortingOrder = r->sortingOrder;
       it.sequence = seq++;
       it.payload = r;
-      out.push_back(it);
     }
   }
   for (auto& ch : o->Children()) CollectRenderers(s, ch.get(), out, seq);
