@@ -278,6 +278,12 @@ TEST_F(SpaTest, TheTowelAddsUpItsPassesToTwoSeconds) {
     h.Release();
     h.Seconds(0.2);
   }
+  // Let go on the spot: the rubbing stops there too.
+  ASSERT_TRUE(h.Press(ToolPath("maojin")));
+  ASSERT_TRUE(h.DragTo("Canvas/fangjian/gongzhu/shenti_drop", 6));
+  h.Release();
+  h.Seconds(0.3);
+  EXPECT_FALSE(spot->isTime);
   EXPECT_GT(spot->time, 1.5f);
   EXPECT_LT(spot->time, 2.f);
   EXPECT_TRUE(Tool("maojin")->Enabled());
