@@ -49,6 +49,9 @@ void LoadLV5(benchmark::State& state) { LoadAndActivate(state, "LV5"); }
 // The two heaviest pet-house rooms: the kitchen's opening and servings, the photo room's dress-up.
 void LoadKitchen(benchmark::State& state) { LoadAndActivate(state, "厨房"); }
 void LoadPhotoRoom(benchmark::State& state) { LoadAndActivate(state, "照相"); }
+// The story's dress-up levels: the prince's (every part, item and category button made) and the princess's.
+void LoadLV4(benchmark::State& state) { LoadAndActivate(state, "LV4"); }
+void LoadLV7(benchmark::State& state) { LoadAndActivate(state, "LV7"); }
 
 // A change through the loader from Map to Level1 and back: every frame of the fades, the loading
 // screen and the hold, in processor time (the game clock spends at least 2 x 4.5 s on it).
@@ -80,5 +83,7 @@ BENCHMARK(LoadLV2)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLV5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadKitchen)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadPhotoRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLV4)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLV7)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoaderRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

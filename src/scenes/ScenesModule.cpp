@@ -23,6 +23,7 @@
 #include "src/core/presentation/ScaleController.h"
 #include "src/scenes/stepgames/Collider_.h"
 #include "src/scenes/stepgames/Collider_point.h"
+#include "src/scenes/stepgames/DestroyByContact.h"
 #include "src/scenes/stepgames/StepGamesModule.h"
 #include "src/interaction/DragBtnSwitch.h"
 #include "src/scenes/story/ClickRock.h"
@@ -41,11 +42,20 @@
 #include "src/scenes/story/KaiChang.h"
 #include "src/scenes/story/LV1.h"
 #include "src/scenes/story/LV2.h"
+#include "src/scenes/story/LV3.h"
+#include "src/scenes/story/OperatingArmCtrl.h"
+#include "src/scenes/story/PuzzleCtrl.h"
+#include "src/scenes/story/PuzzleItem.h"
+#include "src/scenes/story/PuzzleItemCreater.h"
+#include "src/scenes/story/PuzzleStartArea.h"
+#include "src/scenes/story/TrashCan.h"
 #include "src/scenes/story/LV5.h"
 #include "src/scenes/story/Move_Enemy.h"
 #include "src/scenes/story/Move_Yun.h"
 #include "src/scenes/story/LV4.h"
 #include "src/scenes/story/LV7.h"
+#include "src/scenes/story/LV6.h"
+#include "src/scenes/story/LV8.h"
 
 namespace {
 
@@ -195,7 +205,17 @@ void RegisterLevelEndTypes(TypeRegistry& r) {
 void RegisterStoryTypes(TypeRegistry& r) {
   LV1::Register();
   LV2::Register();
+  LV3::Register();
+  PuzzleCtrl::Register();
+  PuzzleItem::Register();
+  PuzzleItemCreater::Register();
+  PuzzleStartArea::Register();
+  OperatingArmCtrl::Register();
+  TrashCan::Register();
+  DestroyByContact::Register();
   LV5::Register();
+  LV6::Register();
+  LV8::Register();
   DragImage::Register();
   DragImage_lv2::Register();
   DragImage_lv5::Register();
@@ -223,8 +243,8 @@ void RegisterStoryTypes(TypeRegistry& r) {
       .Field("finEvent", &Collider_point::finEvent)
       .Method("Play", &Collider_point::Play)
       .Method("Finish", &Collider_point::Finish);
-  r.ComponentType<LV4>("LV4").Field("xiangfakuang", &LV4::xiangfakuang);
-  r.ComponentType<LV7>("LV7").Field("xiangfakuang", &LV7::xiangfakuang);
+  LV4::Register();
+  LV7::Register();
   ScaleController::AddBubbleSource([]() -> SceneObject* {
     LV4* lv = LV4::instance.Get();
     return lv ? lv->xiangfakuang.Get() : nullptr;

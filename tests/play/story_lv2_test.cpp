@@ -160,7 +160,7 @@ TEST_F(FaceCareTest, EveryToolCaresForThePrinceAndTheThirteenthBringsTheNextButt
   h.Seconds(0.9);
   EXPECT_EQ(Scenes::ActiveSceneName(), "LV2");
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
-  EXPECT_FALSE(h.FindAny("Canvas/Scroll View/Content/guanqia/3")->ActiveSelf()) << "level 3 is not built yet";
+  EXPECT_TRUE(h.FindAny("Canvas/Scroll View/Content/guanqia/3")->ActiveSelf()) << "level 3 is on the map";
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+#include "engine/tween/Tween.h"
+#include "src/core/EngineUse.h"
+
+namespace engine {
+class Button;
+class Slider;
+}
+class PuzzleItem;
+class RotateBtn;
+
+// The editing handle of the building puzzle: a working copy of one piece on a hand that follows the
+// finger, with a scale slider and buttons, a rotation knob and buttons. The piece itself stays hidden
+// until the edit ends.
+class OperatingArmCtrl : public Component {
+ public:
+  Ref<Transform> hand;
+  Ref<Transform> bg;
+  Ref<Transform> content;
+  Ref<Slider> scaleSlider;
+  Ref<Button> scaleAddBtn;
+  Ref<Button> scaleReduceBtn;
+  Ref<RotateBtn> rotateBtn;
+  Ref<Button> rotateRightBtn;
+  Ref<Button> rotateLeftBtn;
+  Ref<Transform> centerPos;
+  Vec3 lastMousePos;
+  bool isActive = false;
+  bool isDraging = false;
+  Ref<PuzzleItem> dragItem;
+
+  void PickUp(SceneObject* item);
+  // The working copy while the arm holds one, else none; the arm is hidden either way.
+  SceneObject* PickDown();
+  void ViewHide();
+  void DragStart();
+  void DragEnd();
+  void DragInit();
+  void ClickHand();
+  void ClickBG();
+  void MoveToCenter();
+  void RotateChange(float angle);
+  void RotateRight();
+  void RotateLeft();
+  void ScaleValueChange(float value);
+  void ScaleValueAdd();
+  void ScaleValueReduce();
+
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+  static void Register();
+
+ private:
+  void KillFades();
+  void FadeControls(float alpha, float duration);
+  void Turn(float degrees, Button* pressed);
+  void StepScale(float delta, Button* pressed);
+  Tween sliderFade_;
+  Tween knobFade_;
+};

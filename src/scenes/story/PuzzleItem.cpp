@@ -1,0 +1,210 @@
+#include "src/scenes/story/PuzzleItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/net/Json.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/PolygonCollider.h"
+#include "engine/ui/CanvasGroup.h"
+#include "src/core/GameObjectTools.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/interaction/TriggerActivation.h"
+#include "src/scenes/story/PuzzleCtrl.h"
+
+namespace {
+
+// The shortest decimal that reads back as the same float.
+double Short(float f) { return std::strtod(FloatToString(f).c_str(), nullptr); }
+
+// Angles come back from the rotation with a last-digit wobble; a thousandth of a degree is far
+// below what the eye sees, and keeps a saved building's text the same after it is loaded again.
+double Angle(float f) {
+  double d = std::round(static_cast<double>(f) * 1000.0) / 1000.0;
+  return d == 0 ? 0.0 : d;
+}
+
+nlohmann::ordered_json VecJson(Vec3 v, double (*fmt)(float)) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  j["x"] = fmt(v.x);
+  j["y"] = fmt(v.y);
+  j["z"] = fmt(v.z);
+  return j;
+}
+
+bool ReadVec(const nlohmann::json& record, const char* name, Vec3& out) {
+  auto it = record.find(name);
+  if (it == record.end() || !it->is_object()) return false;
+  float* parts[3] = {&out.x, &out.y, &out.z};
+  const char* names[3] = {"x", "y", "z"};
+  for (int i = 0; i < 3; ++i) {
+    auto p = it->find(names[i]);
+    if (p == it->end() || !p->is_number()) return false;
+    float f = p->get<float>();
+    if (!std::isfinite(f)) return false;
+    *parts[i] = f;
+  }
+  return true;
+}
+
+// A template key is one plain name: it must not reach outside the pieces' folder.
+bool PlainName(const std::string& key) {
+  return !key.empty() && key.find('/') == std::string::npos && key.find('\\') == std::string::npos &&
+         key.front() != '.';
+}
+
+}  // namespace
+
+std::string PuzzleItem::PuzzleItemData::ToJson() const {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  j["key"] = key;
+  j["position"] = VecJson(position, Short);
+  j["angle"] = VecJson(angle, Angle);
+  j["scale"] = VecJson(scale, Short);
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::optional<PuzzleItem::PuzzleItemData> PuzzleItem::PuzzleItemData::FromJson(std::string_view json) {
+  auto parsed = ParseJson(json);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  PuzzleItemData d;
+  auto k = parsed->find("key");
+  if (k == parsed->end() || !k->is_string()) return std::nullopt;
+  d.key = k->get<std::string>();
+  if (!ReadVec(*parsed, "position", d.position) || !ReadVec(*parsed, "angle", d.angle) ||
+      !ReadVec(*parsed, "scale", d.scale))
+    return std::nullopt;
+  return d;
+}
+
+void PuzzleItem::OnCreated() {
+  GetObject()->GetOrAddComponent<CanvasGroup>();
+  // A copy starts touching nothing; its contacts arrive with the next contact pass.
+  collisionGOs.clear();
+  ScaleChange(scaleValue);
+}
+
+// A hidden piece touches nothing; its contacts start afresh when it is shown again.
+void PuzzleItem::OnDisabled() { collisionGOs.clear(); }
+
+void PuzzleItem::ScaleChange(float value) {
+  scaleValue = value;
+  float v = std::clamp(value, 0.0f, 1.0f);
+  float s = scaleMin + (scaleMax - scaleMin) * v;
+  GetTransform()->SetLocalScale({s, s, 1});
+}
+
+void PuzzleItem::ChangeDisplay(bool firm) {
+  isFirm = firm;
+  GetObject()->GetOrAddComponent<CanvasGroup>()->SetAlpha(firm ? 1.0f : 0.4f);
+}
+
+void PuzzleItem::DeleteSelf() {
+  if (IsRemoved()) return;
+  if (auto* c = GetObject()->GetComponent<PolygonCollider>()) c->SetEnabled(false);
+  GetObject()->GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
+  auto* display = GetObject()->AddComponent<ViewItemDisplay>();
+  display->HideAtStart = false;
+  viewItemDisplay.Reset(display);
+  display->ShowImmediately();
+  display->Hide();
+  Destroy(GetObject(), 1);
+  ParticleManager::Instance()->Show(GetTransform()->Position(), "Star", GetTransform()->Parent());
+  MyPlaySound::Play("daojuchuxian");
+}
+
+std::string PuzzleItem::Save() {
+  const Transform* t = GetTransform();
+  PuzzleItemData d{key, t->LocalPosition(), t->LocalEulerAngles(), t->LocalScale()};
+  std::string json = d.ToJson();
+  Log::Info(json);
+  return json;
+}
+
+PuzzleItem* PuzzleItem::Load(std::string_view json, Transform* parent) {
+  auto d = PuzzleItemData::FromJson(json);
+  if (!d) {
+    Log::Warning("PuzzleItem: a saved piece does not read and is skipped: " + std::string(json.substr(0, 200)));
+    return nullptr;
+  }
+  if (!PlainName(d->key)) {
+    Log::Warning("PuzzleItem: a saved piece has no usable key and is skipped: \"" + d->key + "\"");
+    return nullptr;
+  }
+  SceneObject* go = GameObjectTools::CreateEntity(std::string(kTemplateFolder) + d->key, parent);
+  if (!go) return nullptr;
+  auto* item = go->GetComponent<PuzzleItem>();
+  if (!item) {
+    Log::Warning("PuzzleItem: the template " + d->key + " is not a piece");
+    Destroy(go);
+    return nullptr;
+  }
+  Transform* t = go->GetTransform();
+  t->SetLocalPosition(d->position);
+  t->SetLocalEulerAngles(d->angle);
+  t->SetLocalScale(d->scale);
+  return item;
+}
+
+void PuzzleItem::CheckAllItem() {
+  if (PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get()) ctrl->CheckAllItem();
+}
+
+void PuzzleItem::OnPress(PointerEventData&) {
+  if (isActive || IsRemoved()) return;
+  if (PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get()) ctrl->OperateStart(GetObject());
+}
+
+void PuzzleItem::OnContactEnter(Collider2D* other) {
+  if (!IsAlive(other)) return;
+  SceneObject* o = other->GetObject();
+  bool listed = std::any_of(collisionGOs.begin(), collisionGOs.end(), [o](const Ref<SceneObject>& r) { return r.Get() == o; });
+  if (!listed) collisionGOs.emplace_back(o);
+  ChangeDisplay(true);
+}
+
+void PuzzleItem::OnContactExit(Collider2D* other) {
+  Forget(IsAlive(other) ? other->GetObject() : nullptr);
+  if (collisionGOs.empty()) ChangeDisplay(false);
+}
+
+// Drops other (and whatever is gone) from the contacts.
+void PuzzleItem::Forget(const SceneObject* other) {
+  std::erase_if(collisionGOs, [other](const Ref<SceneObject>& r) { return !r || r.Get() == other; });
+}
+
+void PuzzleItem::OnFrame() {
+  if (!isActive) return;
+  Transform* t = GetTransform();
+  auto rescale = [&](float d) {
+    Vec3 s = t->LocalScale();
+    t->SetLocalScale({std::clamp(s.x + d, scaleMin, scaleMax), std::clamp(s.y + d, scaleMin, scaleMax), 1});
+  };
+  if (Input::GetKey(KeyCode::W)) rescale(0.1f);
+  if (Input::GetKey(KeyCode::S)) rescale(-0.1f);
+  if (Input::GetKey(KeyCode::A)) t->Rotate({0, 0, 10});
+  if (Input::GetKey(KeyCode::D)) t->Rotate({0, 0, -10});
+}
+
+void PuzzleItem::Register() {
+  using C = PuzzleItem;
+  TypeRegistry::Get()
+      .ComponentType<C>("PuzzleItem")
+      .Field("key", &C::key)
+      .Field("scaleMax", &C::scaleMax)
+      .Field("scaleMin", &C::scaleMin)
+      .Field("scaleValue", &C::scaleValue)
+      .Field("isActive", &C::isActive)
+      .Field("isFirm", &C::isFirm)
+      .Field("collisionGOs", &C::collisionGOs)
+      .Method("ScaleChange", &C::ScaleChange)
+      .Method("ChangeDisplay", &C::ChangeDisplay)
+      .Method("DeleteSelf", &C::DeleteSelf)
+      .Method("CheckAllItem", &C::CheckAllItem);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics2d/Physics2D.h"
+#include "src/core/EngineUse.h"
+
+// The ground of the building puzzle: a trigger that keeps the set of what touches it.
+class PuzzleStartArea : public Component, public ContactHandler {
+ public:
+  std::vector<Ref<SceneObject>> collisionGOs;
+  float scaleMax = 2;
+  float scaleMin = 0.3f;
+  bool isActive = false;
+
+  void OnFirstFrame() override;
+  void OnContactEnter(Collider2D* other) override;
+  void OnContactExit(Collider2D* other) override;
+
+  static void Register();
+};

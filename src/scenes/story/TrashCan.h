@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics2d/Physics2D.h"
+#include "src/core/EngineUse.h"
+
+// The building puzzle's trash can: whatever piece the child lets go of over it is removed, with the
+// hidden piece that was being edited.
+class TrashCan : public Component, public ContactHandler {
+ public:
+  std::vector<Ref<SceneObject>> collisionGOs;
+  bool isOpen = false;
+
+  void DeleteItems();
+  void ChenageDisplay();
+
+  void OnFrame() override;
+  void OnContactEnter(Collider2D* other) override;
+  void OnContactExit(Collider2D* other) override;
+
+  static void Register();
+};

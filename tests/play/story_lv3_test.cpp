@@ -1,0 +1,365 @@
+// Story level 3 on the shipped scene: the building puzzle played by a finger. Pieces pulled out of the
+// palette onto the arm, put down on the ground, edited, thrown away; the sixth brings the next button,
+// which saves the building under "Puzzle" and goes back to the story map.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/host/desktop/PlayHarness.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/scene/Scenes.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "src/core/Globe.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/interaction/TriggerActivation.h"
+#include "src/scenes/story/OperatingArmCtrl.h"
+#include "src/scenes/story/PuzzleCtrl.h"
+#include "src/scenes/story/PuzzleItem.h"
+#include "tests/play/PlaySupport.h"
+
+namespace {
+
+using namespace play;
+
+int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
+
+constexpr const char* kPalette = "Canvas/classBtn/Scroll View/Viewport/Content/";
+// Screen points (pixels, lower-left origin) of the 1334 x 750 canvas.
+constexpr Vec2 kSky{400, 560};      // above the ground, touching nothing
+constexpr Vec2 kAside{250, 620};    // the arm's background, away from its controls
+constexpr Vec2 kTrash{82, 95};
+
+class BuildingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Scenes::LoadBuildList()); }
+  void Start() {
+    Globe::LV_Num = 3;
+    ASSERT_TRUE(h.LoadScene("LV3")) << h.Logs().Dump();
+    h.Frame();
+    ctrl = PuzzleCtrl::Instance.Get();
+    ASSERT_TRUE(ctrl);
+    arm = ctrl->operatingArmCtrl.Get();
+    ASSERT_TRUE(arm);
+  }
+  // The pieces of the building, in child order (not the ones shrinking away).
+  std::vector<PuzzleItem*> Pieces() {
+    std::vector<PuzzleItem*> out;
+    Transform* area = ctrl->factoryArea.Get();
+    for (int i = 0; i < area->ChildCount(); ++i) {
+      SceneObject* o = area->GetChild(i)->GetObject();
+      if (auto* p = o->GetComponent<PuzzleItem>(); p && o->ActiveSelf() && !p->IsRemoved()) out.push_back(p);
+    }
+    return out;
+  }
+  int Objects(const std::string& name) {
+    Transform* area = ctrl->factoryArea.Get();
+    int n = 0;
+    for (int i = 0; i < area->ChildCount(); ++i) n += area->GetChild(i)->Name() == name;
+    return n;
+  }
+  PuzzleItem* Copy() { return arm->dragItem.Get(); }
+  float Alpha(SceneObject* o) { return o->GetComponent<CanvasGroup>()->Alpha(); }
+  // A finger pulls a piece out of its palette cell sideways and lets go at the point.
+  void Pull(const std::string& key, Vec2 to) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(h.Press(std::string(kPalette) + key));
+    Vec2 from = h.ScreenPointOf(std::string(kPalette) + key);
+    h.DragTo(from + Vec2{-60, 0}, 3);
+    ASSERT_TRUE(arm->isActive) << "the swipe hands a new piece to the arm";
+    h.DragTo(to, 8);
+    h.Release();
+    h.Frame();
+  }
+  // Pulled onto the ground at screen x and put down with a tap beside the arm.
+  void Place(const std::string& key, float x) {
+    Pull(key, {x, 110});
+    ASSERT_TRUE(arm->isActive) << "a piece on the ground keeps the edit open";
+    h.Seconds(0.3);
+    h.Tap(kAside);
+    h.Seconds(0.4);
+  }
+  PlayHarness h;
+  PuzzleCtrl* ctrl = nullptr;
+  OperatingArmCtrl* arm = nullptr;
+};
+
+TEST_F(BuildingTest, APieceLetGoInTheAirVanishesWithItsSparkleAndSound) {
+  Start();
+  ASSERT_TRUE(h.Press(std::string(kPalette) + "wuding"));
+  h.DragTo(h.ScreenPointOf(std::string(kPalette) + "wuding") + Vec2{-60, 0}, 3);
+  ASSERT_TRUE(arm->isActive);
+  h.DragTo(kSky, 8);
+  ASSERT_EQ(Pieces().size(), 0u) << "the piece itself is hidden while the arm holds its copy";
+  ASSERT_TRUE(Copy());
+  EXPECT_FALSE(Copy()->isFirm);
+  EXPECT_NEAR(Alpha(Copy()->GetObject()), 0.4f, 1e-4) << "a loose copy shows faded";
+  EXPECT_EQ(Heard("daojuchuxian"), 0);
+  h.Release();
+  h.Frame();
+  EXPECT_EQ(Heard("daojuchuxian"), 1);
+  EXPECT_EQ(Objects("Star(Clone)"), 1) << "the sparkle where the piece was";
+  EXPECT_FALSE(arm->isActive);
+  h.Seconds(1.1);
+  EXPECT_EQ(Objects("wuding"), 0) << "gone after its shrink";
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+TEST_F(BuildingTest, PiecesOnTheGroundStayAndTheSixthBringsTheNextButtonThatSavesAndFinishes) {
+  Start();
+  SceneObject* next = ctrl->nextBtn.Get();
+  auto* nextShown = next->GetComponent<ViewItemDisplay>();
+  // The first cells of the palette, in view without scrolling.
+  const char* keys[] = {"qiang", "men", "chuang", "qiang", "men"};
+  float x = 230;
+  for (const char* key : keys) {
+    const int sparkles = Heard("小成功");
+    Place(key, x);
+    x += 80;
+    ASSERT_EQ(Pieces().size(), static_cast<size_t>((x - 230) / 80)) << key;
+    EXPECT_EQ(Heard("小成功"), sparkles + 1) << key << ": put down";
+  }
+  ASSERT_EQ(Pieces().size(), 5u);
+  for (PuzzleItem* p : Pieces()) {
+    EXPECT_TRUE(p->isFirm) << p->key;
+    EXPECT_NEAR(Alpha(p->GetObject()), 1, 1e-4) << p->key;
+  }
+  EXPECT_FALSE(ctrl->nextBtnIsShow) << "five pieces are not enough";
+  EXPECT_FALSE(nextShown->isShowing());
+
+  // A loose sixth does not count, even while it shrinks away.
+  Pull("chuang", kSky);
+  EXPECT_FALSE(ctrl->nextBtnIsShow);
+  h.Seconds(1.1);
+  // The sixth on the ground, stood on the wall.
+  Place("wuding", 230);
+  ASSERT_EQ(Pieces().size(), 6u);
+  EXPECT_TRUE(ctrl->nextBtnIsShow);
+  h.Seconds(0.5);
+  EXPECT_TRUE(nextShown->isShowing());
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-lv3.png");
+
+  // Finish: the building saved at once, effect 0 and "ok", level 4 due, the map a second later.
+  Audio::Silent()->ClearEvents();
+  ASSERT_TRUE(h.Tap("Canvas/nextBtn"));
+  EXPECT_EQ(Heard("ok"), 1);
+  EXPECT_EQ(Globe::LV_Num, 4);
+  const std::string saved = KeyValueStore::GetString("Puzzle");
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '|'), 6);
+  EXPECT_EQ(saved.rfind(R"({"key":"qiang","position":{"x":)", 0), 0u) << saved;
+  EXPECT_EQ(saved.back(), '|');
+  h.Seconds(0.9);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "LV3");
+  ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+
+  // Back in the level the same building stands, and saving it again writes the same text.
+  Start();
+  ASSERT_EQ(Pieces().size(), 6u);
+  ctrl->Save();
+  EXPECT_EQ(KeyValueStore::GetString("Puzzle"), saved);
+}
+
+TEST_F(BuildingTest, TheStoredBuildingRoundTripsAndABadRecordIsSkippedAlone) {
+  const std::string a = R"({"key":"qiang","position":{"x":-40.5,"y":-3.0,"z":0.0},"angle":{"x":0.0,"y":0.0,"z":30.0},"scale":{"x":1.49,"y":1.49,"z":1.0}})";
+  const std::string b = R"({"key":"wuding","position":{"x":-40.5,"y":80.0,"z":0.0},"angle":{"x":0.0,"y":0.0,"z":0.0},"scale":{"x":1.0,"y":1.0,"z":1.0}})";
+  const std::string c = R"({"key":"men","position":{"x":120.0,"y":10.0,"z":0.0},"angle":{"x":0.0,"y":0.0,"z":330.0},"scale":{"x":0.8,"y":0.8,"z":1.0}})";
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::string after;  // what saving the loaded building stores
+    int warnings;
+  };
+  const Case cases[] = {
+      {"whole", a + "|" + b + "|" + c + "|", a + "|" + b + "|" + c + "|", 0},
+      {"garbage in the middle", a + "|{\"key\":|" + c + "|", a + "|" + c + "|", 1},
+      {"missing template in the middle", a + "|" + R"({"key":"nosuch","position":{"x":0,"y":0,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":1,"y":1,"z":1}})" + "|" + c + "|", a + "|" + c + "|", 1},
+      {"key out of the folder", R"({"key":"../Particle/Star","position":{"x":0,"y":0,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":1,"y":1,"z":1}})" "|" + c + "|", c + "|", 1},
+      {"empty", "", "", 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    KeyValueStore::SetString("Puzzle", k.stored);
+    Start();
+    const int skipped = h.Logs().Count("skipped");
+    EXPECT_EQ(skipped > 0, k.warnings > 0) << h.Logs().Dump();
+    ctrl->Save();
+    EXPECT_EQ(KeyValueStore::GetString("Puzzle"), k.after);
+    h.Logs().Clear();
+  }
+}
+
+TEST_F(BuildingTest, WithoutASaveKeyTheStoreIsLeftAloneAndFixedPiecesCannotBePickedUp) {
+  KeyValueStore::SetString("Puzzle", "untouched");
+  Start();
+  ASSERT_EQ(Pieces().size(), 0u) << "the text does not read as pieces";
+  ctrl->saveKey = "";
+  ctrl->Save();
+  EXPECT_EQ(KeyValueStore::GetString("Puzzle"), "untouched");
+  EXPECT_FALSE(ctrl->Load());
+
+  // Another key only switches saving on: the store key stays "Puzzle".
+  ctrl->saveKey = "Other";
+  KeyValueStore::SetString("Puzzle", R"({"key":"qiang","position":{"x":0,"y":0,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":1,"y":1,"z":1}}|)");
+  ctrl->PuzzleItemEditor = false;
+  EXPECT_TRUE(ctrl->Load());
+  h.Frame();
+  SceneObject* wall = h.FindAny("Canvas/factoryArea/qiang");
+  ASSERT_TRUE(wall);
+  EXPECT_FALSE(wall->GetComponent<PuzzleItem>());
+  EXPECT_FALSE(wall->GetComponent<Collider2D>());
+  EXPECT_FALSE(wall->GetComponent<TriggerActivation>());
+  h.Tap("Canvas/factoryArea/qiang");
+  EXPECT_FALSE(arm->isActive) << "a fixed picture is not handed to the arm";
+  EXPECT_FALSE(KeyValueStore::HasKey("Other"));
+}
+
+TEST_F(BuildingTest, TwoScaleStepsFromTheMiddleGiveOnePointFourNineAndTheKnobSetsTheTurn) {
+  Start();
+  Pull("qiang", {300, 110});
+  ASSERT_TRUE(arm->isActive);
+  h.Seconds(0.3);
+  EXPECT_NEAR(arm->scaleSlider->Value(), 0.5f, 1e-5);
+  const int boings = Heard("doudou");
+  ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/scaleAddBtn"));
+  ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/scaleAddBtn"));
+  EXPECT_EQ(Heard("doudou"), boings + 2);
+  EXPECT_NEAR(Copy()->scaleValue, 0.7f, 1e-5);
+  EXPECT_NEAR(Copy()->GetTransform()->LocalScale().x, 1.49f, 1e-4);
+  EXPECT_NEAR(Copy()->GetTransform()->LocalScale().y, 1.49f, 1e-4);
+  // The turn buttons add to the turn; the knob then sets it outright.
+  ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/rotateLeftBtn"));
+  ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/rotateLeftBtn"));
+  EXPECT_NEAR(arm->content->LocalEulerAngles().z, 60, 1e-3);
+  arm->RotateChange(-20);
+  EXPECT_NEAR(arm->content->LocalEulerAngles().z, 340, 1e-3);
+  h.Tap(kAside);
+  h.Seconds(0.4);
+  ASSERT_EQ(Pieces().size(), 1u);
+  PuzzleItem* wall = Pieces()[0];
+  EXPECT_NEAR(wall->GetTransform()->LocalScale().x, 1.49f, 1e-4);
+  EXPECT_NEAR(wall->scaleValue, 0.7f, 1e-5);
+  EXPECT_NEAR(wall->GetTransform()->EulerAngles().z, 340, 1e-2);
+  EXPECT_TRUE(wall->GetObject()->ActiveSelf());
+
+  // Picked up again: it starts from its own turn, not the last edit's.
+  h.Press(h.ScreenPointOf("Canvas/factoryArea/qiang"));
+  h.Release();
+  h.Seconds(0.3);
+  ASSERT_TRUE(arm->isActive);
+  EXPECT_NEAR(Copy()->GetTransform()->EulerAngles().z, 340, 1e-2);
+  h.Tap(kAside);
+  h.Frame();
+  EXPECT_NEAR(Pieces()[0]->GetTransform()->EulerAngles().z, 340, 1e-2);
+}
+
+TEST_F(BuildingTest, TheTrashCanTakesTheCopyAndTheHiddenPieceAndNothingMoreAfterwards) {
+  Start();
+  Place("qiang", 300);
+  Place("men", 420);
+  ASSERT_EQ(Pieces().size(), 2u);
+  // The door picked up again and carried onto the can.
+  Vec2 door = h.ScreenPointOf("Canvas/factoryArea/men");
+  h.Press(door);
+  h.Frame();
+  ASSERT_TRUE(arm->isActive);
+  EXPECT_FALSE(h.FindAny("Canvas/factoryArea/men")->ActiveSelf()) << "hidden while its copy is edited";
+  h.DragTo(kTrash, 10);
+  const int gone = Heard("daojuchuxian");
+  h.Release();
+  h.Frame();
+  EXPECT_EQ(Heard("daojuchuxian"), gone + 1) << "the copy shrinks away";
+  h.Seconds(1.1);
+  ASSERT_EQ(Pieces().size(), 1u);
+  EXPECT_EQ(Pieces()[0]->key, "qiang");
+  EXPECT_EQ(Objects("men"), 0) << "the hidden door is gone too";
+  // Later releases anywhere take nothing more.
+  h.Tap(kTrash);
+  h.Tap(kSky);
+  h.Seconds(1.1);
+  EXPECT_EQ(Heard("daojuchuxian"), gone + 1);
+  ASSERT_EQ(Pieces().size(), 1u);
+  EXPECT_TRUE(ctrl->operatingArmCtrl->GetObject()->GetComponent<ViewItemDisplay>()->isShowing() == false);
+}
+
+TEST_F(BuildingTest, ThePaletteScrollsAgainOnceThePulledPieceIsDown) {
+  Start();
+  auto* scroll = h.FindAny("Canvas/classBtn/Scroll View")->GetComponent<ScrollRect>();
+  UIRect* content = scroll->content.Get();
+  // Pulled, held: the list stands still under the finger.
+  ASSERT_TRUE(h.Press(std::string(kPalette) + "qiang"));
+  h.DragTo(h.ScreenPointOf(std::string(kPalette) + "qiang") + Vec2{-60, 0}, 3);
+  ASSERT_TRUE(arm->isActive);
+  EXPECT_FALSE(scroll->Enabled());
+  h.DragTo(kSky, 6);
+  h.Release();
+  h.Frame();
+  EXPECT_TRUE(scroll->Enabled()) << "on again at the put-down";
+  h.Seconds(0.4);
+  // Thrown away straight from the palette: on again too.
+  ASSERT_TRUE(h.Press(std::string(kPalette) + "men"));
+  h.DragTo(h.ScreenPointOf(std::string(kPalette) + "men") + Vec2{-60, 0}, 3);
+  ASSERT_TRUE(arm->isActive);
+  EXPECT_FALSE(scroll->Enabled());
+  h.DragTo(kTrash, 10);
+  h.Release();
+  h.Frame();
+  EXPECT_TRUE(scroll->Enabled());
+  h.Seconds(1.1);
+  // Drags on the list's margin beside the cells scroll it up to the pieces further down.
+  const float before = content->AnchoredPosition().y;
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    h.Press(Vec2{1142, 100});
+    h.DragTo(Vec2{1142, 560}, 10);
+    h.Release();
+    h.Seconds(0.8);
+  }
+  EXPECT_GT(content->AnchoredPosition().y, before + 600);
+  EXPECT_FALSE(arm->isActive) << "scrolling pulls no piece";
+  // The last cell can now be tapped: a firm piece lands in the middle of the building.
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap(std::string(kPalette) + "qizi"));
+  EXPECT_EQ(Heard("小升级"), 1);
+  h.Seconds(0.6);
+  ASSERT_EQ(Pieces().size(), 1u);
+  EXPECT_EQ(Pieces()[0]->key, "qizi");
+  EXPECT_TRUE(Pieces()[0]->isFirm);
+  EXPECT_NEAR(Pieces()[0]->GetTransform()->LocalPosition().x, 0, 1e-3);
+}
+
+TEST_F(BuildingTest, CheckAllItemKeepsOnlyWhatTheGroundReachesThroughContacts) {
+  auto rec = [](const char* key, float x, float y) {
+    return std::string(R"({"key":")") + key + R"(","position":{"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) +
+           R"(,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":1,"y":1,"z":1}})" + "|";
+  };
+  // A wall on the ground with a roof on it; a chimney and a flag touching only each other, up in the air.
+  KeyValueStore::SetString("Puzzle", rec("qiang", -100, 0) + rec("wuding", -100, 80) + rec("yancong", 150, 300) + rec("qizi", 170, 330));
+  Start();
+  h.Frames(2);
+  auto pieces = Pieces();
+  ASSERT_EQ(pieces.size(), 4u);
+  for (PuzzleItem* p : pieces) EXPECT_TRUE(p->isFirm) << p->key << ": each touches something";
+  ctrl->CheckAllItem();
+  for (PuzzleItem* p : pieces) {
+    const bool grounded = p->key == "qiang" || p->key == "wuding";
+    EXPECT_EQ(p->isFirm, grounded) << p->key;
+    EXPECT_NEAR(Alpha(p->GetObject()), grounded ? 1.0f : 0.4f, 1e-4) << p->key;
+  }
+}
+
+TEST(PuzzleCtrlTest, GetSameItemsKeepsTheFirstListsOrderOnce) {
+  SceneObject* a = reinterpret_cast<SceneObject*>(0x10);
+  SceneObject* b = reinterpret_cast<SceneObject*>(0x20);
+  SceneObject* c = reinterpret_cast<SceneObject*>(0x30);
+  EXPECT_EQ(PuzzleCtrl::GetSameItems({c, a, c, b}, {a, c}), (std::vector<SceneObject*>{c, a}));
+  EXPECT_TRUE(PuzzleCtrl::GetSameItems({a}, {}).empty());
+}
+
+}  // namespace
