@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "src/core/Globe.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/interaction/RotateBtn.h"
 #include "src/interaction/TriggerActivation.h"
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
@@ -101,6 +102,7 @@ TEST_F(BuildingTest, APieceLetGoInTheAirVanishesWithItsSparkleAndSound) {
   ASSERT_TRUE(Copy());
   EXPECT_FALSE(Copy()->isFirm);
   EXPECT_NEAR(Alpha(Copy()->GetObject()), 0.4f, 1e-4) << "a loose copy shows faded";
+  EXPECT_NEAR(Alpha(arm->scaleSlider->GetObject()), 0, 1e-4) << "no controls while it follows the finger";
   EXPECT_EQ(Heard("daojuchuxian"), 0);
   h.Release();
   h.Frame();
@@ -149,6 +151,7 @@ TEST_F(BuildingTest, PiecesOnTheGroundStayAndTheSixthBringsTheNextButtonThatSave
   // Finish: the building saved at once, effect 0 and "ok", level 4 due, the map a second later.
   Audio::Silent()->ClearEvents();
   ASSERT_TRUE(h.Tap("Canvas/nextBtn"));
+  EXPECT_TRUE(h.FindAny("Canvas/BigSuccess1(Clone)")) << "effect 0 of the story list";
   EXPECT_EQ(Heard("ok"), 1);
   EXPECT_EQ(Globe::LV_Num, 4);
   const std::string saved = KeyValueStore::GetString("Puzzle");
@@ -227,6 +230,8 @@ TEST_F(BuildingTest, TwoScaleStepsFromTheMiddleGiveOnePointFourNineAndTheKnobSet
   ASSERT_TRUE(arm->isActive);
   h.Seconds(0.3);
   EXPECT_NEAR(arm->scaleSlider->Value(), 0.5f, 1e-5);
+  EXPECT_NEAR(Alpha(arm->scaleSlider->GetObject()), 1, 1e-4) << "the controls fade in once the piece is let go";
+  EXPECT_NEAR(Alpha(arm->rotateBtn->GetObject()), 1, 1e-4);
   const int boings = Heard("doudou");
   ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/scaleAddBtn"));
   ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/scaleAddBtn"));
