@@ -108,6 +108,9 @@ TEST_F(BuildingTest, APieceLetGoInTheAirVanishesWithItsSparkleAndSound) {
   h.Frame();
   EXPECT_EQ(Heard("daojuchuxian"), 1);
   EXPECT_EQ(Objects("Star(Clone)"), 1) << "the sparkle where the piece was";
+  SceneObject* roof = h.FindAny("Canvas/factoryArea/wuding");
+  ASSERT_TRUE(roof);
+  EXPECT_FALSE(roof->GetComponent<Collider2D>()->Enabled()) << "a vanishing piece touches nothing";
   EXPECT_FALSE(arm->isActive);
   h.Seconds(1.1);
   EXPECT_EQ(Objects("wuding"), 0) << "gone after its shrink";

@@ -107,13 +107,14 @@ void PuzzleItem::ChangeDisplay(bool firm) {
 
 void PuzzleItem::DeleteSelf() {
   if (IsRemoved()) return;
-  if (auto* c = GetObject()->GetComponent<PolygonCollider>()) c->SetEnabled(false);
   GetObject()->GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
   auto* display = GetObject()->AddComponent<ViewItemDisplay>();
   display->HideAtStart = false;
   viewItemDisplay.Reset(display);
   display->ShowImmediately();
   display->Hide();
+  // After the show, which switches the colliders under it on: a vanishing piece touches nothing.
+  if (auto* c = GetObject()->GetComponent<PolygonCollider>()) c->SetEnabled(false);
   Destroy(GetObject(), 1);
   ParticleManager::Instance()->Show(GetTransform()->Position(), "Star", GetTransform()->Parent());
   MyPlaySound::Play("daojuchuxian");
