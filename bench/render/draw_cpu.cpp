@@ -1,11 +1,13 @@
 // The drawing path's CPU side for 5,000 sprites of one texture (random sorting orders, so sorting
 // works): collecting, culling by layer, sorting, vertex building and batching, into a device that only
 // counts. Beside it, a plain loop that writes the same 5,000 quads' vertices into one array. Prints both,
-// their ratio (median frames), and the batches and triangles the device saw.
-//   build/bench/render/draw_cpu
+// their ratio (median frames, each side run alone), the batches and triangles the device saw, and then
+// both again frame for frame in turns (median, tenth percentile and fastest frame, and their ratios).
+//   build/bench/render/draw_cpu [frames]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
@@ -26,7 +28,8 @@ namespace {
 
 constexpr int kSprites = 5000;
 constexpr int kWarmup = 60;
-constexpr int kMeasured = 600;
+int measuredFrames = 600;
+int turnFrames = 3000;
 
 class CountingDevice : public RenderDevice {
  public:
@@ -55,58 +58,73 @@ class CountingDevice : public RenderDevice {
 
 using Clock = std::chrono::steady_clock;
 
-// On a shared machine the middle frame is steadier than the mean.
-double Median(std::vector<double>& v) {
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-  return v[v.size() / 2];
+// The frames of one run: the middle frame (the figure this bench has always printed) and the fastest
+// (the frame the other work on a shared machine disturbed least), with the tenth percentile between.
+struct Spread {
+  double median = 0, low = 0, fastest = 0;
+};
+
+Spread Summarise(std::vector<double> v) {
+  Spread s;
+  std::sort(v.begin(), v.end());
+  s.fastest = v.front();
+  s.low = v[v.size() / 10];
+  s.median = v[v.size() / 2];
+  return s;
 }
 
-double EngineMs(CountingDevice*& seen) {
-  InstallRenderModule();
+struct EngineScene {
   Harness h;
-  h.LoadSceneText("Bench", R"({"objects": [{"id": 1, "name": "Main Camera", "tag": "MainCamera",
-      "transform": {"position": [0, 0, -10]}, "components": [{"Camera": {}}]}]})");
-  auto device = std::make_unique<CountingDevice>();
-  seen = device.get();
-  Rendering::SetDevice(std::move(device));
-  auto texture = Texture::Create(32, 32);
-  texture->Fill(Color32{255, 170, 40, 255});
-  texture->Apply();
-  auto sprite = Sprite::FromTexture(texture, 100);
-  std::mt19937 random(1);
-  std::uniform_real_distribution<float> x(-6.67f, 6.67f), y(-3.75f, 3.75f);
-  std::uniform_int_distribution<int> order(0, 9);
-  for (int i = 0; i < kSprites; ++i) {
-    SceneObject* o = SceneObject::Create("Sprite");
-    o->GetTransform()->SetPosition({x(random), y(random), 0});
-    auto* r = o->AddComponent<SpriteRenderer>();
-    r->SetSprite(sprite);
-    r->sortingOrder = order(random);
+  CountingDevice* device = nullptr;
+  std::shared_ptr<Texture> texture;
+  std::shared_ptr<Sprite> sprite;
+
+  EngineScene() {
+    h.LoadSceneText("Bench", R"({"objects": [{"id": 1, "name": "Main Camera", "tag": "MainCamera",
+        "transform": {"position": [0, 0, -10]}, "components": [{"Camera": {}}]}]})");
+    auto d = std::make_unique<CountingDevice>();
+    device = d.get();
+    Rendering::SetDevice(std::move(d));
+    texture = Texture::Create(32, 32);
+    texture->Fill(Color32{255, 170, 40, 255});
+    texture->Apply();
+    sprite = Sprite::FromTexture(texture, 100);
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> x(-6.67f, 6.67f), y(-3.75f, 3.75f);
+    std::uniform_int_distribution<int> order(0, 9);
+    for (int i = 0; i < kSprites; ++i) {
+      SceneObject* o = SceneObject::Create("Sprite");
+      o->GetTransform()->SetPosition({x(random), y(random), 0});
+      auto* r = o->AddComponent<SpriteRenderer>();
+      r->SetSprite(sprite);
+      r->sortingOrder = order(random);
+    }
+    h.Frame();
   }
-  h.Frame();
-  std::vector<double> frames;
-  for (int f = 0; f < kWarmup + kMeasured; ++f) {
+  double FrameMs() {
     auto start = Clock::now();
     Rendering::DrawFrame();
-    if (f >= kWarmup) frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
-  std::printf("batches=%d triangles=%zu items=%d\n", seen->batches, seen->vertices / 3, Rendering::Stats().items);
-  return Median(frames);
-}
+};
 
 // The same quads from flat arrays of positions through one view matrix into one vertex array.
-double FlatMs(double& checksum) {
-  std::mt19937 random(1);
-  std::uniform_real_distribution<float> x(-6.67f, 6.67f), y(-3.75f, 3.75f);
-  std::vector<float> px(kSprites), py(kSprites);
-  for (int i = 0; i < kSprites; ++i) {
-    px[static_cast<size_t>(i)] = x(random);
-    py[static_cast<size_t>(i)] = y(random);
+struct FlatLoop {
+  std::vector<float> px, py;
+  std::vector<DeviceVertex> out;
+  double checksum = 0;
+  size_t frame = 0;
+
+  FlatLoop() : px(kSprites), py(kSprites), out(static_cast<size_t>(kSprites) * 6) {
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> x(-6.67f, 6.67f), y(-3.75f, 3.75f);
+    for (size_t i = 0; i < px.size(); ++i) {
+      px[i] = x(random);
+      py[i] = y(random);
+    }
   }
-  std::vector<DeviceVertex> out(static_cast<size_t>(kSprites) * 6);
-  const float scale = 100, cx = 667, cy = 375, half = 0.16f;
-  std::vector<double> frames;
-  for (int f = 0; f < kWarmup + kMeasured; ++f) {
+  double FrameMs() {
+    const float scale = 100, cx = 667, cy = 375, half = 0.16f;
     auto start = Clock::now();
     for (size_t i = 0; i < px.size(); ++i) {
       float x0 = cx + (px[i] - half) * scale, x1 = cx + (px[i] + half) * scale;
@@ -121,21 +139,49 @@ double FlatMs(double& checksum) {
       v[4] = c;
       v[5] = d;
     }
-    if (f >= kWarmup) frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    checksum += out[static_cast<size_t>(f) % out.size()].x;
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    checksum += out[frame++ % out.size()].x;
+    return ms;
   }
-  return Median(frames);
-}
+};
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // A frame count of its own (e.g. 20, under a profiler) for both the runs alone and the turns.
+  if (argc > 1 && std::atoi(argv[1]) > 0) measuredFrames = turnFrames = std::atoi(argv[1]);
   Log::SetMinimumPrintLevel(LogLevel::Warning);
-  CountingDevice* device = nullptr;
-  double engineMs = EngineMs(device);
-  double checksum = 0;
-  double flatMs = FlatMs(checksum);
+  InstallRenderModule();
+  EngineScene scene;
+  FlatLoop flat;
+  // First as it always ran: each side alone, the middle frame.
+  std::vector<double> engineAlone, flatAlone;
+  for (int f = 0; f < kWarmup + measuredFrames; ++f) {
+    double ms = scene.FrameMs();
+    if (f >= kWarmup) engineAlone.push_back(ms);
+  }
+  for (int f = 0; f < kWarmup + measuredFrames; ++f) {
+    double ms = flat.FrameMs();
+    if (f >= kWarmup) flatAlone.push_back(ms);
+  }
+  std::printf("batches=%d triangles=%zu items=%d\n", scene.device->batches, scene.device->vertices / 3,
+              Rendering::Stats().items);
+  Spread e = Summarise(engineAlone), l = Summarise(flatAlone);
   std::printf("draw_cpu_ms sprites=%d engine=%.4f flat_vertex_loop=%.4f ratio=%.2f (checksum %.1f)\n", kSprites,
-              engineMs, flatMs, engineMs / flatMs, checksum);
+              e.median, l.median, e.median / l.median, flat.checksum);
+  // Then frame for frame, taking turns, so both sides meet the same load; more frames, and the fastest
+  // and the tenth-percentile frame beside the median, so the swing shows rather than hides.
+  std::vector<double> engineTurns, flatTurns;
+  for (int f = 0; f < kWarmup + turnFrames; ++f) {
+    double a = scene.FrameMs(), b = flat.FrameMs();
+    if (f < kWarmup) continue;
+    engineTurns.push_back(a);
+    flatTurns.push_back(b);
+  }
+  e = Summarise(engineTurns), l = Summarise(flatTurns);
+  std::printf("draw_cpu_turns frames=%d engine_ms median=%.4f p10=%.4f fastest=%.4f | flat_ms median=%.4f "
+              "p10=%.4f fastest=%.4f | ratio median=%.2f p10=%.2f fastest=%.2f\n",
+              turnFrames, e.median, e.low, e.fastest, l.median, l.low, l.fastest, e.median / l.median, e.low / l.low,
+              e.fastest / l.fastest);
   return 0;
 }

@@ -1,5 +1,5 @@
 // What a scene change costs the device, beside the 1.5 s the loader holds its loading screen anyway:
-// loading and activating "Map", "Level1", the story map "DiTu", story levels "LV1" and "LV2", the kitchen "厨房" and the
+// loading and activating "Map", "Level1", the story map "DiTu", story levels "LV1", "LV2" and "LV5", the kitchen "厨房" and the
 // photo room "照相" (the file read, every object made, their first frame), and
 // the whole change through the loader, counted in processor time over its frames.
 #include <benchmark/benchmark.h>
@@ -45,9 +45,13 @@ void LoadLevel1(benchmark::State& state) { LoadAndActivate(state, "Level1"); }
 void LoadDiTu(benchmark::State& state) { LoadAndActivate(state, "DiTu"); }
 void LoadLV1(benchmark::State& state) { LoadAndActivate(state, "LV1"); }
 void LoadLV2(benchmark::State& state) { LoadAndActivate(state, "LV2"); }
+void LoadLV5(benchmark::State& state) { LoadAndActivate(state, "LV5"); }
 // The two heaviest pet-house rooms: the kitchen's opening and servings, the photo room's dress-up.
 void LoadKitchen(benchmark::State& state) { LoadAndActivate(state, "厨房"); }
 void LoadPhotoRoom(benchmark::State& state) { LoadAndActivate(state, "照相"); }
+// The story's dress-up levels: the prince's (every part, item and category button made) and the princess's.
+void LoadLV4(benchmark::State& state) { LoadAndActivate(state, "LV4"); }
+void LoadLV7(benchmark::State& state) { LoadAndActivate(state, "LV7"); }
 
 // A change through the loader from Map to Level1 and back: every frame of the fades, the loading
 // screen and the hold, in processor time (the game clock spends at least 2 x 4.5 s on it).
@@ -76,7 +80,10 @@ BENCHMARK(LoadLevel1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadDiTu)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLV1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLV2)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLV5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadKitchen)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadPhotoRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLV4)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLV7)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoaderRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -5,12 +5,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/TransformMoves.h"
 #include "engine/object/UIRect.h"
 #include "engine/object/World.h"
 #include "engine/object/Scene.h"
 
 namespace engine {
 namespace {
+
+uint64_t moveCount = 0;
 
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 Vec3 SafeDiv(Vec3 a, Vec3 b) { return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y), SafeDiv(a.z, b.z)}; }
@@ -24,7 +27,9 @@ void Chain(const Transform* t, std::vector<const Transform*>& out) {
 
 }  // namespace
 
-Transform::Transform() = default;
+uint64_t TransformMoveCount() { return moveCount; }
+
+Transform::Transform() { ++moveCount; }
 
 void Transform::RawSetLocal(Vec3 p, Quat r, Vec3 s) {
   localPosition_ = p;
@@ -36,6 +41,7 @@ void Transform::MarkWorldDirty() {
   // A stale node's subtree is stale already: a clean child always has a clean parent.
   if (worldDirty_) return;
   worldDirty_ = true;
+  ++moveCount;
   if (!owner_) return;
   for (auto& ch : owner_->children_) ch->transform_->MarkWorldDirty();
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Lanes.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -269,6 +271,40 @@ void Painter::DrawQuad(const Texture* texture, const Vec3 corners[4], Rect uv, C
   const DeviceVertex c1{s[1].x, h - s[1].y, r, g, b, a, u0, 1.0f - v1};
   const DeviceVertex c2{s[2].x, h - s[2].y, r, g, b, a, u1, 1.0f - v1};
   const DeviceVertex c3{s[3].x, h - s[3].y, r, g, b, a, u1, 1.0f - v0};
+  DeviceVertex* out = AddVertices(6);
+  out[0] = c0;
+  out[1] = c1;
+  out[2] = c2;
+  out[3] = c0;
+  out[4] = c2;
+  out[5] = c3;
+}
+
+void Painter::DrawQuad(const Texture* texture, const QuadCorners& q, Rect uv, Color color) {
+  float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+  bool outside = u0 < 0 || u1 > 1 || v0 < 0 || v1 > 1;
+  if (!outside) ApplyClip();
+  if (outside || !openRectClip_) {
+    Vec3 corners[4];
+    q.ToPoints(corners);
+    DrawQuad(texture, corners, uv, color);
+    return;
+  }
+  // As the common case above: ToScreen of each corner, in lanes.
+  SwitchTexture(texture);
+  Lanes4 x, y, z;
+  std::memcpy(&x, q.x, sizeof x);
+  std::memcpy(&y, q.y, sizeof y);
+  std::memcpy(&z, q.z, sizeof z);
+  const auto& m = view_.m;
+  const Lanes4 sx = m[0][0] * x + m[0][1] * y + m[0][2] * z + m[0][3];
+  const Lanes4 sy = static_cast<float>(height_) - (m[1][0] * x + m[1][1] * y + m[1][2] * z + m[1][3]);
+  uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+  const float t0 = 1.0f - v0, t1 = 1.0f - v1;
+  const DeviceVertex c0{sx[0], sy[0], r, g, b, a, u0, t0};
+  const DeviceVertex c1{sx[1], sy[1], r, g, b, a, u0, t1};
+  const DeviceVertex c2{sx[2], sy[2], r, g, b, a, u1, t1};
+  const DeviceVertex c3{sx[3], sy[3], r, g, b, a, u1, t0};
   DeviceVertex* out = AddVertices(6);
   out[0] = c0;
   out[1] = c1;

@@ -3,6 +3,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/Font.h"
+#include "engine/render/QuadCorners.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 
@@ -29,6 +30,8 @@ class Painter : public RenderContext {
 
   void DrawTriangles(const Texture* texture, const DrawVertex* vertices, size_t count) override;
   void DrawQuad(const Texture* texture, const Vec3 corners[4], Rect uv, Color color) override;
+  // The same, the corners side by side: the common quad maps all four at once.
+  void DrawQuad(const Texture* texture, const QuadCorners& corners, Rect uv, Color color);
   void DrawSprite(const Sprite* sprite, const Vec3 corners[4], Color color, bool flipX, bool flipY) override;
   void DrawLabel(std::string_view text, const Vec3 corners[4], Color color) override;
 

@@ -10,10 +10,13 @@
 #include "engine/base/Runtime.h"
 #include "engine/render/Screen.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TransformMoves.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/QuadCorners.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
@@ -36,10 +39,27 @@ struct Rendering::State {
     size_t index;
   };
   std::vector<SortKey> keys, scratch;
+  std::vector<int64_t> layerOrders;  // of the items in order, for the counting sort
+  std::vector<uint32_t> counts;
+  std::vector<size_t> sortedOrder;
+  // A plain sprite renderer's quad, taken once a frame in collection order (near memory order), so the
+  // sorted draw reads one small record instead of the renderer, its object and its transform.
+  struct Quad {
+    QuadCorners corners;
+    Rect uv;
+    const Texture* texture;
+    Color color;
+  };
+  std::vector<Quad> quads;  // its first quadCount are this frame's; it only grows
+  size_t quadCount = 0;
+  std::vector<int32_t> quadOf;  // per item: its quad, or -1 when it draws itself
+  const Sprite* lastSprite = nullptr;  // the last sprite's uv rectangle, for runs of one sprite
+  Rect lastUv;
   // Whether a component type draws, found once per type: a type check costs far more than a lookup.
-  std::unordered_map<const std::type_info*, bool> isRenderer;
+  enum Kind : uint8_t { kNone, kRenderer, kSprite };
+  std::unordered_map<const std::type_info*, Kind> kinds;
   const std::type_info* lastTypes[2] = {nullptr, nullptr};  // the last two types seen, most recent first
-  bool lastAnswers[2] = {false, false};
+  Kind lastAnswers[2] = {kNone, kNone};
   std::vector<Camera*> cameras;
   Painter painter;
   FrameStats stats;
@@ -54,9 +74,9 @@ Rendering::DeviceFactory& Factory() {
 
 Rendering::State& S() { return Runtime::Current().Service<Rendering::State>(); }
 
-Renderer* AsRenderer(Rendering::State& s, Component* c) {
+Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
   const std::type_info* type = &typeid(*c);
-  bool draws;
+  Rendering::State::Kind draws;
   if (type == s.lastTypes[0]) {
     draws = s.lastAnswers[0];
   } else if (type == s.lastTypes[1]) {
@@ -64,23 +84,65 @@ Renderer* AsRenderer(Rendering::State& s, Component* c) {
     std::swap(s.lastTypes[0], s.lastTypes[1]);
     std::swap(s.lastAnswers[0], s.lastAnswers[1]);
   } else {
-    auto it = s.isRenderer.find(type);
-    if (it == s.isRenderer.end()) it = s.isRenderer.emplace(type, dynamic_cast<Renderer*>(c) != nullptr).first;
+    auto it = s.kinds.find(type);
+    if (it == s.kinds.end()) {
+      // Only the sprite renderer itself: a type derived from it may draw otherwise.
+      auto kind = *type == typeid(SpriteRenderer)    ? Rendering::State::kSprite
+                  : dynamic_cast<Renderer*>(c) != nullptr ? Rendering::State::kRenderer
+                                                         : Rendering::State::kNone;
+      it = s.kinds.emplace(type, kind).first;
+    }
     draws = it->second;
     s.lastTypes[1] = s.lastTypes[0];
     s.lastAnswers[1] = s.lastAnswers[0];
     s.lastTypes[0] = type;
     s.lastAnswers[0] = draws;
   }
-  return draws ? static_cast<Renderer*>(c) : nullptr;
+  return draws;
 }
 
-// Depth first in scene order, the renderers of active objects: children after their parents.
+// A plain sprite renderer's quad as SpriteRenderer::Draw and Painter::DrawSprite take it at draw time;
+// false for what draws itself (no sprite or texture, or a placeholder, which draws a label too).
+bool TakeQuad(Rendering::State& s, const SpriteRenderer& r, Rendering::State::Quad& q) {
+  const Sprite* sprite = r.GetSprite().get();
+  if (!sprite || !sprite->GetTexture() || sprite->IsPlaceholder()) return false;
+  RectCorners(sprite->PivotRect(), r.GetObject()->GetTransform()->LocalToWorld(), q.corners);
+  if (sprite != s.lastSprite) {
+    s.lastSprite = sprite;
+    s.lastUv = sprite->UvRect();
+  }
+  Rect uv = s.lastUv;
+  if (r.flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+  if (r.flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+  q.uv = uv;
+  q.texture = sprite->GetTexture().get();
+  q.color = r.GetColor();
+  return true;
+}
+
+// Adds the quad of an item whose renderer is a plain sprite renderer, or marks it as drawing itself.
+void AddQuad(Rendering::State& s, const Renderer* r) {
+  if (s.quadCount == s.quads.size()) s.quads.resize(std::max<size_t>(64, 2 * s.quads.size()));
+  if (TakeQuad(s, *static_cast<const SpriteRenderer*>(r), s.quads[s.quadCount]))
+    s.quadOf.push_back(static_cast<int32_t>(s.quadCount++));
+  else
+    s.quadOf.push_back(-1);
+}
+
+// Depth first in scene order, the renderers of active objects: children after their parents. The
+// quads of plain sprites are taken on the way, while their objects are at hand.
 void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>& out, uint64_t& seq) {
   if (o->IsDestroyed() || !o->ActiveInHierarchy()) return;
+  const Transform* transform = o->GetTransform();
   for (auto& c : o->Components()) {
+    if (c.get() == transform) continue;  // never draws: not worth a read
     if (c->IsDestroyed() || !c->Enabled()) continue;
-    if (auto* r = AsRenderer(s, c.get())) {
+    if (Rendering::State::Kind kind = KindOf(s, c.get())) {
+      auto* r = static_cast<Renderer*>(c.get());
+      if (kind == Rendering::State::kSprite)
+        AddQuad(s, r);
+      else
+        s.quadOf.push_back(-1);
       DrawItem it;
       it.world = true;
       it.objectLayer = o->Layer();
@@ -88,31 +150,53 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
       it.sortingOrder = r->sortingOrder;
       it.sequence = seq++;
       it.payload = r;
-      it.reads[0] = o;
-      it.reads[1] = reinterpret_cast<const char*>(o->GetTransform()) + 64;  // its cached world matrix
       out.push_back(it);
     }
   }
   for (auto& ch : o->Children()) CollectRenderers(s, ch.get(), out, seq);
 }
 
+// The quads again, after something moved a transform since they were taken.
+void RetakeQuads(Rendering::State& s, size_t worldItems) {
+  s.quadCount = 0;
+  s.quadOf.clear();
+  s.lastSprite = nullptr;
+  for (size_t i = 0; i < worldItems; ++i) {
+    auto* r = static_cast<Renderer*>(s.items[i].payload);
+    if (KindOf(s, r) == Rendering::State::kSprite)
+      AddQuad(s, r);
+    else
+      s.quadOf.push_back(-1);
+  }
+}
+
 void DrawItems(Rendering::State& s, const std::vector<size_t>& order) {
-  // Sorted order visits the items and their renderers out of memory order: the items are fetched
-  // far ahead, what they point at nearer.
+  // Sorted order visits the items out of memory order: what they read is fetched ahead.
   constexpr size_t kItemsAhead = 16, kAhead = 8;
   auto fetch = [](const void* p) {
     __builtin_prefetch(p);
     __builtin_prefetch(static_cast<const char*>(p) + 64);
   };
   for (size_t k = 0; k < order.size(); ++k) {
-    if (k + kItemsAhead < order.size()) __builtin_prefetch(&s.items[order[k + kItemsAhead]]);
+    if (k + kItemsAhead < order.size()) __builtin_prefetch(&s.quadOf[order[k + kItemsAhead]]);
     if (k + kAhead < order.size()) {
-      const DrawItem& ahead = s.items[order[k + kAhead]];
-      fetch(ahead.payload);
-      for (const void* p : ahead.reads)
-        if (p) fetch(p);
+      size_t i = order[k + kAhead];
+      if (s.quadOf[i] >= 0) {
+        fetch(&s.quads[static_cast<size_t>(s.quadOf[i])]);
+      } else {
+        const DrawItem& ahead = s.items[i];
+        fetch(ahead.payload);
+        for (const void* p : ahead.reads)
+          if (p) fetch(p);
+      }
     }
-    DrawItem& it = s.items[order[k]];
+    size_t i = order[k];
+    if (int32_t q = s.quadOf[i]; q >= 0) {
+      const Rendering::State::Quad& d = s.quads[static_cast<size_t>(q)];
+      s.painter.DrawQuad(d.texture, d.corners, d.uv, d.color);
+      continue;
+    }
+    DrawItem& it = s.items[i];
     if (it.source)
       it.source->DrawItemNow(it, s.painter);
     else if (auto* r = static_cast<Renderer*>(it.payload))
@@ -120,9 +204,49 @@ void DrawItems(Rendering::State& s, const std::vector<size_t>& order) {
   }
 }
 
+int64_t LayerOrder(const DrawItem& it) {
+  return (static_cast<int64_t>(it.sortingLayer) << 32) +
+         (static_cast<int64_t>(it.sortingOrder) - std::numeric_limits<int32_t>::min());
+}
+
 // By sorting layer, order and sequence; equal keys keep the order they were collected in. The keys
 // are sorted by value, side by side, rather than through the items.
 void SortOrder(Rendering::State& s) {
+  // The order comes in collection order (ascending items). Most frames hold items collected in
+  // sequence order whose layers and orders span a few values: then one look tells whether they are
+  // sorted already, and else a counting sort on the small key keeps ties in collection order.
+  const size_t n = s.order.size();
+  if (n < 2) return;
+  constexpr uint64_t kCountingSpan = 4096;
+  s.layerOrders.resize(n);
+  int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
+  int64_t prevKey = std::numeric_limits<int64_t>::min();
+  uint64_t prevSeq = 0;
+  bool inSequence = true, sorted = true;
+  for (size_t k = 0; k < n; ++k) {
+    const DrawItem& it = s.items[s.order[k]];
+    int64_t key = LayerOrder(it);
+    s.layerOrders[k] = key;
+    lo = std::min(lo, key);
+    hi = std::max(hi, key);
+    if (k > 0) {
+      inSequence = inSequence && it.sequence >= prevSeq;
+      sorted = sorted && (key > prevKey || (key == prevKey && it.sequence >= prevSeq));
+    }
+    prevKey = key;
+    prevSeq = it.sequence;
+  }
+  if (sorted) return;
+  if (inSequence && static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) < kCountingSpan) {
+    size_t span = static_cast<size_t>(static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo)) + 1;
+    s.counts.assign(span + 1, 0);
+    for (size_t k = 0; k < n; ++k) ++s.counts[static_cast<size_t>(s.layerOrders[k] - lo) + 1];
+    for (size_t d = 0; d < span; ++d) s.counts[d + 1] += s.counts[d];
+    s.sortedOrder.resize(n);
+    for (size_t k = 0; k < n; ++k) s.sortedOrder[s.counts[static_cast<size_t>(s.layerOrders[k] - lo)]++] = s.order[k];
+    s.order.swap(s.sortedOrder);
+    return;
+  }
   s.keys.clear();
   for (size_t i : s.order) {
     const DrawItem& it = s.items[i];
@@ -236,6 +360,9 @@ bool Rendering::DrawFrame() {
   State& s = S();
   int w = Screen::Width(), h = Screen::Height();
   s.items.clear();
+  s.quadCount = 0;
+  s.quadOf.clear();
+  s.lastSprite = nullptr;
   uint64_t seq = 0;
   for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()}) {
     if (!scene) continue;
@@ -246,10 +373,18 @@ bool Rendering::DrawFrame() {
     for (size_t i = 0; i < n; ++i) {
       if (i + 6 < n) __builtin_prefetch(roots[i + 6].get());
       if (i + 3 < n) __builtin_prefetch(roots[i + 3]->Components().data());
-      if (i + 1 < n && !roots[i + 1]->Components().empty()) __builtin_prefetch(roots[i + 1]->Components()[0].get());
+      if (i + 2 < n) {
+        // The world matrix, for the quad of a sprite.
+        const char* t = reinterpret_cast<const char*>(roots[i + 2]->GetTransform());
+        __builtin_prefetch(t + 64);
+        __builtin_prefetch(t + 128);
+      }
+      if (i + 1 < n && roots[i + 1]->Components().size() > 1) __builtin_prefetch(roots[i + 1]->Components()[1].get());
       CollectRenderers(s, roots[i].get(), s.items, seq);
     }
   }
+  size_t worldItems = s.items.size();
+  uint64_t moves = TransformMoveCount();
   for (DrawSource* src : s.sources) {
     size_t first = s.items.size();
     src->CollectDrawItems(s.items);
@@ -258,6 +393,9 @@ bool Rendering::DrawFrame() {
       s.items[i].sequence += 1ull << 40;  // after the world renderers of equal order
     }
   }
+  // The canvases lay themselves out as they are collected, which may move objects under them.
+  if (TransformMoveCount() != moves) RetakeQuads(s, worldItems);
+  s.quadOf.resize(s.items.size(), -1);
   device->BeginFrame(w, h);
   s.painter.Begin(device, w, h);
   Camera::AllCameras(s.cameras);

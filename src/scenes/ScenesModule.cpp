@@ -34,6 +34,10 @@
 #include "src/scenes/story/DragImage_lv6.h"
 #include "src/scenes/story/DropImage.h"
 #include "src/scenes/story/DropImage_lv2.h"
+#include "src/scenes/story/DropImage_lv5.h"
+#include "src/scenes/story/KuangRand.h"
+#include "src/scenes/story/Piont.h"
+#include "src/scenes/story/ClickShiTou.h"
 #include "src/scenes/story/DropImage_lv6.h"
 #include "src/scenes/story/KaiChang.h"
 #include "src/scenes/story/LV1.h"
@@ -50,6 +54,8 @@
 #include "src/scenes/story/Move_Yun.h"
 #include "src/scenes/story/LV4.h"
 #include "src/scenes/story/LV7.h"
+#include "src/scenes/story/LV6.h"
+#include "src/scenes/story/LV8.h"
 
 namespace {
 
@@ -208,6 +214,8 @@ void RegisterStoryTypes(TypeRegistry& r) {
   TrashCan::Register();
   DestroyByContact::Register();
   LV5::Register();
+  LV6::Register();
+  LV8::Register();
   DragImage::Register();
   DragImage_lv2::Register();
   DragImage_lv5::Register();
@@ -215,6 +223,10 @@ void RegisterStoryTypes(TypeRegistry& r) {
   DropImage::Register();
   DropImage_lv6::Register();
   DropImage_lv2::Register();
+  DropImage_lv5::Register();
+  KuangRand::Register();
+  Piont::Register();
+  ClickShiTou::Register();
   ClickRock::Register();
   KaiChang::Register();
   DiTu::Register();
@@ -231,8 +243,8 @@ void RegisterStoryTypes(TypeRegistry& r) {
       .Field("finEvent", &Collider_point::finEvent)
       .Method("Play", &Collider_point::Play)
       .Method("Finish", &Collider_point::Finish);
-  r.ComponentType<LV4>("LV4").Field("xiangfakuang", &LV4::xiangfakuang);
-  r.ComponentType<LV7>("LV7").Field("xiangfakuang", &LV7::xiangfakuang);
+  LV4::Register();
+  LV7::Register();
   ScaleController::AddBubbleSource([]() -> SceneObject* {
     LV4* lv = LV4::instance.Get();
     return lv ? lv->xiangfakuang.Get() : nullptr;

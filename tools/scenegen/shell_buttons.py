@@ -50,10 +50,12 @@ def root(scene, name):
 
 
 def replace_root(scene, new, before=None):
-    scene["objects"] = [o for o in scene["objects"] if o["name"] != new["name"]]
-    at_index = len(scene["objects"])
-    if before:
-        at_index = [o["name"] for o in scene["objects"]].index(before)
+    names = [o["name"] for o in scene["objects"]]
+    if new["name"] in names:
+        # a rerun keeps the block where it stands, so the scene file does not churn
+        scene["objects"][names.index(new["name"])] = new
+        return
+    at_index = names.index(before) if before else len(names)
     scene["objects"].insert(at_index, new)
 
 

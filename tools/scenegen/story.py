@@ -120,7 +120,7 @@ CONTENT_W = 4000
 LEVEL_X = [-1700 + 450 * i for i in range(8)]
 LEVEL_Y = [-40, 120, -40, 120, -40, 120, -40, 120]
 # Levels whose scenes the build has; the other map buttons stay off.
-BUILT = (1, 2, 3)
+BUILT = (1, 2, 3, 4, 5, 6, 7, 8)
 COLOURS = [[1, 0.55, 0.6, 1], [0.55, 0.75, 1, 1], [1, 0.75, 0.35, 1], [0.6, 0.85, 0.5, 1],
            [0.85, 0.6, 1, 1], [1, 0.6, 0.8, 1], [0.5, 0.85, 0.85, 1], [1, 0.85, 0.4, 1]]
 

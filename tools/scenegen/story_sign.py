@@ -18,7 +18,6 @@ BASE = 9100
 
 def main():
     d = json.load(open(MAP, encoding="utf-8"))
-    d["objects"] = [o for o in d["objects"] if o.get("name") != NAME]
     camera = next(o for o in d["objects"] if o.get("name") == "Main Camera")
     sign_id = BASE + 2
     label = {"id": BASE + 3, "name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [16, 0], "size": [-32, 0]},
@@ -36,7 +35,11 @@ def main():
             "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": camera["id"]}, "sortingOrder": 5}},
                            {"CanvasScaler": {}}, {"PointerReceiver": {}}],
             "children": [sign]}
-    d["objects"].append(root)
+    names = [o.get("name") for o in d["objects"]]
+    if NAME in names:
+        d["objects"][names.index(NAME)] = root  # a rerun keeps its place in the file
+    else:
+        d["objects"].append(root)
     with open(MAP, "w", encoding="utf-8") as f:
         json.dump(d, f, ensure_ascii=False, indent=1)
         f.write("\n")

@@ -1,14 +1,18 @@
 #pragma once
-#include "engine/ui/CanvasGroup.h"
-#include "src/core/EngineUse.h"
+#include "src/scenes/story/DressUpLevel.h"
 
-// Story level 4, so far only what the zoom of the dress-up levels reads: the level's static instance
-// (set when it is created, never cleared; it reads absent once the level is gone) and its
-// thought-bubble panel, whose canvas group the zoom fades.
-class LV4 : public Component {
+// Story level 4, the prince's dress-up. The level's static instance is set when it is created and
+// reads absent once the level is gone; the zoom of the dress-up reads its thought bubble through it.
+// Its clear button does nothing.
+class LV4 : public DressUpLevel {
  public:
   static inline Ref<LV4> instance;
-  Ref<SceneObject> xiangfakuang;
+  Ref<SceneObject> wangzilian;
+
+  static constexpr int kNextLevel = 5;
 
   void OnCreated() override;
+  void OnFirstFrame() override;
+
+  static void Register();
 };

@@ -1,11 +1,140 @@
 #include "src/scenes/story/LV5.h"
 
+#include "engine/ui/Button.h"
+#include "src/core/Globe.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/presentation/BlackViewTransition.h"
+#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/DragImage_lv5.h"
+
 void LV5::OnCreated() { instance.Reset(this); }
 
+void LV5::Wire(SceneObject* o, std::function<void()> action) {
+  auto* button = o ? o->GetComponent<Button>() : nullptr;
+  if (!button) {
+    if (o) Log::Warning("LV5: no button on " + o->Name());
+    return;
+  }
+  button->onClick.AddListener(std::move(action), this);
+}
+
+void LV5::OnFirstFrame() {
+  StartRoutine(Introduction(), "Introduction");
+  Transform* bubbleNext = duihuakuang ? duihuakuang->GetTransform()->Find("xiayiguan") : nullptr;
+  Wire(bubbleNext ? bubbleNext->GetObject() : nullptr, [this] {
+    auto* black = blackView_1 ? blackView_1->GetComponent<BlackViewTransition>() : nullptr;
+    Ref<LV5> self(this);
+    auto midpoint = [self] {
+      LV5* lv = self.Get();
+      if (!lv) return;
+      if (Transform* scene = lv->GetTransform()->Find("changjing")) scene->GetObject()->SetActive(false);
+    };
+    if (black)
+      black->Play(midpoint, nullptr);
+    else
+      midpoint();
+  });
+  Wire(xiayiguan.Get(), [this] { NextLevel(); });
+}
+
+Routine LV5::Introduction() {
+  auto show = [](SceneObject* o) {
+    if (!o) return;
+    if (auto* display = o->GetComponent<ViewItemDisplay>())
+      display->Show();
+    else
+      o->SetActive(true);
+  };
+  co_await Seconds(1);
+  show(ren.Get());
+  co_await Seconds(1);
+  show(duihuakuang.Get());
+  co_await Seconds(1);
+}
+
+bool LV5::GetOK() const {
+  SceneObject* panel = Class1View.Get();
+  if (!panel) return true;
+  for (DragImage_lv5* tool : panel->GetComponentsInChildren<DragImage_lv5>())
+    if (tool->Enabled()) return false;
+  return true;
+}
+
+void LV5::ShowXiayiGuan() {
+  SceneObject* next = xiayiguan.Get();
+  // A tool finishing again after the last one (a retired tool still under the finger) cheers once.
+  if (!GetOK() || (next && next->ActiveSelf())) return;
+  MyPlaySound::Play(xiaochenggong);
+  if (next) next->SetActive(true);
+}
+
+void LV5::NextLevel() {
+  MyPlaySound::Play(clickSoundName);
+  ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
+  MyPlaySound::Play(tongguan);
+  Globe::LV_Num = 6;
+  CallLater("ToMap", 1);
+}
+
+void LV5::ToMap() {
+  if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
+}
+
 void LV5::Register() {
+  using C = LV5;
   TypeRegistry::Get()
-      .ComponentType<LV5>("LV5")
-      .Field("chongshui", &LV5::chongshui)
-      .Field("go", &LV5::go)
-      .Field("xiayiguan", &LV5::xiayiguan);
+      .ComponentType<C>("LV5")
+      .Field("tongguan", &C::tongguan)
+      .Field("clickSoundName", &C::clickSoundName)
+      .Field("xiaochenggong", &C::xiaochenggong)
+      .Field("nvsheng_ouch", &C::nvsheng_ouch)
+      .Field("xiangxun", &C::xiangxun)
+      .Field("yaogaoSound", &C::yaogaoSound)
+      .Field("daoshui", &C::daoshui)
+      .Field("sangnaishi", &C::sangnaishi)
+      .Field("dainjidiao", &C::dainjidiao)
+      .Field("shua", &C::shua)
+      .Field("chongshui", &C::chongshui)
+      .Field("ren", &C::ren)
+      .Field("duihuakuang", &C::duihuakuang)
+      .Field("blackView_1", &C::blackView_1)
+      .Field("xiayiguan", &C::xiayiguan)
+      .Field("xiangxuntanchukuang", &C::xiangxuntanchukuang)
+      .Field("xiangxuntanchukuang_kuang", &C::xiangxuntanchukuang_kuang)
+      .Field("xiangxundeng", &C::xiangxundeng)
+      .Field("xiangxundengfushiyu", &C::xiangxundengfushiyu)
+      .Field("hua", &C::hua)
+      .Field("doudoutanchukuang", &C::doudoutanchukuang)
+      .Field("doudouchuli", &C::doudouchuli)
+      .Field("fencizhen", &C::fencizhen)
+      .Field("mianbang", &C::mianbang)
+      .Field("yaogao", &C::yaogao)
+      .Field("mask", &C::mask)
+      .Field("go", &C::go)
+      .Field("jingyou", &C::jingyou)
+      .Field("huaban", &C::huaban)
+      .Field("shuizhu", &C::shuizhu)
+      .Field("fangxiangyaolei", &C::fangxiangyaolei)
+      .Field("shitou", &C::shitou)
+      .Field("shitou_biaozhudian", &C::shitou_biaozhudian)
+      .Field("shizhong", &C::shizhong)
+      .Field("huaban_ui", &C::huaban_ui)
+      .Field("Class1View", &C::Class1View)
+      .Field("num1", &C::num1)
+      .Field("num2", &C::num2)
+      .Field("num3", &C::num3)
+      .Field("shitou_num", &C::shitou_num)
+      .Field("yaogao_num", &C::yaogao_num)
+      .Field("isXiangXun", &C::isXiangXun)
+      .Field("isShiTou", &C::isShiTou)
+      .Field("isHuaban", &C::isHuaban)
+      .Field("isfangxiangyou", &C::isfangxiangyou)
+      .Field("finEvent", &C::finEvent)
+      .Method("ShowXiayiGuan", &C::ShowXiayiGuan)
+      .Method("JinduTiao", &C::JinduTiao)
+      .Method("ToMap", &C::ToMap)
+      .Method("Play", &C::Play)
+      .Method("Finish", &C::Finish);
 }

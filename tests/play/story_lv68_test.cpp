@@ -1,0 +1,428 @@
+// Story levels 6 and 8 on the shipped scenes: the princess's dress-up after her greeting, with the
+// foundation brush and the clear button, and the tea party, decorated until the crown is full, then
+// photographed with the zoom slider and the effects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/host/desktop/PlayHarness.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
+#include "src/core/Globe.h"
+#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/dressup/DressUpSystemCreate2.h"
+#include "src/dressup/ScreenShotManager.h"
+#include "src/scenes/story/LV8.h"
+#include "tests/play/PlaySupport.h"
+
+namespace {
+
+using namespace play;
+
+int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
+
+std::string Shot(const std::string& name) {
+  return std::filesystem::temp_directory_path().string() + "/playbox-" + name + ".png";
+}
+
+bool Showing(SceneObject* o) {
+  auto* display = o ? o->GetComponent<ViewItemDisplay>() : nullptr;
+  auto* group = o ? o->GetComponent<CanvasGroup>() : nullptr;
+  return o && o->ActiveInHierarchy() && display && display->isShowing() && group && group->Alpha() > 0.99f &&
+         group->blocksRaycasts;
+}
+
+// Clones of a particle template under the level's canvas.
+int Effects(PlayHarness& h, const std::string& name) {
+  Transform* canvas = h.Find("Canvas")->GetTransform();
+  int n = 0;
+  for (int i = 0; i < canvas->ChildCount(); ++i)
+    if (canvas->GetChild(i)->Name() == name + "(Clone)") ++n;
+  return n;
+}
+
+// A story level loaded from the build list with the map's level number set, as the map leaves it.
+class StoryLevelTest : public ::testing::Test {
+ public:
+  void Open(const char* scene, int level) {
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    Globe::LV_Num = level;
+    ASSERT_TRUE(h.LoadScene(scene)) << h.Logs().Dump();
+    ASSERT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+    h.Frame();
+  }
+  SceneObject* At(const std::string& path) { return h.FindAny("Canvas/" + path); }
+  bool Arrives(const std::string& scene, double seconds = 8) {
+    return FramesUntil(h, [&] { return Scenes::ActiveSceneName() == scene && !Loading(); }, seconds);
+  }
+  // Opens a category of the dress-up under root and picks one of its items.
+  void Choose(const std::string& root, const std::string& type, const std::string& item) {
+    ASSERT_TRUE(h.Tap("Canvas/" + root + "/Class1View/Class_" + type)) << type;
+    h.Seconds(0.5);
+    ASSERT_TRUE(h.Tap("Canvas/" + root + "/Class2View/Content/Item_" + type + "_" + item)) << item;
+    h.Seconds(0.3);
+  }
+  PlayHarness h;
+};
+
+// --- level 6 ------------------------------------------------------------------------------------
+
+constexpr const char* kLv6System = "Stage/DressUp";
+
+class PrincessTest : public StoryLevelTest {
+ protected:
+  void SetUp() override { Open("LV6", 6); }
+  // The greeting, then the bubble's button through black; the lists are up a second later.
+  void ToDressUp() {
+    h.Seconds(3.1);
+    ASSERT_TRUE(h.Tap("Canvas/Intro/duihuakuang/xiayiguan"));
+    h.Seconds(2.2);
+  }
+  void Choose(const std::string& type, const std::string& item) { StoryLevelTest::Choose(kLv6System, type, item); }
+  bool Wearing(const std::string& type, const std::string& item) {
+    return At(std::string(kLv6System) + "/Model/Group_" + type + "/" + item)->ActiveSelf();
+  }
+  std::vector<std::string> Outfit() {
+    std::vector<std::string> worn;
+    for (const char* type : {"Dress", "Hair", "Tiara", "Necklace"}) {
+      Transform* group = At(std::string(kLv6System) + "/Model/Group_" + type)->GetTransform();
+      for (int i = 0; i < group->ChildCount(); ++i)
+        if (group->GetChild(i)->GetObject()->ActiveSelf()) worn.push_back(group->GetChild(i)->Name());
+    }
+    return worn;
+  }
+};
+
+TEST_F(PrincessTest, SheGreetsTheChildAndTheBubblesButtonOpensTheDressUpThroughBlack) {
+  SceneObject* ren = At("Intro/ren");
+  SceneObject* bubble = At("Intro/duihuakuang");
+  h.Seconds(0.9);
+  EXPECT_FALSE(ren->GetComponent<ViewItemDisplay>()->isShowing());
+  h.Seconds(0.2);
+  EXPECT_TRUE(ren->GetComponent<ViewItemDisplay>()->isShowing());
+  EXPECT_FALSE(bubble->GetComponent<ViewItemDisplay>()->isShowing());
+  h.Seconds(1.0);
+  EXPECT_TRUE(bubble->GetComponent<ViewItemDisplay>()->isShowing());
+  h.Seconds(1.0);
+
+  ASSERT_TRUE(h.Tap("Canvas/Intro/duihuakuang/xiayiguan"));
+  SceneObject* stage = At("Stage");
+  SceneObject* categories = At(std::string(kLv6System) + "/Class1View");
+  h.Seconds(0.4);
+  EXPECT_FALSE(stage->ActiveSelf()) << "the swap waits for the black";
+  h.Seconds(0.2);
+  EXPECT_TRUE(stage->ActiveSelf());
+  EXPECT_FALSE(At("Intro")->ActiveSelf());
+  EXPECT_FALSE(categories->GetComponent<ViewItemDisplay>()->isShowing()) << "the dress-up starts once it is clear";
+  h.Seconds(0.5);
+  EXPECT_TRUE(categories->GetComponent<ViewItemDisplay>()->isShowing());
+  h.Seconds(1.2);
+  EXPECT_TRUE(Showing(categories));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+TEST_F(PrincessTest, TheFoundationSparklesOnHerFaceAndTheClearButtonPutsHerDefaultOutfitBack) {
+  ToDressUp();
+  const std::vector<std::string> defaults = Outfit();
+  EXPECT_EQ(defaults, (std::vector<std::string>{"dress1", "hair1"}));
+  SceneObject* finish = At(std::string(kLv6System) + "/FinishBtn");
+
+  Choose("Dress", "dress3");
+  Choose("Tiara", "tiara1");
+  EXPECT_TRUE(Wearing("Dress", "dress3"));
+  EXPECT_FALSE(Wearing("Dress", "dress1"));
+  EXPECT_FALSE(Showing(finish));
+  Choose("Necklace", "necklace2");
+  h.Seconds(0.6);
+  EXPECT_TRUE(Showing(finish)) << "the third dressed type brings the finish button";
+
+  // The foundation: the face opens to the brush only while it is carried.
+  SceneObject* face = At(std::string(kLv6System) + "/Model/lian");
+  EXPECT_FALSE(face->GetComponent<CanvasGroup>()->blocksRaycasts);
+  Audio::Silent()->ClearEvents();
+  ASSERT_TRUE(h.Press("Canvas/Stage/fendi_slot/fendi"));
+  ASSERT_TRUE(h.DragTo("Canvas/" + std::string(kLv6System) + "/Model/lian", 8));
+  EXPECT_TRUE(At("Stage/fendi_go")->ActiveSelf());
+  EXPECT_EQ(Heard("shua"), 1);
+  EXPECT_EQ(Heard("小成功"), 1);
+  EXPECT_EQ(Effects(h, "Sparkles"), 1) << "effect 4 on the face";
+  EXPECT_TRUE(face->GetComponent<CanvasGroup>()->blocksRaycasts);
+  EXPECT_TRUE(At(std::string(kLv6System) + "/Model/lian/fendixingguang")->ActiveSelf());
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_FALSE(At("Stage/fendi_go")->ActiveSelf());
+  EXPECT_FALSE(face->GetComponent<CanvasGroup>()->blocksRaycasts);
+  h.SaveFrame(Shot("lv6-dressup"));
+
+  // The clear button: its click, then the default outfit, at once.
+  Audio::Silent()->ClearEvents();
+  ASSERT_TRUE(h.Tap("Canvas/Stage/qingchutubiao"));
+  EXPECT_EQ(Audio::Silent()->PlayedNames(), std::vector<std::string>{"click_btn"});
+  EXPECT_EQ(Outfit(), defaults);
+  EXPECT_TRUE(Showing(finish)) << "clearing keeps the way on";
+  h.Seconds(1.5);
+  EXPECT_EQ(Outfit(), defaults);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// --- level 8 ------------------------------------------------------------------------------------
+
+class TeaPartyTest : public StoryLevelTest {
+ protected:
+  void SetUp() override {
+    Open("LV8", 8);
+    h.Seconds(1.5);
+  }
+  void Choose(const std::string& type, const std::string& item) { StoryLevelTest::Choose("ChaHui", type, item); }
+  float Crown() { return At("Crown/2/24")->GetComponent<Image>()->FillAmount(); }
+  float TeaScale() { return At("xiawucha")->GetTransform()->LocalScale().x; }
+  Scrollbar* Slider() { return At("zhaoxiangji/m_Scrollbar")->GetComponent<Scrollbar>(); }
+  ViewDisplay* PhotoPanel() {
+    return h.FindAny("Canvas_public_相机/View/ScreenShotPackage横屏")->GetComponent<ViewDisplay>();
+  }
+  // Three decorations: enough for the finish button, a quarter short of a full crown.
+  void Decorate() {
+    Choose("Cloth", "cloth2");
+    Choose("Cake", "cake1");
+    Choose("Cup", "cup2");
+    h.Seconds(3.2);
+  }
+  void FinishDecorating() {
+    Decorate();
+    ASSERT_TRUE(h.Tap("Canvas/ChaHui/FinishBtn"));
+    h.Seconds(1.2);
+  }
+};
+
+TEST_F(TeaPartyTest, TheGuestsSmileAndEachDecoratedTypeFillsTheCrownWhichIsCelebratedOnce) {
+  EXPECT_TRUE(At("xiawucha/wangzi/Head/wangzi_lian")->ActiveSelf());
+  EXPECT_TRUE(At("xiawucha/gongzhu/Head/gongzhu_lian")->ActiveSelf());
+  EXPECT_TRUE(Showing(At("ChaHui/Class1View")));
+
+  Choose("Cloth", "cloth3");
+  Choose("Cloth", "cloth2");
+  h.Seconds(3.2);
+  EXPECT_NEAR(Crown(), 0.25f, 0.001f) << "a type counts once";
+  Choose("Cake", "cake2");
+  Choose("Cup", "cup1");
+  h.Seconds(3.2);
+  EXPECT_NEAR(Crown(), 0.75f, 0.001f);
+  EXPECT_TRUE(Showing(At("ChaHui/FinishBtn")));
+  EXPECT_EQ(Heard("ok"), 0);
+  EXPECT_EQ(Effects(h, "BigSuccess1"), 0);
+
+  Choose("Flower", "flower1");
+  h.Seconds(2.1);
+  EXPECT_EQ(Heard("ok"), 0) << "the bar fills 2.5 s after the stars, over 0.5 s";
+  h.Seconds(0.7);
+  EXPECT_NEAR(Crown(), 1, 0.001f);
+  EXPECT_EQ(Heard("ok"), 1);
+  EXPECT_EQ(Effects(h, "BigSuccess1"), 3) << "effect 0 at the level and to either side above it";
+  EXPECT_TRUE(LV8::instance->isplay);
+  h.SaveFrame(Shot("lv8-crown"));
+
+  // The fill dropping and filling again is not a second celebration.
+  Image* fill = At("Crown/2/24")->GetComponent<Image>();
+  fill->SetFillAmount(0.5f);
+  h.Frames(2);
+  fill->SetFillAmount(1);
+  h.Seconds(0.5);
+  EXPECT_EQ(Heard("ok"), 1);
+  EXPECT_EQ(Effects(h, "BigSuccess1"), 3);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+TEST_F(TeaPartyTest, TheFinishButtonSwapsThePanelForTheCameraTheEffectsAndTheWayOn) {
+  Decorate();
+  EXPECT_FALSE(Showing(At("ScreenShotBtn")));
+  ASSERT_TRUE(h.Tap("Canvas/ChaHui/FinishBtn"));
+  h.Seconds(1.2);
+  EXPECT_FALSE(At("ChaHui/Class1View")->GetComponent<ViewItemDisplay>()->isShowing());
+  EXPECT_FALSE(At("Crown")->ActiveSelf());
+  for (const char* shown : {"ScreenShotBtn", "liziBtn", "xiayiguan"}) EXPECT_TRUE(Showing(At(shown))) << shown;
+  EXPECT_FALSE(Showing(At("fanhuiBtn")));
+  EXPECT_FALSE(At("zhaoxiangji")->ActiveSelf());
+}
+
+// The effects button shows one effect at a time, in order, and starts over after the last.
+TEST_F(TeaPartyTest, TheEffectsButtonCyclesThroughTheEffectsAndWraps) {
+  FinishDecorating();
+  Transform* effects = At("lizi")->GetTransform();
+  ASSERT_EQ(effects->ChildCount(), 4);
+  const std::vector<int> expected = {0, 1, 2, 3, 0, 1};
+  for (size_t press = 0; press < expected.size(); ++press) {
+    ASSERT_TRUE(h.Tap("Canvas/liziBtn"));
+    h.Frame();
+    std::vector<int> on;
+    for (int i = 0; i < effects->ChildCount(); ++i)
+      if (effects->GetChild(i)->GetObject()->ActiveSelf()) on.push_back(i);
+    EXPECT_EQ(on, std::vector<int>{expected[press]}) << "press " << press + 1;
+  }
+}
+
+// The camera opens photo mode; the slider zooms the tea scene; back closes photo mode and the zoom
+// but leaves the slider where it was.
+TEST_F(TeaPartyTest, TheCameraOpensPhotoModeWithTheZoomAndBackClosesBoth) {
+  FinishDecorating();
+  ASSERT_TRUE(h.Tap("Canvas/ScreenShotBtn"));
+  h.Seconds(1.2);
+  EXPECT_TRUE(PhotoPanel()->isShowing());
+  EXPECT_TRUE(At("zhaoxiangji")->ActiveSelf());
+  EXPECT_TRUE(Showing(At("zhaoxiangji_jingtou")));
+  EXPECT_TRUE(Showing(At("fanhuiBtn")));
+  EXPECT_FALSE(At("ScreenShotBtn")->GetComponent<ViewItemDisplay>()->isShowing());
+
+  // The child pulls the slider's handle up most of the way.
+  const Vec2 from = h.ScreenPointOf("Canvas/zhaoxiangji/m_Scrollbar/Sliding Area/Handle");
+  const Vec2 top = h.ScreenPointOf("Canvas/zhaoxiangji/m_Scrollbar/Plus");
+  h.Press(from);
+  h.DragTo(Vec2{from.x, from.y + (top.y - from.y) * 0.7f}, 12);
+  h.Release();
+  const float v = Slider()->Value();
+  EXPECT_GT(v, 0.4f);
+  EXPECT_EQ(Heard("拉伸镜头"), 1) << "one zoom sound for one pull";
+  h.Seconds(0.25);
+  EXPECT_NEAR(TeaScale(), 1 + 0.4f * v, 0.002f);
+  h.SaveFrame(Shot("lv8-camera"));
+
+  ASSERT_TRUE(h.Tap("Canvas/fanhuiBtn"));
+  h.Seconds(0.1);
+  EXPECT_GT(TeaScale(), 1.0f);
+  h.Seconds(0.15);
+  EXPECT_FLOAT_EQ(TeaScale(), 1);
+  EXPECT_FLOAT_EQ(Slider()->Value(), v) << "the slider keeps its place";
+  EXPECT_TRUE(FramesUntil(h, [&] { return !PhotoPanel()->isShowing(); }, 4));
+  EXPECT_FALSE(At("zhaoxiangji")->ActiveSelf());
+  EXPECT_FALSE(Showing(At("fanhuiBtn")));
+  EXPECT_TRUE(Showing(At("ScreenShotBtn")));
+  // And the camera opens again.
+  ASSERT_TRUE(h.Tap("Canvas/ScreenShotBtn"));
+  h.Seconds(1.2);
+  EXPECT_TRUE(PhotoPanel()->isShowing());
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// The zoom sound at most once a second while the slider moves; the scene follows every value.
+TEST_F(TeaPartyTest, TheZoomSoundPlaysAtMostOnceASecond) {
+  FinishDecorating();
+  ASSERT_TRUE(h.Tap("Canvas/ScreenShotBtn"));
+  h.Seconds(1.2);
+  struct Move {
+    int frame;  // 1/60 s frames since the first move
+    float value;
+    int sounds;  // heard so far
+  };
+  // The sound comes back in the first frame more than a second after it played.
+  const std::vector<Move> moves = {{0, 0.2f, 1},   {30, 0.5f, 1},  {54, 0.9f, 1},  {66, 0.4f, 2},
+                                   {96, 0.1f, 2},  {123, 0.3f, 2}, {135, 0.6f, 3}};
+  int frame = 0;
+  for (size_t i = 0; i < moves.size(); ++i) {
+    h.Frames(moves[i].frame - frame);
+    frame = moves[i].frame;
+    const float from = TeaScale();
+    const float to = 1 + 0.4f * moves[i].value;
+    Slider()->SetValue(moves[i].value);
+    EXPECT_EQ(Heard("拉伸镜头"), moves[i].sounds) << "move " << i + 1;
+    h.Frames(6);
+    EXPECT_GT(std::abs(TeaScale() - from), 0.001f) << "under way, move " << i + 1;
+    EXPECT_GT(std::abs(TeaScale() - to), 0.001f) << "not there yet, move " << i + 1;
+    h.Frames(6);
+    frame += 12;
+    EXPECT_NEAR(TeaScale(), 1 + 0.4f * moves[i].value, 0.002f) << "move " << i + 1;
+  }
+}
+
+// A tea party whose scene lost its pieces says so once and keeps running.
+TEST(TeaPartyScene, WithoutItsPiecesTheLevelLogsAndIgnoresTheButtons) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("LV8", R"({"objects": [{"id": 1, "name": "LV8", "rect": {}, "components": [{"LV8": {}}]}]})"))
+      << h.Logs().Dump();
+  h.Seconds(0.5);
+  EXPECT_TRUE(h.Logs().Contains("LV8: no zoom slider"));
+  LV8* lv = LV8::instance.Get();
+  ASSERT_TRUE(lv);
+  lv->Zoom(0.5f);
+  lv->FinishDecorating();
+  lv->OpenCamera();
+  lv->CloseCamera();
+  lv->NextEffect();
+  h.Seconds(1.5);
+  EXPECT_TRUE(h.Logs().Contains("LV8: no photo panel to close"));
+  EXPECT_FALSE(lv->isplay);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// --- how each level ends ----------------------------------------------------------------------------
+
+struct FinishRow {
+  const char* scene;
+  int level;
+  std::function<void(StoryLevelTest&)> reach;
+  const char* button;
+  std::vector<std::string> sounds;  // in order, from the press
+  int levelAfter;
+  bool atOnce;  // the map loads in the same frame, not a second later
+};
+
+void PrintTo(const FinishRow& row, std::ostream* os) { *os << row.scene; }
+
+void PrincessReady(StoryLevelTest& t) {
+  t.h.Seconds(3.1);
+  ASSERT_TRUE(t.h.Tap("Canvas/Intro/duihuakuang/xiayiguan"));
+  t.h.Seconds(2.2);
+  t.Choose(kLv6System, "Dress", "dress2");
+  t.Choose(kLv6System, "Hair", "hair3");
+  t.Choose(kLv6System, "Tiara", "tiara2");
+  t.h.Seconds(0.6);
+}
+
+void TeaPartyPhotographed(StoryLevelTest& t) {
+  t.h.Seconds(1.5);
+  t.Choose("ChaHui", "Cloth", "cloth2");
+  t.Choose("ChaHui", "Cake", "cake2");
+  t.Choose("ChaHui", "Flower", "flower2");
+  t.h.Seconds(0.6);
+  ASSERT_TRUE(t.h.Tap("Canvas/ChaHui/FinishBtn"));
+  t.h.Seconds(1.2);
+}
+
+class LevelFinishTest : public StoryLevelTest, public ::testing::WithParamInterface<FinishRow> {};
+
+TEST_P(LevelFinishTest, EndsWithItsEffectSoundsAndLevelDue) {
+  const FinishRow& row = GetParam();
+  Open(row.scene, row.level);
+  row.reach(*this);
+  Audio::Silent()->ClearEvents();
+  const int before = Effects(h, "BigSuccess1");
+  ASSERT_TRUE(h.Tap(row.button));
+  EXPECT_EQ(Audio::Silent()->PlayedNames(), row.sounds);
+  EXPECT_EQ(Globe::LV_Num, row.levelAfter);
+  if (row.atOnce) {
+    EXPECT_TRUE(Loading()) << "the map at once";
+  } else {
+    EXPECT_EQ(Effects(h, "BigSuccess1"), before + 1) << "effect 0";
+    h.Seconds(0.9);
+    EXPECT_FALSE(Loading()) << "the map waits a second";
+  }
+  ASSERT_TRUE(Arrives("DiTu"));
+  EXPECT_EQ(Globe::LV_Num, row.levelAfter);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelFinishTest,
+    ::testing::Values(FinishRow{"LV6", 6, PrincessReady, "Canvas/Stage/DressUp/FinishBtn", {"ok", "变身音效"}, 7, false},
+                      FinishRow{"LV8", 8, TeaPartyPhotographed, "Canvas/xiayiguan", {"ok"}, 8, true}),
+    [](const ::testing::TestParamInfo<FinishRow>& p) { return std::string(p.param.scene); });
+
+}  // namespace

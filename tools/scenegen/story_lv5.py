@@ -1,0 +1,273 @@
+#!/usr/bin/env python3
+"""Writes story level 5, the princess's spa ("LV5"):
+
+    python3 tools/scenegen/story_lv5.py
+
+The introduction (the princess and her bubble on a canvas of their own, the level's object) fades
+through black into the spa room. The tool panel on the left pages through five pages: the aroma lamp,
+the magnifier for the spots on her face, the essential oil and the massage, the hot stones with the
+aromatic oil and the petals, then the shower, the towel and the skin cream. The aroma lamp and the
+acne care open close-ups over a mask; the close-ups carry their own tools."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from common import Ids, ref, obj, at, full, image  # noqa: E402
+from story import (camera, canvas, text, label, cg, particles, no_banner, shown, button, button_pack,  # noqa: E402
+                   crown_of, write)
+
+SKIN = [1, 0.86, 0.76, 1]
+WHITE = [1, 1, 1, 1]
+INVISIBLE = [1, 1, 1, 0.01]
+
+# Tool pages: (name, sprite, colour, words). The sub-games turn the page when they end.
+PAGES = [
+    [("xiangxun0", "Art/honey", [0.95, 0.75, 0.9, 1], "香薰 Lamp")],
+    [("fangdajing", "Art/ring", [0.55, 0.7, 0.95, 1], "放大镜 Look")],
+    [("jingyou", "Art/honey", [1, 0.85, 0.35, 1], "精油 Oil"), ("shouzhang", "Art/hand", SKIN, "按摩 Massage")],
+    [("shitou", "Art/circle", [0.35, 0.3, 0.35, 1], "热石 Stones"),
+     ("fangxiangyaolei", "Art/water", [0.8, 0.55, 0.95, 1], "香油 Bath oil"),
+     ("huaban", "Art/star", [1, 0.5, 0.65, 1], "花瓣 Petals")],
+    [("huasa", "Art/tap", [0.6, 0.8, 1, 1], "花洒 Shower"), ("maojin", "Art/blanket", [0.95, 0.95, 1, 1], "毛巾 Towel"),
+     ("hufushuang", "Art/sponge", [1, 0.95, 0.8, 1], "护肤霜 Cream")],
+]
+FLOWERS = [[1, 0.45, 0.55, 1], [1, 0.8, 0.3, 1], [0.65, 0.5, 1, 1], [0.45, 0.8, 1, 1], [1, 0.6, 0.85, 1]]
+STONE_AT = [(-150 + 100 * (k % 4), 40 - 90 * (k // 4)) for k in range(8)]
+
+
+def lv5():
+    ids = Ids(100)
+    cam = camera(ids)
+
+    def deco(name, x, y, w, h, sprite, colour, alpha=1.0, active=True, kids=None, rays=False):
+        return obj(ids, name, at(x, y, w, h), [image(sprite, colour, ray=rays), cg(alpha, False)], kids, active=active)
+
+    def spot(name, x, y, w, h, sprite=None, colour=(1, 1, 1, 0.01), alpha=1.0, opened=False, comps=(), kids=None):
+        # A drop target: closed until a tool that wants it is picked up (the stone places stay open).
+        return obj(ids, name, at(x, y, w, h), [image(sprite, list(colour)), cg(alpha, opened), {"DropImage_lv5": {}}]
+                   + list(comps), kids)
+
+    def bar(name, x, y, w=170, alpha=0.0):
+        fill = obj(ids, "jindutiao0", full(), [image("Art/button", [0.45, 0.85, 0.45, 1], ray=False, type="Filled",
+                                                     fillMethod="Horizontal", fillAmount=0)])
+        return obj(ids, name, at(x, y, w, 26), [cg(alpha, False)],
+                   [obj(ids, "di", full(), [image("Art/button", [1, 1, 1, 0.8], ray=False)]),
+                    obj(ids, "kuang", full(), [image(None, [1, 1, 1, 0], ray=False)]), fill])
+
+    bg = obj(ids, "BG", full(), [image("Art/panel", [0.98, 0.9, 0.93, 1], ray=False)])
+    floor = deco("diban", 0, -300, 1334, 160, "Art/panel", [0.9, 0.78, 0.8, 1])
+
+    # The princess in her bath, her spots, the oil and massage spot, the cream spot.
+    hair = deco("toufa", 0, 225, 230, 130, "Art/cloud", [0.95, 0.78, 0.35, 1])
+    head = deco("tou", 0, 175, 180, 190, "Art/circle", SKIN)
+    eyes = [deco("yan%d" % i, x, 185, 26, 20, "Art/circle", [0.25, 0.2, 0.3, 1]) for i, x in enumerate((-38, 38))]
+    mouth = deco("zui", 0, 130, 46, 16, "Art/circle", [0.95, 0.45, 0.55, 1])
+    body = deco("shenti", 0, -50, 270, 300, "Art/panel", SKIN)
+    arms = [deco("shoubi%d" % i, x, -60, 70, 240, "Art/panel", SKIN) for i, x in enumerate((-165, 165))]
+    spot_pics = [deco("doudou%d" % i, x, y, 20, 20, "Art/circle", [0.95, 0.35, 0.35, 1])
+                 for i, (x, y) in enumerate(((-50, 155), (50, 155), (20, 205)))]
+    arrows = [deco(n, x, y + 40, 34, 34, "Art/arrow", [1, 0.55, 0.2, 1]) for n, (x, y) in
+              zip(("jiantou", "jiantou1", "jiantou2"), ((-50, 155), (50, 155), (20, 205)))]
+    doudouchuli = obj(ids, "doudouchuli", full(), None,
+                      [obj(ids, "doudou", full(), None, [obj(ids, "doudou", full(), None, spot_pics)])])
+    jiantou = obj(ids, "jiantou", full(), None, arrows)
+    spot_drops = [spot("doudou%d_drop" % i, x, y, 60, 60) for i, (x, y) in enumerate(((-50, 155), (50, 155), (20, 205)))]
+    oil_sheen = deco("jingyou_drag", 0, 0, 280, 130, "Art/bubble", [1, 0.9, 0.4, 0.7], alpha=0)
+    jingyou = obj(ids, "jingyou", at(0, 20, 280, 130), None, [oil_sheen])
+    back = spot("beibu", 0, 20, 300, 140)
+    drops = deco("shuizhu", 0, 20, 320, 260, "Art/water", [0.55, 0.8, 1, 0.8], active=False)
+    towel_spot = spot("shenti_drop", 0, 40, 380, 380)
+    # Her lap above the water, where the skin cream is rubbed in.
+    marks = deco("neiyihenji", 0, -170, 240, 40, "Art/dashes", [0.9, 0.55, 0.55, 1])
+    cream = spot("hufushuang_drop", 0, -170, 300, 120, "Art/bubble", (1, 1, 1, 0.9), alpha=0)
+    lap = obj(ids, "tui", at(80, 0, 420, 560), None, [marks, cream])
+    princess = obj(ids, "gongzhu", at(80, 0, 420, 560), None,
+                   [hair, head] + eyes + [mouth] + arms + [body, doudouchuli, jiantou, jingyou, drops]
+                   + [back, towel_spot] + spot_drops)
+
+    tub_water = spot("yushui", 0, 20, 500, 110, "Art/water", (0.55, 0.8, 1, 0.6))
+    petals = deco("huaban", 0, 30, 420, 80, "Art/star", [1, 0.5, 0.65, 1], alpha=0)
+    bath_oil = spot("fangxiangyaolei", 0, 10, 460, 90, "Art/bubble", (0.85, 0.6, 1, 0.8), alpha=0)
+    tub = obj(ids, "yugang", at(80, -250, 560, 190), None,
+              [tub_water, petals, bath_oil, deco("yugang_bian", 0, -40, 560, 110, "Art/tub", [1, 1, 1, 1])])
+
+    # The lamp's place on a side table, and the lamp once it burns.
+    table = deco("zhuozi", -300, -150, 200, 30, "Art/panel", [0.75, 0.55, 0.45, 1])
+    lamp_glow = deco("xiangxun_tishi", -300, -80, 150, 150, "Art/ring", [1, 0.8, 0.3, 1], active=False)
+    lamp_place = spot("xiangxun_drop", -300, -80, 140, 140)
+    lit_lamp = obj(ids, "xiangxundengfushiyu", at(-300, -80, 110, 130), [image("Art/honey", [0.95, 0.75, 0.9, 1], ray=False)]
+                   + shown("Scale"), [deco("huo", 0, 80, 30, 40, "Art/sun", [1, 0.6, 0.2, 1])])
+
+    # The sauna bench: stone places (open), the stones, their markers; the clock above.
+    bench = deco("sangna", 440, -60, 420, 240, "Art/panel", [0.7, 0.55, 0.45, 1])
+    places = [spot("shitou_wei%d" % k, x, y, 80, 80, "Art/ring", (1, 0.9, 0.7, 1), opened=True) for k, (x, y) in enumerate(STONE_AT)]
+    stones = [deco("shitou%d" % k, x, y, 70, 70, "Art/circle", [0.3, 0.28, 0.32, 1], alpha=0) for k, (x, y) in enumerate(STONE_AT)]
+    stone_box = obj(ids, "shitou", at(440, -60, 420, 240), None, stones)
+    markers_list = [obj(ids, "biaozhu%d" % k, at(x, y, 70, 70), [image("Art/star", [1, 0.85, 0.3, 1]), {"ClickShiTou": {}}])
+                    for k, (x, y) in enumerate(STONE_AT)]
+    markers = obj(ids, "shitou_biaozhudian", at(440, -60, 420, 240), [cg(0, False)], markers_list)
+    for m in markers_list:
+        m["components"][1]["ClickShiTou"] = {"shitou": ref(stone_box)}
+    place_box = obj(ids, "shitou_wei", at(440, -60, 420, 240), None, places)
+    hand1 = obj(ids, "zhen1", at(0, 20, 10, 60, pivot=[0.5, 0]), [image("Art/clockhand", [0.2, 0.2, 0.3, 1], ray=False)])
+    hand2 = obj(ids, "zhen2", at(0, 10, 14, 40, pivot=[0.5, 0]), [image("Art/clockhand", [0.5, 0.2, 0.3, 1], ray=False)])
+    clock = obj(ids, "shizhong", at(440, 170, 150, 150), [image("Art/clock", ray=False)] + shown("Scale")
+                + [{"ClockCtrl": {"rotate1": ref(hand1), "rotate2": ref(hand2), "duration": 3}}], [hand1, hand2])
+    room = obj(ids, "fangjian", full(), None, [floor, princess, tub, lap, table, lamp_glow, lit_lamp, lamp_place, bench,
+                                                 place_box, stone_box, markers, clock])
+
+    # The aroma close-up: the recipe frame, the flowers beside it, the lamp, the match.
+    lamp_parts = [deco("dizuo", 0, -90, 200, 70, "Art/panel", [0.85, 0.6, 0.75, 1]),
+                  obj(ids, "hua", full(), None, [deco("hua%d" % k, -60 + 30 * k, 10, 50, 50, "Art/star", FLOWERS[min(k, 4)], alpha=0)
+                                                 for k in range(6)]),
+                  deco("gaizi (1)", -150, 160, 10, 10, None, [1, 1, 1, 0]),
+                  deco("gaizi (2)", 0, 80, 10, 10, None, [1, 1, 1, 0]),
+                  deco("gaizi", 0, 80, 220, 50, "Art/panel", [0.95, 0.75, 0.9, 1]),
+                  obj(ids, "lazhu", at(0, -60, 40, 60), [image("Art/panel", [1, 1, 0.9, 1], ray=False)],
+                      [deco("lazhu0", 0, 45, 30, 40, "Art/sun", [1, 0.6, 0.2, 1], active=False)]),
+                  deco("di", 0, -20, 200, 20, "Art/dashes", [1, 0.85, 0.5, 1])]
+    lamp = spot("xiangxundeng", 150, -20, 240, 230, "Art/honey", (0.95, 0.8, 0.92, 1), kids=lamp_parts)
+    recipe_pics = [deco(str(k + 1), -90 + 45 * k, -10, 40, 40, "Art/star", FLOWERS[k], active=False) for k in range(5)]
+    recipe = obj(ids, "kuang", at(-230, 170, 280, 110), [image("Art/panel", [1, 1, 1, 0.9], ray=False), {"KuangRand": {}}],
+                 recipe_pics)
+    recipe_title = deco("Image", -230, 240, 240, 40, None, [1, 1, 1, 0], active=False,
+                        kids=[obj(ids, "Text", full(), [text("配方 Recipe", 28)])])
+    recipe_arrow = deco("Image (1)", -40, 170, 50, 50, "Art/arrow", [1, 0.6, 0.3, 1], active=False)
+    flower_copies, flower_tools = [], []
+    for k in range(5):
+        copy = obj(ids, "%d_go" % (k + 1), at(0, 0, 80, 80), [image("Art/star", FLOWERS[k], ray=False), cg(1, False)], active=False)
+        flower_copies.append(copy)
+        flower_tools.append(obj(ids, str(k + 1), at(-340 + 90 * k, -200, 80, 80),
+                                [image("Art/star", FLOWERS[k]), {"DragImage_lv5": {"enabled": False, "go": ref(copy), "target": ref(lamp)}},
+                                 {"ClickRock": {}}]))
+    flowers = obj(ids, "hua", full(), None, flower_tools)
+    match_copy = obj(ids, "huochai_go", at(0, 0, 40, 120), [image("Art/panel", [0.85, 0.6, 0.35, 1], ray=False)],
+                     [deco("huo", 0, 70, 30, 40, "Art/sun", [1, 0.6, 0.2, 1])], active=False)
+    match = obj(ids, "huochai", at(370, -170, 60, 150), [image(None, INVISIBLE), cg(),
+                                                         {"DragImage_lv5": {"go": ref(match_copy), "target": ref(lamp)}}],
+                [obj(ids, "huochai0", at(0, 0, 40, 120), [image("Art/panel", [0.85, 0.6, 0.35, 1], ray=False)],
+                     [deco("huo", 0, 70, 30, 40, "Art/sun", [1, 0.6, 0.2, 1], active=False)])], active=False)
+    aroma = obj(ids, "xiangxuntanchukuang", at(0, 0, 960, 620), [image("Art/panel", [1, 0.95, 0.97, 1])] + shown("Scale"),
+                [lamp, recipe, recipe_title, recipe_arrow, flowers, match] + flower_copies + [match_copy])
+
+    # The acne close-up: the spot, its layers and bar, the needle, swab and ointment parked right.
+    blob = deco("yaogaojichu", 0, 0, 90, 60, "Art/circle", [0.92, 1, 0.92, 1], alpha=0)
+    spread = deco("yaogaobianda", 100, 0, 210, 210, "Art/circle", [0.92, 1, 0.92, 0.8], alpha=0)
+    red = deco("hongyin", 100, 0, 160, 160, "Art/circle", [1, 0.45, 0.45, 0.6], alpha=0)
+    rub_bar = bar("jindutiao", 100, -170, 260)
+    acne_spot = spot("doudou", 100, 0, 200, 200, "Art/circle", (0.95, 0.4, 0.4, 1),
+                     comps=({"BoxCollider": {"size": [200, 200], "enabled": False}},
+                            {"Piont": {}}))
+    acne_spot["components"][4]["Piont"] = {"jindutiao": ref(rub_bar), "yaogaobianda": ref(spread),
+                                           "yaogaojichu": ref(blob), "hongyin": ref(red)}
+    broken = deco("cipo", 100, 0, 120, 120, "Art/crumbs", [0.8, 0.2, 0.25, 1], alpha=0)
+    popped = deco("zhakai", 100, 0, 150, 150, "Art/crumbs", [1, 0.95, 0.8, 1], alpha=0)
+    ointment_at = obj(ids, "yaogao", at(100, 0, 90, 60), None, [blob])
+    rub_arrow = deco("jiantou_ws", 100, 130, 60, 60, "Art/arrow", [1, 0.55, 0.2, 1], active=False)
+    close_tools, close_copies = [], []
+    for k, (name, sprite, colour, words) in enumerate((("fencizhen", "Art/dashes", [0.75, 0.75, 0.85, 1], "针 Needle"),
+                                                       ("mianbang", "Art/spoon", [1, 1, 1, 1], "棉棒 Swab"),
+                                                       ("yaogao", "Art/honey", [0.6, 0.9, 0.7, 1], "药膏 Ointment"))):
+        copy = obj(ids, name + "_go", at(0, 0, 100, 100), [image(sprite, colour, ray=False), cg(1, False)], active=False)
+        close_copies.append(copy)
+        close_tools.append(obj(ids, name, at(375, 170 - 170 * k, 100, 100),
+                               [image(sprite, colour), cg(), {"DragImage_lv5": {"go": ref(copy), "target": ref(acne_spot)}}],
+                               [obj(ids, "Label", at(0, -60, 150, 30), [text(words, 22)])]))
+    acne = obj(ids, "doudoutanchukuang", at(0, 0, 1240, 660), [image("Art/panel", SKIN)] + shown("Scale"),
+               [broken, popped, red, acne_spot, spread, ointment_at, rub_bar, rub_arrow,
+                obj(ids, "gongju", full(), None, close_tools)] + close_copies)
+
+    # The tool panel and the drag copies of its tools.
+    copies, pages, tools = [], [], {}
+    for p, page in enumerate(PAGES):
+        slots = []
+        for k, (name, sprite, colour, words) in enumerate(page):
+            copy = obj(ids, name + "_go", at(0, 0, 110, 110), [image(sprite, colour, ray=False), cg(1, False)], active=False)
+            if name == "hufushuang":
+                copy["children"] = [deco("paopao", 0, 0, 140, 90, "Art/bubble", [1, 1, 1, 0.9], active=False)]
+            if name == "jingyou":
+                copy["children"] = [obj(ids, "kou", at(0, 60, 20, 20))]
+            copies.append(copy)
+            yz = obj(ids, "yz", at(6, -8, 110, 110), [image(sprite, [0, 0, 0, 0.2], ray=False)])
+            fields = {"go": ref(copy), "yz": ref(yz)}
+            tool = obj(ids, name, at(0, 0, 110, 110), [image(sprite, colour), cg(), {"DragImage_lv5": fields}, {"ClickRock": {}}],
+                       [obj(ids, "Label", at(0, -64, 170, 30), [text(words, 22)])])
+            tools[name] = (tool, fields)
+            slots.append(obj(ids, name + "_slot", at(0, 160 - 170 * k, 130, 130), None, [yz, tool]))
+        content = obj(ids, "Tools", full(), None, slots)
+        pages.append(obj(ids, "Page%d" % p, {"position": [1334 * p, 0], "size": [190, 520]},
+                         [image("Art/panel", [1, 1, 1, 0.5]),
+                          {"ScrollRectTableItem": {"content": ref(content), "horizontal": True, "vertical": False}}],
+                         [content]))
+    strip = obj(ids, "Strip", {"size": [190, 520]}, None, pages)
+    prev_btn = obj(ids, "Left", at(-605, -330, 70, 50), [image("Art/arrow", [0.6, 0.45, 0.75, 1]), {"Button": {}}],
+                   [label(ids, "<", 30, WHITE)])
+    next_btn = obj(ids, "Right", at(-515, -330, 70, 50), [image("Art/arrow", [0.6, 0.45, 0.75, 1]), {"Button": {}}],
+                   [label(ids, ">", 30, WHITE)])
+    table_obj = obj(ids, "Table", full(), [{"RectMask": {}},
+                                           {"ScrollRectTable": {"content": ref(strip), "items": [ref(pg) for pg in pages],
+                                                                "leftBtn": ref(prev_btn), "rightBtn": ref(next_btn)}}], [strip])
+    panel = obj(ids, "Class1View", at(-560, -30, 190, 520), [image("Art/panel", [0.95, 0.85, 0.92, 1], ray=False)], [table_obj])
+
+    # Which spots each tool arms, and the hints it fades in while carried.
+    def arm(name, *targets):
+        f = tools[name][1]
+        for key, t in zip(("target", "target1", "target2"), targets):
+            f[key] = ref(t)
+    arm("xiangxun0", lamp_place)
+    arm("fangdajing", *spot_drops)
+    arm("jingyou", back)
+    arm("shouzhang", back)
+    arm("fangxiangyaolei", bath_oil)
+    arm("huaban", tub_water)
+    arm("huasa", tub_water)
+    arm("maojin", towel_spot)
+    arm("hufushuang", cream)
+    tools["xiangxun0"][1]["showtarget1_game"] = ref(lamp_glow)
+    tools["huasa"][1]["isSound"] = True
+    # The petals come out when the stones are gone.
+    tools["huaban"][0]["components"][2]["DragImage_lv5"]["enabled"] = False
+    # Hints over the spots, in canvas units.
+    hint_objs = []
+    for name, (x, y) in (("xiangxun0", (-300, -80)), ("jingyou", (80, 20)), ("shouzhang", (80, 20)),
+                         ("fangxiangyaolei", (80, -240)), ("huaban", (80, -230)), ("huasa", (80, -230)),
+                         ("maojin", (80, 40)), ("hufushuang", (80, -170))):
+        hint = deco(name + "_tishi", x + 60, y - 30, 90, 90, "Art/hand", [1, 1, 1, 0.9], alpha=0)
+        hint_objs.append(hint)
+        tools[name][1]["showtarget_"] = ref(hint)
+    # The towel's and the palm's rub bars.
+    towel_bar = bar("maojin_jindu", 80, 300)
+    palm_bar = bar("shouzhang_jindu", 80, 300)
+    tools["maojin"][1]["showtarget1_"] = ref(towel_bar)
+    tools["shouzhang"][1]["showtarget1_"] = ref(palm_bar)
+
+    next_level = button(ids, "xiayiguan", 440, -300, 220, 90, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
+    mask = obj(ids, "mask", full(), [image(None, [0.2, 0.1, 0.2, 0.45])], active=False)
+    crown = crown_of(ids)
+    ui = canvas(ids, cam, [bg, room, panel, prev_btn, next_btn, next_level] + hint_objs + [towel_bar, palm_bar] + copies
+                + [mask, aroma, acne, crown, button_pack(ids)])
+
+    # The introduction, on the level's own canvas over the room; the fade through black ends it.
+    ren = obj(ids, "ren", at(-420, -110, 260, 420), [image("Art/bunny", [1, 0.8, 0.9, 1], ray=False)] + shown("Scale"))
+    bubble_next = button(ids, "xiayiguan", 150, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
+    bubble = obj(ids, "duihuakuang", at(-120, 170, 480, 230), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
+                 [obj(ids, "Text", at(0, 20, 420, 150), [text("今天去做水疗吧!\nLet's have a spa day!", 34)]), bubble_next])
+    hall = obj(ids, "changjing", full(), [image("Art/panel", [0.92, 0.85, 1, 1])],
+               [obj(ids, "Text", at(0, 300, 900, 80), [text("公主的水疗 The Princess's Spa", 44)]), ren, bubble])
+    black = obj(ids, "blackView_1", None, [{"BlackViewTransition": {}}])
+    level = canvas(ids, cam, [hall], name="LV5", order=5)
+    f = {"ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black), "xiayiguan": ref(next_level),
+         "xiangxuntanchukuang": ref(aroma), "xiangxuntanchukuang_kuang": ref(recipe), "xiangxundeng": ref(lamp),
+         "xiangxundengfushiyu": ref(lit_lamp), "hua": ref(flowers), "doudoutanchukuang": ref(acne),
+         "doudouchuli": ref(doudouchuli), "fencizhen": ref(close_tools[0]), "mianbang": ref(close_tools[1]),
+         "yaogao": ref(close_tools[2]), "mask": ref(mask), "jingyou": ref(jingyou), "huaban": ref(petals),
+         "shuizhu": ref(drops), "fangxiangyaolei": ref(bath_oil), "shitou": ref(stone_box),
+         "shitou_biaozhudian": ref(markers), "shizhong": ref(clock), "huaban_ui": ref(tools["huaban"][0]),
+         "Class1View": ref(panel)}
+    level["components"] += [{"LV5": f}, {"SceneChangeCtrl": {}}]
+    return write("LV5", [cam, ui, level, black, particles(ids, ui), no_banner(ids, ["lv5"])])
+
+
+if __name__ == "__main__":
+    print(lv5())

@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Writes the story game's levels "LV6" (the princess's dress-up) and "LV8" (the tea party):
+
+    python3 tools/scenegen/story_lv68.py
+
+LV6: the princess greets the child, a fade through black opens her dress-up (categories, items, the
+clear button, the foundation brush "fendi" on her face), the finish button leads back to the map.
+LV8: the prince and the princess at tea; the child decorates the table until the crown is full, then
+takes photos with a zoom slider and switches effects before going back to the map."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
+from story import (write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
+                   button_pack, crown_of, SKIN)
+
+WHITE = [1, 1, 1, 1]
+
+
+def entry(layer, type_name, item=""):
+    return {"DressUpDataItem": {"dressUpLayer": layer, "typeName": type_name, "itemName": item}}
+
+
+def mark_effect(crown):
+    """The stars that fly to the crown at each counted change."""
+    _, _, pieces = shared()
+    mark = [p for p in pieces if p["name"] == "MarkEffect"][0]
+    mark["components"][0]["MarkDisplayEffect"]["parent"] = ref(crown)
+    return mark
+
+
+def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124):
+    """The category row, the item list of every type and the button that shows the categories again."""
+    cats = []
+    step = 130
+    first = -step * (len(types) - 1) / 2
+    for k, t in enumerate(types):
+        bx = first + step * k
+        colour, words = labels[t]
+        cats.append(obj(ids, "Class_" + t, at(bx, 0, 104, 104),
+                        [image("Art/circle", colour), entry("Class1", t),
+                         {"DressUpClass1BtnClick": {"modelManager": ref(system), "isScale": True, "startVector": [bx, 0, 0]}}],
+                        [label(ids, words, 22, WHITE)]))
+    class1 = obj(ids, "Class1View", at(x, y_class, step * len(types) + 30, 124),
+                 [image("Art/panel", [1, 1, 1, 0.7]), cg(), {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}], cats)
+    buttons = []
+    for t in types:
+        for i, (item, sprite, colour) in enumerate(items[t]):
+            pic = "Art/lock" if item == "Clear" else sprite
+            tint = None if item == "Clear" else colour
+            buttons.append(obj(ids, "Item_%s_%s" % (t, item), at(-200 + 140 * i, 0, cell, cell),
+                               [image("Art/panel", [1, 0.97, 0.92, 1]), entry("Class2", t, item),
+                                {"DressUpClass2BtnClick": {"modelManager": ref(system)}}],
+                               [obj(ids, "Picture", at(0, 0, cell - 28, cell - 28), [image(pic, tint, ray=False)])], active=False))
+    content = obj(ids, "Content", full(), None, buttons)
+    class2 = obj(ids, "Class2View", at(x, y_items, 600, cell + 46),
+                 [image("Art/panel", [1, 1, 1, 0.55]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+                  {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(content)}},
+                  {"SampleScrollView2": {"m_content": ref(content)}}], [content])
+    show = button(ids, "ShowClass", x + 250, y_class, 100, 84, "Art/button", [0.98, 0.62, 0.68, 1], "▼",
+                  comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}])
+    return class1, class2, show, cats, buttons
+
+
+def part(ids, system, type_name, item, x, y, w, h, sprite, colour, active):
+    return obj(ids, item, at(x, y, w, h),
+               [image(sprite, colour, ray=False), entry("Entity", type_name, item),
+                {"DressUpEntityCtrl": {"modelManager": ref(system)}}], active=active)
+
+
+def wire_system(system, class1, class2, hide_all, show, finish, cats, buttons, parts, groups, defaults, key):
+    system["components"][0]["DressUpSystemCreate2"].update({
+        "Class1View": ref(class1), "class2View": ref(class2), "classAllHideBtn": ref(hide_all),
+        "class1ShowBtnView": ref(show), "class1ShowBtn": ref(show), "finishBtn": ref(finish),
+        "DefItemList": [ref(b) for b in buttons if b["name"] in defaults],
+        "class1DataList": [ref(c) for c in cats], "class2DataList": [ref(b) for b in buttons],
+        "entityDataList": [ref(p) for p in parts], "entityParentList": [ref(g) for g in groups],
+        "canvas": ref(class1), "DataKey": key, "LoadDataKey": key})
+
+
+# --- LV6 -----------------------------------------------------------------------------------------
+LV6_TYPES = ["Dress", "Hair", "Tiara", "Necklace"]
+LV6_LABELS = {"Dress": ([0.98, 0.55, 0.7, 1], "裙子"), "Hair": ([0.75, 0.5, 0.25, 1], "头发"),
+              "Tiara": ([1, 0.75, 0.2, 1], "皇冠"), "Necklace": ([0.55, 0.6, 0.95, 1], "项链")}
+LV6_ITEMS = {
+    "Dress": [("dress1", "Art/DressUp/dress1", [1, 0.7, 0.8, 1]), ("dress2", "Art/DressUp/dress2", None),
+              ("dress3", "Art/DressUp/dress1", [0.65, 0.8, 1, 1])],
+    "Hair": [("hair1", "Art/DressUp/hair1", [0.95, 0.8, 0.4, 1]), ("hair2", "Art/DressUp/hair1", [0.55, 0.32, 0.18, 1]),
+             ("hair3", "Art/DressUp/hair1", [0.85, 0.45, 0.3, 1])],
+    "Tiara": [("Clear", None, None), ("tiara1", "Art/star", [1, 0.82, 0.25, 1]), ("tiara2", "Art/DressUp/hat1", [1, 0.75, 0.9, 1])],
+    "Necklace": [("Clear", None, None), ("necklace1", "Art/ring", [0.95, 0.95, 1, 1]), ("necklace2", "Art/ring", [1, 0.5, 0.6, 1])],
+}
+# Where each type sits on the princess, and its size.
+LV6_PLACES = {"Dress": (0, -170, 260, 280), "Hair": (0, 135, 290, 270), "Tiara": (0, 255, 130, 90), "Necklace": (0, 0, 120, 60)}
+LV6_DEFAULTS = ("Item_Dress_dress1", "Item_Hair_hair1", "Item_Tiara_Clear", "Item_Necklace_Clear")
+
+
+def lv6():
+    ids = Ids(100)
+    cam = camera(ids)
+    bg = obj(ids, "BG", full(), [image("Art/panel", [1, 0.9, 0.95, 1], ray=False)])
+    wall = obj(ids, "Window", at(-150, 120, 520, 360), [image("Art/sky", [0.85, 0.93, 1, 1], ray=False)])
+
+    # The introduction: the princess and her speech bubble.
+    ren = obj(ids, "ren", at(-380, -90, 280, 440), [image("Art/bunny", [1, 0.85, 0.92, 1])] + shown("Scale"))
+    talk_next = button(ids, "xiayiguan", 170, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
+    bubble = obj(ids, "duihuakuang", at(130, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
+                 [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!\nHelp me get ready for the ball!", 32)]),
+                  talk_next])
+    intro = obj(ids, "Intro", full(), None, [ren, bubble])
+
+    # The dress-up.
+    system = obj(ids, "DressUp", full(), [{"DressUpSystemCreate2": {}}, {"DressUpFinishCheck": {
+        "targetTypeNames": list(LV6_TYPES), "isPlay": True, "changeCount": 3}}])
+    hide_all = obj(ids, "HideAll", at(-150, 0, 520, 750), [image(None, [1, 1, 1, 0]), cg(0, False),
+                                                           {"ViewItemDisplay": {"displayAnimType": "FadeFast"}}])
+    parts, groups = [], {}
+    for t in LV6_TYPES:
+        x, y, w, h = LV6_PLACES[t]
+        kids = []
+        for item, sprite, colour in LV6_ITEMS[t]:
+            if item == "Clear":
+                continue
+            p = part(ids, system, t, item, x, y, w, h, sprite, colour, active=("Item_%s_%s" % (t, item)) in LV6_DEFAULTS)
+            kids.append(p)
+            parts.append(p)
+        groups[t] = obj(ids, "Group_" + t, full(), [cg()], kids)
+    # The face takes the foundation: closed to the pointer until the brush is picked up.
+    sparkle = obj(ids, "fendixingguang", full(), None,
+                  [obj(ids, "Glow", at(0, -10, 190, 200), [image("Art/circle", [1, 0.95, 0.8, 0.45], ray=False)])] +
+                  [obj(ids, "Star%d" % k, at(x, y, 36, 36), [image("Art/star", [1, 1, 0.7, 1], ray=False),
+                                                              {"UIScaleAnim": {"scaleMin": [0.6, 0.6, 1], "scaleMax": [1.2, 1.2, 1],
+                                                                               "durationMin": 0.4, "durationMax": 0.7}}])
+                   for k, (x, y) in enumerate([(-70, 40), (75, 20), (-40, -70), (60, -75)])], active=False)
+    features = [obj(ids, "Eye%d" % k, at(x, 20, 30, 36), [image("Art/circle", [0.3, 0.2, 0.3, 1], ray=False)])
+                for k, x in enumerate((-45, 45))]
+    features.append(obj(ids, "Mouth", at(0, -55, 60, 22), [image("Art/circle", [0.92, 0.4, 0.5, 1], ray=False)]))
+    face = obj(ids, "lian", at(0, 120, 200, 220), [image("Art/circle", SKIN), cg(1, False), {"DropImage_lv6": {"fendixingguang": None}}],
+               features + [sparkle])
+    face["components"][2]["DropImage_lv6"]["fendixingguang"] = ref(sparkle)
+    body = obj(ids, "Body", at(0, -150, 150, 260), [image("Art/panel", SKIN, ray=False)])
+    model = obj(ids, "Model", at(-150, -30, 440, 660), None,
+                # The hair behind the face, framing it.
+                [body, groups["Hair"], groups["Dress"], face, groups["Necklace"], groups["Tiara"]])
+    class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 240, 270, 110)
+    finish = button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    clear = button(ids, "qingchutubiao", -560, 130, 100, 100, "Art/circle", [0.95, 0.5, 0.5, 1], "清除", size=26)
+    # The foundation brush and its copy, which follows the finger without catching it.
+    copy = obj(ids, "fendi_go", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1], ray=False)], active=False)
+    brush = obj(ids, "fendi", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1]),
+                                                 {"DragImage_lv6": {"go": ref(copy), "target": ref(face), "moveY_num": 0}}],
+                [obj(ids, "Label", at(0, -62, 130, 30), [text("粉底 Foundation", 20)])])
+    brush_slot = obj(ids, "fendi_slot", at(-560, -60, 120, 120), [image("Art/circle", [1, 1, 1, 0.6], ray=False)], [brush])
+    system["children"] = [hide_all, model, class1, class2, show, finish]
+    wire_system(system, class1, class2, hide_all, show, finish, cats, buttons, parts,
+                [groups[t] for t in LV6_TYPES], LV6_DEFAULTS, "LV6DressUp")
+    stage = obj(ids, "Stage", full(), None, [system, clear, brush_slot, copy], active=False)
+
+    crown = crown_of(ids)
+    crown["components"][1]["HuangGuanJinDu"]["num"] = 0.25
+    ui = canvas(ids, cam, [bg, wall, intro, stage, crown, mark_effect(crown), button_pack(ids)])
+    black = obj(ids, "blackView_1", None, [{"BlackViewTransition": {"canvasOld": ref(intro), "canvasNew": ref(stage)}}])
+    level = obj(ids, "LV6", None, [{"LV6": {
+        "ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black), "_GameObject": ref(system),
+        "qingchutubiao": ref(clear), "FinishBtn": ref(finish)}}, {"SceneChangeCtrl": {}}])
+    return write("LV6", [cam, ui, level, black, particles(ids, ui), no_banner(ids, ["lv6"])])
+
+
+# --- LV8 -----------------------------------------------------------------------------------------
+LV8_TYPES = ["Cloth", "Cake", "Cup", "Flower"]
+LV8_LABELS = {"Cloth": ([0.95, 0.55, 0.65, 1], "桌布"), "Cake": ([1, 0.75, 0.35, 1], "蛋糕"),
+              "Cup": ([0.5, 0.7, 0.95, 1], "茶杯"), "Flower": ([0.6, 0.8, 0.45, 1], "花")}
+LV8_ITEMS = {
+    "Cloth": [("cloth1", "Art/panel", [1, 0.8, 0.85, 1]), ("cloth2", "Art/panel", [0.8, 0.9, 1, 1]),
+              ("cloth3", "Art/panel", [1, 0.95, 0.7, 1])],
+    "Cake": [("Clear", None, None), ("cake1", "Art/honey", [1, 0.85, 0.7, 1]), ("cake2", "Art/plate", [1, 0.7, 0.8, 1])],
+    "Cup": [("Clear", None, None), ("cup1", "Art/tub", [0.85, 0.9, 1, 1]), ("cup2", "Art/tub", [1, 0.85, 0.6, 1])],
+    "Flower": [("Clear", None, None), ("flower1", "Art/sun", [1, 0.6, 0.7, 1]), ("flower2", "Art/star", [0.9, 0.7, 1, 1])],
+}
+LV8_PLACES = {"Cloth": (0, -200, 620, 150), "Cake": (0, -120, 160, 120), "Cup": (-170, -130, 100, 90), "Flower": (170, -100, 110, 130)}
+LV8_DEFAULTS = ("Item_Cloth_cloth1", "Item_Cake_Clear", "Item_Cup_Clear", "Item_Flower_Clear")
+# The effects button's effects, one looping particle stream each: petals, hearts, bubbles, stars.
+LV8_EFFECTS = [("Petals", "#FFB0D0FF"), ("Hearts", "#FF6080FF"), ("Bubbles", "#A0E0FFFF"), ("Stars", "#FFE9A0FF")]
+PHOTO_CANVAS_ORDER = 50
+
+
+def effect(ids, name, colour):
+    # Turned over, so that the stream falls from the top edge.
+    return obj(ids, name, at(0, 400, 10, 10, rotation=[0, 0, 180]), [{"ParticleSystem": {
+        "looping": True, "playOnAwake": True, "startLifetime": [4, 6], "startSpeed": [1, 2], "startSize": [0.2, 0.4],
+        "startColor": colour, "maxParticles": 150, "rateOverTime": 14, "shape": "Box",
+        "shapeBox": [13, 0.5], "sprite": "Particle/sparkle", "sortingOrder": 20,
+        "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 0], [0.15, 1], [0.8, 1], [1, 0]]}}}],
+        active=False)
+
+
+def figure(ids, name, x, colour, face_name):
+    """A guest at the table: body, head and the face the level switches on when it starts."""
+    features = [obj(ids, "Eye%d" % k, at(ex, 15, 24, 30), [image("Art/circle", [0.3, 0.2, 0.3, 1], ray=False)])
+                for k, ex in enumerate((-35, 35))]
+    features.append(obj(ids, "Smile", at(0, -35, 60, 20), [image("Art/circle", [0.92, 0.4, 0.5, 1], ray=False)]))
+    face = obj(ids, face_name, full(), None, features, active=False)
+    head = obj(ids, "Head", at(0, 90, 160, 170), [image("Art/circle", SKIN, ray=False)], [face])
+    body = obj(ids, "Body", at(0, -70, 190, 240), [image("Art/panel", colour, ray=False)])
+    # Low enough that the decoration lists above leave their faces in sight.
+    return obj(ids, name, at(x, -110, 220, 420), None, [body, head]), face
+
+
+def photo_canvas(ids, cam):
+    """Photo mode: the panel the camera opens (frame, hint, shutter) and the preview of a capture."""
+    edges = [obj(ids, "Edge%d" % k, r, [image(None, [1, 1, 1, 0.9], ray=False)]) for k, r in enumerate([
+        {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 16]},
+        {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 16]},
+        {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [16, 0]},
+        {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [16, 0]}])]
+    hint = obj(ids, "Hint", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -60], "size": [700, 60]},
+               [text("拍张照片吧! Take a photo!", 38, WHITE)])
+    shutter = obj(ids, "Shutter", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 100], "size": [150, 120]},
+                  [image("Art/camera"), {"Button": {}}, {"ScreenShotBtn": {}}])
+    group = obj(ids, "group_1_Fade", full(), [{"ViewDisplayWithADBanner": {}}], edges + [hint, shutter])
+    photo = obj(ids, "Photo", at(0, 40, 700, 394), [{"RawImage": {}}])
+    save = obj(ids, "Save", at(-240, -215, 200, 90), [image("Art/button", [0.36, 0.78, 0.36, 1]), {"Button": {}}],
+               [label(ids, "保存 Save", 32, WHITE)])
+    share = obj(ids, "Share", at(0, -215, 200, 90), [image("Art/button", [0.3, 0.6, 0.95, 1]), {"Button": {}}],
+                [label(ids, "分享 Share", 32, WHITE)])
+    discard = obj(ids, "Discard", at(240, -215, 200, 90), [image("Art/button", [0.95, 0.45, 0.4, 1]), {"Button": {}}],
+                  [label(ids, "丢弃 Discard", 32, WHITE)])
+    preview = obj(ids, "Preview", full(), None,
+                  [obj(ids, "Frame", at(0, 0, 820, 560), [image("Art/panel", WHITE)]), photo, save, share, discard])
+    preview["components"] = [{"Canvas": {"overrideSorting": True, "sortingOrder": PHOTO_CANVAS_ORDER + 10}},
+                             {"PointerReceiver": {}}, cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}},
+                             {"MyValidationCanvas": {"m_Canvas": ref(preview), "m_Texture": ref(photo), "saveBtn": ref(save),
+                                                     "cancelBtn": ref(discard), "shareBtn": ref(share)}}]
+    capture = obj(ids, "Capture", None, [{"ScreenshotTaker": {}}])
+    capture["components"].append({"ScreenCapture": {"taker": ref(capture), "fileNamePrefix": "TeaParty"}})
+    package = obj(ids, "ScreenShotPackage横屏", full(), [{"ScreenShotManager": {"screenshotTaker": ref(capture),
+                                                                                "validationCanvas": ref(preview)}},
+                                                          {"ViewDisplay": {}}], [group])
+    share["components"][1]["Button"]["onClick"] = [{"target": ref(package), "method": "ShareImg"}]
+    view = obj(ids, "View", full(), None, [package, preview])
+    photo_ui = canvas(ids, cam, [view], name="Canvas_public_相机", order=PHOTO_CANVAS_ORDER)
+    return photo_ui, capture
+
+
+def lv8():
+    ids = Ids(100)
+    cam = camera(ids)
+
+    # The tea scene the slider zooms: garden, guests, table and the decorations on it.
+    system = obj(ids, "ChaHui", full(), [{"DressUpSystemCreate2": {}}, {"DressUpFinishCheck": {
+        "targetTypeNames": list(LV8_TYPES), "isPlay": True, "changeCount": 3}}])
+    garden = obj(ids, "Garden", at(0, 0, 1500, 850), [image("Art/sky", [0.85, 0.95, 1, 1], ray=False)])
+    lawn = obj(ids, "Lawn", at(0, -260, 1500, 330), [image("Art/hill", [0.65, 0.85, 0.55, 1], ray=False)])
+    prince, wangzi_lian = figure(ids, "wangzi", -330, [0.45, 0.6, 0.95, 1], "wangzi_lian")
+    princess, gongzhu_lian = figure(ids, "gongzhu", 330, [1, 0.65, 0.8, 1], "gongzhu_lian")
+    table = obj(ids, "Table", at(0, -230, 640, 220), [image("Art/panel", [0.8, 0.6, 0.45, 1], ray=False)])
+    parts, groups = [], {}
+    for t in LV8_TYPES:
+        x, y, w, h = LV8_PLACES[t]
+        kids = []
+        for item, sprite, colour in LV8_ITEMS[t]:
+            if item == "Clear":
+                continue
+            p = part(ids, system, t, item, x, y, w, h, sprite, colour, active=("Item_%s_%s" % (t, item)) in LV8_DEFAULTS)
+            kids.append(p)
+            parts.append(p)
+        groups[t] = obj(ids, "Group_" + t, full(), [cg()], kids)
+    xiawucha = obj(ids, "xiawucha", at(0, 0, 1334, 750), None,
+                   [garden, lawn, prince, princess, table] + [groups[t] for t in LV8_TYPES])
+
+    lizi = obj(ids, "lizi", full(), None, [effect(ids, n, c) for n, c in LV8_EFFECTS])
+
+    hide_all = obj(ids, "HideAll", at(-150, 0, 900, 750), [image(None, [1, 1, 1, 0]), cg(0, False),
+                                                           {"ViewItemDisplay": {"displayAnimType": "FadeFast"}}])
+    class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 240, 300, 165, cell=104)
+    finish = button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    system["children"] = [hide_all, class1, class2, show, finish]
+    wire_system(system, class1, class2, hide_all, show, finish, cats, buttons, parts,
+                [groups[t] for t in LV8_TYPES], LV8_DEFAULTS, "LV8TeaParty")
+
+    # After the decorating: the camera, the effects and the way back to the map.
+    camera_btn = button(ids, "ScreenShotBtn", 560, 170, 120, 100, "Art/camera",
+                        comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"ScreenShotShowBtn": {}}])
+    camera_btn["components"][1]["Button"]["onClick"] = [{"target": ref(camera_btn), "method": "ShowScreenShot"}]
+    effects_btn = button(ids, "liziBtn", 560, 40, 120, 100, "Art/star", [1, 0.85, 0.4, 1], "特效", size=24,
+                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    next_level = button(ids, "xiayiguan", 540, -110, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next",
+                        comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    # The camera: its lens frame and the zoom slider.
+    corners = [obj(ids, "Corner%d" % k, at(x, y, 90, 90), [image("Art/ring", [1, 1, 1, 0.9], ray=False)])
+               for k, (x, y) in enumerate([(-420, 230), (420, 230), (-420, -230), (420, -230)])]
+    lens = obj(ids, "zhaoxiangji_jingtou", full(), [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
+               corners + [obj(ids, "Cross", at(0, 0, 40, 40), [image("Art/circle", [1, 1, 1, 0.6], ray=False)])])
+    handle = obj(ids, "Handle", full(), [image("Art/circle", [1, 0.6, 0.75, 1], ray=False)])
+    area = obj(ids, "Sliding Area", full(), None, [handle])
+    bar = obj(ids, "m_Scrollbar", at(-612, -20, 44, 400),
+              [image("Art/button", [1, 1, 1, 0.7]), {"Scrollbar": {"handleRect": ref(handle), "direction": "BottomToTop", "value": 0}}],
+              [area, obj(ids, "Plus", at(0, 240, 60, 50), [text("+", 44)]), obj(ids, "Minus", at(0, -240, 60, 50), [text("-", 44)])])
+    zhaoxiangji = obj(ids, "zhaoxiangji", full(), None, [bar], active=False)
+    back = button(ids, "fanhuiBtn", -560, 300, 150, 84, "Art/button", [0.85, 0.75, 0.95, 1], "返回 Back", size=26,
+                  comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}},
+                         {"Canvas": {"overrideSorting": True, "sortingOrder": PHOTO_CANVAS_ORDER + 5}}, {"PointerReceiver": {}}])
+
+    crown = crown_of(ids)
+    crown["components"][1]["HuangGuanJinDu"]["num"] = 0.25
+    fill = crown["children"][0]["children"][0]
+    ui = canvas(ids, cam, [xiawucha, lizi, system, lens, zhaoxiangji, camera_btn, effects_btn, next_level, crown,
+                           mark_effect(crown), back, button_pack(ids)])
+    photo_ui, capture = photo_canvas(ids, cam)
+    start = obj(ids, "Opening", None, [{"MyGameStart": {"myMessage": {"TargetGO": ref(system), "MessageName": "Play"},
+                                                        "delayTime": 0.5}}])
+    level = obj(ids, "LV8", None, [{"LV8": {
+        "fanhuiBtn": ref(back), "FinishBtn": ref(finish), "ScreenShotBtn": ref(camera_btn), "liziBtn": ref(effects_btn),
+        "lizi": ref(lizi), "m_Scrollbar": ref(bar), "xiawucha": ref(xiawucha), "zhaoxiangji": ref(zhaoxiangji),
+        "zhaoxiangji_jingtou": ref(lens), "xiayiguan": ref(next_level), "wangzi_lian": ref(wangzi_lian),
+        "gongzhu_lian": ref(gongzhu_lian), "Class1View": ref(class1), "huanguan": ref(fill)}}, {"SceneChangeCtrl": {}}])
+    return write("LV8", [cam, ui, photo_ui, capture, start, level, particles(ids, ui), no_banner(ids, ["lv8"])])
+
+
+if __name__ == "__main__":
+    for scene in (lv6, lv8):
+        print(scene())
