@@ -268,6 +268,32 @@ TEST_F(BuildingTest, TwoScaleStepsFromTheMiddleGiveOnePointFourNineAndTheKnobSet
   EXPECT_NEAR(Pieces()[0]->GetTransform()->EulerAngles().z, 340, 1e-2);
 }
 
+TEST_F(BuildingTest, APieceLeftOnTheArmIsCarriedOnByItsHandAndPutDownWhereItIsLeft) {
+  Start();
+  Pull("qiang", {300, 110});
+  ASSERT_TRUE(arm->isActive);
+  h.Seconds(0.3);
+  const Vec3 was = Copy()->GetTransform()->Position();
+  // Pressed on the piece, the hand carries it along the ground; the controls hide meanwhile.
+  const int clicks = Heard("click_btn");
+  h.Press(h.ScreenPointOf("Canvas/OperatingArm/hand") + Vec2{0, -20});
+  EXPECT_EQ(Heard("click_btn"), clicks + 1);
+  h.DragTo(h.ScreenPointOf("Canvas/OperatingArm/hand") + Vec2{150, -20}, 10);
+  h.Seconds(0.3);
+  EXPECT_NEAR(Alpha(arm->scaleSlider->GetObject()), 0, 1e-4);
+  h.Release();
+  h.Seconds(0.3);
+  ASSERT_TRUE(arm->isActive) << "still on the ground: the edit stays open";
+  EXPECT_NEAR(Alpha(arm->scaleSlider->GetObject()), 1, 1e-4);
+  EXPECT_FALSE(h.FindAny("Canvas/factoryArea/qiang")->ActiveSelf()) << "the piece waits hidden";
+  h.Tap(kAside);
+  h.Seconds(0.4);
+  ASSERT_EQ(Pieces().size(), 1u);
+  const Vec3 now = Pieces()[0]->GetTransform()->Position();
+  EXPECT_GT(now.x - was.x, 1.0f) << "about 150 canvas units to the right";
+  EXPECT_NEAR(now.y, was.y, 1e-3);
+}
+
 TEST_F(BuildingTest, TheTrashCanTakesTheCopyAndTheHiddenPieceAndNothingMoreAfterwards) {
   Start();
   Place("qiang", 300);

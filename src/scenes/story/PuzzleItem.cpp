@@ -16,6 +16,7 @@
 #include "src/core/presentation/ParticleManager.h"
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/interaction/TriggerActivation.h"
+#include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 
 namespace {
@@ -158,8 +159,18 @@ void PuzzleItem::CheckAllItem() {
 }
 
 void PuzzleItem::OnPress(PointerEventData&) {
-  if (isActive || IsRemoved()) return;
-  if (PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get()) ctrl->OperateStart(GetObject());
+  if (IsRemoved()) return;
+  PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get();
+  if (!ctrl) return;
+  if (!isActive) {
+    ctrl->OperateStart(GetObject());
+    return;
+  }
+  // The working copy covers the middle of the arm's hand: a press on it takes the hand.
+  if (OperatingArmCtrl* arm = ctrl->operatingArmCtrl.Get()) {
+    MyPlaySound::Play("click_btn");
+    arm->ClickHand();
+  }
 }
 
 void PuzzleItem::OnContactEnter(Collider2D* other) {
