@@ -15,7 +15,6 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/ParticleManager.h"
 #include "src/core/presentation/ViewItemDisplay.h"
-#include "src/interaction/TriggerActivation.h"
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 
