@@ -294,6 +294,33 @@ TEST_F(BuildingTest, APieceLeftOnTheArmIsCarriedOnByItsHandAndPutDownWhereItIsLe
   EXPECT_NEAR(now.y, was.y, 1e-3);
 }
 
+// The test keys work on the arm's copy only, one step a frame while held.
+TEST_F(BuildingTest, TestKeysSizeAndTurnOnlyTheCopyOnTheArm) {
+  Start();
+  Pull("qiang", {300, 110});
+  ASSERT_TRUE(arm->isActive);
+  h.Seconds(0.3);
+  Transform* copy = Copy()->GetTransform();
+  const float sx = copy->LocalScale().x;
+  h.KeyDown(KeyCode::W);
+  h.KeyUp(KeyCode::W);
+  EXPECT_NEAR(copy->LocalScale().x, sx + 0.1f, 1e-4);
+  EXPECT_NEAR(copy->LocalScale().y, sx + 0.1f, 1e-4);
+  h.KeyDown(KeyCode::A);
+  h.KeyUp(KeyCode::A);
+  EXPECT_NEAR(copy->LocalEulerAngles().z, 10, 1e-3);
+  for (int i = 0; i < 30; ++i) h.KeyDown(KeyCode::S);
+  h.KeyUp(KeyCode::S);
+  EXPECT_NEAR(copy->LocalScale().x, 0.3f, 1e-4) << "no smaller than scaleMin";
+  h.Tap(kAside);
+  h.Seconds(0.4);
+  ASSERT_EQ(Pieces().size(), 1u);
+  const Vec3 placed = Pieces()[0]->GetTransform()->LocalScale();
+  h.KeyDown(KeyCode::W);
+  h.KeyUp(KeyCode::W);
+  EXPECT_EQ(Pieces()[0]->GetTransform()->LocalScale().x, placed.x) << "a placed piece ignores the keys";
+}
+
 TEST_F(BuildingTest, TheTrashCanTakesTheCopyAndTheHiddenPieceAndNothingMoreAfterwards) {
   Start();
   Place("qiang", 300);
