@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "src/core/Globe.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/interaction/RotateBtn.h"
 #include "src/interaction/TriggerActivation.h"
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
@@ -101,11 +102,15 @@ TEST_F(BuildingTest, APieceLetGoInTheAirVanishesWithItsSparkleAndSound) {
   ASSERT_TRUE(Copy());
   EXPECT_FALSE(Copy()->isFirm);
   EXPECT_NEAR(Alpha(Copy()->GetObject()), 0.4f, 1e-4) << "a loose copy shows faded";
+  EXPECT_NEAR(Alpha(arm->scaleSlider->GetObject()), 0, 1e-4) << "no controls while it follows the finger";
   EXPECT_EQ(Heard("daojuchuxian"), 0);
   h.Release();
   h.Frame();
   EXPECT_EQ(Heard("daojuchuxian"), 1);
   EXPECT_EQ(Objects("Star(Clone)"), 1) << "the sparkle where the piece was";
+  SceneObject* roof = h.FindAny("Canvas/factoryArea/wuding");
+  ASSERT_TRUE(roof);
+  EXPECT_FALSE(roof->GetComponent<Collider2D>()->Enabled()) << "a vanishing piece touches nothing";
   EXPECT_FALSE(arm->isActive);
   h.Seconds(1.1);
   EXPECT_EQ(Objects("wuding"), 0) << "gone after its shrink";
@@ -149,6 +154,7 @@ TEST_F(BuildingTest, PiecesOnTheGroundStayAndTheSixthBringsTheNextButtonThatSave
   // Finish: the building saved at once, effect 0 and "ok", level 4 due, the map a second later.
   Audio::Silent()->ClearEvents();
   ASSERT_TRUE(h.Tap("Canvas/nextBtn"));
+  EXPECT_TRUE(h.FindAny("Canvas/BigSuccess1(Clone)")) << "effect 0 of the story list";
   EXPECT_EQ(Heard("ok"), 1);
   EXPECT_EQ(Globe::LV_Num, 4);
   const std::string saved = KeyValueStore::GetString("Puzzle");
@@ -227,6 +233,8 @@ TEST_F(BuildingTest, TwoScaleStepsFromTheMiddleGiveOnePointFourNineAndTheKnobSet
   ASSERT_TRUE(arm->isActive);
   h.Seconds(0.3);
   EXPECT_NEAR(arm->scaleSlider->Value(), 0.5f, 1e-5);
+  EXPECT_NEAR(Alpha(arm->scaleSlider->GetObject()), 1, 1e-4) << "the controls fade in once the piece is let go";
+  EXPECT_NEAR(Alpha(arm->rotateBtn->GetObject()), 1, 1e-4);
   const int boings = Heard("doudou");
   ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/scaleAddBtn"));
   ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/scaleAddBtn"));
@@ -258,6 +266,59 @@ TEST_F(BuildingTest, TwoScaleStepsFromTheMiddleGiveOnePointFourNineAndTheKnobSet
   h.Tap(kAside);
   h.Frame();
   EXPECT_NEAR(Pieces()[0]->GetTransform()->EulerAngles().z, 340, 1e-2);
+}
+
+TEST_F(BuildingTest, APieceLeftOnTheArmIsCarriedOnByItsHandAndPutDownWhereItIsLeft) {
+  Start();
+  Pull("qiang", {300, 110});
+  ASSERT_TRUE(arm->isActive);
+  h.Seconds(0.3);
+  const Vec3 was = Copy()->GetTransform()->Position();
+  // Pressed on the piece, the hand carries it along the ground; the controls hide meanwhile.
+  const int clicks = Heard("click_btn");
+  h.Press(h.ScreenPointOf("Canvas/OperatingArm/hand") + Vec2{0, -20});
+  EXPECT_EQ(Heard("click_btn"), clicks + 1);
+  h.DragTo(h.ScreenPointOf("Canvas/OperatingArm/hand") + Vec2{150, -20}, 10);
+  h.Seconds(0.3);
+  EXPECT_NEAR(Alpha(arm->scaleSlider->GetObject()), 0, 1e-4);
+  h.Release();
+  h.Seconds(0.3);
+  ASSERT_TRUE(arm->isActive) << "still on the ground: the edit stays open";
+  EXPECT_NEAR(Alpha(arm->scaleSlider->GetObject()), 1, 1e-4);
+  EXPECT_FALSE(h.FindAny("Canvas/factoryArea/qiang")->ActiveSelf()) << "the piece waits hidden";
+  h.Tap(kAside);
+  h.Seconds(0.4);
+  ASSERT_EQ(Pieces().size(), 1u);
+  const Vec3 now = Pieces()[0]->GetTransform()->Position();
+  EXPECT_GT(now.x - was.x, 1.0f) << "about 150 canvas units to the right";
+  EXPECT_NEAR(now.y, was.y, 1e-3);
+}
+
+// The test keys work on the arm's copy only, one step a frame while held.
+TEST_F(BuildingTest, TestKeysSizeAndTurnOnlyTheCopyOnTheArm) {
+  Start();
+  Pull("qiang", {300, 110});
+  ASSERT_TRUE(arm->isActive);
+  h.Seconds(0.3);
+  Transform* copy = Copy()->GetTransform();
+  const float sx = copy->LocalScale().x;
+  h.KeyDown(KeyCode::W);
+  h.KeyUp(KeyCode::W);
+  EXPECT_NEAR(copy->LocalScale().x, sx + 0.1f, 1e-4);
+  EXPECT_NEAR(copy->LocalScale().y, sx + 0.1f, 1e-4);
+  h.KeyDown(KeyCode::A);
+  h.KeyUp(KeyCode::A);
+  EXPECT_NEAR(copy->LocalEulerAngles().z, 10, 1e-3);
+  for (int i = 0; i < 30; ++i) h.KeyDown(KeyCode::S);
+  h.KeyUp(KeyCode::S);
+  EXPECT_NEAR(copy->LocalScale().x, 0.3f, 1e-4) << "no smaller than scaleMin";
+  h.Tap(kAside);
+  h.Seconds(0.4);
+  ASSERT_EQ(Pieces().size(), 1u);
+  const Vec3 placed = Pieces()[0]->GetTransform()->LocalScale();
+  h.KeyDown(KeyCode::W);
+  h.KeyUp(KeyCode::W);
+  EXPECT_EQ(Pieces()[0]->GetTransform()->LocalScale().x, placed.x) << "a placed piece ignores the keys";
 }
 
 TEST_F(BuildingTest, TheTrashCanTakesTheCopyAndTheHiddenPieceAndNothingMoreAfterwards) {

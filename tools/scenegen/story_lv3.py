@@ -41,14 +41,15 @@ def piece_template(key, w, h, outline):
 def palette(ids):
     cells = []
     for i, (key, w, h, _, _, words) in enumerate(PIECES):
-        k = min(1.0, 110.0 / max(w, h))
+        k = min(1.0, 100.0 / max(w, h))
         picture = obj(ids, "Picture", at(0, 8, round(w * k), round(h * k)), [image("Art/Lv3/" + key, ray=False)])
-        name = obj(ids, "Label", at(0, -58, 140, 26), [text(words, 22)])
+        name = obj(ids, "Label", at(0, -56, 126, 26), [text(words, 22)])
         cells.append(obj(ids, key, {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -CELL / 2 - CELL * i],
-                                    "size": [150, 130]},
+                                    "size": [130, 130]},
                          [image("Art/panel", [1, 1, 1, 0.9]), {"PuzzleItemCreater": {"prefab": {"asset": "Lv3/" + key}}}],
                          [picture, name]))
-    # The content's own picture takes the drags between the cells, so the list scrolls there.
+    # The content's own picture takes the drags beside and between the cells, so the list scrolls there
+    # (a swipe on a cell pulls its piece out).
     content = obj(ids, "Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, CELL * len(PIECES)]},
                   [image(None, [1, 1, 1, 0.01])], cells)
     view = obj(ids, "Viewport", full(), [image(None, [1, 1, 1, 0.01]), {"RectMask": {}}], [content])

@@ -57,8 +57,6 @@ void OperatingArmCtrl::PickUp(SceneObject* item) {
   copyGO->GetTransform()->SetPosition(from->Position());
   copyGO->GetTransform()->SetLocalScale(from->LocalScale());
   copy->isActive = true;
-  // Presses on the copy reach the hand under it.
-  copyGO->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
   lastMousePos = PointerWorldNow();
   isActive = true;
   DragInit();

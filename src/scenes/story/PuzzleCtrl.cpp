@@ -6,9 +6,7 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/MyPlaySound.h"

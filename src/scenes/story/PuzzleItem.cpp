@@ -15,7 +15,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/ParticleManager.h"
 #include "src/core/presentation/ViewItemDisplay.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 
 namespace {
@@ -107,13 +107,14 @@ void PuzzleItem::ChangeDisplay(bool firm) {
 
 void PuzzleItem::DeleteSelf() {
   if (IsRemoved()) return;
-  if (auto* c = GetObject()->GetComponent<PolygonCollider>()) c->SetEnabled(false);
   GetObject()->GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
   auto* display = GetObject()->AddComponent<ViewItemDisplay>();
   display->HideAtStart = false;
   viewItemDisplay.Reset(display);
   display->ShowImmediately();
   display->Hide();
+  // After the show, which switches the colliders under it on: a vanishing piece touches nothing.
+  if (auto* c = GetObject()->GetComponent<PolygonCollider>()) c->SetEnabled(false);
   Destroy(GetObject(), 1);
   ParticleManager::Instance()->Show(GetTransform()->Position(), "Star", GetTransform()->Parent());
   MyPlaySound::Play("daojuchuxian");
@@ -157,8 +158,18 @@ void PuzzleItem::CheckAllItem() {
 }
 
 void PuzzleItem::OnPress(PointerEventData&) {
-  if (isActive || IsRemoved()) return;
-  if (PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get()) ctrl->OperateStart(GetObject());
+  if (IsRemoved()) return;
+  PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get();
+  if (!ctrl) return;
+  if (!isActive) {
+    ctrl->OperateStart(GetObject());
+    return;
+  }
+  // The working copy covers the middle of the arm's hand: a press on it takes the hand.
+  if (OperatingArmCtrl* arm = ctrl->operatingArmCtrl.Get()) {
+    MyPlaySound::Play("click_btn");
+    arm->ClickHand();
+  }
 }
 
 void PuzzleItem::OnContactEnter(Collider2D* other) {
