@@ -299,7 +299,12 @@ void Painter::DrawQuad(const Texture* texture, const QuadCorners& q, Rect uv, Co
   const auto& m = view_.m;
   const Lanes4 sx = m[0][0] * x + m[0][1] * y + m[0][2] * z + m[0][3];
   const Lanes4 sy = static_cast<float>(height_) - (m[1][0] * x + m[1][1] * y + m[1][2] * z + m[1][3]);
-  uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+  if (std::memcmp(&color, &byteColor_, sizeof color) != 0) {
+    byteColor_ = color;
+    colorBytes_[0] = ToByte(color.r), colorBytes_[1] = ToByte(color.g);
+    colorBytes_[2] = ToByte(color.b), colorBytes_[3] = ToByte(color.a);
+  }
+  const uint8_t r = colorBytes_[0], g = colorBytes_[1], b = colorBytes_[2], a = colorBytes_[3];
   const float t0 = 1.0f - v0, t1 = 1.0f - v1;
   const DeviceVertex c0{sx[0], sy[0], r, g, b, a, u0, t0};
   const DeviceVertex c1{sx[1], sy[1], r, g, b, a, u0, t1};

@@ -88,6 +88,9 @@ class Painter : public RenderContext {
   std::vector<PlacedGlyph> glyphs_;
   int drawCalls_ = 0;
   int triangles_ = 0;
+  // The last colour made into bytes, compared by bits: most quads in a row share one.
+  Color byteColor_{-1, -1, -1, -1};
+  uint8_t colorBytes_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace engine

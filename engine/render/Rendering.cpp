@@ -74,12 +74,9 @@ Rendering::DeviceFactory& Factory() {
 
 Rendering::State& S() { return Runtime::Current().Service<Rendering::State>(); }
 
-Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
-  const std::type_info* type = &typeid(*c);
+Rendering::State::Kind KindOfSlow(Rendering::State& s, Component* c, const std::type_info* type) {
   Rendering::State::Kind draws;
-  if (type == s.lastTypes[0]) {
-    draws = s.lastAnswers[0];
-  } else if (type == s.lastTypes[1]) {
+  if (type == s.lastTypes[1]) {
     draws = s.lastAnswers[1];
     std::swap(s.lastTypes[0], s.lastTypes[1]);
     std::swap(s.lastAnswers[0], s.lastAnswers[1]);
@@ -99,6 +96,11 @@ Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
     s.lastAnswers[0] = draws;
   }
   return draws;
+}
+
+inline Rendering::State::Kind KindOf(Rendering::State& s, Component* c) {
+  const std::type_info* type = &typeid(*c);
+  return type == s.lastTypes[0] ? s.lastAnswers[0] : KindOfSlow(s, c, type);
 }
 
 // A plain sprite renderer's quad as SpriteRenderer::Draw and Painter::DrawSprite take it at draw time;
@@ -143,14 +145,13 @@ void CollectRenderers(Rendering::State& s, SceneObject* o, std::vector<DrawItem>
         AddQuad(s, r);
       else
         s.quadOf.push_back(-1);
-      DrawItem it;
+      DrawItem& it = out.emplace_back();
       it.world = true;
       it.objectLayer = o->Layer();
       it.sortingLayer = r->sortingLayer;
       it.sortingOrder = r->sortingOrder;
       it.sequence = seq++;
       it.payload = r;
-      out.push_back(it);
     }
   }
   for (auto& ch : o->Children()) CollectRenderers(s, ch.get(), out, seq);
@@ -367,19 +368,22 @@ bool Rendering::DrawFrame() {
   for (Scene* scene : {Scenes::ActiveScene(), Scenes::PersistentScene()}) {
     if (!scene) continue;
     const auto& roots = scene->Roots();
-    // Each root is three reads deep to its first component (object, component list, component):
-    // each is fetched a few roots ahead of its turn.
+    // Each root is three reads deep to its renderer (object, component list, component), and the
+    // object spans a few lines: each read is fetched far enough ahead that its turn does not wait.
     size_t n = roots.size();
+    auto fetchLines = [](const void* p, int lines) {
+      for (int l = 0; l < lines; ++l) __builtin_prefetch(static_cast<const char*>(p) + 64 * l);
+    };
     for (size_t i = 0; i < n; ++i) {
-      if (i + 6 < n) __builtin_prefetch(roots[i + 6].get());
-      if (i + 3 < n) __builtin_prefetch(roots[i + 3]->Components().data());
-      if (i + 2 < n) {
+      if (i + 8 < n) fetchLines(roots[i + 8].get(), 4);
+      if (i + 4 < n) {
+        const SceneObject* ahead = roots[i + 4].get();
+        __builtin_prefetch(ahead->Components().data());
         // The world matrix, for the quad of a sprite.
-        const char* t = reinterpret_cast<const char*>(roots[i + 2]->GetTransform());
-        __builtin_prefetch(t + 64);
-        __builtin_prefetch(t + 128);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead->GetTransform()) + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead->GetTransform()) + 128);
       }
-      if (i + 1 < n && roots[i + 1]->Components().size() > 1) __builtin_prefetch(roots[i + 1]->Components()[1].get());
+      if (i + 2 < n && roots[i + 2]->Components().size() > 1) fetchLines(roots[i + 2]->Components()[1].get(), 2);
       CollectRenderers(s, roots[i].get(), s.items, seq);
     }
   }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <functional>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -66,6 +71,95 @@ SceneObject* OpenList(PlayHarness& h) {
   return nullptr;
 }
 
+// The plug-in calls and server requests of a run, phase by phase, in a form that reads like the
+// fixture files: "call Method(argument)" in order, then "send METHOD target field=value ...". Addresses of
+// the fake server read "{server}"; the device id the shell makes once reads "{mac_ip}".
+class Transcript {
+ public:
+  Transcript(fakestudio::FakeStudioServer& server) : server_(server) {}
+  // Closes the phase that ran since the last mark.
+  void Mark(const std::string& phase) {
+    lines_.push_back("== " + phase);
+    const auto& calls = DesktopPlugin::Get().Calls();
+    for (; pluginSeen_ < calls.size(); ++pluginSeen_) {
+      const auto& c = calls[pluginSeen_];
+      lines_.push_back("call " + c.method + (c.argument ? "(" + Clean(*c.argument) + ")" : ""));
+    }
+    // Requests sent in the same frame (a list with its report, an advert with the app list) reach
+    // the server in any order: a phase's requests are listed sorted. Pictures are left out: which
+    // ones a phase fetches follows the tiles' random picks and what the cache already holds (their
+    // order and failures are the lists' own tests).
+    const auto requests = server_.Requests();
+    std::vector<std::string> sent;
+    for (; serverSeen_ < requests.size(); ++serverSeen_) {
+      const auto& r = requests[serverSeen_];
+      if (r.method == "GET" && r.path.rfind("/img/", 0) == 0) continue;
+      std::string line = "send " + r.method + " " + Clean(r.Target());
+      for (auto& [k, v] : r.form) line += " " + k + "=" + (k == "mac_ip" && !v.empty() ? MacIp(v) : Clean(v));
+      sent.push_back(line);
+    }
+    std::sort(sent.begin(), sent.end());
+    lines_.insert(lines_.end(), sent.begin(), sent.end());
+  }
+  // A new engine (a later start) records its plug-in calls from zero.
+  void EngineRestarted() { pluginSeen_ = 0; }
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // Lines that differ within a run: one device id throughout.
+  bool MacIpSteady() const { return macIps_ <= 1; }
+
+ private:
+  std::string Clean(std::string s) const {
+    const std::string base = server_.BaseUrl();
+    for (size_t at; (at = s.find(base)) != std::string::npos;) s.replace(at, base.size(), "{server}");
+    return s;
+  }
+  std::string MacIp(const std::string& v) {
+    if (v != macIp_) {
+      macIp_ = v;
+      ++macIps_;
+    }
+    return "{mac_ip}";
+  }
+  fakestudio::FakeStudioServer& server_;
+  std::vector<std::string> lines_;
+  size_t pluginSeen_ = 0, serverSeen_ = 0;
+  std::string macIp_;
+  int macIps_ = 0;
+};
+
+// The fixture of a row: its lines without comments ("#") and blank lines.
+std::vector<std::string> ReadFixture(const std::string& path, bool* found) {
+  std::ifstream in(path);
+  *found = static_cast<bool>(in);
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    out.push_back(line);
+  }
+  return out;
+}
+
+// Empty when they agree; else the first differing line with a little context on both sides.
+std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& got) {
+  size_t i = 0;
+  while (i < expected.size() && i < got.size() && expected[i] == got[i]) ++i;
+  if (i == expected.size() && i == got.size()) return "";
+  std::ostringstream o;
+  o << "first difference at line " << i + 1 << " (of " << expected.size() << " expected, " << got.size() << " got)\n";
+  std::string phase;
+  for (size_t k = 0; k < i && k < got.size(); ++k)
+    if (got[k].rfind("== ", 0) == 0) phase = got[k];
+  if (!phase.empty()) o << "  in phase " << phase.substr(3) << "\n";
+  o << "  expected: " << (i < expected.size() ? expected[i] : "(end)") << "\n";
+  o << "  got:      " << (i < got.size() ? got[i] : "(end)") << "\n";
+  o << "  got from there:\n";
+  for (size_t k = i; k < got.size() && k < i + 8; ++k) o << "    " << got[k] << "\n";
+  o << "  expected from there:\n";
+  for (size_t k = i; k < expected.size() && k < i + 8; ++k) o << "    " << expected[k] << "\n";
+  return o.str();
+}
+
 class Editions : public ::testing::TestWithParam<Row> {
  protected:
   void SetUp() override {
@@ -82,7 +176,34 @@ class Editions : public ::testing::TestWithParam<Row> {
   }
   void TearDown() override { server.Stop(); }
   bool ToScene(const std::string& name) {
-    return FramesUntil(h, [&] { return Scenes::ActiveSceneName() == name && !Loading(); }, 20);
+    return Until([&] { return Scenes::ActiveSceneName() == name && !Loading(); }, 20);
+  }
+  // With settle set, every reply of the fake server is in before the next frame, as if the server
+  // answered at once: the run's order of events, and its random picks, no longer follow the wall
+  // clock. Off for hostile servers, whose hangs must be met by the frame loop.
+  void Settle() {
+    if (!settle) return;
+    const auto since = std::chrono::steady_clock::now();
+    while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(2)) {
+      PollHttp();
+      if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
+  void Seconds(double seconds) {
+    const int n = static_cast<int>(std::ceil(seconds / Harness::kStep - 1e-9));
+    for (int i = 0; i < n; ++i) {
+      Settle();
+      h.Frame();
+    }
+  }
+  bool Until(const std::function<bool()>& condition, double seconds) {
+    const int n = static_cast<int>(std::ceil(seconds / Harness::kStep - 1e-9));
+    for (int i = 0; i < n; ++i) {
+      if (condition()) return true;
+      Settle();
+      h.Frame();
+    }
+    return condition();
   }
   // Hostile replies: links the plug-in must never get, pictures that are no pictures or no
   // addresses, failing and hanging servers.
@@ -100,7 +221,17 @@ class Editions : public ::testing::TestWithParam<Row> {
                       "200", {{"com.bad1", "2", "Bad 1", "file:///etc/passwd", "javascript:alert(1)", "c1"},
                               {"com.bad2", "1", "Bad 2", server.BaseUrl() + "/img/page.html", "https://evil.example/a b", "c2"},
                               {"com.bad3", "1", "Bad 3", server.BaseUrl() + "/img/huge.png", "intent://x#Intent;end", "c3"}})));
-    server.Script("POST", "/v1/api/advert", fakestudio::Reply::Hang(3));
+    // The studio's advert: a real picture, so it shows and its picture is tapped, with a hostile
+    // app; the store-code report hangs and the AdvertSuccess report fails.
+    fakestudio::Advert advert;
+    advert.landscape = advert.portrait = server.BaseUrl() + "/img/landscape.png";
+    advert.bag = "javascript:alert(1)";
+    advert.iosId = "2";
+    advert.advertId = "666";
+    server.Script("POST", "/v1/api/advert", fakestudio::Reply::Json(fakestudio::AdvertBody("200", advert)));
+    server.Script("POST", "/v1/api/checkCode", fakestudio::Reply::Hang(3));
+    server.Script("POST", "/v1/api/AdvertSuccess", fakestudio::Reply::Status(500));
+    tapAdvert = true;
   }
   static bool HostileLinkReachedThePlugin() {
     for (auto& c : DesktopPlugin::Get().Calls())
@@ -113,6 +244,9 @@ class Editions : public ::testing::TestWithParam<Row> {
 
   fakestudio::FakeStudioServer server;
   PlayHarness h;
+  Transcript transcript{server};
+  bool settle = false;
+  bool tapAdvert = false;  // the parent taps the studio's advert before closing it
 };
 
 class HostileEditions : public Editions {};
@@ -123,21 +257,26 @@ void Editions::Play(const Row& r) {
   StoreParameters(r.exit == Exit::Overseas);
   ASSERT_TRUE(Scenes::LoadBuildList());
   ASSERT_TRUE(h.LoadSceneText("Start", StartScene(r.fields)));
-  h.Seconds(1);
+  Seconds(1);
   PassConsent(h);
-  h.Seconds(3);
+  Seconds(3);
   MyADManager* m = MyADManager::Instance();
   ASSERT_TRUE(m);
 
   // The studio's own interstitial of the overseas Honor edition may come up: the parent closes it.
   auto closeStudioInterstitial = [&] {
     if (DHInterAD* ad = DHInterAD::Instance(); ad && ad->IsShowing()) {
-      h.Seconds(1);
+      Seconds(1);
+      if (tapAdvert) {
+        EXPECT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Picture"));
+        Seconds(0.5);
+      }
       EXPECT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Close"));
-      h.Seconds(1);
+      Seconds(1);
     }
   };
   closeStudioInterstitial();
+  transcript.Mark("start, fresh store");
 
   // The overseas privacy-text button only in the overseas editions.
   EXPECT_EQ(Shown(h, "Canvas/Detail/group_1_Fade/PrivacyTextBtn"),
@@ -147,7 +286,7 @@ void Editions::Play(const Row& r) {
   const size_t opened = Device::OpenedURLs().size();
   const int moreGameCalls = DesktopPlugin::Get().CountCalls("MoreGameBtnClick");
   ASSERT_TRUE(h.Tap("ShellButtons/MoreGameBtn"));
-  h.Seconds(1);
+  Seconds(1);
   if (m->aDType == ADType::Tencent || m->aDType == ADType::All) {
     ASSERT_EQ(Device::OpenedURLs().size(), opened + 1);
     EXPECT_EQ(Device::OpenedURLs().back().rfind("market://search?q=pub%3A", 0), 0u);
@@ -156,99 +295,114 @@ void Editions::Play(const Row& r) {
   } else {
     SceneObject* list = OpenList(h);
     ASSERT_TRUE(list) << "no more-games list";
-    h.Seconds(1);
+    Seconds(1);
     const std::string canvas = list->GetTransform()->Parent()->Parent()->GetObject()->Name();
     ASSERT_TRUE(h.Tap(canvas + "/MoreGameViewSlot/" + list->Name() + "/Panel/Back"));
-    h.Seconds(1.5);
+    Seconds(1.5);
     EXPECT_FALSE(OpenList(h));
   }
+  transcript.Mark("more games and back");
 
   // The map, and the level of its second button.
   ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
   ASSERT_TRUE(ToScene("Map"));
-  h.Seconds(1.2);
+  Seconds(1.2);
+  transcript.Mark("map");
   ASSERT_TRUE(h.Tap("Canvas/MapZoom/Scroll/Content/1"));
   ASSERT_TRUE(ToScene("Level2"));
-  h.Seconds(1.2);
+  Seconds(1.2);
   closeStudioInterstitial();
+  transcript.Mark("level");
 
   // The level's slide show skipped, one video unlock, then the level to its victory view and the map.
-  ASSERT_TRUE(FramesUntil(h, [&] { return Shown(h, "Canvas/Projector/Skip"); }, 3));
-  h.Seconds(1);
+  ASSERT_TRUE(Until([&] { return Shown(h, "Canvas/Projector/Skip"); }, 3));
+  Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
-  h.Seconds(5.2);
+  Seconds(5.2);
   closeStudioInterstitial();
   // The sticker and its type mate open.
   m = MyADManager::Instance();
-  if (!m->IsRewardStandBY) m->RewardSuccess("");
+  // The editions that never started the plug-in's ad networks in this run (the overseas ones whose
+  // consent came after start-up) get their video ready from the plug-in now.
+  if (!m->IsRewardStandBY) {
+    DesktopPlugin::Get().Send({"RewardSuccess", ""});
+    h.Frames(2);
+  }
   auto* sticker = h.Find("Canvas/ShellPack/Sticker1")->GetComponent<RewardBtn>();
   ASSERT_TRUE(sticker);
   ASSERT_TRUE(sticker->btnEntity) << "no lock on the sticker";
   ASSERT_TRUE(h.Tap("Canvas/ShellPack/Sticker1/RewardAdBtnPrefab"));
-  h.Seconds(2);
+  Seconds(2);
   EXPECT_TRUE(sticker->isFinish);
   EXPECT_FALSE(h.Find("Canvas/ShellPack/Sticker2")->GetComponent<RewardBtn>()->btnEntity);
   h.KeyPress(KeyCode::Escape);  // the level's back key leads nowhere
   EXPECT_FALSE(ExitWithRecommendedGame::Instance() && ExitWithRecommendedGame::Instance()->isShowing());
+  transcript.Mark("slide show skipped, one video unlock");
 
   for (const char* item : {"Ball", "Duck", "Blocks"}) DragOnto(h, item, "ToyBox");
-  h.Seconds(1.5);
+  Seconds(1.5);
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Shutter"));
-  h.Seconds(1);
+  Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/Preview/Save"));
-  h.Seconds(1);
+  Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
-  h.Seconds(1.5);
+  Seconds(1.5);
   ASSERT_TRUE(h.Find("Canvas/Victory")->GetComponent<ViewDisplay>()->isShowing());
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
   ASSERT_TRUE(ToScene("Map"));
-  h.Seconds(1.2);
+  Seconds(1.2);
   closeStudioInterstitial();
+  transcript.Mark("level to its victory, the map");
 
   // The back key's exit, and back.
-  DesktopPlugin::Get().ClearCalls();
+  auto calls = [](const char* method) { return DesktopPlugin::Get().CountCalls(method); };
+  const int exitGame = calls("ExitGame"), vivoExit = calls("onVivoExitDialog"), common = calls("ShowCommon"),
+            showExit = calls("ShowExit");
   h.KeyPress(KeyCode::Escape);
-  h.Seconds(0.5);
+  Seconds(0.5);
   switch (r.exit) {
     case Exit::PluginExitGame:
-      EXPECT_EQ(DesktopPlugin::Get().CountCalls("ExitGame"), 1);
+      EXPECT_EQ(calls("ExitGame"), exitGame + 1);
       break;
     case Exit::VivoStore:
-      EXPECT_EQ(DesktopPlugin::Get().CountCalls("onVivoExitDialog"), 1);
+      EXPECT_EQ(calls("onVivoExitDialog"), vivoExit + 1);
       break;
     case Exit::FirstCommon:
-      EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowCommon"), 1);
+      EXPECT_EQ(calls("ShowCommon"), common + 1);
       h.KeyPress(KeyCode::Escape);
-      EXPECT_EQ(DesktopPlugin::Get().CountCalls("ShowExit"), 1);
+      EXPECT_EQ(calls("ShowExit"), showExit + 1);
       break;
     case Exit::Domestic: {
       ASSERT_TRUE(ExitWithRecommendedGame::Instance()->isShowing());
-      h.Seconds(1);
+      Seconds(1);
       ASSERT_TRUE(h.Tap("Canvas_Start_Honor/ExitWithRecommendedGame/Panel/Back"));
-      h.Seconds(1);
+      Seconds(1);
       EXPECT_FALSE(ExitWithRecommendedGame::Instance()->isShowing());
       break;
     }
     case Exit::Overseas: {
       ASSERT_TRUE(ExitWithRecommendedGame_HonorOverseas::Instance()->isShowing());
-      h.Seconds(1);
+      Seconds(1);
       ASSERT_TRUE(h.Tap("Canvas_Start_Honor_overseas/ExitWithRecommendedGame_HonorOverseas/Panel/Back"));
-      h.Seconds(1);
+      Seconds(1);
       EXPECT_FALSE(ExitWithRecommendedGame_HonorOverseas::Instance()->isShowing());
       break;
     }
   }
   EXPECT_FALSE(Device::QuitRequested());
+  transcript.Mark("back key's exit and back");
 
   // A later start over the same store: no consent page, and the run's unlocks are gone.
   h.Restart();
+  transcript.EngineRestarted();
   NetSettings::Get().appListServer = server.BaseUrl();
   NetSettings::Get().adApiServer = server.BaseUrl();
+  StoreParameters(r.exit == Exit::Overseas);
   ASSERT_TRUE(Scenes::LoadBuildList());
   ASSERT_TRUE(h.LoadSceneText("Start", StartScene(r.fields)));
-  h.Seconds(1);
+  Seconds(1);
   EXPECT_FALSE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page"));
-  h.Seconds(3);
+  Seconds(3);
   ASSERT_TRUE(MyADManager::Instance());
   EXPECT_TRUE(RewardBtn::usedKeyList.empty());
   // Nothing left in flight (requests run on the wall clock).
@@ -258,11 +412,28 @@ void Editions::Play(const Row& r) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_EQ(Http::PendingCount(), 0);
+  EXPECT_EQ(DesktopPlugin::Get().PendingAnswers(), 0u);
+  transcript.Mark("later start");
+  EXPECT_TRUE(transcript.MacIpSteady()) << "the device id changed within the run";
 }
 
+// The calls and requests of the run match the row's file, written and checked by hand: a
+// mismatch is a fault in the code or in the file, never mended by rewriting the file from a run.
 TEST_P(Editions, StartMoreGamesMapLevelUnlockVictoryAndExit) {
+  settle = true;
   Play(GetParam());
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << (h.Logs().ErrorCount() ? h.Logs().Errors().front() : "");
+  const std::string file =
+      std::string(PLAYBOX_TEST_FIXTURES) + "/publishing/editions/" + GetParam().name + ".txt";
+  bool found = false;
+  const auto expected = ReadFixture(file, &found);
+  if (!found) {
+    std::string all;
+    for (auto& l : transcript.Lines()) all += l + "\n";
+    FAIL() << "no fixture " << file << "; the run sent:\n" << all;
+  }
+  const std::string diff = FirstDifference(expected, transcript.Lines());
+  EXPECT_TRUE(diff.empty()) << file << ": " << diff;
 }
 
 // With hostile replies the run still completes and no hostile link reaches the plug-in, tiles
@@ -273,6 +444,10 @@ TEST_P(HostileEditions, TheRunCompletesAndNoHostileLinkLeaves) {
   for (auto* tile : FindComponents<RecommendedGameDisplayItem>(true)) tile->Click();
   h.Seconds(1);
   EXPECT_FALSE(HostileLinkReachedThePlugin());
+  // The studio's advert came up with its hostile app and was tapped: reported, not opened.
+  if (GetParam().exit == Exit::Overseas) {
+    EXPECT_FALSE(server.RequestsTo("/v1/api/Click").empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileEditions,

@@ -243,7 +243,15 @@ TEST_F(SpaTest, TheWholeSpaFromTheIntroductionToTheMap) {
 
   // Finish: the click before effect 0 and "ok", level 6 due, the map a second later.
   Audio::Silent()->ClearEvents();
+  auto celebrations = [&] {
+    Transform* canvas = h.FindAny("Canvas")->GetTransform();
+    int n = 0;
+    for (int i = 0; i < canvas->ChildCount(); ++i) n += canvas->GetChild(i)->Name() == "BigSuccess1(Clone)";
+    return n;
+  };
+  const int before = celebrations();
   ASSERT_TRUE(h.Tap("Canvas/xiayiguan"));
+  EXPECT_EQ(celebrations(), before + 1) << "effect 0, the level's celebration";
   const std::vector<std::string> heard = Audio::Silent()->PlayedNames();
   const auto click = std::find(heard.begin(), heard.end(), "click_btn");
   ASSERT_NE(click, heard.end());
@@ -253,6 +261,36 @@ TEST_F(SpaTest, TheWholeSpaFromTheIntroductionToTheMap) {
   EXPECT_EQ(Scenes::ActiveSceneName(), "LV5");
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// Whatever the draw, the recipe holds three different flowers of the first five, in ascending order,
+// and only the first of them can be carried.
+TEST_F(SpaTest, EveryRecipeHoldsThreeDifferentFlowersAndArmsTheFirst) {
+  auto* recipe = At("xiangxuntanchukuang/kuang")->GetComponent<KuangRand>();
+  bool seen[6] = {};
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    for (int n = 1; n <= 5; ++n) {
+      SetActive(At("xiangxuntanchukuang/kuang/" + std::to_string(n)), false);
+      At("xiangxuntanchukuang/hua/" + std::to_string(n))->GetComponent<DragImage_lv5>()->SetEnabled(false);
+    }
+    Random::Seed(seed);
+    recipe->ShowRand();
+    ASSERT_LT(lv->num1, lv->num2);
+    ASSERT_LT(lv->num2, lv->num3);
+    ASSERT_GE(lv->num1, 1);
+    ASSERT_LE(lv->num3, 5);
+    int shown = 0;
+    for (int n = 1; n <= 5; ++n) {
+      const bool drawn = n == lv->num1 || n == lv->num2 || n == lv->num3;
+      shown += At("xiangxuntanchukuang/kuang/" + std::to_string(n))->ActiveSelf();
+      EXPECT_EQ(At("xiangxuntanchukuang/kuang/" + std::to_string(n))->ActiveSelf(), drawn) << n;
+      EXPECT_EQ(At("xiangxuntanchukuang/hua/" + std::to_string(n))->GetComponent<DragImage_lv5>()->Enabled(), n == lv->num1);
+      seen[n] = seen[n] || drawn;
+    }
+    EXPECT_EQ(shown, 3);
+  }
+  for (int n = 1; n <= 5; ++n) EXPECT_TRUE(seen[n]) << "flower " << n << " is never drawn";
 }
 
 // The towel only dries her after the bath oil was rinsed; rubbing in passes adds up to 2 s.
@@ -278,6 +316,12 @@ TEST_F(SpaTest, TheTowelAddsUpItsPassesToTwoSeconds) {
     h.Release();
     h.Seconds(0.2);
   }
+  // Let go on the spot: the rubbing stops there too.
+  ASSERT_TRUE(h.Press(ToolPath("maojin")));
+  ASSERT_TRUE(h.DragTo("Canvas/fangjian/gongzhu/shenti_drop", 6));
+  h.Release();
+  h.Seconds(0.3);
+  EXPECT_FALSE(spot->isTime);
   EXPECT_GT(spot->time, 1.5f);
   EXPECT_LT(spot->time, 2.f);
   EXPECT_TRUE(Tool("maojin")->Enabled());
@@ -361,6 +405,30 @@ TEST_F(SpaTest, RubsCountPastHalfAUnitAndStopAtTheTenth) {
   ReadySpot(1);
   Rub({0.6f, 0.0f});
   EXPECT_EQ(spot->jidu_num, 2);
+}
+
+// One swab carry that leaves the spot and comes back wipes twice; the fourth wipe brings the ointment.
+TEST_F(SpaTest, ASwabPassCountsEachEntryAsAWipe) {
+  PassIntro();
+  Drag("fangdajing", "fangjian/gongzhu/doudou0_drop", 0.9);
+  Carry("Canvas/doudoutanchukuang/gongju/fencizhen", "doudoutanchukuang/doudou", 1.3);
+  auto* spot = At("doudoutanchukuang/doudou")->GetComponent<DropImage_lv5>();
+  const int wipes = Heard("shua");
+  ASSERT_TRUE(h.Press("Canvas/doudoutanchukuang/gongju/mianbang"));
+  ASSERT_TRUE(h.DragTo("Canvas/doudoutanchukuang/doudou", 6));
+  ASSERT_TRUE(h.DragTo("Canvas/doudoutanchukuang/cipo", 1));
+  h.DragTo(h.ScreenPointOf("Canvas/doudoutanchukuang/doudou") + Vec2{0, 200}, 3);
+  ASSERT_TRUE(h.DragTo("Canvas/doudoutanchukuang/doudou", 3));
+  h.Release();
+  h.Seconds(0.3);
+  EXPECT_EQ(spot->num, 2);
+  EXPECT_EQ(Heard("shua"), wipes + 2);
+  EXPECT_NEAR(AlphaOf("doudoutanchukuang/zhakai"), 0.5f, 0.01);
+  EXPECT_NEAR(At("doudoutanchukuang/gongju/yaogao")->GetTransform()->Position().x, 5, 0.01) << "still parked";
+  for (int k = 0; k < 2; ++k) Carry("Canvas/doudoutanchukuang/gongju/mianbang", "doudoutanchukuang/doudou", 0.2);
+  h.Seconds(0.6);
+  EXPECT_NEAR(At("doudoutanchukuang/gongju/yaogao")->GetTransform()->Position().x, 0, 0.01);
+  EXPECT_NEAR(At("doudoutanchukuang/gongju/mianbang")->GetTransform()->Position().x, -5, 0.01);
 }
 
 // Before the eighth stone the clock waits; the stone places close as they fill.

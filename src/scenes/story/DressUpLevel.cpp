@@ -1,5 +1,7 @@
 #include "src/scenes/story/DressUpLevel.h"
 
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "src/core/Globe.h"
 #include "src/core/MyPlaySound.h"

@@ -1,5 +1,7 @@
 #include "src/scenes/story/LV7.h"
 
+#include <string>
+
 #include "src/dressup/DressUpSystemCreate2.h"
 
 void LV7::OnCreated() { instance.Reset(this); }
