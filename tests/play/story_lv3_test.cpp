@@ -81,7 +81,7 @@ class BuildingTest : public ::testing::Test {
   }
   // Pulled onto the ground at screen x and put down with a tap beside the arm.
   void Place(const std::string& key, float x) {
-    Pull(key, {x, 110});
+    Pull(key, {x, 150});
     ASSERT_TRUE(arm->isActive) << "a piece on the ground keeps the edit open";
     h.Seconds(0.3);
     h.Tap(kAside);
@@ -229,7 +229,7 @@ TEST_F(BuildingTest, WithoutASaveKeyTheStoreIsLeftAloneAndFixedPiecesCannotBePic
 
 TEST_F(BuildingTest, TwoScaleStepsFromTheMiddleGiveOnePointFourNineAndTheKnobSetsTheTurn) {
   Start();
-  Pull("qiang", {300, 110});
+  Pull("qiang", {300, 150});
   ASSERT_TRUE(arm->isActive);
   h.Seconds(0.3);
   EXPECT_NEAR(arm->scaleSlider->Value(), 0.5f, 1e-5);
@@ -246,6 +246,13 @@ TEST_F(BuildingTest, TwoScaleStepsFromTheMiddleGiveOnePointFourNineAndTheKnobSet
   ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/rotateLeftBtn"));
   ASSERT_TRUE(h.Tap("Canvas/OperatingArm/hand/scaleSlider/rotateLeftBtn"));
   EXPECT_NEAR(arm->content->LocalEulerAngles().z, 60, 1e-3);
+  // The knob dragged round to the left of the piece: a quarter turn, whatever the buttons did.
+  const Vec2 centre = h.ScreenPointOf("Canvas/OperatingArm/hand");
+  ASSERT_TRUE(h.Press("Canvas/OperatingArm/hand/rotateBtn"));
+  h.DragTo(centre + Vec2{-150, -40}, 4);
+  h.DragTo(centre + Vec2{-150, 0}, 2);
+  h.Release();
+  EXPECT_NEAR(arm->content->LocalEulerAngles().z, 270, 2) << "a quarter turn to the left side";
   arm->RotateChange(-20);
   EXPECT_NEAR(arm->content->LocalEulerAngles().z, 340, 1e-3);
   h.Tap(kAside);
@@ -270,7 +277,7 @@ TEST_F(BuildingTest, TwoScaleStepsFromTheMiddleGiveOnePointFourNineAndTheKnobSet
 
 TEST_F(BuildingTest, APieceLeftOnTheArmIsCarriedOnByItsHandAndPutDownWhereItIsLeft) {
   Start();
-  Pull("qiang", {300, 110});
+  Pull("qiang", {300, 150});
   ASSERT_TRUE(arm->isActive);
   h.Seconds(0.3);
   const Vec3 was = Copy()->GetTransform()->Position();
@@ -297,7 +304,7 @@ TEST_F(BuildingTest, APieceLeftOnTheArmIsCarriedOnByItsHandAndPutDownWhereItIsLe
 // The test keys work on the arm's copy only, one step a frame while held.
 TEST_F(BuildingTest, TestKeysSizeAndTurnOnlyTheCopyOnTheArm) {
   Start();
-  Pull("qiang", {300, 110});
+  Pull("qiang", {300, 150});
   ASSERT_TRUE(arm->isActive);
   h.Seconds(0.3);
   Transform* copy = Copy()->GetTransform();

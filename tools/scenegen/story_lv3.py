@@ -19,7 +19,7 @@ from make_puzzle_art import PIECES  # noqa: E402
 
 TEMPLATES = os.path.join(ROOT, "assets", "resources", "Lv3")
 CELL = 150  # palette row height
-GROUND_Y = -300
+GROUND_Y = -240
 # The middle of the building area, where a tapped piece lands: on the ground.
 FACTORY = (-130, GROUND_Y + 55)
 
@@ -83,7 +83,7 @@ def arm(ids):
                                                                 "minValue": 0, "maxValue": 1, "value": 0.5}}],
                  [fill_area, handle_area, minus, plus, left, right])
     hand = obj(ids, "hand", at(0, 0, 210, 210), [image("Art/ring", [1, 1, 1, 0.55])], [content, slider])
-    knob = obj(ids, "rotateBtn", at(0, -150, 54, 54), [image("Art/clock", [1, 0.85, 0.4, 1]), cg(), {"RotateBtn": {"Center": ref(hand)}}])
+    knob = obj(ids, "rotateBtn", at(0, -120, 54, 54), [image("Art/clock", [1, 0.85, 0.4, 1]), cg(), {"RotateBtn": {"Center": ref(hand)}}])
     hand["children"].append(knob)
     center = obj(ids, "centerPos", at(FACTORY[0], 0, 10, 10))
     o = obj(ids, "OperatingArm", full(),
