@@ -18,6 +18,7 @@
 #include "src/dressup/TipQuanBtn.h"
 #include "src/interaction/ArrowOrbitBtn.h"
 #include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/StoryLevel.h"
 #include "src/scenes/story/DragImage.h"
 
 namespace {
@@ -94,14 +95,7 @@ void LV1::DecorationPlaced(SceneObject* part) {
   zhuangshi_go.Reset(part);
 }
 
-void LV1::Wire(SceneObject* o, std::function<void()> action) {
-  auto* button = o ? o->GetComponent<Button>() : nullptr;
-  if (!button) {
-    if (o) Log::Warning("LV1: no button on " + o->Name());
-    return;
-  }
-  button->onClick.AddListener(std::move(action), this);
-}
+void LV1::Wire(SceneObject* o, std::function<void()> action) { story::WireButton(this, "LV1", o, std::move(action)); }
 
 void LV1::OnFirstFrame() {
   StartRoutine(Introduction(), "Introduction");

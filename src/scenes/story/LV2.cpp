@@ -7,20 +7,14 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/ParticleManager.h"
 #include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/StoryLevel.h"
 #include "src/scenes/story/StoryDrag.h"
 
 using namespace storydrag;  // NOLINT(google-build-using-namespace)
 
 void LV2::OnCreated() { instance.Reset(this); }
 
-void LV2::Wire(SceneObject* o, std::function<void()> action) {
-  auto* button = o ? o->GetComponent<Button>() : nullptr;
-  if (!button) {
-    if (o) Log::Warning("LV2: no button on " + o->Name());
-    return;
-  }
-  button->onClick.AddListener(std::move(action), this);
-}
+void LV2::Wire(SceneObject* o, std::function<void()> action) { story::WireButton(this, "LV2", o, std::move(action)); }
 
 void LV2::OnFirstFrame() {
   if (SceneObject* p = yantie0.Get()) vector0 = p->GetTransform()->Position();

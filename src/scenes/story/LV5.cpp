@@ -7,18 +7,12 @@
 #include "src/core/presentation/ParticleManager.h"
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/StoryLevel.h"
 #include "src/scenes/story/DragImage_lv5.h"
 
 void LV5::OnCreated() { instance.Reset(this); }
 
-void LV5::Wire(SceneObject* o, std::function<void()> action) {
-  auto* button = o ? o->GetComponent<Button>() : nullptr;
-  if (!button) {
-    if (o) Log::Warning("LV5: no button on " + o->Name());
-    return;
-  }
-  button->onClick.AddListener(std::move(action), this);
-}
+void LV5::Wire(SceneObject* o, std::function<void()> action) { story::WireButton(this, "LV5", o, std::move(action)); }
 
 void LV5::OnFirstFrame() {
   StartRoutine(Introduction(), "Introduction");

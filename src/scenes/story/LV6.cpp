@@ -8,29 +8,17 @@
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/StoryLevel.h"
+
+using story::Show;
 
 namespace {
-
-void Show(SceneObject* o) {
-  if (!o) return;
-  if (auto* display = o->GetComponent<ViewItemDisplay>())
-    display->Show();
-  else
-    o->SetActive(true);
-}
 
 DressUpSystemCreate2* SystemOf(SceneObject* o) { return o ? o->GetComponent<DressUpSystemCreate2>() : nullptr; }
 
 }  // namespace
 
-void LV6::Wire(SceneObject* o, std::function<void()> action) {
-  auto* button = o ? o->GetComponent<Button>() : nullptr;
-  if (!button) {
-    Log::Warning("LV6: no button on " + (o ? o->Name() : std::string("an empty field")));
-    return;
-  }
-  button->onClick.AddListener(std::move(action), this);
-}
+void LV6::Wire(SceneObject* o, std::function<void()> action) { story::WireButton(this, "LV6", o, std::move(action)); }
 
 void LV6::OnFirstFrame() {
   StartRoutine(Introduction(), "Introduction");

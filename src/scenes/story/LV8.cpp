@@ -10,6 +10,7 @@
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/dressup/ScreenShotManager.h"
 #include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/StoryLevel.h"
 
 namespace {
 
@@ -17,34 +18,14 @@ void SetActive(SceneObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-// Through the object's display, or by switching it when it has none.
-void Show(SceneObject* o) {
-  if (!o) return;
-  if (auto* display = o->GetComponent<ViewItemDisplay>())
-    display->Show();
-  else
-    o->SetActive(true);
-}
-void Hide(SceneObject* o) {
-  if (!o) return;
-  if (auto* display = o->GetComponent<ViewItemDisplay>())
-    display->Hide();
-  else
-    o->SetActive(false);
-}
-
 }  // namespace
+
+using story::Hide;
+using story::Show;
 
 void LV8::OnCreated() { instance.Reset(this); }
 
-void LV8::Wire(SceneObject* o, std::function<void()> action) {
-  auto* button = o ? o->GetComponent<Button>() : nullptr;
-  if (!button) {
-    Log::Warning("LV8: no button on " + (o ? o->Name() : std::string("an empty field")));
-    return;
-  }
-  button->onClick.AddListener(std::move(action), this);
-}
+void LV8::Wire(SceneObject* o, std::function<void()> action) { story::WireButton(this, "LV8", o, std::move(action)); }
 
 void LV8::OnFirstFrame() {
   SetActive(wangzi_lian.Get(), true);

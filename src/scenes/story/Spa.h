@@ -11,6 +11,7 @@
 #include "src/core/presentation/ScrollRectTable.h"
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/scenes/story/LV5.h"
+#include "src/scenes/story/StoryLevel.h"
 
 namespace spa {
 
@@ -32,30 +33,8 @@ inline float AlphaOf(SceneObject* o) {
   return g ? g->Alpha() : 1;
 }
 
-// Through the object's display, else by switching it on or off; then runs when it is done.
-inline void Show(SceneObject* o, std::function<void()> then = nullptr) {
-  if (auto* display = o ? o->GetComponent<ViewItemDisplay>() : nullptr) {
-    if (then)
-      display->Show(std::move(then));
-    else
-      display->Show();
-    return;
-  }
-  if (o) o->SetActive(true);
-  if (then) then();
-}
-
-inline void Hide(SceneObject* o, std::function<void()> then = nullptr) {
-  if (auto* display = o ? o->GetComponent<ViewItemDisplay>() : nullptr) {
-    if (then)
-      display->Hide(std::move(then));
-    else
-      display->Hide();
-    return;
-  }
-  if (o) o->SetActive(false);
-  if (then) then();
-}
+using story::Hide;
+using story::Show;
 
 inline Tween Fade(const Object* owner, SceneObject* o, float alpha, float seconds,
                   std::function<void()> done = nullptr) {

@@ -1,0 +1,48 @@
+#pragma once
+// What the story levels' scripts share: wiring their buttons and showing pieces through displays.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Button.h"
+#include "src/core/EngineUse.h"
+#include "src/core/presentation/ViewItemDisplay.h"
+
+namespace story {
+
+// A field without a button is a scene slip: one line names it and the level plays on without it.
+inline void WireButton(const Object* owner, std::string_view level, SceneObject* o, std::function<void()> action) {
+  auto* button = o ? o->GetComponent<Button>() : nullptr;
+  if (!button) {
+    if (o) Log::Warning(std::string(level) + ": no button on " + o->Name());
+    return;
+  }
+  button->onClick.AddListener(std::move(action), owner);
+}
+
+// Through the object's display, else by switching it on or off; then runs when it is done.
+inline void Show(SceneObject* o, std::function<void()> then = nullptr) {
+  if (auto* display = o ? o->GetComponent<ViewItemDisplay>() : nullptr) {
+    if (then)
+      display->Show(std::move(then));
+    else
+      display->Show();
+    return;
+  }
+  if (o) o->SetActive(true);
+  if (then) then();
+}
+
+inline void Hide(SceneObject* o, std::function<void()> then = nullptr) {
+  if (auto* display = o ? o->GetComponent<ViewItemDisplay>() : nullptr) {
+    if (then)
+      display->Hide(std::move(then));
+    else
+      display->Hide();
+    return;
+  }
+  if (o) o->SetActive(false);
+  if (then) then();
+}
+
+}  // namespace story
