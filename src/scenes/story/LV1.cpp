@@ -23,38 +23,14 @@
 
 namespace {
 
-ViewItemDisplay* DisplayOf(SceneObject* o) { return o ? o->GetComponent<ViewItemDisplay>() : nullptr; }
+using story::Hide;
+using story::Show;
 ViewItemDisplay* ParentDisplayOf(SceneObject* o) {
   Transform* parent = o ? o->GetTransform()->Parent() : nullptr;
   return parent ? parent->GetObject()->GetComponent<ViewItemDisplay>() : nullptr;
 }
-
-// Shows through the object's display, or switches it on when it has none.
-void ShowThen(SceneObject* o, ViewItemDisplay* display, std::function<void()> then = nullptr) {
-  if (display) {
-    if (then)
-      display->Show(std::move(then));
-    else
-      display->Show();
-    return;
-  }
-  if (o) o->SetActive(true);
-  if (then) then();
-}
-void Show(SceneObject* o, std::function<void()> then = nullptr) { ShowThen(o, DisplayOf(o), std::move(then)); }
-
-void HideThen(SceneObject* o, ViewItemDisplay* display, std::function<void()> then = nullptr) {
-  if (display) {
-    if (then)
-      display->Hide(std::move(then));
-    else
-      display->Hide();
-    return;
-  }
-  if (o) o->SetActive(false);
-  if (then) then();
-}
-void Hide(SceneObject* o, std::function<void()> then = nullptr) { HideThen(o, DisplayOf(o), std::move(then)); }
+using story::HideThrough;
+using story::ShowThrough;
 
 void SetActive(SceneObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -136,7 +112,7 @@ void LV1::Next() {
   auto* black = blackView_1 ? blackView_1->GetComponent<BlackViewTransition>() : nullptr;
   auto open = [this] {
     SetActive(kaizhi_ui.Get(), true);
-    ShowThen(kaizhi_ui.Get(), ParentDisplayOf(kaizhi_ui.Get()));
+    ShowThrough(kaizhi_ui.Get(), ParentDisplayOf(kaizhi_ui.Get()));
   };
   if (black)
     black->Play(nullptr, open);
@@ -178,7 +154,7 @@ void LV1::PaperOk() {
   ShowJinDu([self = Ref<LV1>(this)] {
     LV1* lv = self.Get();
     if (!lv) return;
-    HideThen(lv->kaizhi_ui.Get(), ParentDisplayOf(lv->kaizhi_ui.Get()), [self] {
+    HideThrough(lv->kaizhi_ui.Get(), ParentDisplayOf(lv->kaizhi_ui.Get()), [self] {
       if (LV1* l = self.Get()) {
         SetActive(l->kaizhi_ui.Get(), false);
         l->isClick = false;
@@ -273,7 +249,7 @@ void LV1::SignDone() {
     SetActive(lv->tanchuangMask.Get(), false);
     Hide(lv->tanchukuang.Get());
     SetActive(lv->xinfeng_class1.Get(), true);
-    ShowThen(lv->xinfeng_class1.Get(), ParentDisplayOf(lv->xinfeng_class1.Get()));
+    ShowThrough(lv->xinfeng_class1.Get(), ParentDisplayOf(lv->xinfeng_class1.Get()));
     lv->isClick = false;
   });
 }
@@ -303,7 +279,7 @@ void LV1::EnvelopeOk() {
   if (isClick) return;
   isClick = true;
   SetRays(xinfeng_class1.Get(), false);
-  HideThen(xinfeng_class1.Get(), ParentDisplayOf(xinfeng_class1.Get()), [self = Ref<LV1>(this)] {
+  HideThrough(xinfeng_class1.Get(), ParentDisplayOf(xinfeng_class1.Get()), [self = Ref<LV1>(this)] {
     if (LV1* lv = self.Get()) {
       SetActive(lv->xinfeng_class1.Get(), false);
       SetActive(lv->ok_xinfeng.Get(), false);
@@ -331,7 +307,7 @@ void LV1::Folded() {
       });
     }
     SetActive(lv->fenhkoutiekou_ui.Get(), true);
-    ShowThen(lv->fenhkoutiekou_ui.Get(), ParentDisplayOf(lv->fenhkoutiekou_ui.Get()), [self] {
+    ShowThrough(lv->fenhkoutiekou_ui.Get(), ParentDisplayOf(lv->fenhkoutiekou_ui.Get()), [self] {
       if (LV1* l = self.Get()) l->isClick = false;
     });
   });

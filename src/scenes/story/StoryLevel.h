@@ -20,9 +20,9 @@ inline void WireButton(const Object* owner, std::string_view level, SceneObject*
   button->onClick.AddListener(std::move(action), owner);
 }
 
-// Through the object's display, else by switching it on or off; then runs when it is done.
-inline void Show(SceneObject* o, std::function<void()> then = nullptr) {
-  if (auto* display = o ? o->GetComponent<ViewItemDisplay>() : nullptr) {
+// Through the given display, else by switching the object on or off; then runs when it is done.
+inline void ShowThrough(SceneObject* o, ViewItemDisplay* display, std::function<void()> then = nullptr) {
+  if (display) {
     if (then)
       display->Show(std::move(then));
     else
@@ -33,8 +33,8 @@ inline void Show(SceneObject* o, std::function<void()> then = nullptr) {
   if (then) then();
 }
 
-inline void Hide(SceneObject* o, std::function<void()> then = nullptr) {
-  if (auto* display = o ? o->GetComponent<ViewItemDisplay>() : nullptr) {
+inline void HideThrough(SceneObject* o, ViewItemDisplay* display, std::function<void()> then = nullptr) {
+  if (display) {
     if (then)
       display->Hide(std::move(then));
     else
@@ -44,5 +44,11 @@ inline void Hide(SceneObject* o, std::function<void()> then = nullptr) {
   if (o) o->SetActive(false);
   if (then) then();
 }
+
+inline ViewItemDisplay* DisplayOf(SceneObject* o) { return o ? o->GetComponent<ViewItemDisplay>() : nullptr; }
+
+// Through the object's own display.
+inline void Show(SceneObject* o, std::function<void()> then = nullptr) { ShowThrough(o, DisplayOf(o), std::move(then)); }
+inline void Hide(SceneObject* o, std::function<void()> then = nullptr) { HideThrough(o, DisplayOf(o), std::move(then)); }
 
 }  // namespace story
