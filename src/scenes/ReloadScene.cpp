@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/SceneTransition.h"
-#include "src/core/MySuperInvoke.h"
 
 void ReloadScene::OnFirstFrame() {
   auto* button = GetObject()->GetComponent<Button>();
@@ -15,7 +14,6 @@ void ReloadScene::OnFirstFrame() {
 
 void ReloadScene::Reload() {
   if (SceneTransition::Instance()->IsRunning()) return;
-  // This change bypasses the loader, so the old scene's delayed calls are cancelled here.
-  MySuperInvoke::KillAll();
+  // The platform's own transition: no delayed call is cancelled and no ad hook is called.
   SceneTransition::Reload();
 }

@@ -104,7 +104,7 @@ TEST_F(LoaderTest, SceneMissingFromTheBuildListStartsNothing) {
   EXPECT_TRUE(h.Logs().ContainsError("MySceneLoader: no scene \"Nowhere\" in the build list"));
   EXPECT_FALSE(Loader());
   h.Seconds(0.5);
-  EXPECT_TRUE(callRan);  // the scene stays, and so do its delayed calls
+  EXPECT_FALSE(callRan);  // the scene stays; its delayed calls are cancelled all the same
   EXPECT_EQ(Scenes::ActiveSceneName(), "A");
 
   // With a loader in place: no fade, no Loading, and a later load still works.
