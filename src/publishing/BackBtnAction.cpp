@@ -9,6 +9,7 @@
 #include "src/publishing/NativeADLoadAnim.h"
 #include "src/publishing/RecommendedGameListCtrl.h"
 #include "src/scenes/GameSceneRunManager.h"
+#include "src/scenes/MySceneLoader.h"
 
 namespace {
 
@@ -37,6 +38,11 @@ void BackBtnAction::ExitAction() {
   if (backActionType != BackActionType::ExitGame) return;
   MyADManager* m = MyADManager::Instance();
   if (!m) return;
+  // A dialog opened now would stand over the scene that comes.
+  if (MySceneLoader::ChangeUnderWay()) {
+    Log::Info("BackBtnAction: a scene change is under way; no exit is offered");
+    return;
+  }
   const bool running = Clock::TimeScale() > 0.1f;
   switch (m->aDType) {
     case ADType::Oppo:

@@ -7,6 +7,11 @@
 #include "src/scenes/MySceneLoader.h"
 
 void MyChangeLanguageButton::Play() {
+  // The restart would be a second scene change beside the one under way.
+  if (MySceneLoader::ChangeUnderWay()) {
+    Log::Info("MyChangeLanguageButton: a scene change is under way; the language stays");
+    return;
+  }
   std::string code;
   switch (languageType) {
     case MyLanguageType::English:

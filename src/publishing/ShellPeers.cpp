@@ -33,3 +33,5 @@ void ShellPeers::ShowStudioInterstitial() {
 }
 
 bool ShellPeers::IsOverseasExitShowing() { return Get().isOverseasExitShowing && Get().isOverseasExitShowing(); }
+
+bool ShellPeers::SceneChangeUnderWay() { return Get().sceneChangeUnderWay && Get().sceneChangeUnderWay(); }

@@ -41,6 +41,7 @@ struct ShellPeers {
   std::function<bool()> isOverseasExitShowing;       // ExitWithRecommendedGame_HonorOverseas is up
   // PrivacyPolicyView.isUsePrivacyPolicy := value; answers false when the scene has no such view.
   std::function<bool(bool)> setPrivacyPolicyInUse;
+  std::function<bool()> sceneChangeUnderWay;  // MySceneLoader.ChangeUnderWay, filled by the scenes
 
   static ShellPeers& Get();
 
@@ -53,4 +54,5 @@ struct ShellPeers {
   static void ShowRecommendedGames();
   static void ShowStudioInterstitial();
   static bool IsOverseasExitShowing();
+  static bool SceneChangeUnderWay();
 };

@@ -33,7 +33,16 @@ bool CheckBuildList(int buildIndex) {
 void MySceneLoader::ResetStatics() {
   SceneLoaderInstance.Reset();
   lastSceneName.clear();
+  announcer_.Reset();
 }
+
+bool MySceneLoader::ChangeUnderWay() {
+  if (announcer_) return true;
+  MySceneLoader* loader = SceneLoaderInstance.Get();
+  return loader && loader->Loading;
+}
+
+void MySceneLoader::AnnounceChange(Component* by) { announcer_.Reset(by); }
 
 MySceneLoader* MySceneLoader::Instance() {
   if (MySceneLoader* loader = SceneLoaderInstance.Get()) return loader;
@@ -53,18 +62,19 @@ MySceneLoader* MySceneLoader::Instance() {
   return found;
 }
 
-// A refused change leaves the running scene as it was, its delayed calls included.
 void MySceneLoader::LoadScene(const std::string& name) {
-  if (!CheckBuildList(name)) return;
   MySuperInvoke::KillAll();
+  announcer_.Reset();
+  if (!CheckBuildList(name)) return;
   MySceneLoader* loader = Instance();
   if (!loader) return;
   ChooseAndLoad(*loader, name);
 }
 
 void MySceneLoader::LoadScene(int buildIndex) {
-  if (!CheckBuildList(buildIndex)) return;
   MySuperInvoke::KillAll();
+  announcer_.Reset();
+  if (!CheckBuildList(buildIndex)) return;
   if (MySceneLoader* loader = Instance()) loader->Load(buildIndex);
 }
 
@@ -183,6 +193,7 @@ void MySceneLoader::StartLoad(const SceneLoadRequest& request) {
 
 Routine MySceneLoader::LoadRoutine(SceneLoadRequest request) {
   Loading = true;
+  UpdateFadeBlocking();
   Progress = 0;
   MyADManager::OnSceneLoadStart(request.sceneName);
   BeginFadeOut();
@@ -239,6 +250,7 @@ void MySceneLoader::EndLoad() {
   if (SceneObject* screen = LoadingScreen.Get()) screen->SetActive(false);
   BeginFadeIn();
   Loading = false;
+  UpdateFadeBlocking();
   holdStart_ = -1;
   MyADManager::OnSceneLoadEnd();
 }
@@ -291,6 +303,11 @@ void MySceneLoader::EndFadeOut() {
 
 void MySceneLoader::SetFadersEnabled(bool value) {
   if (Image* image = FadeImage.Get()) image->GetObject()->SetActive(value);
+  UpdateFadeBlocking();
+}
+
+void MySceneLoader::UpdateFadeBlocking() {
+  if (Image* image = FadeImage.Get()) image->raycastTarget = Loading;
 }
 
 void MySceneLoader::setFadeColor(Color color) {

@@ -53,6 +53,13 @@ class MySceneLoader : public Component {
   static void LoadScene(int buildIndex);
   static void ReStart();
   static void Hide();
+  // A scene change is under way from the moment a scene commits to one (a change it announced, or a
+  // load that runs) until the load ends: buttons that would start a second change, or open a dialog
+  // over the scene that is leaving, refuse meanwhile, so the first change wins.
+  static bool ChangeUnderWay();
+  // A scene that schedules its own change (after a walk, after a sound) announces it; the
+  // announcement lasts while its component lives, until the change is asked for.
+  static void AnnounceChange(Component* by);
 
   void ShowTongYong(const std::string& name);
   void ShowYuanSheng(const std::string& name);
@@ -86,5 +93,9 @@ class MySceneLoader : public Component {
   // Loading screen off, fade into the scene, the ad manager's end hook: a load's last step, done or failed.
   void EndLoad();
 
+  // Taps reach the scene again once its load has ended, while it fades in.
+  void UpdateFadeBlocking();
+
   double holdStart_ = -1;
+  static inline Ref<Component> announcer_;
 };

@@ -4,17 +4,31 @@
 #include "src/publishing/MyADManager.h"
 #include "src/scenes/MySceneLoader.h"
 
+namespace {
+
+// The first change of a scene wins: a second button pressed meanwhile does nothing.
+bool Refused(const char* what) {
+  if (!MySceneLoader::ChangeUnderWay()) return false;
+  Log::Info(std::string("SceneChangeCtrl: a scene change is under way; ") + what + " is refused");
+  return true;
+}
+
+}  // namespace
+
 void SceneChangeCtrl::ToMap() {
+  if (Refused("ToMap")) return;
   MySuperInvoke::KillAll();
   MySceneLoader::LoadScene(kMapScene);
 }
 
 void SceneChangeCtrl::ToStart() {
+  if (Refused("ToStart")) return;
   MySuperInvoke::KillAll();
   MySceneLoader::LoadScene(kStartScene);
 }
 
 void SceneChangeCtrl::ToScence(const std::string& name) {
+  if (Refused("ToScence")) return;
   MySuperInvoke::KillAll();
   MySceneLoader::LoadScene(name);
   MyADManager* m = MyADManager::Instance();

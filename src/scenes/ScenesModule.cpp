@@ -3,6 +3,7 @@
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/core/presentation/MotionTypes.h"
+#include "src/publishing/ShellPeers.h"
 #include "src/scenes/ButtonItem.h"
 #include "src/scenes/ButtonPackage.h"
 #include "src/scenes/GameSceneRunManager.h"
@@ -268,6 +269,7 @@ void InstallScenes() {
   RegisterStoryTypes(r);
   RegisterPetHouseTypes();
   RegisterStepGameTypes();
+  ShellPeers::Get().sceneChangeUnderWay = [] { return MySceneLoader::ChangeUnderWay(); };
   Engine::AddStaticReset([] {
     MySceneLoader::ResetStatics();
     GameSceneRunManager::IsFirstClickExitBtn = true;

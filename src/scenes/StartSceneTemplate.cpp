@@ -38,6 +38,7 @@ void StartSceneTemplate::StartBtnClick() {
   MyPlaySound::Play(StartBtnClickSound);
   // Every press schedules its own change; the loader ignores the later ones while the first runs.
   CallLater("ToMap", 1.5f);
+  MySceneLoader::AnnounceChange(this);
   Transform* btn = startBtn.Get();
   if (SceneObject* prefab = EffectPrefab.Get(); prefab && btn) {
     if (SceneObject* fx = CreateCopy(prefab, btn)) fx->GetTransform()->SetPosition(btn->Position());
