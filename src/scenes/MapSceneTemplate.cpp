@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "src/core/CoordinateConversion.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
@@ -61,15 +62,42 @@ void MapSceneTemplate::LoadData() {
   token->SetParent(mark, true);
   token->SetLocalPosition(Vec3());
   token->SetLocalScale(Vec3(1, 1, 1));
+  ShowTokenStretch(*mark);
+}
+
+void MapSceneTemplate::ShowTokenStretch(const Transform& mark) {
+  ScrollRect* scroll = scrollRect.Get();
+  if (!scroll || !scroll->horizontal || !scroll->content || !scroll->ViewRect()) return;
+  Canvas::ForceUpdateCanvases();
+  auto span = [](const UIRect& r) {
+    const auto c = r.WorldCorners();
+    float lo = c[0].x, hi = c[0].x;
+    for (const Vec3& p : c) {
+      lo = std::min(lo, p.x);
+      hi = std::max(hi, p.x);
+    }
+    return std::pair<float, float>(lo, hi);
+  };
+  const auto [viewLo, viewHi] = span(*scroll->ViewRect());
+  const auto [contentLo, contentHi] = span(*scroll->content.Get());
+  const float slack = (contentHi - contentLo) - (viewHi - viewLo);
+  if (slack <= 0) return;
+  // A third of the view to the left of the mark: the road walked, then the levels to come.
+  const float viewLeft = mark.Position().x - (viewHi - viewLo) / 3 - contentLo;
+  scroll->SetHorizontalNormalizedPosition(std::clamp(viewLeft / slack, 0.0f, 1.0f));
+  scroll->StopMovement();
 }
 
 void MapSceneTemplate::LevelBtnClick(int levelIndex) {
   if (levelIndex > PlayerSaveData::GetPassedLevel() + 1 || LevelBtnIsClicked) return;
+  // Another button of the map (the story sign, the pet-house door) has started a change already.
+  if (MySceneLoader::ChangeUnderWay()) return;
   if (levelIndex < 0 || levelIndex >= static_cast<int>(buttons.size()) || !buttons[static_cast<size_t>(levelIndex)]) {
     Log::Warning("MapSceneTemplate: no level button " + std::to_string(levelIndex));
     return;
   }
   LevelBtnIsClicked = true;
+  MySceneLoader::AnnounceChange(this);
   Transform* btn = buttons[static_cast<size_t>(levelIndex)]->GetTransform();
 
   if (ScrollRect* s = scrollRect.Get()) {

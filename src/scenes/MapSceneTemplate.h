@@ -46,4 +46,7 @@ class MapSceneTemplate : public Component {
   // The stored last chosen level within the marks.
   int ClampedLastLevel() const;
   void Wire(SceneObject* o, int index);
+  // Scrolls the road so the token's mark stands in the left part of the view, the next level
+  // beside it.
+  void ShowTokenStretch(const Transform& mark);
 };

@@ -224,6 +224,7 @@ TEST_F(MapPlay, FourteenLevelsBackFromTheLastTheFirstZoomsWithinTheContent) {
   ASSERT_TRUE(map);
   SceneObject* content = h.Find(kContent.substr(0, kContent.size() - 1));
   EXPECT_TRUE(At(map, 13));
+  ASSERT_TRUE(ScrollTo(0));  // the map opens at the token's stretch, at the far end
   ASSERT_TRUE(h.Tap(kContent + "0"));
   h.Seconds(2.4);
   EXPECT_TRUE(Covers(OnScreen(content)));

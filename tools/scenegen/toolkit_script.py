@@ -128,7 +128,7 @@ steps = [wait(1), {"expectScene": "Start"},
          {"tap": "PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn"}, wait(2),
          {"tap": "Canvas/StartBtn"}, wait(9), {"expectScene": "Map"}, wait(1)]
 steps += level(4, "Baking", 1) + baking + back_to_map()
-steps += level(5, "Workshop", 2) + workshop + back_to_map()
+steps += level(5, "Workshop", 0) + workshop + back_to_map()  # the map opens beside the token
 steps += [{"screenshot": "screen_toolkit_map.png"}]
 with open(OUT, "w", encoding="utf-8") as f:
     f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in steps) + "\n]\n")
