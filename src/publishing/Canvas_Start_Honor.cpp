@@ -16,6 +16,7 @@
 #include "src/publishing/MoreGameBtnAnim.h"
 #include "src/publishing/MyADManager.h"
 #include "src/publishing/RecommendedGameListCtrl.h"
+#include "src/publishing/ShellPeers.h"
 
 namespace {
 
@@ -175,7 +176,15 @@ void Canvas_Start_Honor::ShowMoreGameView1() { ShowMoreGameView(moreGameViewSlot
 void Canvas_Start_Honor::ShowMoreGameView2() { ShowMoreGameView(moreGameViewSlot2.Get()); }
 
 void Canvas_Start_Honor::ShowMoreGameView(Transform* slot) {
-  if (topAppDataList.empty()) return;
+  // A list opened now would stand over the scene that comes.
+  if (ShellPeers::SceneChangeUnderWay()) {
+    Log::Info("Canvas_Start_Honor: a scene change is under way; the more-games list stays closed");
+    return;
+  }
+  if (topAppDataList.empty()) {
+    Log::Info("Canvas_Start_Honor: no apps from the studio yet; the more-games list stays closed");
+    return;
+  }
   if (!slot || !moreGameViewPrefab) {
     Log::Warning("Canvas_Start_Honor: no more-games slot or template");
     return;

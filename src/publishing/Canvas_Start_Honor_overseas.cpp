@@ -20,6 +20,7 @@
 #include "src/publishing/MoreGameBtnAnim.h"
 #include "src/publishing/MyADManager.h"
 #include "src/publishing/RecommendedGameListCtrl_HonorOverseas.h"
+#include "src/publishing/ShellPeers.h"
 
 namespace {
 
@@ -230,12 +231,20 @@ void Canvas_Start_Honor_overseas::ShowMoreGameView1() { ShowMoreGameView(moreGam
 void Canvas_Start_Honor_overseas::ShowMoreGameView2() { ShowMoreGameView(moreGameViewSlot2.Get()); }
 
 void Canvas_Start_Honor_overseas::ShowMoreGameView(Transform* slot) {
+  // A list opened now would stand over the scene that comes.
+  if (ShellPeers::SceneChangeUnderWay()) {
+    Log::Info("Canvas_Start_Honor_overseas: a scene change is under way; the more-games list stays closed");
+    return;
+  }
   MyADManager* m = MyADManager::Instance();
   if (m && m->IsPingBiMoreGame) {
     m->MoreGame();
     return;
   }
-  if (appInfos.empty()) return;
+  if (appInfos.empty()) {
+    Log::Info("Canvas_Start_Honor_overseas: no apps from the studio yet; the more-games list stays closed");
+    return;
+  }
   if (!slot || !moreGameViewPrefab) {
     Log::Warning("Canvas_Start_Honor_overseas: no more-games slot or template");
     return;
