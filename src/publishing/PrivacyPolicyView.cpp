@@ -43,11 +43,12 @@ void PrivacyPolicyView::OnFirstFrame() {
     return;
   }
   if (!consented) {
-    KeyValueStore::SetInt(consentKey, 1);
+    // The personalisation page asks the parent: consent is stored when the parent answers it.
     if (UsesPersonalisation(m) && !m->IsGuanBiQuanXian) {
       GeXingHua();
       return;
     }
+    KeyValueStore::SetInt(consentKey, 1);
   }
   Next();
 }
@@ -71,8 +72,8 @@ void PrivacyPolicyView::Consent() {
 }
 
 void PrivacyPolicyView::GeXingHua() {
+  // The switch shows on; its value is stored when the parent answers (the switch or the start button).
   if (!KeyValueStore::HasKey(CustomerServiceCtrl::kSwitchKey)) {
-    KeyValueStore::SetInt(CustomerServiceCtrl::kSwitchKey, 1);
     if (kefu) {
       kefu->isSwitch = true;
       kefu->show_kaiguan();
@@ -96,6 +97,9 @@ void PrivacyPolicyView::GeXingHua() {
     if (auto* b = s->GetComponent<Button>())
       b->onClick.AddListener(
           [this] {
+            KeyValueStore::SetInt(consentKey, 1);
+            if (!KeyValueStore::HasKey(CustomerServiceCtrl::kSwitchKey))
+              KeyValueStore::SetInt(CustomerServiceCtrl::kSwitchKey, 1);
             if (MyADManager* m = MyADManager::Instance()) m->isHuoQuQuanXian = switchState;
             Next();
           },
@@ -104,7 +108,8 @@ void PrivacyPolicyView::GeXingHua() {
 
 void PrivacyPolicyView::FlipSwitch() {
   switchState = !switchState;
-  const int stored = KeyValueStore::GetInt(CustomerServiceCtrl::kSwitchKey, 0) != 0 ? 0 : 1;
+  // Absent counts as on.
+  const int stored = KeyValueStore::GetInt(CustomerServiceCtrl::kSwitchKey, 1) != 0 ? 0 : 1;
   KeyValueStore::SetInt(CustomerServiceCtrl::kSwitchKey, stored);
   if (kefu) {
     kefu->isSwitch = stored != 0;

@@ -95,14 +95,14 @@ TEST_F(Consent, FirstAndLaterStartByEdition) {
     // Waiting for the parent: nothing started through the hand-over yet.
     if (page != "none") {
       EXPECT_EQ(PluginCalls("UMengStart"), 0);
-      EXPECT_EQ(KeyValueStore::HasKey("Privacy consent"), page == "personal");
+      EXPECT_FALSE(KeyValueStore::HasKey("Privacy consent"));
+      EXPECT_FALSE(KeyValueStore::HasKey(CustomerServiceCtrl::kSwitchKey));
     }
     if (page == "policy") {
       ASSERT_TRUE(h->Tap(std::string(kPolicy) + "/ComitBtn"));
       h->Seconds(0.3);
     }
     if (page == "personal") {
-      EXPECT_EQ(KeyValueStore::GetInt(CustomerServiceCtrl::kSwitchKey, -1), 1);
       EXPECT_TRUE(Shown((std::string(kSwitch) + "/kai").c_str()));
       if (r.flipSwitch) {
         ASSERT_TRUE(h->Tap(kSwitch));
@@ -116,6 +116,9 @@ TEST_F(Consent, FirstAndLaterStartByEdition) {
     h->Seconds(1.5);
     EXPECT_FALSE(Shown(kPage));
     EXPECT_EQ(KeyValueStore::GetInt("Privacy consent", 0), 1);
+    if (page == "personal") {
+      EXPECT_EQ(KeyValueStore::GetInt(CustomerServiceCtrl::kSwitchKey, -1), r.flipSwitch ? 0 : 1);
+    }
     EXPECT_EQ(PluginCalls("UMengStart"), 1);
     EXPECT_EQ(PluginCalls("GetQuanXian"), r.getQuanXian);
     EXPECT_EQ(KeyValueStore::HasKey("权限获取GetQuanXian"), r.getQuanXian == 1);
