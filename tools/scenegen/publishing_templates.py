@@ -22,11 +22,12 @@ def tile(ids, name="Item", x=0, y=0, w=180, h=220):
     pic = obj(ids, "Picture", at(0, 0, w - 20, w - 20), [image(color=[1, 1, 1, 1], ray=False)])
     frame = obj(ids, "Frame", at(0, 0, w - 12, w - 12),
                 [image("Art/publishing/tile_frame", color=[1, 1, 1, 1], ray=False)])
-    pack = obj(ids, "ImagePack", at(0, 20, w - 20, w - 20), None, [pic, frame])
+    # Empty until the app's picture is in: nothing shows and the tile takes no touch.
+    pack = obj(ids, "ImagePack", at(0, 20, w - 20, w - 20), None, [pic, frame], active=False)
     label = obj(ids, "Name", at(0, -(h // 2) + 18, w, 34), [text("")])
     wait = obj(ids, "Wait", at(0, 20, 60, 60), [image("Art/publishing/wait", color=[0.6, 0.6, 0.7, 1], ray=False)],
                active=False)
-    root = obj(ids, name, at(x, y, w, h), [image(color=[1, 1, 1, 0.01]), {"Button": {}}, {"CanvasGroup": {}}],
+    root = obj(ids, name, at(x, y, w, h), [image(color=[1, 1, 1, 0.01]), {"Button": {}}, {"CanvasGroup": {"blocksRaycasts": False}}],
                [pack, label, wait])
     root["components"].append({"RecommendedGameDisplayItem": {
         "image": {"ref": pic["id"], "type": "Image"}, "yuanJiao": {"ref": frame["id"], "type": "Image"},
@@ -34,9 +35,15 @@ def tile(ids, name="Item", x=0, y=0, w=180, h=220):
     return root
 
 
-def own_canvas(order=60):
-    # The lists and dialogs live under the start canvases, kept across scenes and drawn over them.
-    return {"Canvas": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}}
+# The lists and dialogs live under the start canvases, kept across scenes, and draw at orders of their
+# own: over every scene and over the start scene's consent page (900), so the back key's exit dialog
+# and the list it opens can be answered there, under the loader (1000).
+DIALOG_ORDER = 950
+LIST_ORDER = 960
+
+
+def own_canvas(order=LIST_ORDER):
+    return {"Canvas": {"renderMode": "ScreenSpaceOverlay", "overrideSorting": True, "sortingOrder": order}}
 
 
 def button(ids, name, x, y, w, h, label, color):
@@ -95,40 +102,46 @@ def overseas_list(ids):
 
 
 def dialog(ids, kind, name):
-    """An exit or game-over dialog with three tiles; kind is the component's type name."""
-    tiles = [tile(ids, "Item%d" % (i + 1), -260 + 260 * i, 40) for i in range(3)]
-    back = button(ids, "Back", 420, 230, 80, 80, "X", [0.85, 0.3, 0.3, 1])
+    """An exit or game-over dialog with three tiles; kind is the component's type name. The card
+    stands above the banner band (the bottom 150 of 750), its buttons in one row inside it."""
+    card_y = 75
+    tiles = [tile(ids, "Item%d" % (i + 1), -260 + 260 * i, card_y + 45) for i in range(3)]
+    back = button(ids, "Back", 420, card_y + 200, 80, 80, "X", [0.85, 0.3, 0.3, 1])
     children = tiles + [back]
     fields = {"backBtn": {"ref": back["id"], "type": "Button"},
               "displayItems": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tiles]}
-    if kind != "GameOverWithRecommendedGame":
-        quit_btn = button(ids, "Exit", -140, -200, 220, 80, "退出 Quit", [0.4, 0.5, 0.9, 1])
+    row = card_y - 190
+    if kind == "ExitWithRecommendedGame":
+        quit_btn = button(ids, "Exit", 0, row, 240, 80, "退出 Quit", [0.4, 0.5, 0.9, 1])
         children.append(quit_btn)
         fields["exitBtn"] = {"ref": quit_btn["id"], "type": "Button"}
     if kind == "ExitWithRecommendedGame_HonorOverseas":
-        more = button(ids, "MoreGame", 140, -200, 220, 80, "More Games", [0.3, 0.7, 0.4, 1])
-        more2 = button(ids, "MoreGame2", 0, -290, 220, 60, "More", [0.3, 0.6, 0.5, 1])
-        children += [more, more2]
+        quit_btn = button(ids, "Exit", -290, row, 240, 80, "退出 Quit", [0.4, 0.5, 0.9, 1])
+        more = button(ids, "MoreGame", 0, row, 240, 80, "More Games", [0.3, 0.7, 0.4, 1])
+        more2 = button(ids, "MoreGame2", 290, row, 240, 80, "More", [0.3, 0.6, 0.5, 1])
+        children += [quit_btn, more, more2]
+        fields["exitBtn"] = {"ref": quit_btn["id"], "type": "Button"}
         fields["moreGameBtn"] = {"ref": more["id"], "type": "Button"}
         fields["moreGameBtn2"] = {"ref": more2["id"], "type": "Button"}
-    panel = view(ids, "Panel", [obj(ids, "Card", at(0, 0, 960, 600), [image(color=[1, 0.97, 0.9, 1])])] + children,
+    panel = view(ids, "Panel", [obj(ids, "Card", at(0, card_y, 960, 520), [image(color=[1, 0.97, 0.9, 1])])] + children,
                  [1, 1, 1, 0], fade=False)
     bg = view(ids, "BG", [], [0, 0, 0, 0.55])
     fields["BGView"] = {"ref": bg["id"], "type": "ViewItemDisplay"}
     fields["scaleView"] = {"ref": panel["id"], "type": "ViewItemDisplay"}
-    return obj(ids, name, full(), [own_canvas(70), {"CanvasScaler": {}}, {"PointerReceiver": {}}, {kind: fields}],
+    return obj(ids, name, full(), [own_canvas(DIALOG_ORDER), {"CanvasScaler": {}}, {"PointerReceiver": {}}, {kind: fields}],
                [bg, panel])
 
 
 def anim_button(ids, kind, name, x, y):
-    """An animated more-games button: a tab that slides to its place, then a strip of three tiles."""
-    start1 = obj(ids, "Start1", at(-400, 0, 10, 10))
-    start2 = obj(ids, "Start2", at(-400, -150, 10, 10))
-    end2 = obj(ids, "End2", at(60, -150, 10, 10))
-    tab = obj(ids, "Tab", at(0, 0, 160, 70), [image(color=[1, 0.6, 0.2, 1]), {"CanvasGroup": {}}],
-              [obj(ids, "Label", full(), [text("More", 24, (1, 1, 1, 1))])])
-    tiles = [tile(ids, "Item%d" % (i + 1), -130 + 130 * i, 0, 120, 150) for i in range(3)]
-    strip = obj(ids, "Strip", at(60, -150, 400, 170), [image(color=[1, 1, 1, 0.9]), {"CanvasGroup": {}}], tiles)
+    """An animated more-games button: a tab that slides to its place, then a strip of three tiles
+    beside it, in one row 124 units high."""
+    start1 = obj(ids, "Start1", at(-300, 0, 10, 10))
+    start2 = obj(ids, "Start2", at(-300, 0, 10, 10))
+    end2 = obj(ids, "End2", at(210, 0, 10, 10))
+    tab = obj(ids, "Tab", at(0, 0, 100, 56), [image(color=[1, 0.6, 0.2, 1]), {"CanvasGroup": {}}],
+              [obj(ids, "Label", full(), [text("More", 22, (1, 1, 1, 1))])])
+    tiles = [tile(ids, "Item%d" % (i + 1), -100 + 100 * i, 0, 90, 112) for i in range(3)]
+    strip = obj(ids, "Strip", at(210, 0, 310, 124), [image(color=[1, 1, 1, 0.9]), {"CanvasGroup": {}}], tiles)
     fields = {"moveItem1": ref(tab), "startPos1": ref(start1), "endPos1": ref(tab), "moveItem2": ref(strip),
               "startPos2": ref(start2), "endPos2": ref(end2),
               "items": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tiles]}

@@ -31,6 +31,14 @@ def small(ids, name, rect, label, color, comps=(), active=True):
     return b
 
 
+# A more-games button's press shows and sounds even when the studio's list is not in yet.
+PRESS = {"MyButtonClickAnim": {"clickSoundName": "click_btn", "particleName": ""}}
+
+
+def more_button(ids, name, rect, label, kind, active=True):
+    return small(ids, name, rect, label, [0.3, 0.55, 0.95, 1], [{kind: {}}, PRESS], active=active)
+
+
 def load(name):
     with open(os.path.join(SCENES, name + ".json"), encoding="utf-8") as f:
         return json.load(f)
@@ -76,6 +84,41 @@ def find(o, name):
     return None
 
 
+# The start screen's grid (units of the 750-high canvas, the narrowest landscape screen 1000 wide):
+# a top row of square shell buttons from the left and round detail buttons from the right (placed by
+# start_map_layout.py) meet in the middle at 4:3; a column below each end; the title in the middle;
+# the loading bar and the animated more-games row between the title and the play button; nothing
+# in the bottom 150 (the banner).
+TOP = -62
+COLUMN = (-160, -246, -262)
+
+
+def loading_bar(ids):
+    """The start-up loading bar: a filled bar whose star travels with the fill and springs as it goes."""
+    fill = obj(ids, "Fill", full(), [image(color=[0.98, 0.75, 0.25, 1], ray=False, type="Filled",
+                                           fillMethod="Horizontal", fillAmount=0)])
+    head_start = obj(ids, "HeadStart", at(-180, 0, 0, 0))
+    head_end = obj(ids, "HeadEnd", at(180, 0, 0, 0))
+    head = obj(ids, "Head", at(-180, 0, 36, 36), [image("Art/star", color=[1, 0.85, 0.2, 1], ray=False),
+                                                 {"ProgressBarAnim": {}}])
+    bar = obj(ids, "Bar", at(0, 0, 360, 22), [image(color=[1, 1, 1, 0.7], ray=False), {"ProgressBarDisplay": {}},
+                                              {"ProgressBar2": {}}], [fill, head_start, head_end, head])
+    component(bar, "ProgressBarDisplay")["fill"] = {"ref": fill["id"], "type": "Image"}
+    component(bar, "ProgressBar2").update({
+        "display": {"ref": bar["id"], "type": "ProgressBarDisplay"}, "headImg": ref(head),
+        "headImgStartPos": ref(head_start), "headImgEndPos": ref(head_end)})
+    caption = obj(ids, "Caption", at(0, 0, 360, 22), [text("加载中 Loading", 16, (0.35, 0.25, 0.2, 1))])
+    root = obj(ids, "LoadingAnim", at(0, 97, 400, 40), [{"CanvasGroup": {"blocksRaycasts": False}}], [bar, caption])
+    root["components"].append({"LoadingAnim": {"progressBar": {"ref": bar["id"], "type": "ProgressBar2"},
+                                               "valueTxt": {"ref": caption["id"], "type": "Text"},
+                                               "jinDuTiao": ref(bar)}})
+    # Bound as the start scene binds it: the bar runs from the start, then fades out once full.
+    run = obj(ids, "LoadingAnimPlay", {}, [{"MyGameStart": {"myMessage": {"TargetGO": ref(root), "MessageName": "Play"}}}])
+    done = obj(ids, "LoadingAnimFinish", {}, [{"MyGameStart": {
+        "myMessage": {"TargetGO": ref(root), "MessageName": "Finish"}, "delayTime": 7.2}}])
+    return [root, run, done]
+
+
 def start(ids):
     scene = load("Start")
     domestic = root(scene, "Canvas_Start_Honor")
@@ -89,37 +132,48 @@ def start(ids):
 
     privacy_text = find(root(scene, "Canvas"), "PrivacyTextBtn")
     blue, green, grey = [0.3, 0.55, 0.95, 1], [0.3, 0.75, 0.4, 1], [0.5, 0.5, 0.6, 1]
-    pack_children = [small(ids, n, full(), "更多", blue, [{"MoreGameBtn": {}}], active=False)
+    pack_children = [more_button(ids, n, full(), "更多", "MoreGameBtn", active=False)
                      for n in ("google_tavq", "google_brsn", "oppoGame", "honor", "honor_海外")]
-    guonei = anim_button(ids, "MoreGameBtnAnim_guoNei", "MoreGameBtnAnim_国内", 0, 0)
+    guonei = anim_button(ids, "MoreGameBtnAnim_guoNei", "MoreGameBtnAnim_国内", -155, 20)
     guonei["components"][0]["CanvasGroup"] = {"alpha": 0, "blocksRaycasts": False}
-    view = obj(ids, "LanguageView", at(0, 0, 520, 300), [image(color=[1, 0.97, 0.9, 1])], [
-        small(ids, "Chinese", at(-120, 20, 200, 90), "中文", blue, [{"MyChangeLanguageButton": {"languageType": "Chinese"}}]),
-        small(ids, "English", at(120, 20, 200, 90), "English", blue, [{"MyChangeLanguageButton": {"languageType": "English"}}]),
-        small(ids, "Close", at(0, -100, 160, 60), "OK", grey)])
-    language_btn = small(ids, "LanguageBtn", corner(210, -80, 110, 110, 0, 1), "语言 Lang", green)
+    # A modal: the dim covers the start screen, the card above the banner band.
+    view = obj(ids, "LanguageView", full(), [image(color=[0, 0, 0, 0.55])], [
+        obj(ids, "Card", at(0, 75, 560, 330), [image(color=[1, 0.97, 0.9, 1])]),
+        obj(ids, "Title", at(0, 180, 500, 60), [text("语言 Language", 34)]),
+        small(ids, "Chinese", at(-130, 80, 220, 90), "中文", blue, [{"MyChangeLanguageButton": {"languageType": "Chinese"}}]),
+        small(ids, "English", at(130, 80, 220, 90), "English", blue, [{"MyChangeLanguageButton": {"languageType": "English"}}]),
+        small(ids, "Close", at(0, -25, 180, 64), "OK", grey)])
+    language_btn = small(ids, "LanguageBtn", corner(174, TOP, 96, 96, 0, 1), "语言 Lang", green)
     language = obj(ids, "MyLanguageSelectPack", full(), [{"MyLanguageSelectPack": {
-        "view": ref(view), "showBtn": {"ref": language_btn["id"], "type": "Button"},
-        "closeBtn": {"ref": view["children"][2]["id"], "type": "Button"}}}], [language_btn, view])
+        "view": ref(view), "blackBG": ref(view), "showBtn": {"ref": language_btn["id"], "type": "Button"},
+        "closeBtn": {"ref": view["children"][4]["id"], "type": "Button"}}}], [language_btn, view])
     switch = obj(ids, "PrivacyTextSwitch", {}, [{"EnableWithADTypeManager2": {"displayGOs": [
         {"ADType": "All", "companyType": "all", "disableGOList": [ref(privacy_text)]},
         {"ADType": "Google", "companyType": "all", "enableGOList": [ref(privacy_text)]},
         {"ADType": "HonorHaiWai", "companyType": "all", "enableGOList": [ref(privacy_text)]}]}}])
+    # The second more-games slot opens a list only in the domestic editions and HonorHaiWai.
+    more2 = more_button(ids, "MoreGameBtn2", corner(68, COLUMN[0], 96, 80, 0, 1), "更多 2", "MoreGameBtn2")
+    more2_switch = obj(ids, "MoreGameBtn2Switch", {}, [{"EnableWithADTypeManager2": {"displayGOs": [
+        {"ADType": "All", "companyType": "all", "disableGOList": [ref(more2)]}] + [
+        {"ADType": t, "companyType": "all", "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
     children = [
-        small(ids, "MoreGameBtn", corner(90, -80, 110, 110, 0, 1), "更多游戏", blue, [{"MoreGameBtn": {}}]),
-        small(ids, "MoreGameBtn2", corner(90, -200, 110, 90, 0, 1), "更多 2", blue, [{"MoreGameBtn2": {}}]),
-        language,
-        small(ids, "LikeBtn", corner(330, -80, 110, 110, 0, 1), "好评 Rate", green, [{"LikeBtn": {}}]),
-        small(ids, "FCMBtn", corner(450, -80, 110, 110, 0, 1), "防沉迷", grey, [{"CanvasGroup": {"alpha": 0}}, {"FCMBtn": {}}]),
-        obj(ids, "VivoShiLingYouXi", corner(90, -320, 100, 70, 0, 1),
+        more_button(ids, "MoreGameBtn", corner(68, TOP, 96, 96, 0, 1), "更多游戏", "MoreGameBtn"),
+        more2,
+        small(ids, "LikeBtn", corner(280, TOP, 96, 96, 0, 1), "好评 Rate", green, [{"LikeBtn": {}}]),
+        small(ids, "FCMBtn", corner(386, TOP, 96, 96, 0, 1), "防沉迷", grey, [{"CanvasGroup": {"alpha": 0}}, {"FCMBtn": {}}]),
+        obj(ids, "VivoShiLingYouXi", corner(68, COLUMN[1], 90, 60, 0, 1),
             [image(color=[0.95, 0.6, 0.2, 1], ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
              {"VivoShiLingYouXi": {}}], [obj(ids, "Label", full(), [text("8+", 24, (1, 1, 1, 1))])]),
-        anim_button(ids, "MoreGameBtnAnim", "MoreGameBtnAnim", -520, -260),
-        obj(ids, "StartViewMoreGameDisplay", corner(160, 240, 10, 10, 0, 0), [{"StartViewMoreGameDisplay": {}}], [
-            small(ids, "oppoGame", at(0, 0, 140, 100), "游戏中心", blue, [{"MoreGameBtn": {}}], active=False), guonei]),
-        obj(ids, "MoreGamePackDisplay", corner(-100, 250, 140, 100, 1, 0), [{"MoreGamePackDisplay": {}}], pack_children),
+        anim_button(ids, "MoreGameBtnAnim", "MoreGameBtnAnim", -155, 20),
+        obj(ids, "StartViewMoreGameDisplay", full(), [{"StartViewMoreGameDisplay": {}}], [
+            more_button(ids, "oppoGame", corner(-80, COLUMN[2], 120, 84, 1, 1), "游戏中心", "MoreGameBtn", active=False),
+            guonei]),
+        obj(ids, "MoreGamePackDisplay", corner(-80, COLUMN[0], 120, 84, 1, 1), [{"MoreGamePackDisplay": {}}], pack_children),
+    ] + loading_bar(ids) + [
+        language,  # last: its panel covers the other buttons
         obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]),
         switch,
+        more2_switch,
     ]
     # The switches act when the scene starts, once the ad manager (created later in the file) is there.
     replace_root(scene, shell_canvas(ids, "ShellButtons", children), before="ADCanvas")
@@ -138,10 +192,12 @@ def map_scene(ids):
     rate["components"].append({"RateUsCtrl": {"comitBtn": {"ref": commit["id"], "type": "Button"},
                                               "cancelBtn1": {"ref": cancel["id"], "type": "Button"},
                                               "cancelBtn2": {"ref": close["id"], "type": "Button"}}})
-    more = small(ids, "MoreGameBtn", corner(80, -55, 100, 90, 0, 1), "更多游戏", [0.3, 0.55, 0.95, 1])
+    # The top band (the map's top bar, clear of the level buttons below 640): from the left the
+    # more-games button, the rotating app tile, then the story sign (story_sign.py).
+    more = small(ids, "MoreGameBtn", corner(66, -52, 92, 84, 0, 1), "更多游戏", [0.3, 0.55, 0.95, 1], [PRESS])
     more_root = obj(ids, "MoreGameBtn_huaWeiHaiWai", full(), [{"MoreGameBtn_huaWeiHaiWai": {
         "moreGameBtn": {"ref": more["id"], "type": "Button"}}}], [more])
-    slot = obj(ids, "RotateSlot", corner(200, -60, 100, 110, 0, 1), None, [tile(ids, "Item", 0, 0, 90, 100)])
+    slot = obj(ids, "RotateSlot", corner(166, -56, 90, 96, 0, 1), None, [tile(ids, "Item", 0, 0, 84, 92)])
     dange = obj(ids, "DanGeMoreGameBtn", full(), [{"DanGeMoreGameBtn": {
         "rotateSlot": ref(slot), "item": {"ref": slot["children"][0]["id"], "type": "RecommendedGameDisplayItem"}}}], [slot])
     children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]), more_root, dange, rate]
@@ -160,8 +216,7 @@ def level(ids, name):
         obj(ids, "Text", at(0, 60, 700, 100), [text("视频还没准备好 No video yet", 30, (1, 1, 1, 1))])])
     watch = small(ids, "WatchBtn", corner(-60, 30, 100, 60, 1, 0.5), "视频 Video", [1, 0.6, 0.2, 1],
                   [{"CanvasGroup": {}}, {"RewardBtnEnable": {}}])
-    more2 = small(ids, "MoreGameBtn2", corner(-60, 110, 90, 70, 1, 0.5), "更多", [0.3, 0.55, 0.95, 1],
-                  [{"MoreGameBtn2": {}}], active=False)
+    more2 = more_button(ids, "MoreGameBtn2", corner(-60, 110, 90, 70, 1, 0.5), "更多", "MoreGameBtn2", active=False)
     switch = obj(ids, "MoreGameSwitch", {}, [{"EnableWithADTypeManager": {"displayGOs": [
         {"ADType": t, "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
     children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "BackToMap"}}]),

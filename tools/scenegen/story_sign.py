@@ -4,9 +4,10 @@ story's opening from the map:
 
     python3 tools/scenegen/story_sign.py
 
-The sign stands on a canvas of its own at the top left, inside the top bar: clear of the level
-buttons below it, of the pet-house door at the top right and of the banner band at the bottom, and
-outside the map's buttons and marks, so it is never locked. Rerun it after map_append.py."""
+The sign stands on a canvas of its own at the top left, inside the top bar: right of the more-games
+button and the rotating app tile (shell_buttons.py), clear of the level buttons below it, of the
+pet-house door at the top right and of the banner band at the bottom, and outside the map's buttons
+and marks, so it is never locked. Rerun it after map_append.py."""
 import json
 import os
 
@@ -26,7 +27,7 @@ def main():
     crown = {"id": BASE + 4, "name": "Crown", "rect": {"position": [-62, 4], "size": [38, 38]},
              "components": [{"Image": {"sprite": "Art/star", "color": [1, 0.8, 0.2, 1], "raycastTarget": False}}]}
     sign = {"id": sign_id, "name": "Sign",
-            "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [290, -52], "size": [170, 84]},
+            "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [310, -52], "size": [170, 84]},
             "components": [{"Image": {"sprite": "Art/button", "color": [1, 0.78, 0.88, 1]}},
                            {"Button": {"onClick": [{"target": {"ref": sign_id}, "method": "ToStart"}]}},
                            {"SceneChangeCtrl": {}}],
