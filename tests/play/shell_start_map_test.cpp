@@ -1,0 +1,635 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/device/Device.h"
+#include "engine/input/EventSystem.h"
+#include "engine/net/Http.h"
+#include "engine/net/NetSettings.h"
+#include "engine/render/RectUtility.h"
+#include "engine/render/Screen.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/core/MySuperInvoke.h"
+#include "src/core/PlayerSaveData.h"
+#include "src/publishing/CustomerServiceCtrl.h"
+#include "src/publishing/ExitWithRecommendedGame.h"
+#include "src/publishing/ExitWithRecommendedGame_HonorOverseas.h"
+#include "src/publishing/LoadingAnim.h"
+#include "src/publishing/MyADManager.h"
+#include "src/scenes/MapSceneTemplate.h"
+#include "tests/play/PlaySupport.h"
+#include "tools/fake_studio_server/FakeStudioServer.h"
+
+// The start screen, its shell and the map as a child and a parent meet them in the editions: one
+// scene change at a time, the back key's dialogs, the map's opening place, what consent and a
+// refusal store, the more-games press without apps, the language panel, the start-up bar, the
+// loader's hold and the layout at the three screen shapes (frames saved as start-map-*.png).
+namespace {
+
+using namespace play;
+
+constexpr const char* kOverseasExit = "Canvas_Start_Honor_overseas/ExitWithRecommendedGame_HonorOverseas";
+constexpr const char* kDomesticExit = "Canvas_Start_Honor/ExitWithRecommendedGame";
+constexpr const char* kContent = "Canvas/MapZoom/Scroll/Content/";
+
+// The shipped start scene with its ad manager's fields changed.
+std::string StartWith(const std::string& fields) {
+  auto scene = nlohmann::json::parse(AssetsScene("Start"));
+  const auto extra = nlohmann::json::parse(fields);
+  std::function<bool(nlohmann::json&)> apply = [&](nlohmann::json& o) {
+    if (o.contains("components"))
+      for (auto& c : o["components"])
+        if (c.contains("MyADManager")) {
+          for (auto& [k, v] : extra.items()) c["MyADManager"][k] = v;
+          return true;
+        }
+    if (o.contains("children"))
+      for (auto& child : o["children"])
+        if (apply(child)) return true;
+    return false;
+  };
+  for (auto& o : scene["objects"])
+    if (apply(o)) break;
+  return scene.dump();
+}
+
+// The rectangle an object covers on screen, in pixels from the lower left.
+Rect ScreenRect(SceneObject* o) {
+  Canvas::ForceUpdateCanvases();
+  Canvas* canvas = Canvas::Of(o);
+  Camera* cam = canvas && canvas->EffectiveRenderMode() != RenderMode::ScreenSpaceOverlay ? canvas->GetCamera() : nullptr;
+  Vec2 mn(1e9f, 1e9f), mx(-1e9f, -1e9f);
+  for (Vec3 w : o->GetRect()->WorldCorners()) {
+    Vec2 s = RectUtility::WorldToScreenPoint(cam, w);
+    mn = {std::min(mn.x, s.x), std::min(mn.y, s.y)};
+    mx = {std::max(mx.x, s.x), std::max(mx.y, s.y)};
+  }
+  return {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const float e = 0.5f;
+  return a.x + a.width > b.x + e && b.x + b.width > a.x + e && a.y + a.height > b.y + e && b.y + b.height > a.y + e;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  const float e = 0.5f;
+  return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.width <= outer.x + outer.width + e &&
+         inner.y + inner.height <= outer.y + outer.height + e;
+}
+
+// The banner band: the bottom 150 of the canvas's 750 units.
+float BannerTop() { return static_cast<float>(Screen::Height()) * 150.0f / 750.0f; }
+
+std::string Describe(const Rect& r) {
+  return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+         std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + ")";
+}
+
+// Buttons a child can see and press below the given roots: active, drawn and taking touches.
+std::vector<SceneObject*> PressableButtons(const std::vector<SceneObject*>& roots) {
+  std::vector<SceneObject*> out;
+  std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
+    if (!o->ActiveInHierarchy()) return;
+    if (auto* b = o->GetComponent<Button>();
+        b && b->Enabled() && CanvasGroup::GroupAlpha(o) > 0.01f && CanvasGroup::AllowsRaycasts(o))
+      out.push_back(o);
+    for (auto& c : o->Children()) walk(c.get());
+  };
+  for (SceneObject* r : roots)
+    if (r) walk(r);
+  return out;
+}
+
+// The object the event system gives a press at the point to, if any.
+SceneObject* TopAt(Vec2 p) {
+  std::vector<RaycastHit> hits;
+  EventSystem::RaycastAll(p, hits);
+  return hits.empty() ? nullptr : hits.front().object.Get();
+}
+
+bool IsOrUnder(SceneObject* o, SceneObject* of) {
+  for (; o; o = o->Parent())
+    if (o == of) return true;
+  return false;
+}
+
+class ShellStartMap : public ::testing::Test {
+ protected:
+  void SetUp() override { Offline(); }
+  // Servers that refuse at once, as on a machine without a network.
+  static void Offline() {
+    NetSettings::Get().appListServer = "http://127.0.0.1:9";
+    NetSettings::Get().adApiServer = "http://127.0.0.1:9";
+    NetSettings::Get().connectTimeoutSeconds = 1;
+  }
+  // A fresh start of the edition (the build list's first scene with its fields), up to its consent.
+  void FreshStart(const std::string& fields = "{}", int w = 1334, int hgt = 750) {
+    h.Restart();
+    KeyValueStore::DeleteAll();
+    Offline();
+    h.SetScreenSize(w, hgt);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadSceneText("Start", StartWith(fields)));
+    h.Seconds(1);
+  }
+  // A fresh start through the consent, settled.
+  void StartScreen(const std::string& fields = "{}", int w = 1334, int hgt = 750) {
+    FreshStart(fields, w, hgt);
+    PassConsent(h);
+    h.Seconds(2);
+  }
+  bool ToScene(const std::string& name, double seconds = 20) {
+    return FramesUntil(h, [&] { return Scenes::ActiveSceneName() == name && !Loading(); }, seconds);
+  }
+  void ToMap() {
+    ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+    ASSERT_TRUE(ToScene("Map"));
+    h.Seconds(1.2);
+  }
+  bool ExitShowing() {
+    auto* o = ExitWithRecommendedGame_HonorOverseas::Instance();
+    auto* d = ExitWithRecommendedGame::Instance();
+    return (o && o->isShowing()) || (d && d->isShowing());
+  }
+  void Shot(const std::string& name) { h.SaveFrame("start-map-" + name + ".png"); }
+  static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
+
+  PlayHarness h;
+};
+
+}  // namespace
+
+// The first change of a scene wins: a level tapped on the map, then the story sign or the pet-house
+// door within the walk, loads the level; the sign first keeps the level button from storing or
+// walking; the play button first keeps the language button from restarting the start scene.
+TEST_F(ShellStartMap, TheFirstSceneChangeWins) {
+  struct Row {
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* scene;  // reached
+    int lastLevel;      // stored afterwards
+  };
+  const std::vector<Row> rows = {
+      {"level then sign", "Canvas/MapZoom/Scroll/Content/1", "StorySign/Sign", "Level2", 1},
+      {"level then door", "Canvas/MapZoom/Scroll/Content/1", "PetHouseDoor/Door", "Level2", 1},
+      {"sign then level", "StorySign/Sign", "Canvas/MapZoom/Scroll/Content/2", "KaiChang", 0},
+      {"door then level", "PetHouseDoor/Door", "Canvas/MapZoom/Scroll/Content/2", "PetHouse", 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    StartScreen();
+    ToMap();
+    ASSERT_TRUE(h.Tap(r.first));
+    h.Seconds(0.4);
+    ASSERT_TRUE(h.Tap(r.second));
+    ASSERT_TRUE(ToScene(r.scene));
+    h.Seconds(3);
+    EXPECT_EQ(Scenes::ActiveSceneName(), r.scene);
+    EXPECT_EQ(PlayerSaveData::GetLastLevel(), r.lastLevel);
+  }
+
+  // Start: play, then the language panel's English within the play button's wait.
+  StartScreen();
+  const int language = KeyValueStore::GetInt("MyAppLanguage", -1);
+  ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+  h.Seconds(0.3);
+  ASSERT_TRUE(h.Tap("ShellButtons/MyLanguageSelectPack/LanguageBtn"));
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap(language == 0 ? "ShellButtons/MyLanguageSelectPack/LanguageView/Chinese"
+                                  : "ShellButtons/MyLanguageSelectPack/LanguageView/English"));
+  ASSERT_TRUE(ToScene("Map"));
+  EXPECT_EQ(KeyValueStore::GetInt("MyAppLanguage", -1), language);
+}
+
+// The back key during a scene change offers no exit, so no dialog stands over the next scene and
+// none comes back by itself there; once the map stands still it offers the edition's dialog.
+TEST_F(ShellStartMap, TheBackKeyOffersNoExitWhileASceneChangeIsUnderWay) {
+  for (const char* fields : {R"({"aDType": "Google"})", R"({"aDType": "Honor"})"}) {
+    SCOPED_TRACE(fields);
+    StartScreen(fields);
+    ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+    h.Seconds(0.5);
+    h.KeyPress(KeyCode::Escape);
+    h.Seconds(0.5);
+    EXPECT_FALSE(ExitShowing());
+    ASSERT_TRUE(ToScene("Map"));
+    EXPECT_FALSE(ExitShowing());
+    h.Seconds(1.2);
+
+    // During the walk to a level, and in the level.
+    ASSERT_TRUE(h.Tap(std::string(kContent) + "0"));
+    h.Seconds(1);
+    h.KeyPress(KeyCode::Escape);
+    h.Seconds(0.5);
+    EXPECT_FALSE(ExitShowing());
+    ASSERT_TRUE(ToScene("Level1"));
+    EXPECT_FALSE(ExitShowing());
+    h.KeyPress(KeyCode::Escape);
+    h.Seconds(2);
+    EXPECT_FALSE(ExitShowing());
+
+    // Back on a map that stands still: the dialog, and its X closes it for good.
+    h.Restart();
+    Offline();
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadSceneText("Start", StartWith(fields)));
+    h.Seconds(3);
+    ToMap();
+    h.KeyPress(KeyCode::Escape);
+    h.Seconds(1);
+    ASSERT_TRUE(ExitShowing());
+    const bool overseas = std::string(fields).find("Google") != std::string::npos;
+    ASSERT_TRUE(h.Tap(std::string(overseas ? kOverseasExit : kDomesticExit) + "/Panel/Back"));
+    h.Seconds(1);
+    EXPECT_FALSE(ExitShowing());
+    ASSERT_TRUE(h.Tap(std::string(kContent) + "0"));
+    ASSERT_TRUE(ToScene("Level1"));
+    h.Seconds(2);
+    EXPECT_FALSE(ExitShowing());
+  }
+}
+
+// After level 9 the map opens with the token on its mark in the left part of the screen and the
+// tenth level beside it, on the three screen shapes.
+TEST_F(ShellStartMap, TheMapOpensAtTheTokensStretch) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    StartScreen("{}", w, hgt);
+    PlayerSaveData::SetLastLevel(8);
+    ToMap();
+    const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(hgt)};
+    auto* map = h.Find("Map")->GetComponent<MapSceneTemplate>();
+    const Rect mark = ScreenRect(map->marks[8]->GetObject());
+    const Rect next = ScreenRect(h.Find(std::string(kContent) + "9"));
+    EXPECT_TRUE(Inside(mark, screen)) << Describe(mark);
+    EXPECT_TRUE(Inside(next, screen)) << Describe(next);
+    EXPECT_LT(mark.x + mark.width / 2, static_cast<float>(w) / 2);
+    EXPECT_EQ(h.FindAny("Token")->GetTransform()->Parent(), map->marks[8].Get());
+    Shot("map-level9-" + std::to_string(w));
+  }
+}
+
+// A refusal quits and leaves in the data folder only the store with the language setting (English
+// on this machine's first start): no consent, no switch, no device id, no cache.
+TEST_F(ShellStartMap, ARefusalLeavesOnlyTheLanguageSetting) {
+  for (const char* fields : {R"({"aDType": "Google"})", R"({"aDType": "HonorHaiWai"})", R"({"aDType": "Tencent"})",
+                             R"({"aDType": "All"})", R"({"aDType": "Oppo", "isOppoGame": true})",
+                             R"({"aDType": "Oppo", "isOppoGame": false})"}) {
+    SCOPED_TRACE(fields);
+    FreshStart(fields);
+    for (const auto& e : std::filesystem::directory_iterator(h.DataDir())) std::filesystem::remove_all(e.path());
+    KeyValueStore::DeleteAll();
+    h.Restart();
+    Offline();
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadSceneText("Start", StartWith(fields)));
+    h.Seconds(1);
+    ASSERT_TRUE(h.Tap("PrivacyCanvas/PrivacyPolicyView/Page/content/CancelBtn"));
+    h.Seconds(0.5);
+    EXPECT_TRUE(Device::QuitRequested());
+    KeyValueStore::Save();
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(h.DataDir()))
+      files.insert(std::filesystem::relative(e.path(), h.DataDir()).string());
+    EXPECT_EQ(files, (std::set<std::string>{"store.json"}));
+    auto stored = nlohmann::json::parse(ReadText(KeyValueStore::FilePath()), nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    std::set<std::string> keys;
+    for (auto& [k, v] : stored["values"].items()) keys.insert(k);
+    EXPECT_EQ(keys, (std::set<std::string>{"MyAppLanguage"}));
+  }
+}
+
+// Honor and Vivo ask on the personalisation page: nothing is stored while it waits, so a parent who
+// closes the app there is asked again; the answer stores consent and the switch.
+TEST_F(ShellStartMap, ThePersonalisationPageStoresNothingUntilTheParentAnswers) {
+  const std::string page = "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView";
+  for (const char* edition : {"Honor", "Vivo"}) {
+    for (bool flip : {false, true}) {
+      SCOPED_TRACE(std::string(edition) + (flip ? " switched off" : ""));
+      const std::string fields = std::string(R"({"aDType": ")") + edition + "\"}";
+      FreshStart(fields);
+      ASSERT_TRUE(Shown(h, page));
+      EXPECT_FALSE(KeyValueStore::HasKey("Privacy consent"));
+      EXPECT_FALSE(KeyValueStore::HasKey(CustomerServiceCtrl::kSwitchKey));
+      // Closed on the page: the next start asks again.
+      h.Restart();
+      Offline();
+      ASSERT_TRUE(Scenes::LoadBuildList());
+      ASSERT_TRUE(h.LoadSceneText("Start", StartWith(fields)));
+      h.Seconds(1);
+      ASSERT_TRUE(Shown(h, page));
+      EXPECT_EQ(DesktopPlugin::Get().CountCalls("UMengStart"), 0);
+      if (flip) {
+        ASSERT_TRUE(h.Tap(page + "/SwitchButton"));
+        h.Frame();
+        EXPECT_EQ(KeyValueStore::GetInt(CustomerServiceCtrl::kSwitchKey, -1), 0);
+        EXPECT_FALSE(KeyValueStore::HasKey("Privacy consent"));
+      }
+      ASSERT_TRUE(h.Tap(page + "/StartButton"));
+      h.Seconds(1);
+      EXPECT_EQ(KeyValueStore::GetInt("Privacy consent", 0), 1);
+      EXPECT_EQ(KeyValueStore::GetInt(CustomerServiceCtrl::kSwitchKey, -1), flip ? 0 : 1);
+      EXPECT_EQ(DesktopPlugin::Get().CountCalls("UMengStart"), 1);
+    }
+  }
+}
+
+// Without the studio's apps (offline) a more-games press still presses in, sounds and logs one line
+// saying why no list opens.
+TEST_F(ShellStartMap, AMoreGamesPressWithoutAppsIsSeenHeardAndLogged) {
+  for (const char* fields : {R"({"aDType": "Google"})", R"({"aDType": "HonorHaiWai"})", R"({"aDType": "Honor"})",
+                             R"({"aDType": "Oppo", "isOppoGame": false})", R"({"aDType": "Vivo"})"}) {
+    SCOPED_TRACE(fields);
+    StartScreen(fields);
+    // The second slot shows only where it opens a list.
+    const bool google = std::string(fields).find("Google") != std::string::npos;
+    EXPECT_EQ(Shown(h, "ShellButtons/MoreGameBtn2"), !google);
+    for (const char* button : {"ShellButtons/MoreGameBtn", "ShellButtons/MoreGameBtn2"}) {
+      SCOPED_TRACE(button);
+      if (!Shown(h, button)) continue;
+      const int clicks = Heard("click_btn");
+      const int lines = h.Logs().Count("no apps from the studio yet");
+      ASSERT_TRUE(h.Tap(button));
+      h.Seconds(0.1);
+      EXPECT_LT(h.Find(button)->GetTransform()->LocalScale().x, 0.95f);  // pressed in
+      h.Seconds(0.5);
+      EXPECT_EQ(Heard("click_btn"), clicks + 1);
+      EXPECT_EQ(h.Logs().Count("no apps from the studio yet"), lines + 1);
+      EXPECT_FLOAT_EQ(h.Find(button)->GetTransform()->LocalScale().x, 1);
+    }
+  }
+}
+
+// The language panel is a modal with its title: the play button under it takes no tap until OK.
+TEST_F(ShellStartMap, TheLanguagePanelIsAModalWithItsTitle) {
+  StartScreen();
+  ASSERT_TRUE(h.Tap("ShellButtons/MyLanguageSelectPack/LanguageBtn"));
+  h.Frames(2);
+  SceneObject* title = h.Find("ShellButtons/MyLanguageSelectPack/LanguageView/Title");
+  ASSERT_TRUE(title && title->ActiveInHierarchy());
+  EXPECT_EQ(title->GetComponent<Text>()->GetText(), "语言 Language");
+  Shot("language");
+  const int piano = Heard("琴");
+  ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+  h.Seconds(2);
+  EXPECT_EQ(Heard("琴"), piano);
+  EXPECT_FALSE(Loading());
+  ASSERT_TRUE(h.Tap("ShellButtons/MyLanguageSelectPack/LanguageView/Close"));
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+  EXPECT_EQ(Heard("琴"), piano + 1);
+}
+
+// The round buttons from the top right stand in one even row in every edition, whichever of them the
+// edition shows.
+TEST_F(ShellStartMap, TheRoundButtonRowHasNoHole) {
+  for (const char* fields : {R"({"aDType": "Tencent"})", R"({"aDType": "All", "companyType": "all"})",
+                             R"({"aDType": "Honor"})", R"({"aDType": "Google"})"}) {
+    SCOPED_TRACE(fields);
+    StartScreen(fields);
+    std::vector<float> xs;
+    for (SceneObject* b : PressableButtons({h.Find("Canvas/Detail/group_1_Fade")})) {
+      const Rect r = ScreenRect(b);
+      xs.push_back(r.x + r.width / 2);
+    }
+    ASSERT_GE(xs.size(), 4u);
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 2; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 1.0f) << i;
+  }
+}
+
+// The exit dialogs keep their buttons inside the card and above the banner band, and each takes a
+// tap at its centre: the overseas one on the map (where the banner shows), the domestic one on Start.
+TEST_F(ShellStartMap, TheExitDialogsButtonsStandInsideTheCardAboveTheBanner) {
+  for (const char* fields : {R"({"aDType": "Google"})", R"({"aDType": "Honor"})"}) {
+    SCOPED_TRACE(fields);
+    const bool overseas = std::string(fields).find("Google") != std::string::npos;
+    for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}}) {
+      StartScreen(fields, w, hgt);
+      if (overseas) ToMap();
+      h.KeyPress(KeyCode::Escape);
+      h.Seconds(1);
+      ASSERT_TRUE(ExitShowing());
+      const std::string dialog = std::string(overseas ? kOverseasExit : kDomesticExit) + "/Panel";
+      const Rect card = ScreenRect(h.Find(dialog + "/Card"));
+      const auto buttons = PressableButtons({h.Find(dialog)});
+      ASSERT_GE(buttons.size(), overseas ? 4u : 2u);
+      for (SceneObject* b : buttons) {
+        SCOPED_TRACE(b->Name());
+        const Rect r = ScreenRect(b);
+        EXPECT_TRUE(Inside(r, card)) << Describe(r) << " in " << Describe(card);
+        EXPECT_GE(r.y, BannerTop());
+        Vec2 centre;
+        ASSERT_TRUE(PlayDriver::ScreenPointOf(b, centre));
+        EXPECT_TRUE(IsOrUnder(TopAt(centre), b));
+      }
+      Shot(std::string("exit-") + (overseas ? "overseas-" : "domestic-") + std::to_string(w));
+    }
+  }
+}
+
+// The back key over the consent page (the policy, or the personalisation page) brings the
+// edition's exit dialog over it, and the dialog's X answers there.
+TEST_F(ShellStartMap, TheBackKeyOverTheConsentPageShowsTheExitDialogAboveIt) {
+  struct Row {
+    const char* fields;
+    const char* dialog;
+  };
+  for (const Row& r : {Row{R"({"aDType": "Google"})", kOverseasExit}, Row{R"({"aDType": "Oppo", "isOppoGame": false})", kDomesticExit},
+                       Row{R"({"aDType": "Honor"})", kDomesticExit}}) {
+    SCOPED_TRACE(r.fields);
+    FreshStart(r.fields);
+    ASSERT_TRUE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page"));
+    h.KeyPress(KeyCode::Escape);
+    h.Seconds(1);
+    ASSERT_TRUE(ExitShowing());
+    Shot(std::string("consent-exit-") + (r.dialog == kOverseasExit ? "overseas" : "domestic"));
+    ASSERT_TRUE(h.Tap(std::string(r.dialog) + "/Panel/Back"));
+    h.Seconds(1);
+    EXPECT_FALSE(ExitShowing());
+    EXPECT_TRUE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page"));
+    PassConsent(h);
+  }
+}
+
+// The start-up loading bar runs on Start, fills over its seven seconds and fades; the domestic
+// editions switch it off when they start.
+TEST_F(ShellStartMap, TheStartUpLoadingBarRunsThenGoes) {
+  FreshStart(R"({"aDType": "Google"})");
+  LoadingAnim* bar = LoadingAnim::Instance();
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(bar->isPlaying);
+  auto* fill = h.Find("ShellButtons/LoadingAnim/Bar/Fill")->GetComponent<Image>();
+  const Rect r = ScreenRect(bar->GetObject());
+  EXPECT_GE(r.y, BannerTop());
+  h.Seconds(1.5);  // 2.5 s in
+  EXPECT_GT(fill->FillAmount(), 0.2f);
+  EXPECT_LT(fill->FillAmount(), 0.5f);
+  Shot("loading-bar");
+  h.Seconds(6);
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
+  EXPECT_LT(CanvasGroup::GroupAlpha(bar->GetObject()), 0.01f);
+
+  FreshStart(R"({"aDType": "Honor"})");
+  ASSERT_TRUE(LoadingAnim::Instance());
+  EXPECT_TRUE(LoadingAnim::Instance()->GetObject()->ActiveSelf());
+  PassConsent(h);
+  h.Seconds(1);
+  EXPECT_FALSE(LoadingAnim::Instance()->GetObject()->ActiveSelf());
+}
+
+// A button to a scene the build lacks cancels the delayed calls all the same; the reload button
+// goes through the platform's own transition and cancels none.
+TEST_F(ShellStartMap, TheLoaderCancelsForAMissingSceneTheReloadButtonKeeps) {
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Buttons", R"({"objects": [
+    {"id": 1, "name": "Main Camera", "transform": {"position": [0, 0, -10]}, "components": [{"Camera": {}}]},
+    {"id": 2, "name": "Canvas", "rect": {}, "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": 1}}},
+      {"CanvasScaler": {}}, {"PointerReceiver": {}}], "children": [
+      {"id": 3, "name": "Nowhere", "rect": {"position": [-300, 0], "size": [200, 200]}, "components": [{"Image": {}},
+        {"Button": {"onClick": [{"target": {"ref": 3}, "method": "ToScence", "arg": "Nowhere"}]}}, {"SceneChangeCtrl": {}}]},
+      {"id": 4, "name": "Reload", "rect": {"position": [300, 0], "size": [200, 200]}, "components": [{"Image": {}},
+        {"Button": {}}, {"ReloadScene": {}}]}]}]})"));
+  h.Frames(2);
+  bool ran = false;
+  MySuperInvoke::Run(0.5f, [&] { ran = true; });
+  ASSERT_TRUE(h.Tap("Canvas/Nowhere"));
+  h.Seconds(1);
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(h.Logs().ContainsError("no scene \"Nowhere\""));
+  MySuperInvoke::Run(0.5f, [&] { ran = true; });
+  ASSERT_TRUE(h.Tap("Canvas/Reload"));
+  h.Seconds(1);
+  EXPECT_TRUE(ran);
+}
+
+// Play to the map keeps the holds of the loader and the native-ad panel exactly: 1.5 s of the
+// play button, 1 s fade, the panel's 4 s count from the load's start, 1 s fade; the map then fades
+// in and takes a tap at once.
+TEST_F(ShellStartMap, PlayToTheMapHoldsThePanelsCountAndTakesATapAsTheMapFadesIn) {
+  StartScreen(R"({"aDType": "Google"})");
+  ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+  const double t0 = Clock::UnscaledTime();
+  ASSERT_TRUE(FramesUntil(h, [] { return Loading(); }, 2));
+  EXPECT_NEAR(Clock::UnscaledTime() - t0, 1.5, 0.05);
+  ASSERT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "Map"; }, 5));
+  ASSERT_TRUE(FramesUntil(h, [] { return !Loading(); }, 8));
+  // The count ends 4 s after the load began; the fade out takes 1 s more.
+  EXPECT_NEAR(Clock::UnscaledTime() - t0, 1.5 + 4 + 1, 0.1);
+  h.Seconds(0.3);
+  ASSERT_TRUE(Loader()->FadingIn);
+  ASSERT_TRUE(h.Tap(std::string(kContent) + "0"));
+  EXPECT_TRUE(h.Find("Map")->GetComponent<MapSceneTemplate>()->LevelBtnIsClicked);
+}
+
+// The start screen and the map in the editions whose pieces differ, with the studio's apps in (the
+// animated rows), on the three screen shapes: no button of the screen over another, all on the
+// screen and above the banner band, each taking a tap at its centre; the start bear's face free;
+// the pet-house door above every level button, wherever the road is scrolled.
+TEST_F(ShellStartMap, StartAndMapLayoutAtTheThreeScreenShapes) {
+  fakestudio::FakeStudioServer server;
+  ASSERT_TRUE(server.Start());
+  h.BeforeEachFrame([] {
+    const auto since = std::chrono::steady_clock::now();
+    while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(2)) {
+      PollHttp();
+      if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  struct Row {
+    const char* name;
+    const char* fields;
+    bool overseas;
+  };
+  const std::vector<Row> rows = {{"google", R"({"aDType": "Google", "companyType": "Tavelock"})", true},
+                                 {"honorhaiwai", R"({"aDType": "HonorHaiWai"})", true},
+                                 {"honor", R"({"aDType": "Honor"})", false},
+                                 {"oppogame", R"({"aDType": "Oppo", "isOppoGame": true})", false},
+                                 {"vivostore", R"({"aDType": "Vivo", "isVivoJuHe": false})", false},
+                                 {"tencent", R"({"aDType": "Tencent"})", false}};
+  for (const Row& row : rows) {
+    for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+      const std::string tag = std::string(row.name) + "-" + std::to_string(w);
+      SCOPED_TRACE(tag);
+      h.Restart();
+      KeyValueStore::DeleteAll();
+      NetSettings::Get().appListServer = server.BaseUrl();
+      NetSettings::Get().adApiServer = server.BaseUrl();
+      DesktopPlugin::Get().settings.storeParameters = row.overseas ? "C7|com.playbox.game" : "com.playbox.game";
+      h.SetScreenSize(w, hgt);
+      ASSERT_TRUE(Scenes::LoadBuildList());
+      ASSERT_TRUE(h.LoadSceneText("Start", StartWith(row.fields)));
+      h.Seconds(1);
+      PassConsent(h);
+      h.Seconds(3);
+      if (Shown(h, "Canvas_Start_Honor_overseas/DHInterAD/Card")) {
+        ASSERT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Close"));
+        h.Seconds(1);
+      }
+      Shot("start-" + tag);
+      const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(hgt)};
+      auto check = [&](const std::vector<SceneObject*>& buttons, const std::vector<SceneObject*>& extra) {
+        std::vector<SceneObject*> all = buttons;
+        all.insert(all.end(), extra.begin(), extra.end());
+        for (size_t i = 0; i < all.size(); ++i) {
+          const Rect a = ScreenRect(all[i]);
+          EXPECT_TRUE(Inside(a, screen)) << all[i]->Name() << " " << Describe(a);
+          EXPECT_GE(a.y, BannerTop() - 0.5f) << all[i]->Name() << " " << Describe(a);
+          for (size_t j = i + 1; j < all.size(); ++j) {
+            if (IsOrUnder(all[j], all[i]) || IsOrUnder(all[i], all[j])) continue;
+            EXPECT_FALSE(Overlap(a, ScreenRect(all[j]))) << all[i]->Name() << " over " << all[j]->Name();
+          }
+        }
+        for (SceneObject* b : buttons) {
+          Vec2 centre;
+          ASSERT_TRUE(PlayDriver::ScreenPointOf(b, centre));
+          EXPECT_TRUE(IsOrUnder(TopAt(centre), b)) << b->Name() << " does not take a tap at its centre";
+        }
+      };
+      // The start screen: its buttons and the shell's, the two animals and the loading bar.
+      std::vector<SceneObject*> pieces = {h.Find("Canvas/Bear"), h.Find("Canvas/Bunny")};
+      if (SceneObject* badge = h.Find("ShellButtons/VivoShiLingYouXi"); CanvasGroup::GroupAlpha(badge) > 0.01f)
+        pieces.push_back(badge);
+      if (LoadingAnim* bar = LoadingAnim::Instance(); bar && bar->GetObject()->ActiveInHierarchy())
+        pieces.push_back(bar->GetObject());
+      check(PressableButtons({h.Find("Canvas"), h.Find("ShellButtons")}), pieces);
+
+      // The map, at its opening place and scrolled to the far end.
+      ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+      ASSERT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 20));
+      h.Seconds(1.5);
+      if (Shown(h, "ShellButtons/RateUs/Card") && CanvasGroup::GroupAlpha(h.Find("ShellButtons/RateUs")) > 0.5f) {
+        ASSERT_TRUE(h.Tap("ShellButtons/RateUs/Card/Cancel"));
+        h.Seconds(1);
+      }
+      Shot("map-" + tag);
+      std::vector<SceneObject*> fixed = PressableButtons({h.Find("ShellButtons"), h.Find("StorySign"), h.Find("PetHouseDoor")});
+      check(fixed, {});
+      const Rect door = ScreenRect(h.Find("PetHouseDoor/Door"));
+      auto* map = h.Find("Map")->GetComponent<MapSceneTemplate>();
+      for (auto& b : map->buttons) {
+        const Rect r = ScreenRect(b->GetObject());
+        EXPECT_LE(r.y + r.height, door.y) << b->GetObject()->Name() << " reaches under the door";
+        for (SceneObject* f : fixed) {
+          const Rect fr = ScreenRect(f);
+          EXPECT_LE(r.y + r.height, fr.y + 0.5f) << b->GetObject()->Name() << " reaches under " << f->Name();
+        }
+      }
+    }
+  }
+  server.Stop();
+}
