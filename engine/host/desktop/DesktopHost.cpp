@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -12,6 +14,7 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/host/desktop/ScriptRunner.h"
 #include "engine/input/InputDriver.h"
+#include "engine/net/Http.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/scene/Scenes.h"
@@ -160,7 +163,7 @@ bool ParseSize(std::string_view s, int& w, int& h) {
 
 const char* DesktopUsage() {
   return "usage: playbox [--headless] [--scene NAME] [--frames N] [--screenshot FILE] [--size WxH]\n"
-         "               [--data-dir DIR] [--seed N] [--script FILE]\n";
+         "               [--data-dir DIR] [--seed N] [--script FILE] [--settle-net]\n";
 }
 
 bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& error, bool& help) {
@@ -202,6 +205,8 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
       o.seedGiven = true;
     } else if (a == "--script") {
       if (!value(o.script)) return false;
+    } else if (a == "--settle-net") {
+      o.settleNet = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -288,6 +293,13 @@ int RunDesktop(const DesktopOptions& o, const std::function<void(Engine&)>& befo
       // Headless and scripted runs step a fixed 1/60 s; the window otherwise follows real time.
       auto frame = [&](double fixed) {
         if (pump && !pump->Pump()) open = false;
+        if (o.settleNet) {
+          const auto since = std::chrono::steady_clock::now();
+          while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
+            PollHttp();
+            if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+          }
+        }
         double dt = fixed;
         if (window && o.script.empty()) {
           uint64_t now = SDL_GetPerformanceCounter();
