@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the placeholder art of the publishing shell: python3 tools/art/make_publishing_art.py
 
-The app tiles' rounded frame (clear inside, so the app's picture shows through), the waiting ring
+The app tiles' frame (clear inside a rounded window, so the app's picture shows through), the waiting ring
 of a tile whose picture is on its way, the two video-locked stickers and the video badge of the lock."""
 import math
 
@@ -16,7 +16,8 @@ def heart(cx, cy, r):
 
 
 def main():
-    draw(OUT + "tile_frame", 160, 160, [(minus(rrect(2, 2, 158, 158, 26), rrect(10, 10, 150, 150, 20)), WHITE)])
+    # A white square with a rounded window: it rounds off the picture's corners.
+    draw(OUT + "tile_frame", 160, 160, [(minus(rrect(0, 0, 160, 160, 0), rrect(10, 10, 150, 150, 22)), WHITE)])
     # A ring with a gap, white so the tile's colour tints it.
     ring = minus(circle(32, 32, 28), circle(32, 32, 18))
     gap = poly([(32, 32), (64, 0), (64, 20)])
