@@ -307,11 +307,13 @@ void MySceneLoader::SetFadersEnabled(bool value) {
 }
 
 void MySceneLoader::UpdateFadeBlocking() {
-  if (Image* image = FadeImage.Get()) image->raycastTarget = Loading;
+  // Past the middle of the fade the scene shows more than the fade colour: a tap there is meant for it.
+  if (Image* image = FadeImage.Get()) image->raycastTarget = Loading || image->GetColor().a > 0.5f;
 }
 
 void MySceneLoader::setFadeColor(Color color) {
   if (Image* image = FadeImage.Get()) image->SetColor(color);
+  UpdateFadeBlocking();
 }
 
 void MySceneLoader::OnFrame() {

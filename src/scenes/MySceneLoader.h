@@ -93,7 +93,7 @@ class MySceneLoader : public Component {
   // Loading screen off, fade into the scene, the ad manager's end hook: a load's last step, done or failed.
   void EndLoad();
 
-  // Taps reach the scene again once its load has ended, while it fades in.
+  // Taps reach the scene again once its load has ended and it shows through more than half.
   void UpdateFadeBlocking();
 
   double holdStart_ = -1;

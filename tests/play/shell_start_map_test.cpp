@@ -519,7 +519,7 @@ TEST_F(ShellStartMap, TheLoaderCancelsForAMissingSceneTheReloadButtonKeeps) {
 
 // Play to the map keeps the holds of the loader and the native-ad panel exactly: 1.5 s of the
 // play button, 1 s fade, the panel's 4 s count from the load's start, 1 s fade; the map then fades
-// in and takes a tap at once.
+// in and takes a tap once it shows through more than half (none while it is nearly dark).
 TEST_F(ShellStartMap, PlayToTheMapHoldsThePanelsCountAndTakesATapAsTheMapFadesIn) {
   StartScreen(R"({"aDType": "Google"})");
   ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
@@ -530,10 +530,13 @@ TEST_F(ShellStartMap, PlayToTheMapHoldsThePanelsCountAndTakesATapAsTheMapFadesIn
   ASSERT_TRUE(FramesUntil(h, [] { return !Loading(); }, 8));
   // The count ends 4 s after the load began; the fade out takes 1 s more.
   EXPECT_NEAR(Clock::UnscaledTime() - t0, 1.5 + 4 + 1, 0.1);
-  h.Seconds(0.3);
+  auto* map = h.Find("Map")->GetComponent<MapSceneTemplate>();
+  ASSERT_TRUE(h.Tap(std::string(kContent) + "0"));
+  EXPECT_FALSE(map->LevelBtnIsClicked);
+  h.Seconds(0.5);
   ASSERT_TRUE(Loader()->FadingIn);
   ASSERT_TRUE(h.Tap(std::string(kContent) + "0"));
-  EXPECT_TRUE(h.Find("Map")->GetComponent<MapSceneTemplate>()->LevelBtnIsClicked);
+  EXPECT_TRUE(map->LevelBtnIsClicked);
 }
 
 // The start screen and the map in the editions whose pieces differ, with the studio's apps in (the
