@@ -90,8 +90,6 @@ void MapSceneTemplate::ShowTokenStretch(const Transform& mark) {
 
 void MapSceneTemplate::LevelBtnClick(int levelIndex) {
   if (levelIndex > PlayerSaveData::GetPassedLevel() + 1 || LevelBtnIsClicked) return;
-  // Another button of the map (the story sign, the pet-house door) has started a change already.
-  if (MySceneLoader::ChangeUnderWay()) return;
   if (levelIndex < 0 || levelIndex >= static_cast<int>(buttons.size()) || !buttons[static_cast<size_t>(levelIndex)]) {
     Log::Warning("MapSceneTemplate: no level button " + std::to_string(levelIndex));
     return;

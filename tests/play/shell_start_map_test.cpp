@@ -262,6 +262,39 @@ TEST_F(ShellStartMap, TheBackKeyOffersNoExitWhileASceneChangeIsUnderWay) {
   }
 }
 
+// A more-games press during the play button's wait opens no list that would stand over the map.
+TEST_F(ShellStartMap, NoMoreGamesListOpensWhileASceneChangeIsUnderWay) {
+  fakestudio::FakeStudioServer server;
+  ASSERT_TRUE(server.Start());
+  h.Restart();
+  NetSettings::Get().appListServer = server.BaseUrl();
+  NetSettings::Get().adApiServer = server.BaseUrl();
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Start", StartWith(R"({"aDType": "Honor"})")));
+  h.Seconds(1);
+  PassConsent(h);
+  h.Seconds(2);
+  auto listOpen = [&] {
+    for (const char* slot : {"Canvas_Start_Honor/MoreGameViewSlot", "Canvas_Start_Honor/MoreGameViewSlot2"})
+      if (h.FindAny(slot)->GetTransform()->ChildCount() > 0) return true;
+    return false;
+  };
+  ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+  h.Seconds(0.3);
+  ASSERT_TRUE(h.Tap("ShellButtons/MoreGameBtn"));
+  ASSERT_TRUE(h.Tap("ShellButtons/MoreGameBtn2"));
+  h.Seconds(0.5);
+  EXPECT_FALSE(listOpen());
+  ASSERT_TRUE(ToScene("Map"));
+  EXPECT_FALSE(listOpen());
+  h.Seconds(1.2);
+  // Standing still, the same press opens the list: the studio's apps were in.
+  ASSERT_TRUE(h.Tap("ShellButtons/MoreGameBtn_huaWeiHaiWai/MoreGameBtn"));
+  h.Seconds(0.5);
+  EXPECT_TRUE(listOpen());
+  server.Stop();
+}
+
 // After level 9 the map opens with the token on its mark in the left part of the screen and the
 // tenth level beside it, on the three screen shapes.
 TEST_F(ShellStartMap, TheMapOpensAtTheTokensStretch) {
@@ -492,10 +525,24 @@ TEST_F(ShellStartMap, TheStartUpLoadingBarRunsThenGoes) {
   EXPECT_FALSE(LoadingAnim::Instance()->GetObject()->ActiveSelf());
 }
 
-// A button to a scene the build lacks cancels the delayed calls all the same; the reload button
-// goes through the platform's own transition and cancels none.
+// A level whose scene the build lacks cancels the delayed calls all the same when its walk ends, as
+// does a button to such a scene; the reload button goes through the platform's own transition and
+// cancels none.
 TEST_F(ShellStartMap, TheLoaderCancelsForAMissingSceneTheReloadButtonKeeps) {
   ASSERT_TRUE(Scenes::LoadBuildList());
+  auto scene = nlohmann::json::parse(AssetsScene("Map"));
+  for (auto& o : scene["objects"])
+    if (o.value("name", "") == "Map") o["components"][0]["MapSceneTemplate"]["sceneNames"][0] = "Nowhere";
+  ASSERT_TRUE(h.LoadSceneText("Map", scene.dump()));
+  h.Seconds(1);
+  bool walkCall = false;
+  MySuperInvoke::Run(3.5f, [&] { walkCall = true; });
+  ASSERT_TRUE(h.Tap(std::string(kContent) + "0"));
+  h.Seconds(4);
+  EXPECT_TRUE(h.Logs().ContainsError("no scene \"Nowhere\""));
+  EXPECT_FALSE(walkCall);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "Map");
+
   ASSERT_TRUE(h.LoadSceneText("Buttons", R"({"objects": [
     {"id": 1, "name": "Main Camera", "transform": {"position": [0, 0, -10]}, "components": [{"Camera": {}}]},
     {"id": 2, "name": "Canvas", "rect": {}, "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": 1}}},
