@@ -303,7 +303,6 @@ void MySceneLoader::EndFadeOut() {
 
 void MySceneLoader::SetFadersEnabled(bool value) {
   if (Image* image = FadeImage.Get()) image->GetObject()->SetActive(value);
-  UpdateFadeBlocking();
 }
 
 void MySceneLoader::UpdateFadeBlocking() {
