@@ -6,9 +6,10 @@
 
 namespace engine {
 
-std::shared_ptr<ImageRequest> ImageRequest::Start(std::string url, const Object* owner) {
+std::shared_ptr<ImageRequest> ImageRequest::Start(std::string url, const Object* owner, ImageFit fit) {
   auto req = std::make_shared<ImageRequest>();
   req->url_ = url;
+  req->fit_ = fit;
   HttpRequestSpec spec;
   spec.url = std::move(url);
   spec.maxBodyBytes = NetSettings::Get().maxImageBytes;
@@ -37,7 +38,7 @@ void ImageRequest::Complete(const HttpRequest& http) {
     limits.maxHeight = s.maxImageSide;
     limits.maxPixels = static_cast<uint64_t>(s.maxImageSide) * static_cast<uint64_t>(s.maxImageSide);
     auto texture = Texture::Create(0, 0);
-    if (DecodeImage(bytes, size, *texture, error_, limits)) texture_ = std::move(texture);
+    if (DecodeImage(bytes, size, *texture, error_, limits, fit_)) texture_ = std::move(texture);
   }
   if (!texture_) Log::Warning("Picture download failed: " + error_ + " (" + url_ + ")");
   done_ = true;

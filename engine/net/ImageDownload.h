@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/net/Http.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -26,13 +27,14 @@ class ImageRequest : public AsyncOperation {
   void OnComplete(std::function<void(const ImageRequest&)> fn);
   void Cancel();
 
-  // Downloads url into a texture; fails for a status that is not 2xx, bytes or dimensions over
-  // the settings' limits, or anything that is not a PNG or JPEG picture.
-  static std::shared_ptr<ImageRequest> Start(std::string url, const Object* owner = nullptr);
+  // Downloads url into a texture, reduced into fit; fails for a status that is not 2xx, bytes or
+  // dimensions over the settings' limits, or anything that is not a PNG or JPEG picture.
+  static std::shared_ptr<ImageRequest> Start(std::string url, const Object* owner = nullptr, ImageFit fit = {});
 
  private:
   void Complete(const HttpRequest& http);
   std::string url_;
+  ImageFit fit_;
   std::shared_ptr<HttpRequest> http_;
   std::shared_ptr<Texture> texture_;
   std::string error_;

@@ -3,6 +3,9 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -39,7 +42,175 @@ bool CheckInput(const uint8_t* data, size_t size, const ImageLimits& limits, std
   return true;
 }
 
+// Area-average reduction from w x h to ow x oh (no larger), fed RGBA rows top first. Colours are
+// weighted by alpha so transparent pixels do not darken what borders them. Only two target rows
+// are held while they fill.
+class Reducer {
+ public:
+  Reducer(int w, int h, int ow, int oh)
+      : w_(w), h_(h), ow_(ow), oh_(oh), share_(static_cast<float>(static_cast<double>(ow) / w)),
+        rows_(static_cast<size_t>(ow) * 8, 0.0f), line_(static_cast<size_t>(ow) * 4), column_(static_cast<size_t>(w)),
+        split_(static_cast<size_t>(w)), pixels_(static_cast<size_t>(ow) * static_cast<size_t>(oh)) {
+    // A source pixel covers ow / w of a target column: all in one, or split between two.
+    for (int x = 0; x < w; ++x) {
+      const int64_t c = static_cast<int64_t>(x) * ow / w;
+      const int64_t over = (static_cast<int64_t>(x) + 1) * ow - (c + 1) * w;
+      column_[static_cast<size_t>(x)] = static_cast<int>(c);
+      split_[static_cast<size_t>(x)] = over > 0 ? static_cast<float>(static_cast<double>(over) / w) : 0.0f;
+    }
+  }
+
+  void Row(const uint8_t* rgba) {
+    std::fill(line_.begin(), line_.end(), 0.0f);
+    for (int x = 0; x < w_; ++x) {
+      const uint8_t* p = rgba + static_cast<size_t>(x) * 4;
+      const float a = p[3];
+      const float v[4] = {p[0] * a, p[1] * a, p[2] * a, a};
+      const float next = split_[static_cast<size_t>(x)];
+      float* c = &line_[static_cast<size_t>(column_[static_cast<size_t>(x)]) * 4];
+      for (int k = 0; k < 4; ++k) c[k] += (share_ - next) * v[k];
+      if (next > 0)
+        for (int k = 0; k < 4; ++k) c[4 + k] += next * v[k];
+    }
+    const int64_t r = static_cast<int64_t>(y_) * oh_ / h_;
+    const int64_t over = (static_cast<int64_t>(y_) + 1) * oh_ - (r + 1) * h_;
+    const float next = over > 0 ? static_cast<float>(static_cast<double>(over) / h_) : 0.0f;
+    const float here = static_cast<float>(static_cast<double>(oh_) / h_) - next;
+    Add(static_cast<int>(r), here);
+    if (next > 0) Add(static_cast<int>(r) + 1, next);
+    if (over >= 0) Emit(static_cast<int>(r));
+    ++y_;
+  }
+
+  // Every source row given: the target into out, bottom row first.
+  void Finish(Texture& out) {
+    out.Resize(ow_, oh_);
+    out.MutablePixels() = std::move(pixels_);
+    out.Apply();
+  }
+
+ private:
+  float* Slot(int r) { return &rows_[static_cast<size_t>(r & 1) * static_cast<size_t>(ow_) * 4]; }
+  void Add(int r, float weight) {
+    float* row = Slot(r);
+    for (size_t i = 0; i < line_.size(); ++i) row[i] += weight * line_[i];
+  }
+  void Emit(int r) {
+    float* row = Slot(r);
+    Color32* out = &pixels_[static_cast<size_t>(oh_ - 1 - r) * static_cast<size_t>(ow_)];
+    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+    for (int c = 0; c < ow_; ++c) {
+      const float* v = row + static_cast<size_t>(c) * 4;
+      const float a = v[3];
+      out[c] = a > 0 ? Color32{byte(v[0] / a), byte(v[1] / a), byte(v[2] / a), byte(a)} : Color32{};
+    }
+    std::fill(row, row + static_cast<size_t>(ow_) * 4, 0.0f);
+  }
+
+  int w_, h_, ow_, oh_;
+  float share_;
+  int y_ = 0;
+  std::vector<float> rows_, line_;
+  std::vector<int> column_;
+  std::vector<float> split_;
+  std::vector<Color32> pixels_;
+};
+
+// Whole pixels, bottom row first, reduced into out.
+void ReducePixels(const std::vector<Color32>& pixels, int w, int h, int ow, int oh, Texture& out) {
+  Reducer reducer(w, h, ow, oh);
+  for (int y = h - 1; y >= 0; --y)
+    reducer.Row(reinterpret_cast<const uint8_t*>(&pixels[static_cast<size_t>(y) * static_cast<size_t>(w)]));
+  reducer.Finish(out);
+}
+
+struct PngSource {
+  const uint8_t* data;
+  size_t size;
+  size_t at;
+  std::string error;
+};
+
+void PngRead(png_structp png, png_bytep out, size_t n) {
+  auto* s = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (n > s->size - s->at) png_error(png, "the data is cut short");
+  std::memcpy(out, s->data + s->at, n);
+  s->at += n;
+}
+
+[[noreturn]] void PngFail(png_structp png, png_const_charp message) {
+  static_cast<PngSource*>(png_get_error_ptr(png))->error = message;
+  png_longjmp(png, 1);
+}
+
+void PngWarn(png_structp, png_const_charp) {}
+
+// A non-interlaced PNG of w x h, row by row as RGBA into the reducer: the whole picture is never held.
+bool ReadPngRows(const uint8_t* data, size_t size, int w, int h, Reducer& reducer, std::string& error) {
+  PngSource source{data, size, 0, {}};
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, PngFail, PngWarn);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    error = "PNG: no decoder";
+    return false;
+  }
+  // Made before the jump point: nothing the error jump skips needs destroying.
+  std::vector<uint8_t> row(static_cast<size_t>(w) * 4);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    error = "PNG: " + source.error;
+    return false;
+  }
+  png_set_read_fn(png, &source, PngRead);
+  png_read_info(png, info);
+  if (png_get_image_width(png, info) != static_cast<png_uint_32>(w) ||
+      png_get_image_height(png, info) != static_cast<png_uint_32>(h) ||
+      png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+    png_error(png, "the header changed");
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != row.size()) png_error(png, "unexpected row layout");
+  for (int y = 0; y < h; ++y) {
+    png_read_row(png, row.data(), nullptr);
+    reducer.Row(row.data());
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
 }  // namespace
+
+void ImageFit::Apply(int w, int h, int& outW, int& outH) const {
+  outW = w;
+  outH = h;
+  if (Empty() || w <= 0 || h <= 0) return;
+  if (!keepAspect) {
+    outW = std::min(w, width);
+    outH = std::min(h, height);
+    return;
+  }
+  const double s = std::min({static_cast<double>(width) / w, static_cast<double>(height) / h, 1.0});
+  if (s >= 1) return;
+  outW = std::clamp(static_cast<int>(std::lround(w * s)), 1, width);
+  outH = std::clamp(static_cast<int>(std::lround(h * s)), 1, height);
+}
+
+void FitTexture(const Texture& source, const ImageFit& fit, Texture& out) {
+  int ow = 0, oh = 0;
+  fit.Apply(source.Width(), source.Height(), ow, oh);
+  if (ow == source.Width() && oh == source.Height()) {
+    if (&out == &source) return;
+    out.Resize(ow, oh);
+    out.SetPixels(source.Pixels());
+    out.Apply();
+    return;
+  }
+  ReducePixels(source.Pixels(), source.Width(), source.Height(), ow, oh, out);
+}
 
 ImageFormat DetectImageFormat(const uint8_t* data, size_t size) {
   static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -48,15 +219,17 @@ ImageFormat DetectImageFormat(const uint8_t* data, size_t size) {
   return ImageFormat::Unknown;
 }
 
-bool DecodeImage(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits) {
+bool DecodeImage(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits,
+                 const ImageFit& fit) {
   switch (DetectImageFormat(data, size)) {
-    case ImageFormat::Png: return DecodePng(data, size, out, error, limits);
-    case ImageFormat::Jpeg: return DecodeJpeg(data, size, out, error, limits);
+    case ImageFormat::Png: return DecodePng(data, size, out, error, limits, fit);
+    case ImageFormat::Jpeg: return DecodeJpeg(data, size, out, error, limits, fit);
     default: error = size == 0 ? "no data" : "neither a PNG nor a JPEG file"; return false;
   }
 }
 
-bool DecodePng(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits) {
+bool DecodePng(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits,
+               const ImageFit& fit) {
   if (!CheckInput(data, size, limits, error)) return false;
   png_image image;
   std::memset(&image, 0, sizeof image);
@@ -70,6 +243,19 @@ bool DecodePng(const uint8_t* data, size_t size, Texture& out, std::string& erro
     png_image_free(&image);
     return false;
   }
+  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+  int ow = w, oh = h;
+  fit.Apply(w, h, ow, oh);
+  // The interlace method, the last byte of the header chunk (which has been read, so it is there):
+  // an interlaced picture's rows only come whole, so it is decoded at full size and then reduced.
+  const bool interlaced = size > 28 && data[28] != 0;
+  if ((ow != w || oh != h) && !interlaced) {
+    png_image_free(&image);
+    Reducer reducer(w, h, ow, oh);
+    if (!ReadPngRows(data, size, w, h, reducer, error)) return false;
+    reducer.Finish(out);
+    return true;
+  }
   image.format = PNG_FORMAT_RGBA;
   std::vector<Color32> pixels(static_cast<size_t>(image.width) * image.height);
   // A negative stride asks for the bottom row first, which is the texture's layout.
@@ -79,13 +265,18 @@ bool DecodePng(const uint8_t* data, size_t size, Texture& out, std::string& erro
     png_image_free(&image);
     return false;
   }
-  out.Resize(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (ow != w || oh != h) {
+    ReducePixels(pixels, w, h, ow, oh, out);
+    return true;
+  }
+  out.Resize(w, h);
   out.MutablePixels() = std::move(pixels);
   out.Apply();
   return true;
 }
 
-bool DecodeJpeg(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits) {
+bool DecodeJpeg(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits,
+                const ImageFit& fit) {
   if (!CheckInput(data, size, limits, error)) return false;
   std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
   if (!tj) {
@@ -101,9 +292,36 @@ bool DecodeJpeg(const uint8_t* data, size_t size, Texture& out, std::string& err
     if (error.empty()) error = "the image has no pixels";
     return false;
   }
-  std::vector<Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
   // Truncated or corrupt data is a failure, not a grey half picture; hostile progressive files are cut short.
-  int flags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+  const int strict = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+  int ow = w, oh = h;
+  fit.Apply(w, h, ow, oh);
+  if (ow != w || oh != h) {
+    // The decoder scales by eighths on its own: the smallest such size that still covers the box,
+    // then the rest by averaging.
+    int sw = w, sh = h, count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    for (int i = 0; factors && i < count; ++i) {
+      if (factors[i].num > factors[i].denom) continue;
+      const int fw = TJSCALED(w, factors[i]), fh = TJSCALED(h, factors[i]);
+      if (fw >= ow && fh >= oh && static_cast<int64_t>(fw) * fh < static_cast<int64_t>(sw) * sh) {
+        sw = fw;
+        sh = fh;
+      }
+    }
+    std::vector<uint8_t> scaled(static_cast<size_t>(sw) * static_cast<size_t>(sh) * 4);
+    if (tjDecompress2(tj.get(), data, static_cast<unsigned long>(size), scaled.data(), sw, sw * 4, sh, TJPF_RGBA,
+                      strict) != 0) {
+      error = std::string("JPEG: ") + tjGetErrorStr2(tj.get());
+      return false;
+    }
+    Reducer reducer(sw, sh, ow, oh);
+    for (int y = 0; y < sh; ++y) reducer.Row(&scaled[static_cast<size_t>(y) * static_cast<size_t>(sw) * 4]);
+    reducer.Finish(out);
+    return true;
+  }
+  std::vector<Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  int flags = TJFLAG_BOTTOMUP | strict;
   if (tjDecompress2(tj.get(), data, static_cast<unsigned long>(size), reinterpret_cast<unsigned char*>(pixels.data()),
                     w, w * 4, h, TJPF_RGBA, flags) != 0) {
     error = std::string("JPEG: ") + tjGetErrorStr2(tj.get());

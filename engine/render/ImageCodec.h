@@ -16,13 +16,32 @@ struct ImageLimits {
   uint64_t maxPixels = 32ull << 20;
 };
 
+// A box a decoded picture is reduced into, by averaging; never enlarged. Each side is reduced to
+// at most the box's, or with keepAspect the whole picture fits inside the box at its own shape.
+// An empty box decodes at full size. A fitted decode never holds the full-size picture, except for
+// an interlaced PNG.
+struct ImageFit {
+  int width = 0;
+  int height = 0;
+  bool keepAspect = false;
+  bool Empty() const { return width <= 0 || height <= 0; }
+  // The size a picture of width x height decodes to.
+  void Apply(int w, int h, int& outW, int& outH) const;
+};
+
 enum class ImageFormat { Unknown, Png, Jpeg };
 ImageFormat DetectImageFormat(const uint8_t* data, size_t size);
 
 // Each fills out (resized) or answers false with a reason in error and leaves out unchanged.
-bool DecodeImage(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits = {});
-bool DecodePng(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits = {});
-bool DecodeJpeg(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits = {});
+// The limits apply to the picture as stored, before any fit.
+bool DecodeImage(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits = {},
+                 const ImageFit& fit = {});
+bool DecodePng(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits = {},
+               const ImageFit& fit = {});
+bool DecodeJpeg(const uint8_t* data, size_t size, Texture& out, std::string& error, const ImageLimits& limits = {},
+                const ImageFit& fit = {});
+// The source reduced into the box (a copy when it already fits).
+void FitTexture(const Texture& source, const ImageFit& fit, Texture& out);
 bool EncodePng(const Texture& texture, std::vector<uint8_t>& out, std::string& error);
 
 // Whole files; the write goes to a temporary name first so a failed save never leaves half a file.

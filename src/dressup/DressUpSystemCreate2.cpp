@@ -46,6 +46,12 @@ const std::string& ItemOf(const Ref<DressUpDataItem>& item) {
   return item ? item->itemName : none;
 }
 
+bool Listed(const std::vector<Ref<Transform>>& list, const Transform* t) {
+  for (auto& entry : list)
+    if (entry.Get() == t) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string DressUpSystemCreate2::TypeOfName(const std::string& name) {
@@ -300,7 +306,7 @@ void DressUpSystemCreate2::SaveData() {
   for (auto& entry : entityDataList) {
     if (!entry) continue;
     if (!saveTypes.empty() && !Holds(saveTypes, entry->typeName)) continue;
-    if (auto* ctrl = entry->GetObject()->GetComponent<DressUpEntityCtrl>(); ctrl && ctrl->IsShowing())
+    if (auto* ctrl = entry->GetObject()->GetComponent<DressUpEntityCtrl>(); ctrl && ctrl->IsShowing() && !FadedOut(*entry))
       text += entry->ToJsonData() + "&";
   }
   KeyValueStore::SetString(DataKey, text);
@@ -326,8 +332,27 @@ void DressUpSystemCreate2::LoadData() {
     if (!DressUpDataItem::ParseJsonData(piece, type, item)) continue;
     if (!loadTypes.empty() && !Holds(loadTypes, type)) continue;
     if (type.empty() || item.empty()) continue;
+    // An item this scene does not have would take its type off: the default stays instead.
+    if (!HasPart(type, item)) {
+      Log::Warning("LoadData: no such item, the default stays: " + piece);
+      continue;
+    }
     ShowItemImmediate(type, item);
   }
+}
+
+bool DressUpSystemCreate2::FadedOut(const DressUpDataItem& part) const {
+  for (Transform* t = part.GetTransform(); t; t = t->Parent()) {
+    if (!Listed(entityParentList, t) && !Listed(DefTypeList, t)) continue;
+    if (auto* g = t->GetObject()->GetComponent<CanvasGroup>(); g && g->Alpha() <= 0) return true;
+  }
+  return false;
+}
+
+bool DressUpSystemCreate2::HasPart(const std::string& type, const std::string& item) const {
+  for (auto& part : entityDataList)
+    if (part && part->typeName == type && part->itemName == item) return true;
+  return false;
 }
 
 void DressUpSystemCreate2::ShowItemImmediate(DressUpDataItem* dataItem) {

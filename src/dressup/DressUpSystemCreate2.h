@@ -105,6 +105,10 @@ class DressUpSystemCreate2 : public Component {
   void HideLists(bool checkShowBtn);
   ScrollRectTable* Table() const;
   void GiveToolsTargets();
+  // Under a group parent that the exclusion or the default outfit faded out: not on screen, so
+  // not saved (a reload would bring it back over what the child left).
+  bool FadedOut(const DressUpDataItem& part) const;
+  bool HasPart(const std::string& type, const std::string& item) const;
   bool changingItem_ = false;
   // Set by the first Finish of a Play: a second wiring of the finish button does nothing.
   bool finished_ = false;

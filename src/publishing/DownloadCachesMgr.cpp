@@ -1,5 +1,6 @@
 #include "src/publishing/DownloadCachesMgr.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/device/DataFiles.h"
@@ -41,43 +42,52 @@ bool DownloadCachesMgr::CreateFile(const std::string& path, const std::string& n
   return DataFiles::WriteAll(path + name, bytes);
 }
 
-void DownloadCachesMgr::LoadImage(const std::string& url, std::function<void(std::shared_ptr<Texture>)> callBack) {
+void DownloadCachesMgr::LoadImage(const std::string& url, std::function<void(std::shared_ptr<Texture>)> callBack,
+                                  ImageFit fit) {
   const std::string name = StrToMD5(url);
   if (!url.empty() && CheckFileExists(ImagePathName(), name)) {
     std::shared_ptr<Texture> texture;
     if (auto bytes = DataFiles::ReadAll(ImagePathName() + name)) {
       auto t = Texture::Create(0, 0);
       std::string error;
-      if (DecodeImage(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), *t, error)) texture = t;
+      if (DecodeImage(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), *t, error, {}, fit)) texture = t;
       else Log::Warning("DownloadCachesMgr: stored picture unreadable: " + error);
     }
     if (callBack) callBack(texture);
     return;
   }
-  StartRoutine(Download(url, name, std::move(callBack)));
+  StartRoutine(Download(url, name, std::move(callBack), fit));
 }
 
 Routine DownloadCachesMgr::Download(std::string url, std::string name,
-                                    std::function<void(std::shared_ptr<Texture>)> callBack) {
+                                    std::function<void(std::shared_ptr<Texture>)> callBack, ImageFit fit) {
   Log::Info("Dunhollow插页:" + url);
   if (url.empty() || !StudioLinks::IsPictureAddress(url)) {
     if (!url.empty()) Log::Warning("DownloadCachesMgr: picture address refused");
     if (callBack) callBack(nullptr);
     co_return;
   }
-  auto request = ImageRequest::Start(url, this);
+  // Stored large enough for later requests of bigger tiles too; each caller gets its own size.
+  const ImageFit stored{std::max(kStoredSide, fit.width), std::max(kStoredSide, fit.height), true};
+  auto request = ImageRequest::Start(url, this, stored);
   co_await request;
   // Only a picture is stored: an error page or a broken download writes nothing.
   if (!request->Succeeded()) {
     if (callBack) callBack(nullptr);
     co_return;
   }
+  std::shared_ptr<Texture> picture = request->GetTexture();
   std::vector<uint8_t> png;
   std::string error;
-  if (EncodePng(*request->GetTexture(), png, error))
+  if (EncodePng(*picture, png, error))
     CreateFile(ImagePathName(), name, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
   else Log::Warning("DownloadCachesMgr: cannot store the picture: " + error);
-  if (callBack) callBack(request->GetTexture());
+  if (!fit.Empty()) {
+    auto fitted = Texture::Create(0, 0);
+    FitTexture(*picture, fit, *fitted);
+    picture = fitted;
+  }
+  if (callBack) callBack(picture);
 }
 
 void DownloadCachesMgr::Register() {

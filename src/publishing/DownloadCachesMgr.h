@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "src/core/Singleton.h"
 
@@ -16,9 +17,14 @@ class DownloadCachesMgr : public Singleton<DownloadCachesMgr> {
   static std::string ImagePathName();
   static std::string TextPathName();
 
+  // A stored picture is no larger than this (its shape kept), however big the server's: enough
+  // for the largest tile on a large screen, and a few megabytes while it is decoded.
+  static constexpr int kStoredSide = 1024;
+
   // callBack runs once: with the texture (at once from the cache, later from a download), or with
   // none when the address is empty or refused, the download fails or the stored file is unreadable.
-  void LoadImage(const std::string& url, std::function<void(std::shared_ptr<Texture>)> callBack);
+  // The texture is reduced into fit, the box of the tile it fills.
+  void LoadImage(const std::string& url, std::function<void(std::shared_ptr<Texture>)> callBack, ImageFit fit = {});
   bool CheckFileExists(const std::string& path, const std::string& name);
   bool CreateFile(const std::string& path, const std::string& name, std::string_view bytes);
   bool DeleteAllFile(const std::string& fullPath);
@@ -32,5 +38,6 @@ class DownloadCachesMgr : public Singleton<DownloadCachesMgr> {
   static void Register();
 
  private:
-  Routine Download(std::string url, std::string name, std::function<void(std::shared_ptr<Texture>)> callBack);
+  Routine Download(std::string url, std::string name, std::function<void(std::shared_ptr<Texture>)> callBack,
+                   ImageFit fit);
 };

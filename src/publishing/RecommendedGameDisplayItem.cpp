@@ -1,9 +1,13 @@
 #include "src/publishing/RecommendedGameDisplayItem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/net/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "src/core/presentation/MyUGUI.h"
 #include "src/publishing/Canvas_Start_Honor.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
@@ -68,11 +72,27 @@ void RecommendedGameDisplayItem::ShowImageWithAnim(std::function<void()> action)
   if (txt) txt->GetObject()->SetActive(false);
   const uint64_t mine = ++request_;
   Ref<RecommendedGameDisplayItem> self(this);
-  DownloadCachesMgr::Instance()->LoadImage(imageUrl, [self, mine](std::shared_ptr<Texture> texture) {
-    RecommendedGameDisplayItem* t = self.Get();
-    if (!t || t->request_ != mine) return;
-    t->PictureIn(texture);
-  });
+  DownloadCachesMgr::Instance()->LoadImage(
+      imageUrl,
+      [self, mine](std::shared_ptr<Texture> texture) {
+        RecommendedGameDisplayItem* t = self.Get();
+        if (!t || t->request_ != mine) return;
+        t->PictureIn(texture);
+      },
+      PictureBox());
+}
+
+ImageFit RecommendedGameDisplayItem::PictureBox() const {
+  ImageFit fit;
+  Image* picture = image.Get();
+  UIRect* rect = picture ? picture->GetObject()->GetRect() : nullptr;
+  if (!rect) return fit;
+  const Canvas* canvas = Canvas::Of(picture->GetObject());
+  const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+  fit.width = std::max(1, static_cast<int>(std::ceil(rect->Width() * scale)));
+  fit.height = std::max(1, static_cast<int>(std::ceil(rect->Height() * scale)));
+  fit.keepAspect = picture->preserveAspect;
+  return fit;
 }
 
 void RecommendedGameDisplayItem::PictureIn(const std::shared_ptr<Texture>& texture) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,8 @@ class RecommendedGameDisplayItem : public Component {
  private:
   void SetShown(Transform* t, bool on);
   void PictureIn(const std::shared_ptr<Texture>& texture);
+  // The picture's rectangle in screen pixels: the size the tile draws it at.
+  ImageFit PictureBox() const;
   std::function<void()> pictureReady_;
   // Only the latest picture request of the tile acts on its answer.
   uint64_t request_ = 0;

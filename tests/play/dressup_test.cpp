@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/render/Screen.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/presentation/ScrollRectTable.h"
@@ -80,7 +83,21 @@ struct DressUpPlay {
     h.Seconds(0.5);
   }
   bool Shows(const std::string& path) { return h.FindAny(path)->GetComponent<ViewItemDisplay>()->isShowing(); }
+  // The wearable parts a child sees on the model of the scene loaded now, by name, sorted.
+  std::vector<std::string> OnScreen() {
+    std::vector<std::string> out;
+    auto* now = h.Find("Canvas/DressUp")->GetComponent<DressUpSystemCreate2>();
+    for (auto& part : now->entityDataList) {
+      SceneObject* o = part ? part->GetObject() : nullptr;
+      auto* ctrl = o ? o->GetComponent<DressUpEntityCtrl>() : nullptr;
+      if (ctrl && o->ActiveInHierarchy() && ctrl->IsShowing() && CanvasGroup::GroupAlpha(o) > 0) out.push_back(o->Name());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
 };
+
+using Parts = std::vector<std::string>;
 
 int PlayCountOf(const std::string& group) { return Audio::Silent()->PlayCount(group); }
 
@@ -251,6 +268,66 @@ TEST(DressUpPlayTest, ADoublyWiredFinishRunsOnceAndTheOutfitComesBack) {
   EXPECT_TRUE(again.Worn("Dress", "dress1"));
   EXPECT_FALSE(again.Worn("Hair", "hair1"));
   EXPECT_TRUE(again.changes.empty());
+}
+
+// A top chosen and then covered by the dress again: the store keeps what the child left on screen,
+// and the next visit, from the map, shows exactly that.
+TEST(DressUpPlayTest, TheNextVisitShowsTheOutfitTheChildLeft) {
+  DressUpPlay p;
+  p.Category("Hat");
+  p.Item("Hat", "hat2");
+  p.Category("Dress");
+  p.Item("Dress", "dress1");
+  p.Category("Top");
+  p.Item("Top", "top1");
+  p.Category("Dress");
+  p.Item("Dress", "dress1");
+  EXPECT_EQ(p.OnScreen(), (Parts{"dress1", "hat2"}));
+  ASSERT_TRUE(FramesUntil(p.h, [&] { return p.Shows(kRoot + "Finish"); }, 3));
+  ASSERT_TRUE(p.h.Tap(kRoot + "Finish"));
+  p.h.Seconds(1.5);
+  EXPECT_EQ(KeyValueStore::GetString("DressUpData"), "{Hat|hat2}&{Dress|dress1}&");
+  ASSERT_TRUE(p.h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
+  p.h.Seconds(1.5);
+  ASSERT_TRUE(p.h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
+  ASSERT_TRUE(FramesUntil(p.h, [] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 15));
+  p.h.Seconds(1);
+  // The child drags the map along to the dress-up's level and taps it.
+  const std::string level = "Canvas/MapZoom/Scroll/Content/6";
+  for (int drags = 0; drags < 6 && p.h.ScreenPointOf(level).x > Screen::Width() - 100.0f; ++drags) {
+    p.h.Press(Vec2(1150, 600));
+    p.h.DragTo(Vec2(350, 600), 12);
+    p.h.Seconds(0.5);
+    p.h.Release();
+    p.h.Seconds(1);
+  }
+  ASSERT_TRUE(p.h.Tap(level));
+  ASSERT_TRUE(FramesUntil(p.h, [] { return Scenes::ActiveSceneName() == "DressUp" && !Loading(); }, 15));
+  p.h.Seconds(3);
+  EXPECT_EQ(p.OnScreen(), (Parts{"dress1", "hat2"}));
+}
+
+// A saved item this scene does not have leaves its type as the default outfit has it, with one
+// line each; the mutual exclusion of its type is not applied either, so a known dress stays seen.
+TEST(DressUpPlayTest, AnUnknownSavedItemKeepsItsTypesDefault) {
+  struct Row {
+    const char* stored;
+    Parts shown;
+    std::vector<const char*> unknown;
+  };
+  const std::vector<Row> rows = {
+      {"{Hat|hat99}&{Dress|../../x}&", {"dress1"}, {"{Hat|hat99}", "{Dress|../../x}"}},
+      {"{Hat|hat1}&{Top|top9}&", {"dress1", "hat1"}, {"{Top|top9}"}},
+      {"{Cape|cape1}&{Hat|hat2}&{Dress|dress2}&", {"dress2", "hat2"}, {"{Cape|cape1}"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.stored);
+    DressUpPlay p(r.stored, true);
+    EXPECT_EQ(p.OnScreen(), r.shown);
+    for (const char* piece : r.unknown)
+      EXPECT_EQ(p.h.Logs().Count(std::string("no such item, the default stays: ") + piece), 1) << piece;
+    EXPECT_EQ(p.h.Logs().Count("no such item"), static_cast<int>(r.unknown.size()));
+  }
 }
 
 TEST(DressUpPlayTest, TheStoreKeepsBrokenPiecesAndTypesApart) {

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/device/DataFiles.h"
+#include "engine/net/Http.h"
+#include "engine/net/NetSettings.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "src/publishing/DownloadCachesMgr.h"
+#include "src/publishing/RecommendedGameDisplayItem.h"
+#include "tests/play/PlaySupport.h"
+#include "tools/fake_studio_server/FakeStudioServer.h"
+
+// The shipped start screen against a studio server whose pictures are as big as it may send: the
+// more-games tiles on the start screen and the list behind them each hold a picture no larger than
+// the tile, and the cache keeps one of bounded size.
+namespace {
+
+using namespace play;
+
+constexpr int kSide = 4096;
+const std::string kStrip = "ShellButtons/MoreGameBtnAnim/Strip/Item";
+const std::string kList = "Canvas_Start_Honor_overseas/MoreGameViewSlot/RecommendedGameList_HonorOverseas/Panel/Top";
+
+// Stripes of four colours: compresses to well under the download limit however big.
+std::vector<uint8_t> BigPng() {
+  Texture t(kSide, kSide / 2);
+  const Color32 colours[4] = {{250, 40, 40, 255}, {40, 200, 60, 255}, {40, 60, 220, 255}, {240, 240, 240, 255}};
+  for (int y = 0; y < t.Height(); ++y)
+    for (int x = 0; x < t.Width(); ++x) t.MutablePixels()[static_cast<size_t>(y) * t.Width() + x] = colours[(x / 64) % 4];
+  return t.EncodeToPNG();
+}
+
+class PromotionPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.Start());
+    auto& s = NetSettings::Get();
+    s.appListServer = s.adApiServer = server.BaseUrl();
+    DesktopPlugin::Get().settings.storeParameters = "C7|com.playbox.game";
+    const std::vector<uint8_t> png = BigPng();
+    ASSERT_LT(png.size(), s.maxImageBytes);
+    std::vector<fakestudio::AdApp> apps;
+    for (int i = 1; i <= 3; ++i) {
+      const std::string path = "/img/big" + std::to_string(i) + ".png";
+      server.Script("GET", path, fakestudio::Reply::Bytes(std::string(png.begin(), png.end()), "image/png"));
+      apps.push_back({"com.studio.big" + std::to_string(i), "1", "Big " + std::to_string(i), server.BaseUrl() + path,
+                      "https://store.example/big" + std::to_string(i), "c" + std::to_string(i)});
+    }
+    server.Script("POST", "/v1/api/appList", fakestudio::Reply::Json(fakestudio::AdAppListBody("200", apps)));
+    // Every reply is in before each frame, as if the server answered at once.
+    h.BeforeEachFrame([] {
+      const auto since = std::chrono::steady_clock::now();
+      while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(30)) {
+        PollHttp();
+        if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+    });
+  }
+  void TearDown() override { server.Stop(); }
+
+  RecommendedGameDisplayItem* Tile(const std::string& path) {
+    SceneObject* o = h.FindAny(path);
+    return o ? o->GetComponent<RecommendedGameDisplayItem>() : nullptr;
+  }
+  static Texture* Picture(RecommendedGameDisplayItem* t) {
+    if (!t || !t->image || !t->image->GetSprite() || !t->imagePack->GetObject()->ActiveSelf()) return nullptr;
+    return t->image->GetSprite()->GetTexture().get();
+  }
+  // The tile's picture rectangle in screen pixels.
+  static int BoxSide(RecommendedGameDisplayItem* t) {
+    return static_cast<int>(std::ceil(t->image->GetObject()->GetRect()->Width() * Canvas::Of(t->image->GetObject())->ScaleFactor()));
+  }
+  // Each of the three tiles under prefix holds a picture exactly its box: the server's is bigger.
+  void ExpectTilesFit(const std::string& prefix) {
+    for (int i = 1; i <= 3; ++i) {
+      SCOPED_TRACE(prefix + std::to_string(i));
+      RecommendedGameDisplayItem* tile = Tile(prefix + std::to_string(i));
+      ASSERT_TRUE(tile);
+      Texture* picture = Picture(tile);
+      ASSERT_TRUE(picture);
+      EXPECT_EQ(picture->Width(), BoxSide(tile));
+      EXPECT_EQ(picture->Height(), BoxSide(tile));
+    }
+  }
+  bool TilesIn(const std::string& prefix) {
+    return FramesUntil(h, [&] {
+      for (int i = 1; i <= 3; ++i)
+        if (!Picture(Tile(prefix + std::to_string(i)))) return false;
+      return true;
+    }, 20);
+  }
+
+  fakestudio::FakeStudioServer server;
+  PlayHarness h;
+};
+
+}  // namespace
+
+TEST_F(PromotionPictures, EachTileHoldsAPictureNoLargerThanItself) {
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Start", AssetsScene("Start")));
+  h.Seconds(1);
+  PassConsent(h);
+  ASSERT_TRUE(TilesIn(kStrip));
+  ExpectTilesFit(kStrip);
+  // The stored picture keeps its shape inside the cache's bound.
+  const std::string url = server.BaseUrl() + "/img/big1.png";
+  auto bytes = DataFiles::ReadAll(DownloadCachesMgr::ImagePathName() + DownloadCachesMgr::StrToMD5(url));
+  ASSERT_TRUE(bytes);
+  Texture stored(1, 1);
+  std::string error;
+  ASSERT_TRUE(DecodeImage(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), stored, error)) << error;
+  EXPECT_EQ(stored.Width(), DownloadCachesMgr::kStoredSide);
+  EXPECT_EQ(stored.Height(), DownloadCachesMgr::kStoredSide / 2);
+
+  // The list's bigger tiles read the same pictures from the cache, sharp at their own size.
+  ASSERT_TRUE(h.Tap("ShellButtons/MoreGameBtn"));
+  ASSERT_TRUE(TilesIn(kList));
+  ExpectTilesFit(kList);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(server.Hits("/img/big" + std::to_string(i) + ".png"), 1);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
