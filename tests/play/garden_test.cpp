@@ -125,9 +125,18 @@ TEST_F(GardenTest, RopeFrozenUntilTheFirstTouchThenJudgedWhereTheRopePassesThePe
   h.Seconds(3);
   EXPECT_EQ(rope->index, frozenAt);
   EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.0001f);
-  h.Tap(spot);
+  // In the frame the finger goes down time runs again and the pet jumps, stamped with that frame's
+  // game time: the next pass is judged from it.
+  ASSERT_TRUE(rope->jumpAnim);
+  Transform* hop = rope->jumpAnim->GetTransform();
+  const float ground = hop->LocalPosition().y;
+  h.Press(spot);
   EXPECT_EQ(Clock::TimeScale(), 1);
-  EXPECT_GE(rope->jumpTime, 0);
+  EXPECT_DOUBLE_EQ(rope->jumpTime, Clock::Time());
+  EXPECT_TRUE(rope->jumpSuccess);
+  h.Release();
+  h.Seconds(0.2);
+  EXPECT_GT(hop->LocalPosition().y, ground + 1) << "the pet is in the air";
   EXPECT_FALSE(Shown(h, "Canvas/Guide/Hand"));
 
   // The rope's step in frames, then jumps placed before the pass at picture 4.

@@ -26,6 +26,7 @@
 #include "src/scenes/story/Piont.h"
 #include "src/scenes/story/StoryDrag.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/support/CameraCanvasScene.h"
 
 namespace {
 
@@ -405,6 +406,28 @@ TEST_F(SpaTest, RubsCountPastHalfAUnitAndStopAtTheTenth) {
   ReadySpot(1);
   Rub({0.6f, 0.0f});
   EXPECT_EQ(spot->jidu_num, 2);
+}
+
+// The rub spot alone, on a picture that still takes the finger once the spot's collider is off: the
+// tenth rub ends it, and the drag rubbing on over it counts and cheers nothing more.
+TEST(SpaRubSpot, TheTenthRubEndsTheSpotUnderAFingerThatStaysOnIt) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("Spot", CameraCanvasScene(R"(
+    {"name": "Spot", "rect": {"size": [200, 200]},
+     "components": [{"Image": {}}, {"BoxCollider": {"size": [200, 200]}}, {"Piont": {}}]})")));
+  h.Frame();
+  Piont* spot = h.Find("Canvas/Spot")->GetComponent<Piont>();
+  Camera* cam = Camera::Main();
+  ASSERT_TRUE(cam);
+  const float ppu = 1.f / (cam->ScreenToWorldPoint({1, 0, 0}).x - cam->ScreenToWorldPoint({0, 0, 0}).x);
+  const Vec2 c = h.ScreenPointOf("Canvas/Spot");
+  const int cheers = Heard("小成功");
+  h.Press(c);
+  for (int k = 0; k < 14; ++k) h.MoveTo(Vec2{c.x + (k % 2 ? 0.0f : 0.6f) * ppu, c.y});
+  EXPECT_EQ(spot->jidu_num, 10);
+  EXPECT_EQ(Heard("小成功"), cheers + 1);
+  EXPECT_FALSE(spot->GetObject()->GetComponent<Collider2D>()->Enabled());
+  h.Release();
 }
 
 // One swab carry that leaves the spot and comes back wipes twice; the fourth wipe brings the ointment.

@@ -10,12 +10,15 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
-}
+std::atomic<long> g_bytes{0};
+}  // namespace
 
 long AllocationCount() { return g_allocations.load(); }
+long AllocatedBytes() { return g_bytes.load(); }
 
 void* operator new(std::size_t n) {
   ++g_allocations;
+  g_bytes += static_cast<long>(n);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }

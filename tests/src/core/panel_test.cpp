@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/physics2d/BoxCollider.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/presentation/DefaultUIAnim.h"
@@ -220,10 +221,35 @@ TEST_F(PanelTest, UIViewWaitViewAndViewController) {
   EXPECT_TRUE(panel->isShowing());
 }
 
+// What the child sees 0.4 s into the show: the top row's first two cards grown in, the third only
+// begun, the fade and move groups not yet there; the card behind them all along.
 TEST_F(PanelTest, AFrameOfAPanelMidShow) {
   Load();
   panel->Show();
   h.Seconds(0.4);
   std::string out = std::filesystem::temp_directory_path().string() + "/h5-panel-mid-show.png";
   ASSERT_TRUE(h.SaveFrame(out));
+  Texture frame(1, 1);
+  ASSERT_TRUE(h.ReadFrame(frame));
+  // A pixel at an offset (canvas units, one pixel each on this screen) from the panel's centre.
+  const Vec2 centre = h.ScreenPointOf("Canvas/Panel");
+  auto at = [&](float x, float y) { return frame.GetPixel32(static_cast<int>(centre.x + x), static_cast<int>(centre.y + y)); };
+  auto near = [](Color32 got, Color c) {
+    const Color32 want = Color32::From(c);
+    return std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 && std::abs(got.b - want.b) <= 6;
+  };
+  auto show = [](Color32 c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); };
+  const Color card{0.95f, 0.9f, 0.75f, 1}, red{0.9f, 0.3f, 0.3f, 1}, green{0.3f, 0.8f, 0.3f, 1};
+  struct Spot {
+    float x, y;
+    Color expected;
+    const char* what;
+  };
+  const Spot spots[] = {
+      {-250, 150, red, "X1 at its centre"},    {-250 + 50, 150 - 50, red, "X1 near its corner"},
+      {0, 150, green, "X2 at its centre"},     {50, 150 + 50, green, "X2 near its corner"},
+      {250 + 30, 150, card, "X3 still small"}, {0, 0, card, "Y1 not faded in"},
+      {0, -150, card, "Z1 not moved in"},      {-400, -250, card, "the card itself"},
+  };
+  for (const Spot& s : spots) EXPECT_TRUE(near(at(s.x, s.y), s.expected)) << s.what << ": " << show(at(s.x, s.y));
 }

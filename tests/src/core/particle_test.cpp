@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
@@ -236,12 +238,34 @@ TEST_F(ParticleTest, ASweepSwingsWhileItFallsAndStopsItsParticles) {
   EXPECT_FALSE(ps->IsEmitting());
 }
 
+// What the child sees a quarter second into two bursts: each effect's own colour around the point it
+// was shown at, and not the other's.
 TEST_F(ParticleTest, AFrameOfABurst) {
   manager->Show({0, 0, 0}, "shine_star");
   manager->Show({-3, 1, 0}, "Sparkle");
   h.Seconds(0.25);
   std::string out = std::filesystem::temp_directory_path().string() + "/h5-particle-burst.png";
   ASSERT_TRUE(h.SaveFrame(out));
+  Texture frame(1, 1);
+  ASSERT_TRUE(h.ReadFrame(frame));
+  // Pixels of nearly the colour within 150 pixels of where a world point shows.
+  auto count = [&](Vec3 world, Color32 colour) {
+    const Vec3 p = Camera::Main()->WorldToScreenPoint(world);
+    int n = 0;
+    for (int y = static_cast<int>(p.y) - 150; y <= static_cast<int>(p.y) + 150; ++y)
+      for (int x = static_cast<int>(p.x) - 150; x <= static_cast<int>(p.x) + 150; ++x) {
+        const Color32 c = frame.GetPixel32(x, y);
+        n += std::abs(c.r - colour.r) <= 24 && std::abs(c.g - colour.g) <= 24 && std::abs(c.b - colour.b) <= 24;
+      }
+    return n;
+  };
+  const Color32 star{0xFF, 0xE4, 0x5C, 0xFF}, sparkle{0x80, 0xFF, 0x80, 0xFF};
+  const int starAtStar = count({0, 0, 0}, star), sparkleAtStar = count({0, 0, 0}, sparkle);
+  const int sparkleAtSparkle = count({-3, 1, 0}, sparkle), starAtSparkle = count({-3, 1, 0}, star);
+  EXPECT_GT(starAtStar, 1000);
+  EXPECT_EQ(sparkleAtStar, 0);
+  EXPECT_GT(sparkleAtSparkle, 400);
+  EXPECT_EQ(starAtSparkle, 0);
 }
 
 // The effects, preloads and highlight that ship with the game load and play.

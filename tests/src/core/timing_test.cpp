@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/host/Harness.h"
@@ -19,6 +20,9 @@ class Receiver : public Component {
   void Play() { got.push_back("Play"); }
   void Take(SceneObject* o) { got.push_back(std::string("Take ") + (o ? o->Name() : "none")); }
 };
+
+// An owner with nothing of its own, made outside any scene.
+class BareOwner : public Component {};
 
 class TimingTest : public ::testing::Test {
  protected:
@@ -56,19 +60,15 @@ TEST_F(TimingTest, LimitExecPerOwnerAndInterval) {
   EXPECT_TRUE(limit->IsUsable("Once", -1, a));
   h.Seconds(5);
   EXPECT_FALSE(limit->IsUsable("Once", -1, a));
-  // A new owner never inherits a destroyed one's limits, even at the very address the old one had.
-  EXPECT_TRUE(LimitOnceExec::Instance()->IsUsable("k", a));
-  const void* oldAddress = a;
-  DestroyNow(a->GetObject());
-  h.Frame();  // the memory goes back at the end of the frame
-  std::vector<SceneObject*> made;
-  Receiver* c = nullptr;
-  for (int i = 0; i < 64 && !c; ++i) {
-    made.push_back(SceneObject::Create("c"));
-    auto* r = made.back()->AddComponent<Receiver>();
-    if (static_cast<const void*>(r) == oldAddress) c = r;
-  }
-  if (!c) GTEST_SKIP() << "the allocator gave the old address to none of 64 new owners";
+  // A new owner never inherits a gone one's limits, even at the very address the old one had: both
+  // are made in the same storage, one after the other.
+  std::optional<BareOwner> slot;
+  const BareOwner* old = &slot.emplace();
+  EXPECT_TRUE(limit->IsUsable("Once", -1, old));
+  EXPECT_TRUE(LimitOnceExec::Instance()->IsUsable("k", old));
+  slot.reset();
+  const BareOwner* c = &slot.emplace();
+  ASSERT_EQ(c, old);
   EXPECT_TRUE(limit->IsUsable("Once", -1, c));
   EXPECT_TRUE(LimitOnceExec::Instance()->IsUsable("k", c));
   EXPECT_FALSE(LimitOnceExec::Instance()->IsUsable("k", c));

@@ -51,6 +51,9 @@ TEST(DragDirection, SwipeTable) {
       {{30, 2}, true, 1},    {{30, 10}, true, 0},   {{5, 40}, true, 2},    {{-40, 3}, true, 1},
       {{20, 60}, false, 1},  {{2, 60}, false, 2},   {{10, 10}, true, -1},  {{24, -24}, false, -1},
       {{90, 90}, true, -1},  {{0, -30}, true, 2},   {{30, 30}, false, 1},  {{30, 30}, true, 0},
+      // Either side of 1:9: across needs nine times as much across as along, first or not.
+      {{91, 10}, true, 1},   {{89, -10}, true, 0},  {{90, 10}, true, 0},
+      {{10, 89}, false, 1},  {{-10, 91}, false, 2}, {{10, 90}, false, 2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DragDirectionCheckBtn::Judge(c.d, c.firstHorizontal), c.verdict)

@@ -43,6 +43,15 @@ class GuideTest : public ::testing::Test {
     }
     return w;
   }
+  // Frames, over the given game seconds, in which the hand shows.
+  int ShownFrames(double seconds) {
+    int shown = 0;
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+      h.Frame();
+      shown += Shown(Part("Hand")) ? 1 : 0;
+    }
+    return shown;
+  }
   float FingerAngle() {
     float z = Part("Hand/Finger")->GetTransform()->LocalEulerAngles().z;
     return z > 180 ? z - 360 : z;
@@ -169,21 +178,18 @@ TEST_F(GuideTest, LoopedDragHintWaitsWhileAFingerIsDownAndStopsOnCancel) {
   guide->CreateAtLoop(a->GetTransform(), b->GetTransform(), "Key");
   h.Frames(2);
   EXPECT_TRUE(guide->IsLineGuide());
+  EXPECT_TRUE(Shown(Part("Hand")));  // the first slide at once
   h.Seconds(0.6);
   EXPECT_FALSE(Shown(Part("Hand")));
-  // A finger held on the screen (away from the press area) over the next period: no new slide.
+  // A finger held on the screen (away from the press area) over the next period: no slide at all.
   h.Press(Vec2{100, 100});
-  h.Seconds(2);
-  EXPECT_FALSE(Shown(Part("Hand")));
+  EXPECT_EQ(ShownFrames(2), 0);
   h.Release();
-  h.Seconds(1.5);  // the next period
-  EXPECT_TRUE(guide->IsLineGuide());
+  // Lifted, the period after slides again, for half a second.
+  EXPECT_NEAR(ShownFrames(2), 30, 2);
   guide->Cancel("Key");
   EXPECT_EQ(LoopExec::Instance()->Count(), 0u);
-  h.Seconds(0.6);
-  EXPECT_FALSE(Shown(Part("Hand")));
-  h.Seconds(4);
-  EXPECT_FALSE(Shown(Part("Hand")));
+  EXPECT_EQ(ShownFrames(4.6), 0);
   guide->Cancel("NoSuchKey");
 }
 

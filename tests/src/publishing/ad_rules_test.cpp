@@ -81,12 +81,13 @@ TEST_F(AdRules, IntervalGate) {
     int expected;  // interstitials asked of the plug-in so far
   };
   const Step steps[] = {
-      {1, false, 0},     // the stamp starts at 0
-      {40.5, false, 1},  //
-      {50.5, false, 1},  // 10 s later: dropped
-      {81, false, 2},    //
-      {121, false, 3},   // past 120 s the gap is 15 s
-      {131, false, 3},   //
+      {1, false, 0},      // the stamp starts at 0
+      {40.5, false, 1},   //
+      {60, false, 1},     // 19.5 s later: more than 15 s, still dropped in the first two minutes
+      {81, false, 2},     //
+      {119.5, false, 2},  // 38.5 s later, the last moment of the 40 s gap
+      {120.5, false, 3},  // 39.5 s later: past 120 s the gap is 15 s
+      {131, false, 3},    //
       {137, false, 4},   //
       {153, true, 4},    // passes the gate, stopped by the native ad: stamped
       {160, false, 4},   // 7 s after that stamp

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Button.h"
@@ -116,8 +118,12 @@ TEST_F(Rewards, LateRewardAfterSceneChangeGrantsNothing) {
   m->RewardSuccess("");
   DesktopPlugin::Get().settings.adSeconds = 5;
   Level();
+  // The level's objects stay in memory, destroyed, once their scene is gone: an action that wrongly
+  // runs for the button shows here as a grant instead of a crash.
+  const std::shared_ptr<Object> keep = FindObject("Canvas")->shared_from_this();
   ASSERT_TRUE(h.Tap("Canvas/Panel/Hat1/RewardAdBtnPrefab"));
   ASSERT_TRUE(h.LoadSceneText("Other", EmptyScene()));
+  ASSERT_TRUE(keep->IsDestroyed());
   h.Seconds(6);
   DesktopPlugin::Get().Send({"RewardFinish", ""});
   h.Frames(2);
