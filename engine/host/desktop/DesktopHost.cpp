@@ -160,7 +160,7 @@ bool ParseSize(std::string_view s, int& w, int& h) {
 
 const char* DesktopUsage() {
   return "usage: playbox [--headless] [--scene NAME] [--frames N] [--screenshot FILE] [--size WxH]\n"
-         "               [--data-dir DIR] [--seed N] [--script FILE]\n";
+         "               [--data-dir DIR] [--seed N] [--script FILE] [--check-layout]\n";
 }
 
 bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& error, bool& help) {
@@ -202,6 +202,8 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
       o.seedGiven = true;
     } else if (a == "--script") {
       if (!value(o.script)) return false;
+    } else if (a == "--check-layout") {
+      o.checkLayout = true;
     } else {
       error = "unknown option " + a;
       return false;

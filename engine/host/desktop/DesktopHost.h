@@ -17,6 +17,7 @@ struct DesktopOptions {
   uint64_t seed = 0;
   bool seedGiven = false;
   std::string script;
+  bool checkLayout = false;  // walk the scene and print what is broken on its screen (LayoutCheck.h)
 };
 
 // Parses playbox's options; false (with a message) on a bad command line. help is set for --help.
