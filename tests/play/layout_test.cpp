@@ -59,12 +59,6 @@ struct PendingFinding {
   const char* kind;
 };
 const std::vector<PendingFinding> kPending = {
-    // Map
-    // a fifth or more of it under PetHouseDoor/Door, on arrival
-    {"Map", "2340x1080", "Canvas/MapZoom/Scroll/Content/3", "piled"},
-    {"Map", "1024x768", "StorySign/Sign/Label", "text-over-text"},  // over Canvas/TopBar/Title, on arrival
-    // Level1
-    {"Level1", "1024x768", "Canvas/Room/Apple", "off-screen"},  // centre at (-20, 276), after play 2
     // Level2
     // over Canvas/ShellPack/MissRewardView/Text, after play 2
     {"Level2", "1334x750", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
