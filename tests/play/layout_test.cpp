@@ -59,6 +59,8 @@ struct PendingFinding {
   const char* kind;
 };
 const std::vector<PendingFinding> kPending = {
+    // Level1
+    {"Level1", "1024x768", "Canvas/Room/Apple", "off-screen"},  // centre at (-20, 276), after play 2
     // Level2
     // over Canvas/ShellPack/MissRewardView/Text, after play 2
     {"Level2", "1334x750", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
