@@ -1,8 +1,9 @@
 // playbox for the play scripts that meet the fake studio server in a process of its own: the desktop
-// game as it is, but each frame starts only once the replies in flight are in. Headless frames run
+// game as it is, but each frame, as it starts, waits for the replies in flight. Headless frames run
 // far faster than real time, so a script's waits in game time would otherwise race the server.
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "engine/audio/sdl/SdlAudio.h"
@@ -22,7 +23,8 @@ void SettleRequests(bool& gaveUp) {
   const auto since = std::chrono::steady_clock::now();
   while (engine::Http::PendingCount() > 0) {
     if (std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count() > kSettleSeconds) {
-      engine::Log::Error("settled playbox: requests still in flight after 60 s; frames go on unsettled");
+      engine::Log::Error("settled playbox: requests still in flight after " + std::to_string(static_cast<int>(kSettleSeconds)) +
+                         " s; frames go on unsettled");
       gaveUp = true;
       return;
     }
