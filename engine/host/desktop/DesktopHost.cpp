@@ -297,7 +297,7 @@ int RunDesktop(const DesktopOptions& o, const std::function<void(Engine&)>& befo
         if (pump && !pump->Pump()) open = false;
         if (o.settleNet) {
           const auto since = std::chrono::steady_clock::now();
-          while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
+          while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(60)) {
             PollHttp();
             if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
           }
