@@ -1,6 +1,9 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Runtime.h"
 #include "engine/object/SceneObject.h"
@@ -31,6 +34,7 @@ struct Physics2D::State {
     Collider2D* collider;
     const Shape2D* shape;
     SceneObject* object;
+    int64_t cellX = 0, cellY = 0;  // the grid cell of the lower-left corner
   };
   enum class Phase { Enter, Stay, Exit };
   struct Event {
@@ -54,7 +58,10 @@ struct Physics2D::State {
   std::vector<Pair> previous, current;
   std::vector<Found> found;
   std::vector<Entry> entries;
-  std::vector<std::pair<float, uint32_t>> order;  // (min x, entry), sorted for the sweep
+  std::vector<float> extents;                      // scratch for the cell size
+  std::vector<std::pair<uint64_t, uint32_t>> cells;  // (cell, entry), sorted so a cell's entries are together
+  std::vector<uint32_t> large;                     // entries over too many cells: tested against all
+  long long pairTests = 0;                         // of the last pass
   std::vector<Event> exits, enters, stays;
   std::vector<Component*> receivers;
   std::vector<HandlerKind> kinds;  // which component types handle contacts, learnt as they come
@@ -62,6 +69,10 @@ struct Physics2D::State {
   std::vector<QueryKey> keys;
   std::vector<uint32_t> ranked;
   std::vector<Collider2D*> sorted;
+  // Sibling places met in one sort: a list asked a second time is indexed whole, so many hits
+  // among many siblings do not scan them once each.
+  std::unordered_set<const void*> listsAsked;
+  std::unordered_map<const SceneObject*, int> siblingIndex;
   bool dispatching = false;
 };
 
@@ -74,10 +85,31 @@ bool OnMask(const Collider2D* c, unsigned mask) {
   return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
 
+int SiblingIndexOf(Physics2D::State& s, const SceneObject* o) {
+  if (auto it = s.siblingIndex.find(o); it != s.siblingIndex.end()) return it->second;
+  const std::vector<std::shared_ptr<SceneObject>>* list = nullptr;
+  if (o->Parent())
+    list = &o->Parent()->Children();
+  else if (o->GetScene())
+    list = &o->GetScene()->Roots();
+  if (!list) return 0;
+  int found = 0;
+  const bool again = !s.listsAsked.insert(list).second;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const SceneObject* sibling = (*list)[i].get();
+    if (again) s.siblingIndex.emplace(sibling, static_cast<int>(i));
+    if (sibling == o) {
+      found = static_cast<int>(i);
+      if (!again) break;
+    }
+  }
+  return found;
+}
+
 // Position of an object in the depth-first order of the loaded scenes.
-void HierarchyPath(const SceneObject* o, std::vector<int>& path) {
+void HierarchyPath(Physics2D::State& s, const SceneObject* o, std::vector<int>& path) {
   path.clear();
-  for (const SceneObject* p = o; p; p = p->Parent()) path.push_back(p->GetTransform()->SiblingIndex());
+  for (const SceneObject* p = o; p; p = p->Parent()) path.push_back(SiblingIndexOf(s, p));
   int sceneRank = 0;
   auto scenes = Scenes::LoadedScenes();
   for (size_t i = 0; i < scenes.size(); ++i)
@@ -108,9 +140,9 @@ bool Before(const QueryKey& a, const QueryKey& b) {
   return a.component < b.component;
 }
 
-void KeyOf(const Collider2D* c, QueryKey& k) {
+void KeyOf(Physics2D::State& s, const Collider2D* c, QueryKey& k) {
   k.z = c->GetTransform()->LocalToWorld().m[2][3];
-  HierarchyPath(c->GetObject(), k.path);
+  HierarchyPath(s, c->GetObject(), k.path);
   k.component = ComponentIndex(c);
 }
 
@@ -124,13 +156,16 @@ void Collect(Test&& test, unsigned mask, std::vector<Collider2D*>& out) {
 
 }  // namespace
 
-void Physics2D::SortForQuery(std::vector<Collider2D*>& colliders) {
-  if (colliders.size() < 2) return;
-  State& s = S();
+namespace {
+
+// s.ranked becomes the colliders' indices in query order.
+void Rank(Physics2D::State& s, const std::vector<Collider2D*>& colliders) {
   if (s.keys.size() < colliders.size()) s.keys.resize(colliders.size());
+  s.listsAsked.clear();
+  s.siblingIndex.clear();
   s.ranked.clear();
   for (size_t i = 0; i < colliders.size(); ++i) {
-    KeyOf(colliders[i], s.keys[i]);
+    KeyOf(s, colliders[i], s.keys[i]);
     s.ranked.push_back(static_cast<uint32_t>(i));
   }
   // Equal keys keep their given order, as a stable sort would, without its buffer.
@@ -138,6 +173,14 @@ void Physics2D::SortForQuery(std::vector<Collider2D*>& colliders) {
     if (Before(s.keys[x], s.keys[y])) return true;
     return !Before(s.keys[y], s.keys[x]) && x < y;
   });
+}
+
+}  // namespace
+
+void Physics2D::SortForQuery(std::vector<Collider2D*>& colliders) {
+  if (colliders.size() < 2) return;
+  State& s = S();
+  Rank(s, colliders);
   s.sorted.clear();
   for (uint32_t i : s.ranked) s.sorted.push_back(colliders[i]);
   std::copy(s.sorted.begin(), s.sorted.end(), colliders.begin());
@@ -192,13 +235,16 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 from, Vec2 to, unsigned la
       ordered.push_back(c);
     }
   }
+  if (hits.size() < 2) return hits;
   // Nearest first; equal fractions keep query order.
-  SortForQuery(ordered);
-  auto rank = [&](const Collider2D* c) { return std::find(ordered.begin(), ordered.end(), c) - ordered.begin(); };
-  std::sort(hits.begin(), hits.end(), [&](const RaycastHit2D& x, const RaycastHit2D& y) {
-    return x.fraction != y.fraction ? x.fraction < y.fraction : rank(x.collider) < rank(y.collider);
-  });
-  return hits;
+  State& s = S();
+  Rank(s, ordered);
+  std::vector<RaycastHit2D> out;
+  out.reserve(hits.size());
+  for (uint32_t i : s.ranked) out.push_back(hits[i]);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
+  return out;
 }
 
 std::optional<RaycastHit2D> Physics2D::Linecast(Vec2 from, Vec2 to, unsigned layerMask) {
@@ -224,8 +270,9 @@ void Physics2D::Register(Collider2D* c) {
 void Physics2D::Unregister(Collider2D* c) {
   if (!Runtime::HasCurrent()) return;
   auto& v = S().colliders;
-  auto it = std::find(v.begin(), v.end(), c);
-  if (it != v.end()) v.erase(it);
+  auto it = std::lower_bound(v.begin(), v.end(), c->InstanceId(),
+                             [](Collider2D* x, uint64_t id) { return x->InstanceId() < id; });
+  if (it != v.end() && *it == c) v.erase(it);
 }
 
 namespace {
@@ -270,33 +317,121 @@ void Deliver(Physics2D::State& s, SceneObject* o, bool trigger, Physics2D::State
 
 }  // namespace
 
+namespace {
+
+// Entries spanning more cells than this go to the list tested against every entry.
+constexpr int64_t kMaxCellsPerEntry = 64;
+// Cell coordinates beyond this do not fit the key.
+constexpr double kMaxCell = 1 << 30;
+
+// About the size of a typical outline, so most cover one to four cells: the middle extent.
+double CellSize(Physics2D::State& s) {
+  s.extents.clear();
+  for (const auto& e : s.entries) {
+    float extent = std::max(e.maxX - e.minX, e.maxY - e.minY);
+    if (std::isfinite(extent) && extent > 0) s.extents.push_back(extent);
+  }
+  if (s.extents.empty()) return 1;
+  auto mid = s.extents.begin() + static_cast<std::ptrdiff_t>(s.extents.size() / 2);
+  std::nth_element(s.extents.begin(), mid, s.extents.end());
+  return *mid;
+}
+
+double CellOf(float v, double cell) { return std::floor(static_cast<double>(v) / cell); }
+
+uint64_t CellKey(int64_t x, int64_t y) {
+  auto part = [](int64_t v) { return static_cast<uint64_t>(v + (int64_t{1} << 31)) & 0xffffffffu; };
+  return part(x) << 32 | part(y);
+}
+
+struct CellRange {
+  int64_t x0, x1, y0, y1;
+};
+
+// False for bounds over too many cells, or too far out to key (infinite ones too).
+bool CellsOf(const Physics2D::State::Entry& e, double cell, CellRange& r) {
+  const double x0 = CellOf(e.minX, cell), x1 = CellOf(e.maxX, cell);
+  const double y0 = CellOf(e.minY, cell), y1 = CellOf(e.maxY, cell);
+  for (double v : {x0, x1, y0, y1})
+    if (!(std::abs(v) < kMaxCell)) return false;
+  if ((x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<double>(kMaxCellsPerEntry)) return false;
+  r = {static_cast<int64_t>(x0), static_cast<int64_t>(x1), static_cast<int64_t>(y0), static_cast<int64_t>(y1)};
+  return true;
+}
+
+// Closed bounds: outlines that only touch meet.
+bool BoundsMeet(const Physics2D::State::Entry& e, const Physics2D::State::Entry& f) {
+  return e.minX <= f.maxX && f.minX <= e.maxX && e.minY <= f.maxY && f.minY <= e.maxY;
+}
+
+void Exact(Physics2D::State& s, const Physics2D::State::Entry& e, const Physics2D::State::Entry& f) {
+  if (f.object == e.object || !Geometry2D::Overlap(*e.shape, *f.shape)) return;
+  const bool eFirst = e.collider->InstanceId() < f.collider->InstanceId();
+  const Physics2D::State::Entry& lo = eFirst ? e : f;
+  const Physics2D::State::Entry& hi = eFirst ? f : e;
+  s.found.push_back({lo.collider->InstanceId(), hi.collider->InstanceId(), lo.collider, hi.collider, lo.object,
+                     hi.object, lo.collider->isTrigger || hi.collider->isTrigger});
+}
+
+}  // namespace
+
+long long Physics2D::ContactPairTests() { return S().pairTests; }
+
 void Physics2D::RunContacts() {
   State& s = S();
   if (s.dispatching) return;
 
-  // Broad phase: sweep along x over the bounds, then the exact test.
+  // Broad phase over the bounds (a grid), then the exact test.
   s.entries.clear();
-  s.order.clear();
   for (Collider2D* c : s.colliders) {
     if (!c->IsLive()) continue;
     const Shape2D& sh = c->WorldShape();
     if (sh.Empty()) continue;
-    s.order.emplace_back(sh.min.x, static_cast<uint32_t>(s.entries.size()));
     s.entries.push_back({sh.min.x, sh.max.x, sh.min.y, sh.max.y, c, &sh, c->GetObject()});
   }
-  std::sort(s.order.begin(), s.order.end());
   s.found.clear();
-  for (size_t i = 0; i < s.order.size(); ++i) {
-    const State::Entry& e = s.entries[s.order[i].second];
-    for (size_t j = i + 1; j < s.order.size() && s.order[j].first <= e.maxX; ++j) {
-      const State::Entry& f = s.entries[s.order[j].second];
-      if (f.minY > e.maxY || f.maxY < e.minY || f.object == e.object) continue;
-      if (!Geometry2D::Overlap(*e.shape, *f.shape)) continue;
-      bool eFirst = e.collider->InstanceId() < f.collider->InstanceId();
-      const State::Entry& lo = eFirst ? e : f;
-      const State::Entry& hi = eFirst ? f : e;
-      s.found.push_back({lo.collider->InstanceId(), hi.collider->InstanceId(), lo.collider, hi.collider, lo.object,
-                         hi.object, lo.collider->isTrigger || hi.collider->isTrigger});
+  s.pairTests = 0;
+  const double cell = CellSize(s);
+  s.cells.clear();
+  s.large.clear();
+  for (uint32_t i = 0; i < s.entries.size(); ++i) {
+    State::Entry& e = s.entries[i];
+    CellRange r;
+    if (!CellsOf(e, cell, r)) {
+      // Bounds that do not read (not a number) meet nothing.
+      if (!std::isnan(e.minX) && !std::isnan(e.maxX) && !std::isnan(e.minY) && !std::isnan(e.maxY)) s.large.push_back(i);
+      continue;
+    }
+    e.cellX = r.x0;
+    e.cellY = r.y0;
+    for (int64_t y = r.y0; y <= r.y1; ++y)
+      for (int64_t x = r.x0; x <= r.x1; ++x) s.cells.emplace_back(CellKey(x, y), i);
+  }
+  std::sort(s.cells.begin(), s.cells.end());
+  // Two entries sharing cells are tested in one of them only: the cell of the lower-left corner of
+  // where their bounds would meet, which lies in both.
+  for (size_t begin = 0; begin < s.cells.size();) {
+    const uint64_t key = s.cells[begin].first;
+    size_t end = begin + 1;
+    while (end < s.cells.size() && s.cells[end].first == key) ++end;
+    for (size_t i = begin; i < end; ++i) {
+      const State::Entry& e = s.entries[s.cells[i].second];
+      for (size_t j = i + 1; j < end; ++j) {
+        const State::Entry& f = s.entries[s.cells[j].second];
+        ++s.pairTests;
+        if (CellKey(std::max(e.cellX, f.cellX), std::max(e.cellY, f.cellY)) != key) continue;
+        if (BoundsMeet(e, f)) Exact(s, e, f);
+      }
+    }
+    begin = end;
+  }
+  for (size_t k = 0; k < s.large.size(); ++k) {
+    const uint32_t l = s.large[k];
+    for (uint32_t i = 0; i < s.entries.size(); ++i) {
+      // Two large ones meet once, from the earlier of them.
+      if (i == l || (i < l && std::binary_search(s.large.begin(), s.large.end(), i))) continue;
+      ++s.pairTests;
+      if (BoundsMeet(s.entries[l], s.entries[i])) Exact(s, s.entries[l], s.entries[i]);
     }
   }
   std::sort(s.found.begin(), s.found.end(),

@@ -14,11 +14,9 @@
 namespace engine {
 
 void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
-  size_t first = hits.size();
   auto add = [&](Collider2D* c, Camera* camera, Vec3 world, const SortingKey& key) {
     SceneObject* o = c->GetObject();
-    for (size_t i = first; i < hits.size(); ++i)
-      if (hits[i].object.Get() == o && hits[i].camera.Get() == camera) return;
+    if (!seen_.insert(o).second) return;
     RaycastHit h;
     h.object.Reset(o);
     h.module = this;
@@ -36,6 +34,7 @@ void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
 
   // Over the screen, world units are pixels.
   Physics2D::OverlapPointNonAlloc(screen, found_);
+  seen_.clear();
   for (Collider2D* c : found_) {
     SortingKey key = SortingKeyOf(c->GetObject());
     if (key.overlay) add(c, nullptr, {screen.x, screen.y, c->GetTransform()->Position().z}, key);
@@ -46,6 +45,7 @@ void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
     if (!cam->PixelRect().Contains(screen)) continue;
     Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     Physics2D::OverlapPointNonAlloc(w.xy(), found_, cam->cullingMask & Physics2D::kDefaultMask);
+    seen_.clear();
     for (Collider2D* c : found_) {
       SortingKey key = SortingKeyOf(c->GetObject());
       if (!key.overlay) add(c, cam, {w.x, w.y, c->GetTransform()->Position().z}, key);

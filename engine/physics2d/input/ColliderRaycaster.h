@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_set>
 #include <vector>
 
 #include "engine/input/Raycaster.h"
@@ -18,6 +19,8 @@ class ColliderRaycaster : public Raycaster {
  private:
   std::vector<Collider2D*> found_;
   std::vector<Camera*> cameras_;
+  // Objects already hit through the camera at hand (or the screen): one hit each.
+  std::unordered_set<const SceneObject*> seen_;
 };
 
 // The physics module, and the collider raycaster in the event system of every engine made afterwards.
