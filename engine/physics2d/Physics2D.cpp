@@ -54,7 +54,11 @@ struct Physics2D::State {
     int component = 0;
   };
 
-  std::vector<Collider2D*> colliders;  // registered, by instance id
+  // Registered, by instance id. A collider that leaves leaves a hole (none, its id kept), filled in
+  // before the list is next read: a scene of many pieces leaving did not move the rest for each.
+  std::vector<Collider2D*> colliders;
+  std::vector<uint64_t> colliderIds;
+  size_t holes = 0;
   std::vector<Pair> previous, current;
   std::vector<Found> found;
   std::vector<Entry> entries;
@@ -79,6 +83,21 @@ struct Physics2D::State {
 namespace {
 
 Physics2D::State& S() { return Runtime::Current().Service<Physics2D::State>(); }
+
+const std::vector<Collider2D*>& Colliders(Physics2D::State& s) {
+  if (s.holes == 0) return s.colliders;
+  size_t kept = 0;
+  for (size_t i = 0; i < s.colliders.size(); ++i) {
+    if (!s.colliders[i]) continue;
+    s.colliders[kept] = s.colliders[i];
+    s.colliderIds[kept] = s.colliderIds[i];
+    ++kept;
+  }
+  s.colliders.resize(kept);
+  s.colliderIds.resize(kept);
+  s.holes = 0;
+  return s.colliders;
+}
 
 bool OnMask(const Collider2D* c, unsigned mask) {
   int layer = c->GetObject()->Layer();
@@ -149,7 +168,7 @@ void KeyOf(Physics2D::State& s, const Collider2D* c, QueryKey& k) {
 template <class Test>
 void Collect(Test&& test, unsigned mask, std::vector<Collider2D*>& out) {
   out.clear();
-  for (Collider2D* c : S().colliders)
+  for (Collider2D* c : Colliders(S()))
     if (c->IsLive() && OnMask(c, mask) && test(c)) out.push_back(c);
   Physics2D::SortForQuery(out);
 }
@@ -228,7 +247,7 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 from, Vec2 to, unsigned la
   std::vector<RaycastHit2D> hits;
   std::vector<Collider2D*> ordered;
   float length = Vec2::Distance(from, to);
-  for (Collider2D* c : S().colliders) {
+  for (Collider2D* c : Colliders(S())) {
     float f = 0;
     if (c->IsLive() && OnMask(c, layerMask) && Geometry2D::Linecast(c->WorldShape(), from, to, f)) {
       hits.push_back({c, Vec2::LerpUnclamped(from, to, f), f, f * length});
@@ -255,24 +274,28 @@ std::optional<RaycastHit2D> Physics2D::Linecast(Vec2 from, Vec2 to, unsigned lay
 
 int Physics2D::ColliderCount() {
   int n = 0;
-  for (Collider2D* c : S().colliders)
+  for (Collider2D* c : Colliders(S()))
     if (c->IsLive()) ++n;
   return n;
 }
 
 void Physics2D::Register(Collider2D* c) {
-  auto& v = S().colliders;
-  auto at = std::lower_bound(v.begin(), v.end(), c->InstanceId(),
-                             [](Collider2D* x, uint64_t id) { return x->InstanceId() < id; });
-  v.insert(at, c);
+  State& s = S();
+  Colliders(s);
+  auto at = std::lower_bound(s.colliderIds.begin(), s.colliderIds.end(), c->InstanceId());
+  s.colliders.insert(s.colliders.begin() + (at - s.colliderIds.begin()), c);
+  s.colliderIds.insert(at, c->InstanceId());
 }
 
 void Physics2D::Unregister(Collider2D* c) {
   if (!Runtime::HasCurrent()) return;
-  auto& v = S().colliders;
-  auto it = std::lower_bound(v.begin(), v.end(), c->InstanceId(),
-                             [](Collider2D* x, uint64_t id) { return x->InstanceId() < id; });
-  if (it != v.end() && *it == c) v.erase(it);
+  State& s = S();
+  auto at = std::lower_bound(s.colliderIds.begin(), s.colliderIds.end(), c->InstanceId());
+  if (at == s.colliderIds.end() || *at != c->InstanceId()) return;
+  Collider2D*& slot = s.colliders[static_cast<size_t>(at - s.colliderIds.begin())];
+  if (slot != c) return;
+  slot = nullptr;
+  ++s.holes;
 }
 
 namespace {
@@ -383,7 +406,7 @@ void Physics2D::RunContacts() {
 
   // Broad phase over the bounds (a grid), then the exact test.
   s.entries.clear();
-  for (Collider2D* c : s.colliders) {
+  for (Collider2D* c : Colliders(s)) {
     if (!c->IsLive()) continue;
     const Shape2D& sh = c->WorldShape();
     if (sh.Empty()) continue;

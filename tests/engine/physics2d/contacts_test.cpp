@@ -175,7 +175,8 @@ TEST_F(ContactsTest, HandlersThatDestroyWhatTheyTouchDoNotDisturbThePass) {
 }
 
 // The events of a crowd of colliders of every size (specks, boxes, ones spanning the field, one far
-// away, two on one object) moving at random, against every pair tested exactly, frame by frame.
+// away, two on one object) moving, leaving and coming back at random, against every pair tested
+// exactly, frame by frame.
 TEST_F(ContactsTest, ACrowdOfEverySizeMeetsExactlyThePairsThatTouch) {
   std::mt19937 rng(7);
   auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
@@ -247,6 +248,8 @@ TEST_F(ContactsTest, ACrowdOfEverySizeMeetsExactlyThePairsThatTouch) {
       Transform* t = all[i]->GetTransform();
       t->SetPosition(t->Position() + Vec3{uniform(-1.5f, 1.5f), uniform(-1, 1), 0});
     }
+    // Some leave and come back.
+    for (size_t i = static_cast<size_t>(frame % 11); i < all.size(); i += 11) all[i]->SetEnabled(!all[i]->Enabled());
   }
   EXPECT_GT(stays, 200u) << "a crowd, not a few strays";
 }
