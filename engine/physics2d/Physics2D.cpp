@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/Runtime.h"
 #include "engine/object/SceneObject.h"
@@ -73,10 +71,17 @@ struct Physics2D::State {
   std::vector<QueryKey> keys;
   std::vector<uint32_t> ranked;
   std::vector<Collider2D*> sorted;
-  // Sibling places met in one sort: a list asked a second time is indexed whole, so many hits
-  // among many siblings do not scan them once each.
-  std::unordered_set<const void*> listsAsked;
-  std::unordered_map<const SceneObject*, int> siblingIndex;
+  // Sibling places met in one sort. A long list of siblings asked a second time is indexed whole
+  // (its children by address, with their places), so many hits among many siblings do not scan
+  // them once each.
+  struct SiblingList {
+    const void* list;
+    uint32_t begin = 0, end = 0;  // its range of places, once indexed
+    bool indexed = false;
+  };
+  std::vector<SiblingList> siblingLists;
+  std::vector<std::pair<const SceneObject*, int>> places;
+  std::vector<RaycastHit2D> hitScratch;
   bool dispatching = false;
 };
 
@@ -105,24 +110,35 @@ bool OnMask(const Collider2D* c, unsigned mask) {
 }
 
 int SiblingIndexOf(Physics2D::State& s, const SceneObject* o) {
-  if (auto it = s.siblingIndex.find(o); it != s.siblingIndex.end()) return it->second;
   const std::vector<std::shared_ptr<SceneObject>>* list = nullptr;
   if (o->Parent())
     list = &o->Parent()->Children();
   else if (o->GetScene())
     list = &o->GetScene()->Roots();
   if (!list) return 0;
-  int found = 0;
-  const bool again = !s.listsAsked.insert(list).second;
-  for (size_t i = 0; i < list->size(); ++i) {
-    const SceneObject* sibling = (*list)[i].get();
-    if (again) s.siblingIndex.emplace(sibling, static_cast<int>(i));
-    if (sibling == o) {
-      found = static_cast<int>(i);
-      if (!again) break;
-    }
+  auto scan = [&] {
+    for (size_t i = 0; i < list->size(); ++i)
+      if ((*list)[i].get() == o) return static_cast<int>(i);
+    return 0;
+  };
+  constexpr size_t kShortList = 16;
+  if (list->size() <= kShortList) return scan();
+  auto known = std::find_if(s.siblingLists.begin(), s.siblingLists.end(),
+                            [&](const Physics2D::State::SiblingList& l) { return l.list == list; });
+  if (known == s.siblingLists.end()) {
+    s.siblingLists.push_back({list});
+    return scan();
   }
-  return found;
+  if (!known->indexed) {
+    known->begin = static_cast<uint32_t>(s.places.size());
+    for (size_t i = 0; i < list->size(); ++i) s.places.emplace_back((*list)[i].get(), static_cast<int>(i));
+    known->end = static_cast<uint32_t>(s.places.size());
+    known->indexed = true;
+    std::sort(s.places.begin() + known->begin, s.places.end());
+  }
+  auto first = s.places.begin() + known->begin, last = s.places.begin() + known->end;
+  auto at = std::lower_bound(first, last, std::make_pair(o, 0));
+  return at != last && at->first == o ? at->second : 0;
 }
 
 // Position of an object in the depth-first order of the loaded scenes.
@@ -180,8 +196,8 @@ namespace {
 // s.ranked becomes the colliders' indices in query order.
 void Rank(Physics2D::State& s, const std::vector<Collider2D*>& colliders) {
   if (s.keys.size() < colliders.size()) s.keys.resize(colliders.size());
-  s.listsAsked.clear();
-  s.siblingIndex.clear();
+  s.siblingLists.clear();
+  s.places.clear();
   s.ranked.clear();
   for (size_t i = 0; i < colliders.size(); ++i) {
     KeyOf(s, colliders[i], s.keys[i]);
@@ -258,12 +274,16 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 from, Vec2 to, unsigned la
   // Nearest first; equal fractions keep query order.
   State& s = S();
   Rank(s, ordered);
-  std::vector<RaycastHit2D> out;
-  out.reserve(hits.size());
-  for (uint32_t i : s.ranked) out.push_back(hits[i]);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
-  return out;
+  s.hitScratch.clear();
+  for (uint32_t i : s.ranked) s.hitScratch.push_back(hits[i]);
+  // Now by fraction; the query place breaks ties.
+  for (uint32_t i = 0; i < s.ranked.size(); ++i) s.ranked[i] = i;
+  std::sort(s.ranked.begin(), s.ranked.end(), [&](uint32_t x, uint32_t y) {
+    float fx = s.hitScratch[x].fraction, fy = s.hitScratch[y].fraction;
+    return fx != fy ? fx < fy : x < y;
+  });
+  for (size_t i = 0; i < hits.size(); ++i) hits[i] = s.hitScratch[s.ranked[i]];
+  return hits;
 }
 
 std::optional<RaycastHit2D> Physics2D::Linecast(Vec2 from, Vec2 to, unsigned layerMask) {
