@@ -32,7 +32,7 @@ struct Physics2D::State {
     Collider2D* collider;
     const Shape2D* shape;
     SceneObject* object;
-    int64_t cellX = 0, cellY = 0;  // the grid cell of the lower-left corner
+    int64_t cellX = 0, cellY = 0, cellX1 = 0, cellY1 = 0;  // the grid cells its bounds cover
   };
   enum class Phase { Enter, Stay, Exit };
   struct Event {
@@ -63,6 +63,9 @@ struct Physics2D::State {
   std::vector<float> extents;                      // scratch for the cell size
   std::vector<std::pair<uint64_t, uint32_t>> cells;  // (cell, entry), sorted so a cell's entries are together
   std::vector<uint32_t> large;                     // entries over too many cells: tested against all
+  enum class Place : uint8_t { Grid, Large, None };
+  std::vector<Place> placeOf;                      // by entry
+  std::vector<uint32_t> partners;                  // of one entry, later ones it touches
   long long pairTests = 0;                         // of the last pass
   std::vector<Event> exits, enters, stays;
   std::vector<Component*> receivers;
@@ -407,13 +410,15 @@ bool BoundsMeet(const Physics2D::State::Entry& e, const Physics2D::State::Entry&
   return e.minX <= f.maxX && f.minX <= e.maxX && e.minY <= f.maxY && f.minY <= e.maxY;
 }
 
-void Exact(Physics2D::State& s, const Physics2D::State::Entry& e, const Physics2D::State::Entry& f) {
-  if (f.object == e.object || !Geometry2D::Overlap(*e.shape, *f.shape)) return;
-  const bool eFirst = e.collider->InstanceId() < f.collider->InstanceId();
-  const Physics2D::State::Entry& lo = eFirst ? e : f;
-  const Physics2D::State::Entry& hi = eFirst ? f : e;
-  s.found.push_back({lo.collider->InstanceId(), hi.collider->InstanceId(), lo.collider, hi.collider, lo.object,
-                     hi.object, lo.collider->isTrigger || hi.collider->isTrigger});
+// j joins i's partners when their outlines overlap.
+void Exact(Physics2D::State& s, uint32_t i, uint32_t j) {
+  const Physics2D::State::Entry& e = s.entries[i];
+  const Physics2D::State::Entry& f = s.entries[j];
+  if (f.object == e.object || !BoundsMeet(e, f)) return;
+  // The exact test walks the first outline's edges against the second's bounds: the one reaching
+  // further left (most often the wider) skips more of them.
+  const bool eLeft = e.minX <= f.minX;
+  if (eLeft ? Geometry2D::Overlap(*e.shape, *f.shape) : Geometry2D::Overlap(*f.shape, *e.shape)) s.partners.push_back(j);
 }
 
 }  // namespace
@@ -437,48 +442,61 @@ void Physics2D::RunContacts() {
   const double cell = CellSize(s);
   s.cells.clear();
   s.large.clear();
+  using Place = State::Place;
+  s.placeOf.assign(s.entries.size(), Place::Grid);
   for (uint32_t i = 0; i < s.entries.size(); ++i) {
     State::Entry& e = s.entries[i];
     CellRange r;
     if (!CellsOf(e, cell, r)) {
       // Bounds that do not read (not a number) meet nothing.
-      if (!std::isnan(e.minX) && !std::isnan(e.maxX) && !std::isnan(e.minY) && !std::isnan(e.maxY)) s.large.push_back(i);
+      const bool nan = std::isnan(e.minX) || std::isnan(e.maxX) || std::isnan(e.minY) || std::isnan(e.maxY);
+      s.placeOf[i] = nan ? Place::None : Place::Large;
+      if (!nan) s.large.push_back(i);
       continue;
     }
     e.cellX = r.x0;
+    e.cellX1 = r.x1;
     e.cellY = r.y0;
+    e.cellY1 = r.y1;
     for (int64_t y = r.y0; y <= r.y1; ++y)
       for (int64_t x = r.x0; x <= r.x1; ++x) s.cells.emplace_back(CellKey(x, y), i);
   }
   std::sort(s.cells.begin(), s.cells.end());
-  // Two entries sharing cells are tested in one of them only: the cell of the lower-left corner of
-  // where their bounds would meet, which lies in both.
-  for (size_t begin = 0; begin < s.cells.size();) {
-    const uint64_t key = s.cells[begin].first;
-    size_t end = begin + 1;
-    while (end < s.cells.size() && s.cells[end].first == key) ++end;
-    for (size_t i = begin; i < end; ++i) {
-      const State::Entry& e = s.entries[s.cells[i].second];
-      for (size_t j = i + 1; j < end; ++j) {
-        const State::Entry& f = s.entries[s.cells[j].second];
+  // Entries are in creation order: each finds the later ones it touches, so the pairs come out in
+  // the order of their colliders. A large entry tests every later one; one in the grid the later
+  // ones in its cells (each in one cell only: the one holding the lower-left corner of where their
+  // bounds would meet, which lies in both) and the later large ones.
+  for (uint32_t a = 0; a < s.entries.size(); ++a) {
+    const State::Entry& e = s.entries[a];
+    s.partners.clear();
+    if (s.placeOf[a] == Place::Large) {
+      for (uint32_t b = a + 1; b < s.entries.size(); ++b) {
         ++s.pairTests;
-        if (CellKey(std::max(e.cellX, f.cellX), std::max(e.cellY, f.cellY)) != key) continue;
-        if (BoundsMeet(e, f)) Exact(s, e, f);
+        Exact(s, a, b);
       }
+    } else if (s.placeOf[a] == Place::Grid) {
+      for (int64_t y = e.cellY; y <= e.cellY1; ++y)
+        for (int64_t x = e.cellX; x <= e.cellX1; ++x) {
+          const uint64_t key = CellKey(x, y);
+          for (auto it = std::upper_bound(s.cells.begin(), s.cells.end(), std::make_pair(key, a));
+               it != s.cells.end() && it->first == key; ++it) {
+            ++s.pairTests;
+            const State::Entry& f = s.entries[it->second];
+            if (CellKey(std::max(e.cellX, f.cellX), std::max(e.cellY, f.cellY)) == key) Exact(s, a, it->second);
+          }
+        }
+      for (auto l = std::upper_bound(s.large.begin(), s.large.end(), a); l != s.large.end(); ++l) {
+        ++s.pairTests;
+        Exact(s, a, *l);
+      }
+      std::sort(s.partners.begin(), s.partners.end());
     }
-    begin = end;
-  }
-  for (size_t k = 0; k < s.large.size(); ++k) {
-    const uint32_t l = s.large[k];
-    for (uint32_t i = 0; i < s.entries.size(); ++i) {
-      // Two large ones meet once, from the earlier of them.
-      if (i == l || (i < l && std::binary_search(s.large.begin(), s.large.end(), i))) continue;
-      ++s.pairTests;
-      if (BoundsMeet(s.entries[l], s.entries[i])) Exact(s, s.entries[l], s.entries[i]);
+    for (uint32_t b : s.partners) {
+      const State::Entry& f = s.entries[b];
+      s.found.push_back({e.collider->InstanceId(), f.collider->InstanceId(), e.collider, f.collider, e.object, f.object,
+                         e.collider->isTrigger || f.collider->isTrigger});
     }
   }
-  std::sort(s.found.begin(), s.found.end(),
-            [](const State::Found& x, const State::Found& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
 
   // Compare with the last pass.
   s.exits.clear();
