@@ -1,9 +1,9 @@
-// Story level 3 with a stored building of 1,000 small walls, 10 wide and 100 high, each overlapping
-// the walls around it: loading it with its first contact pass (every contact entered), 60 frames
-// after it, and leaving the level. Beside it, in the same run, the plain baseline: the same level with a
-// building of 100 walls, 10 high, and with one wall, whose cost both subtract. Prints each (median of
-// the runs) and the ratio of the cost per wall at 1,000 to that at 100: about 1 while the level grows
-// with its pieces, 10 with their square.
+// Story level 3 with a stored building of 1,000 small walls, two wide and 500 high, each overlapping
+// the walls around it: loading it with its first contact pass (every contact entered), 60 contact
+// passes after it, and leaving the level. Beside it, in the same run, the plain baseline: the same
+// level with a building of 100 walls, 50 high, and with one wall, whose cost both subtract. Prints
+// each (median of the runs) and the ratio of the cost per wall at 1,000 to that at 100: about 1 while
+// the level grows with its pieces, 10 with their square.
 //   build/bench/scenes/lv3_pieces [runs]
 #include <algorithm>
 #include <chrono>
@@ -26,8 +26,8 @@ namespace {
 
 constexpr int kPieces = 1000;
 constexpr int kBaseline = 100;
-constexpr int kColumns = 10;
-constexpr int kFrames = 60;
+constexpr int kColumns = 2;
+constexpr int kPasses = 60;
 using Clock = std::chrono::steady_clock;
 
 std::string Walls(int pieces) {
@@ -61,7 +61,7 @@ Run Play(PlayHarness& h, int pieces) {
   ctrl->Load();
   Physics2D::RunContacts();
   const auto t1 = Clock::now();
-  h.Frames(kFrames);
+  for (int i = 0; i < kPasses; ++i) Physics2D::RunContacts();
   const auto t2 = Clock::now();
   run.pairs = Physics2D::ContactPairTests();
   h.LoadSceneText("Bench", R"({"objects": []})");
@@ -81,7 +81,7 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   Log::SetMinimumPrintLevel(LogLevel::Error);
   InstallEverything();
   HarnessOptions o;
@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
   auto ratio = [&](const double* v) { return (v[2] - v[0]) / (scale * (v[1] - v[0])); };
   std::printf("lv3_pieces load_and_first_pass_ms 1=%.2f %d=%.2f %d=%.2f per_piece_ratio=%.2f\n", l[0], kBaseline, l[1],
               kPieces, l[2], ratio(l));
-  std::printf("lv3_pieces %d_frames_ms 1=%.2f %d=%.2f %d=%.2f per_piece_ratio=%.2f\n", kFrames, f[0], kBaseline, f[1],
-              kPieces, f[2], ratio(f));
+  std::printf("lv3_pieces %d_contact_passes_ms 1=%.2f %d=%.2f %d=%.2f per_piece_ratio=%.2f\n", kPasses, f[0], kBaseline,
+              f[1], kPieces, f[2], ratio(f));
   std::printf("lv3_pieces leave_ms 1=%.2f %d=%.2f %d=%.2f per_piece_ratio=%.2f\n", e[0], kBaseline, e[1], kPieces, e[2],
               ratio(e));
   const double p[3] = {static_cast<double>(pairs[0]), static_cast<double>(pairs[1]), static_cast<double>(pairs[2])};
