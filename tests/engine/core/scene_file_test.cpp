@@ -135,7 +135,7 @@ TEST_F(SceneFileTest, RuntimeObjectsRunAfterSceneObjectsInCreationOrder) {
 
 struct BrokenCase {
   const char* name;
-  const char* json;
+  std::string json;
   const char* expect;  // part of the one error line
 };
 
@@ -179,7 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "two objects with id 1"},
         BrokenCase{"MissingTemplate",
                    R"({"objects": [{"name": "O", "components": [{"Everything": {"prefab": {"asset": "No/Such"}}}]}]})",
-                   "no template \"No/Such\""}),
+                   "no template \"No/Such\""},
+        BrokenCase{"TemplateNameTooLongForAFile",
+                   R"({"objects": [{"name": "O", "components": [{"Everything": {"prefab": {"asset": ")" +
+                       std::string(300, 'x') + R"("}}}]}]})",
+                   "(File name too long)"}),
     [](const ::testing::TestParamInfo<BrokenCase>& p) { return std::string(p.param.name); });
 
 // A bound call that no component of its target answers loads, with one line naming the file, the
