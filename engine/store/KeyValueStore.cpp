@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -248,7 +250,13 @@ bool ReadEntry(const nlohmann::json& e, KeyValueStore::Value& out, std::string& 
     }
     out = v.get<int>();
   } else if (kind == "float" && v.is_number()) {
-    out = v.get<float>();
+    // Beyond a float it would be saved as no number at all.
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(FLT_MAX))) {
+      why = "a float out of range";
+      return false;
+    }
+    out = static_cast<float>(d);
   } else if (kind == "string" && v.is_string()) {
     out = v.get<std::string>();
   } else {

@@ -187,7 +187,8 @@ TEST(StoreTest, AnEntryThatDoesNotReadIsSkippedAndTheRestKept) {
   for (const Bad& b : {Bad{R"({"int": "many"})", R"("int" holding a string)"}, Bad{R"({"string": 5})", R"("string" holding a number)"},
                        Bad{R"({"int": 1.5})", R"("int" holding a number)"}, Bad{R"({"int": 3000000000})", "an int out of range"},
                        Bad{R"({"int": -2147483649})", "an int out of range"}, Bad{R"({"int": 1, "float": 2})", "not one value"},
-                       Bad{"7", "not one value"}, Bad{R"({"bool": true})", R"("bool" holding a bool)"}}) {
+                       Bad{"7", "not one value"}, Bad{R"({"bool": true})", R"("bool" holding a bool)"},
+                       Bad{R"({"float": 1e39})", "a float out of range"}}) {
     SCOPED_TRACE(b.entry);
     Harness h;
     const std::string path = h.DataDir() + "/store.json";
