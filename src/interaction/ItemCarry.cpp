@@ -9,6 +9,7 @@
 #include "src/interaction/Guide.h"
 #include "src/interaction/Inventories.h"
 #include "src/interaction/ItemTrigger.h"
+#include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
 
 void ItemCarry::Init() {
@@ -56,6 +57,8 @@ void ItemCarry::OnFrame() {
     if (followStartType == FollowStartType::ClickStart) {
       isActive = false;
       This()->GetTransform()->SetLocalPosition({0, 0, 0});
+    } else {
+      KeepWhollyOnScreen(This()->GetTransform());
     }
     Cancel();
     SetEnable(false);
