@@ -32,6 +32,7 @@
 #include "src/interaction/ScrollViewDragItem.h"
 #include "src/interaction/UIDragAbility.h"
 #include "src/interaction/UIDragFSM.h"
+#include "src/publishing/DHInterAD.h"
 #include "src/scenes/MySceneLoader.h"
 #include "src/scenes/stepgames/YouQiTongGame.h"
 #include "src/scenes/story/DragImage.h"
@@ -201,8 +202,12 @@ class SoakWatch {
     if (before_) before_();
     Scene* active = Scenes::ActiveScene();
     if (active != scene_) {
-      // A new scene: what the child held is gone with the old one.
+      // A new scene: what the child held or just let go is gone with the old one.
       const bool first = scene_ == nullptr;
+      for (auto& check : pending_)
+        for (auto& ref : check.items)
+          if (SceneObject* o = ref.Get(); o && !o->IsDestroyed() && o->ActiveInHierarchy())
+            Fail(PathOf(o) + ", let go as the scene changed, outlives the scene");
       scene_ = active;
       items_.clear();
       pending_.clear();
@@ -243,8 +248,10 @@ class SoakWatch {
   // scale is not left frozen.
   void CheckAfterChange() {
     const std::string change = "after the change from " + from_ + ": ";
+    // An interstitial (the plug-in's or the studio's own) stills the game while it shows.
+    const DHInterAD* studioAd = DHInterAD::Instance();
     if (Clock::TimeScale() < 1 && !engine::DesktopPlugin::Get().IsShowing(engine::PluginAd::Interstitial) &&
-        !engine::DesktopPlugin::Get().IsShowing(engine::PluginAd::Rewarded))
+        !engine::DesktopPlugin::Get().IsShowing(engine::PluginAd::Rewarded) && !(studioAd && studioAd->IsShowing()))
       Fail(change + "the time scale is left at " + std::to_string(Clock::TimeScale()));
     Scene* kept = Scenes::PersistentScene();
     if (!kept) return;
