@@ -8,6 +8,7 @@
 #include "src/core/CoordinateConversion.h"
 #include "src/core/presentation/MyUGUI.h"
 #include "src/interaction/Guide.h"
+#include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
 #include "src/interaction/TriggerActivation.h"
 
@@ -79,6 +80,8 @@ void ItemTrigger::OnFrame() {
     if (followStartType == FollowStartType::ClickStart) {
       isActive = false;
       This()->GetTransform()->SetLocalPosition({0, 0, 0});
+    } else {
+      KeepWhollyOnScreen(This()->GetTransform());
     }
     Cancel();
     SetEnable(false);

@@ -123,7 +123,14 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   EXPECT_EQ(Units("Cookies/Plate1"), 2);
   ASSERT_TRUE(WaitStep(9, 1));
 
-  // 6. The candles lit one after another.
+  // 6. The candles lit one after another, after a first go let go off the screen: the hand waits
+  // by the edge.
+  h.Press(ScreenAt(W("CandleHand")));
+  h.DragTo(Vec2(1500, 300), 8);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(At("CandleHand")));
+  ASSERT_EQ(Step(), 9);
   h.Press(ScreenAt(W("CandleHand")));
   for (int i = 0; i < 3; ++i) {
     h.DragTo(ScreenAt(W("Candles/Flame" + std::to_string(i))), 8);
