@@ -281,6 +281,7 @@ class SoakWatch {
   }
 
   void CollectItems() {
+    objectsAtCollect_ = World::Get().LiveObjectCount();
     std::vector<SceneObject*> found;
     ForEachObject(
         [&](SceneObject* o) {
@@ -312,6 +313,8 @@ class SoakWatch {
     if (down && !downBefore_) {
       CollectItems();
       for (auto& [o, item] : items_) item.carried = false;
+    } else if (down && World::Get().LiveObjectCount() != objectsAtCollect_) {
+      CollectItems();  // a pull-out made while the finger is down
     }
     if (down) {
       const Vec2 moved = pointer - lastPointer_;
@@ -388,6 +391,7 @@ class SoakWatch {
   Vec2 lastPointer_;
   std::chrono::steady_clock::time_point lastFrameAt_{};
   size_t logsSeen_ = 0;
+  size_t objectsAtCollect_ = 0;
   std::vector<std::string> findings_;
 };
 
