@@ -35,6 +35,9 @@ void ItemCarry::Init() {
 }
 
 void ItemCarry::SetEnable(bool value) {
+  // A hand that stops following, by a lift of the finger or by the sequence moving on while the
+  // finger is down, stays where it is, wholly on the screen.
+  if (!value && isActive) KeepWhollyOnScreen(This()->GetTransform());
   UIInteractiveItem::SetEnable(value);
   if (value) {
     ToStep1();
@@ -57,8 +60,6 @@ void ItemCarry::OnFrame() {
     if (followStartType == FollowStartType::ClickStart) {
       isActive = false;
       This()->GetTransform()->SetLocalPosition({0, 0, 0});
-    } else {
-      KeepWhollyOnScreen(This()->GetTransform());
     }
     Cancel();
     SetEnable(false);

@@ -58,6 +58,9 @@ void ItemTrigger::Init() {
 }
 
 void ItemTrigger::SetEnable(bool value) {
+  // A hand that stops following, by a lift of the finger or by the sequence moving on while the
+  // finger is down, stays where it is, wholly on the screen.
+  if (!value && isActive) KeepWhollyOnScreen(This()->GetTransform());
   UIInteractiveItem::SetEnable(value);
   if (value) {
     ToStep1();
@@ -80,8 +83,6 @@ void ItemTrigger::OnFrame() {
     if (followStartType == FollowStartType::ClickStart) {
       isActive = false;
       This()->GetTransform()->SetLocalPosition({0, 0, 0});
-    } else {
-      KeepWhollyOnScreen(This()->GetTransform());
     }
     Cancel();
     SetEnable(false);
