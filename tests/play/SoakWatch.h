@@ -41,6 +41,7 @@
 #include "src/scenes/story/DragImage_lv6.h"
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/Piont.h"
+#include "src/scenes/story/PuzzleItem.h"
 
 namespace play {
 
@@ -107,16 +108,25 @@ inline std::string PathOf(const SceneObject* o) {
   return path;
 }
 
-// The draggable kinds, found by component type: the objects a finger can move through each.
-inline void DraggedObjectsOf(Component* c, std::vector<SceneObject*>& out) {
-  auto add = [&](SceneObject* o) {
-    if (IsAlive(o)) out.push_back(o);
+// What a finger can move, found by component type: the object that moves and, where the kind tells,
+// whether it is settled now (held by a target's animation, put away, left on the building).
+struct Dragged {
+  SceneObject* object;
+  std::function<bool()> settled;
+};
+
+inline void DraggedObjectsOf(Component* c, std::vector<Dragged>& out) {
+  auto add = [&](SceneObject* o, std::function<bool()> settled = {}) {
+    if (IsAlive(o)) out.push_back({o, std::move(settled)});
   };
-  auto addT = [&](Transform* t) {
-    if (IsAlive(t)) out.push_back(t->GetObject());
+  auto addT = [&](Transform* t, std::function<bool()> settled = {}) {
+    if (IsAlive(t)) add(t->GetObject(), std::move(settled));
   };
-  if (dynamic_cast<DragItem*>(c) || dynamic_cast<UIDragFSM*>(c) || dynamic_cast<UIDragAbility*>(c) ||
-      dynamic_cast<ScrollViewDragItem*>(c) || dynamic_cast<DragBtn*>(c) || dynamic_cast<Piont*>(c)) {
+  if (auto* item = dynamic_cast<DragItem*>(c)) {
+    Ref<DragItem> ref(item);
+    add(c->GetObject(), [ref] { return ref && ref->isInAction; });
+  } else if (dynamic_cast<UIDragFSM*>(c) || dynamic_cast<UIDragAbility*>(c) || dynamic_cast<ScrollViewDragItem*>(c) ||
+             dynamic_cast<DragBtn*>(c) || dynamic_cast<Piont*>(c)) {
     add(c->GetObject());
   } else if (auto* f = dynamic_cast<FollowMouse*>(c)) {
     add(f->This());
@@ -142,7 +152,10 @@ inline void DraggedObjectsOf(Component* c, std::vector<SceneObject*>& out) {
     add(tip->GetObject());
     addT(tip->parent.Get());
   } else if (auto* arm = dynamic_cast<OperatingArmCtrl*>(c)) {
-    addT(arm->hand.Get());
+    // The arm's hand: with the edit over the arm hides; a copy let go touching the building or the
+    // ground keeps the edit open, set on the building.
+    Ref<OperatingArmCtrl> ref(arm);
+    addT(arm->hand.Get(), [ref] { return ref && (!ref->isActive || (ref->dragItem && ref->dragItem->isFirm)); });
   } else if (auto* you = dynamic_cast<YouQiTongGame*>(c)) {
     add(you->dragItem.Get());
   }
@@ -186,6 +199,7 @@ class SoakWatch {
     Vec3 homeLocal;
     Vec2 lastScreen;
     bool carried = false;  // followed the finger in the press under way
+    std::function<bool()> settled;
   };
   struct PendingCheck {
     double at = 0;  // game time
@@ -282,7 +296,7 @@ class SoakWatch {
 
   void CollectItems() {
     objectsAtCollect_ = World::Get().LiveObjectCount();
-    std::vector<SceneObject*> found;
+    std::vector<Dragged> found;
     ForEachObject(
         [&](SceneObject* o) {
           for (auto& c : o->Components())
@@ -290,12 +304,14 @@ class SoakWatch {
           return true;
         },
         false);
-    for (SceneObject* o : found) {
+    for (Dragged& d : found) {
+      SceneObject* o = d.object;
       auto known = items_.find(o);
       if (known != items_.end() && known->second.object.Get() == o) continue;
       if (o->GetScene() != scene_) continue;
       Item item;
       item.object.Reset(o);
+      item.settled = std::move(d.settled);
       item.homeParent.Reset(o->GetTransform()->Parent());
       item.homeLocal = o->GetTransform()->LocalPosition();
       item.lastScreen = ScreenPointOfPosition(o);
@@ -358,11 +374,9 @@ class SoakWatch {
     if (fingerDown && item.carried) return;  // picked up again: its own release is checked
     Transform* t = o->GetTransform();
     if (t->Parent() == item.homeParent.Get() && (t->LocalPosition() - item.homeLocal).Length() < 1) return;
+    if (item.settled && item.settled()) return;
     auto* drag = o->GetComponent<DragItem>();
-    if (drag) {
-      if (drag->isInAction) return;
-      if (t->Parent() == drag->oldParent.Get() && (t->LocalPosition() - drag->defPos).Length() < 1) return;
-    }
+    if (drag && t->Parent() == drag->oldParent.Get() && (t->LocalPosition() - drag->defPos).Length() < 1) return;
     Rect shown;
     if (!ShownBounds(o, shown)) return;  // nothing of it shows: used up or put away
     const bool onScreen = WhollyOnScreen(shown);
