@@ -319,8 +319,9 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
       ScriptServer(server, day->server);
       NetSettings::Get().appListServer = server.BaseUrl();
       NetSettings::Get().adApiServer = server.BaseUrl();
-      NetSettings::Get().connectTimeoutSeconds = 0.5;
-      NetSettings::Get().requestTimeoutSeconds = 0.5;
+      // Short limits: a hanging request holds the frame it is settled before until its limit.
+      NetSettings::Get().connectTimeoutSeconds = 0.25;
+      NetSettings::Get().requestTimeoutSeconds = 0.25;
     }
     ASSERT_TRUE(Scenes::LoadBuildList());
     ASSERT_TRUE(ComeBackTo(h, edition, scene)) << "day " << n << ": " << scene << " not reached from Start";
