@@ -2,7 +2,7 @@
 // The soak's watch over every frame it steps: what a child moves is never lost, nothing of a scene
 // outlives it, the time scale is not left frozen by a scene change, and no frame stalls.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -102,6 +102,12 @@ inline bool WhollyOnScreen(SceneObject* o) {
   return o && ShownBounds(o, shown) && WhollyOnScreen(shown);
 }
 
+inline double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 inline std::string PathOf(const SceneObject* o) {
   std::string path;
   for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
@@ -163,11 +169,12 @@ inline void DraggedObjectsOf(Component* c, std::vector<Dragged>& out) {
 
 class SoakWatch {
  public:
-  // A frame whose work passes these bounds stalls: live objects, log lines, and (where nothing can be
-  // counted) real seconds so many that no busy machine reaches them with a sound frame.
+  // A frame whose work passes these bounds stalls: live objects, log lines, and seconds of the main
+  // thread's own processor time (which a busy machine does not stretch, unlike the wall clock; the
+  // sanitizer build's heaviest sound frames, scene loads and photos, take a few).
   static constexpr size_t kMaxLiveObjects = 60000;
   static constexpr size_t kMaxLogLinesPerFrame = 2000;
-  static constexpr double kMaxFrameSeconds = 30;
+  static constexpr double kMaxFrameCpuSeconds = 20;
 
   // before: work to do ahead of every frame (a server's replies settled).
   void Install(engine::PlayHarness& h, std::function<void()> before = {}) {
@@ -184,13 +191,17 @@ class SoakWatch {
     items_.clear();
     pending_.clear();
     downBefore_ = false;
-    lastFrameAt_ = {};
+    frameStartCpu_ = -1;
     logsSeen_ = h_ ? h_->Logs().Entries().size() : 0;
   }
 
+  // Named in every finding from now on (which pass, which bad day).
+  void SetContext(const std::string& context) { context_ = context.empty() ? "" : " (" + context + ")"; }
   const std::vector<std::string>& Findings() const { return findings_; }
   int SceneChanges() const { return changes_; }
   int ReleasesChecked() const { return releasesChecked_; }
+  // Processor seconds of the heaviest frame seen.
+  double HeaviestFrame() const { return heaviestFrame_; }
 
  private:
   struct Item {
@@ -208,7 +219,7 @@ class SoakWatch {
   };
 
   void Fail(const std::string& what) {
-    if (findings_.size() < 20) findings_.push_back("scene " + sceneName_ + ": " + what);
+    if (findings_.size() < 20) findings_.push_back("scene " + sceneName_ + context_ + ": " + what);
   }
 
   void BeforeFrame() {
@@ -236,7 +247,7 @@ class SoakWatch {
       CheckAfterChange();
     }
     WatchDrags();
-    lastFrameAt_ = std::chrono::steady_clock::now();
+    frameStartCpu_ = ThreadCpuSeconds();
   }
 
   // The loader has loaded the scene and faded it in.
@@ -246,10 +257,10 @@ class SoakWatch {
   }
 
   void CheckStall() {
-    const auto now = std::chrono::steady_clock::now();
-    if (lastFrameAt_ != std::chrono::steady_clock::time_point{}) {
-      const double seconds = std::chrono::duration<double>(now - lastFrameAt_).count();
-      if (seconds > kMaxFrameSeconds) Fail("a frame took " + std::to_string(seconds) + " s of real time");
+    if (frameStartCpu_ >= 0) {
+      const double seconds = ThreadCpuSeconds() - frameStartCpu_;
+      heaviestFrame_ = std::max(heaviestFrame_, seconds);
+      if (seconds > kMaxFrameCpuSeconds) Fail("a frame took " + std::to_string(seconds) + " s of processor time");
     }
     const size_t live = World::Get().LiveObjectCount();
     if (live > kMaxLiveObjects) Fail("a frame holds " + std::to_string(live) + " live objects");
@@ -395,7 +406,7 @@ class SoakWatch {
   engine::PlayHarness* h_ = nullptr;
   std::function<void()> before_;
   Scene* scene_ = nullptr;
-  std::string sceneName_, from_;
+  std::string sceneName_, from_, context_;
   bool changing_ = false;
   int changes_ = 0;
   int releasesChecked_ = 0;
@@ -403,7 +414,8 @@ class SoakWatch {
   std::vector<PendingCheck> pending_;
   bool downBefore_ = false;
   Vec2 lastPointer_;
-  std::chrono::steady_clock::time_point lastFrameAt_{};
+  double frameStartCpu_ = -1;
+  double heaviestFrame_ = 0;
   size_t logsSeen_ = 0;
   size_t objectsAtCollect_ = 0;
   std::vector<std::string> findings_;

@@ -310,6 +310,7 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
     ++n;
     const char* edition = kEditions[StreamOf(scene, 100 + n) % std::size(kEditions)];
     std::printf("soak: scene %s, day %d: the %s edition under %s\n", scene.c_str(), n, edition, day->name);
+    watch.SetContext("day " + std::to_string(n) + ", the " + edition + " edition under " + day->name);
     h.Restart();
     watch.Reset();
     day->plugin(DesktopPlugin::Get().settings);
@@ -334,8 +335,9 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
   std::string all;
   for (const std::string& f : findings) all += "\n  " + f;
   EXPECT_TRUE(findings.empty()) << "seed " << SoakSeed() << ", scene " << scene << ":" << all;
-  std::printf("soak: scene %s: %d scene changes, %d releases checked, %zu requests to the studio's servers\n",
-              scene.c_str(), watch.SceneChanges(), watch.ReleasesChecked(), server.Requests().size());
+  std::printf("soak: scene %s: %d scene changes, %d releases checked, %zu requests to the studio's servers, "
+              "heaviest frame %.3f s\n",
+              scene.c_str(), watch.SceneChanges(), watch.ReleasesChecked(), server.Requests().size(), watch.HeaviestFrame());
   h.BeforeEachFrame({});
   server.Stop();
 }
