@@ -25,8 +25,10 @@
 // build list, from a seed that is printed so any run can be replayed:
 //   PLAYBOX_SOAK_SEED=1234 PLAYBOX_SOAK_FRAMES=6000 test_play --gtest_filter='Soak*'
 // Each scene is played twice: on a fresh store, then, after a restart over the store the first
-// pass left, from the start screen into the scene under one of the plug-in's and the studio
-// server's bad days (PLAYBOX_SOAK_DAYS=all plays the second pass under every one of them).
+// pass left, from an edition's start screen into the scene under one of the plug-in's and the
+// studio servers' bad days. Every day under every edition for every scene would not fit in CI's
+// time, so each run picks one day and one edition per scene by the seed and prints them
+// (PLAYBOX_SOAK_DAYS=all plays a later day under every bad day).
 // A run fails on a crash, a sanitizer report (the sanitizer build aborts), an error line outside
 // the short list of allowed lines below, or a finding of the watch (SoakWatch.h).
 namespace {
