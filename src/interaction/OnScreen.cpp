@@ -25,22 +25,21 @@ void GrowByRect(Rect& r, bool& any, const UIRect* rect) {
   const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
   for (const Vec3& corner : rect->WorldCorners()) Grow(r, any, RectUtility::WorldToScreenPoint(camera, corner));
 }
-}  // namespace
 
-bool ScreenBoundsOf(Transform* item, Rect& out) {
-  if (!IsAlive(item)) return false;
+// The screen rectangle (pixels, lower-left origin) around the pictures of the item that show.
+bool ShownBounds(Transform* item, Rect& out) {
   bool any = false;
-  if (const UIRect* own = item->AsRect()) GrowByRect(out, any, own);
   for (Graphic* g : item->GetObject()->GetComponentsInChildren<Graphic>()) {
     if (!g->Enabled() || g->GetColor().a <= 0 || CanvasGroup::GroupAlpha(g->GetObject()) <= 0) continue;
     if (const UIRect* rect = g->GetRect()) GrowByRect(out, any, rect);
   }
   return any;
 }
+}  // namespace
 
 void KeepWhollyOnScreen(Transform* item) {
   Rect bounds;
-  if (!ScreenBoundsOf(item, bounds)) return;
+  if (!IsAlive(item) || !ShownBounds(item, bounds)) return;
   auto shift = [](float lo, float size, float screen) {
     if (size >= screen) return (screen - size) * 0.5f - lo;
     if (lo < 0) return -lo;
