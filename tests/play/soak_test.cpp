@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
+#include "tests/support/SettleReplies.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
 
 // Random presses, drags (off the screen too), releases and back-key presses over every scene of the
@@ -61,22 +62,6 @@ constexpr std::array<AllowedLine, 0> kAllowed{};
 
 bool Allowed(const std::string& line) {
   return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const AllowedLine& a) { return line == a.text; });
-}
-
-// Findings of the watch that wait for a change elsewhere, by the start of their text, each with
-// the reason: the suite stays green until that change lands, and the entry goes with it.
-struct PendingFinding {
-  const char* start;
-  const char* reason;
-};
-constexpr PendingFinding kPendingFindings[] = {
-    {"ExitWithRecommendedGame_HonorOverseas/", "mended by the shell's exit-dialog change"},
-    {"Canvas_Start_Honor/ExitWithRecommendedGame/", "mended by the shell's exit-dialog change"},
-};
-
-bool Pending(const std::string& finding) {
-  return std::any_of(std::begin(kPendingFindings), std::end(kPendingFindings),
-                     [&](const PendingFinding& p) { return finding.find(p.start) != std::string::npos; });
 }
 
 // The bad days of the second pass: how the stand-in plug-in answers and how the studio's
@@ -129,7 +114,7 @@ void ScriptServer(fakestudio::FakeStudioServer& server, ServerDay day) {
   auto reply = [&]() {
     switch (day) {
       case ServerDay::Failing: return fakestudio::Reply::Status(500);
-      case ServerDay::Hanging: return fakestudio::Reply::Hang(60);
+      case ServerDay::Hanging: return fakestudio::Reply::Hang();
       default: return garbage[dealt++ % garbage.size()];
     }
   };
@@ -141,16 +126,6 @@ void ScriptServer(fakestudio::FakeStudioServer& server, ServerDay day) {
 void NoServer() {
   NetSettings::Get().appListServer = "http://127.0.0.1:9";
   NetSettings::Get().adApiServer = "http://127.0.0.1:9";
-}
-
-// Replies of the fake server settled before each frame, as if it answered at once; a hang ends by
-// the request's own time limit.
-void SettleReplies() {
-  const auto since = std::chrono::steady_clock::now();
-  while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(30)) {
-    PollHttp();
-    if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
 }
 
 // The shipped build list, read when the tests are made.
@@ -245,13 +220,6 @@ std::vector<std::string> Soak(PlayHarness& h, uint64_t seed, int frames) {
   return unexpected;
 }
 
-std::vector<std::string> Unlisted(const std::vector<std::string>& findings) {
-  std::vector<std::string> out;
-  for (const std::string& f : findings)
-    if (!Pending(f)) out.push_back(f);
-  return out;
-}
-
 // Each scene its own stream (FNV-1a of its name), so one scene's run replays alone.
 uint64_t StreamOf(const std::string& scene, uint64_t salt = 0) {
   uint64_t seed = (SoakSeed() + salt) ^ 14695981039346656037ull;
@@ -286,7 +254,7 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
   NoServer();
   SoakWatch watch;
   watch.Install(h, [&] {
-    if (Http::PendingCount() > 0) SettleReplies();
+    if (Http::PendingCount() > 0) testsupport::SettleReplies(server);
   });
   ASSERT_TRUE(Scenes::LoadBuildList());
 
@@ -333,7 +301,7 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
                                     << day->name << ": " << unexpected.size() << " error lines, first: " << unexpected.front();
     std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());
   }
-  const std::vector<std::string> findings = Unlisted(watch.Findings());
+  const std::vector<std::string> findings = watch.Findings();
   std::string all;
   for (const std::string& f : findings) all += "\n  " + f;
   EXPECT_TRUE(findings.empty()) << "seed " << SoakSeed() << ", scene " << scene << ":" << all;
