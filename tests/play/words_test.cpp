@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/play/PlaySupport.h"
+#include "tests/play/WordsSupport.h"
 
 // Every text a child or a parent reads shows one language, the current one: in the shipped scenes and
 // templates each such text carries a localized item with its Chinese and English values, or lies under
@@ -18,6 +19,9 @@
 namespace {
 
 using nlohmann::json;
+using play::HasChinese;
+using play::HasEnglish;
+using play::HasWords;
 using play::ReadText;
 
 // Texts that keep no localized item, by the component that fills them at run time and its field.
@@ -45,8 +49,9 @@ const FixedWords kFixedWords[] = {
      "each language's own name, whatever the current language, so a parent finds theirs"},
 };
 
-// Scenes and templates whose texts are not converted yet; each file leaves the table once its
-// generator writes its words in both languages (the test fails while a clean file is still listed).
+// Scenes and templates whose texts are not converted yet. A file leaves the table once its generator
+// writes every text through tools/scenegen/common.py (localized_text or localize) and is rerun: the test
+// then names it as clean and fails until its line here is removed.
 const std::set<std::string> kPending = {
     "resources/HuaYuan/PinTuGame.json",
     "resources/HuaYuan/TanTiaoGame.json",
@@ -84,41 +89,6 @@ const std::set<std::string> kPending = {
     "scenes/练歌2.json",
     "scenes/花园.json",
 };
-
-// Code points of Chinese writing: ideographs, their punctuation and the full-width forms.
-bool HasChinese(const std::string& s) {
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (n == 3 && i + 2 < s.size()) {
-      const unsigned cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
-                          (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
-      if ((cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF))
-        return true;
-    }
-    i += static_cast<size_t>(n);
-  }
-  return false;
-}
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// An English word is two letters in a row; addresses (mail, web) belong to no language.
-bool HasEnglish(const std::string& s) {
-  std::string rest;
-  for (size_t i = 0; i < s.size();) {
-    size_t end = s.find_first_of(" \n\t", i);
-    if (end == std::string::npos) end = s.size();
-    const std::string token = s.substr(i, end - i);
-    if (token.find('@') == std::string::npos && token.rfind("http", 0) != 0) rest += token + " ";
-    i = end + 1;
-  }
-  for (size_t i = 1; i < rest.size(); ++i)
-    if (IsLetter(rest[i - 1]) && IsLetter(rest[i])) return true;
-  return false;
-}
-
-bool HasWords(const std::string& s) { return HasChinese(s) || HasEnglish(s); }
 
 struct Finding {
   std::string path, kind, text;

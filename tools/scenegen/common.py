@@ -57,7 +57,16 @@ def image(sprite=None, color=None, ray=True, **more):
 
 # A text a player reads is written once per language: (chinese, english), or (chinese, english,
 # english_size) where the English needs a smaller font to fit the same box. A generator keeps its words
-# in one table of such entries, so a translation is a change of that table alone.
+# in one table of such entries, so a translation is a change of that table alone:
+#
+#     WORDS = {"next": ("下一步", "Next"), "kitchen": ("厨房", "Kitchen", 22)}
+#     obj(ids, "Label", full(), localized_text(WORDS["next"], 30, color))  # a new text
+#     localize(title, WORDS["kitchen"])   # title: an object of the scene that already has its Text
+#
+# Never both languages in one string. Texts from the studio's servers or the plug-in keep a plain Text.
+# Once a scene has no text left without its item, take its file out of kPending in
+# tests/play/words_test.cpp, add the scene to kBothLanguages in tests/play/layout_test.cpp and to
+# kStops in tests/play/language_test.cpp.
 def _check_words(words):
     if len(words) not in (2, 3) or not words[0] or not words[1]:
         raise SystemExit("words need a Chinese and an English value: %r" % (words,))
