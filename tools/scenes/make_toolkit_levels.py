@@ -152,8 +152,10 @@ def bath():
     tap = obj(320, "Tap", at(-430, 190, 160, 160), [
         img("Art/tap"),
         {"TouchBtn": {"touchTime": 3, "valueChangeEvent": [call(311, "SetValue", "Slider", pass_arg=True)]}}])
+    # A canvas of its own: the rubbing step raises it over the scene while it is held.
     sponge = obj(350, "Sponge", at(-440, -130, 150, 120), [
-        img("Art/sponge"), {"CanvasGroup": {}}, {"PointerDown": {}}, {"UILongTimeReminder": {}}])
+        img("Art/sponge"), {"CanvasGroup": {}}, {"Canvas": {}}, {"PointerReceiver": {}}, {"PointerDown": {}},
+        {"UILongTimeReminder": {}}])
     rub_hint = obj(370, "RubHint", dict(FULL), [
         {"CanvasGroup": {"alpha": 0}},
         {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
@@ -209,7 +211,9 @@ def picnic():
     p[1]["components"][0]["Camera"]["backgroundColor"] = [0.85, 0.95, 0.8, 1]
     fruits = [("Apple", "Art/apple", (-520, 200)), ("Grape", "Art/grape", (-520, 40)),
               ("Honey", "Art/honey", (-520, -120)), ("Carrot", "Art/carrot", (-350, -160))]
-    fruit_objs = [obj(520 + k, name, at(x, y, 120, 120), [img(sprite), {"CanvasGroup": {}}])
+    # A canvas of its own: the carrying step raises it over the scene while it is held.
+    carried = [{"Canvas": {}}, {"PointerReceiver": {}}]
+    fruit_objs = [obj(520 + k, name, at(x, y, 120, 120), [img(sprite), {"CanvasGroup": {}}] + carried)
                   for k, (name, sprite, (x, y)) in enumerate(fruits)]
     fruit_steps = [step(612 + k, "Carry" + name, "FollowMouse", {
         "InteractiveItem": ref(520 + k), "followStartType": "ClickStart", "targetPosGOArray": [ref(512), ref(511)],
@@ -263,7 +267,7 @@ def picnic():
         obj(582, "DragPicture", dict(FULL), [img("Art/panel", [0.95, 0.95, 1, 1], ray=False)]),
         obj(583, "Trigger", {}, [{"ItemActionTrigger": {
             "targetTrans": [ref(570)], "distance": 90, "triggerEvent": [call(570, "AnimPlay", "DragItemRub")]}}])])
-    cloth = obj(600, "Cloth", at(560, -20, 120, 90), [img("Art/sponge", [0.7, 0.9, 1, 1]), {"CanvasGroup": {}}])
+    cloth = obj(600, "Cloth", at(560, -20, 120, 90), [img("Art/sponge", [0.7, 0.9, 1, 1]), {"CanvasGroup": {}}] + carried)
     wipe_hint = obj(601, "WipeHint", at(240, -40, 240, 240), [
         img("Art/ring", [1, 1, 1, 0.8], ray=False), {"CanvasGroup": {"alpha": 0}},
         {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}])
