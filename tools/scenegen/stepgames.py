@@ -136,7 +136,7 @@ def progress_bar(ids, y=318):
 
 
 def home_button(ids, scene="Map"):
-    btn = obj(ids, "HomeBtn", at(-600, 300, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1])],
+    btn = obj(ids, "HomeBtn", at(-430, 300, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1])],
               [obj(ids, "House", at(0, 4, 76, 76), [image("Art/PetHouse/house", ray=False)])])
     btn["components"] += [{"Button": {"onClick": [{"target": ref(btn), "method": "ToScence", "arg": scene}]}},
                           {"SceneChangeCtrl": {}}]
@@ -151,17 +151,19 @@ def hula_hoop():
     for side, x in (("Left", -330), ("Right", 330)):
         track = obj(ids, side + "Track", at(x, 30, 120, 420), [image("Art/panel", [1, 1, 1, 0.45], ray=False)])
         start_ = obj(ids, side + "Start", at(x, 230, 10, 10))
-        end_ = obj(ids, side + "End", at(x, -150, 10, 10))
+        end_ = obj(ids, side + "End", at(x, -110, 10, 10))
         lanes += [track, start_, end_]
         ends[side] = (start_, end_)
     hops = {}
     buttons = {}
     for side, x, colour in (("Left", -330, [0.95, 0.45, 0.4, 1]), ("Right", 330, [0.4, 0.6, 0.95, 1])):
+        # High enough that the tutorial hand, hanging from its fingertip on the button, stays above the
+        # banner band.
         hop = obj(ids, "Hop", full(), [image("Art/circle", colour, ray=False),
                                        {"UIJumpAnim": {"autoStart": False, "isLoop": False, "jumpPower": 20}}],
                   [label(ids, "左 Left" if side == "Left" else "右 Right", 26, (1, 1, 1, 1))])
         hops[side] = hop
-        buttons[side] = obj(ids, side + "Btn", at(x, -250, 150, 150),
+        buttons[side] = obj(ids, side + "Btn", at(x, -190, 150, 150),
                             [image("Art/circle", [1, 1, 1, 0.01]), {"Lv4WangBtn": {}}], [hop])
     templates = {}
     for side, colour in (("Left", [1, 0.6, 0.3, 1]), ("Right", [0.5, 0.7, 1, 1])):
@@ -177,10 +179,11 @@ def hula_hoop():
                           "raycastTarget": False}}, cg()], active=False)
     words = obj(ids, "Templates", full(), None, [templates["Left"], templates["Right"]] + praise + [oops])
     body = obj(ids, "Body", at(0, -20, 180, 300), [image("Art/bear", [1, 1, 1, 1], ray=False)])
-    left_hand = obj(ids, "LeftHand", at(-110, 40, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
-    right_hand = obj(ids, "RightHand", at(110, 40, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
-    left_arm = obj(ids, "LeftArm", {}, None, [left_hand])
-    right_arm = obj(ids, "RightArm", {}, None, [right_hand])
+    # A hand goes back to its local origin after each hit: the arm holds it at its resting place.
+    left_hand = obj(ids, "LeftHand", at(0, 0, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
+    right_hand = obj(ids, "RightHand", at(0, 0, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
+    left_arm = obj(ids, "LeftArm", at(-110, 40, 10, 10), None, [left_hand])
+    right_arm = obj(ids, "RightArm", at(110, 40, 10, 10), None, [right_hand])
     left_hand_pos = obj(ids, "LeftHandPos", at(-190, 80, 10, 10))
     right_hand_pos = obj(ids, "RightHandPos", at(190, 80, 10, 10))
     left_ball = obj(ids, "LeftHoop", at(-120, -60, 160, 160), [image("Art/ring", [1, 0.4, 0.6, 1], ray=False)])
@@ -205,9 +208,9 @@ def hula_hoop():
         "msgStartPos": ref(msg_from), "msgEndPos": ref(msg_to),
         "leftHand": ref(left_hand), "rightHand": ref(right_hand),
         "leftHandPos": ref(left_hand_pos), "rightHandPos": ref(right_hand_pos)}})
-    # No victory view: the game only stops, and the home button leads back to the map all along.
-    shared_pieces = [p for p in pieces if p["name"] != "Victory"]
-    canvas["children"] = [floor, game, bar, home_button(ids)] + shared_pieces + [particle_manager(ids)]
+    # The victory view when the game has stopped at its end; the home button leads back to the map all along.
+    game["components"][-1]["Lv4WangGame"]["finEvent"] = [call(victory_of(pieces), "Victory", "VictoryView")]
+    canvas["children"] = [floor, game, bar, home_button(ids)] + pieces + [particle_manager(ids)]
     # Late enough that the first item is in its window when the tutorial freezes the world.
     start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(game, "Play", "Lv4WangGame"),
                                                         "delayTime": 1.6}}])
