@@ -13,13 +13,14 @@
 #include "src/interaction/UIInteractiveItem.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SoakWatch.h"
 
 // The bakery played from its scene file by touches through the real event path.
 namespace {
 
 using namespace play;
 
-Vec2 Screen(Vec3 w) { return {667 + 100 * w.x, 375 + 100 * w.y}; }
+Vec2 ScreenAt(Vec3 w) { return {667 + 100 * w.x, 375 + 100 * w.y}; }
 
 class BakingTest : public StepSceneTest {
  protected:
@@ -40,24 +41,24 @@ class BakingTest : public StepSceneTest {
   void Pour(const std::string& flyer) {
     SCOPED_TRACE(flyer);
     h.Seconds(0.6);
-    h.Press(Screen(W(flyer + "/Slot/Tool")));
-    h.DragTo(Screen(W(flyer + "/StandBy")), 12);
+    h.Press(ScreenAt(W(flyer + "/Slot/Tool")));
+    h.DragTo(ScreenAt(W(flyer + "/StandBy")), 12);
     h.Release();
   }
   void Around(Vec3 centre, float radius, float fromDeg, float toDeg, int steps_) {
     for (int i = 0; i <= steps_; ++i) {
       float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps_)) * 3.14159265f / 180;
-      h.MoveTo(Screen(centre + Vec3{radius * std::cos(a), radius * std::sin(a), 0}));
+      h.MoveTo(ScreenAt(centre + Vec3{radius * std::cos(a), radius * std::sin(a), 0}));
       h.Seconds(0.05);
     }
   }
   // Small circles of the finger over a control until its step is over (or time runs out).
   void Rub(const std::string& path, const std::string& step) {
     Vec3 c = W(path);
-    h.Press(Screen(c));
+    h.Press(ScreenAt(c));
     for (int i = 0; i < 60 && Running() == step; ++i) {
       const float a = 1.2f * static_cast<float>(i);
-      h.MoveTo(Screen(c + Vec3{0.3f * std::cos(a), 0.3f * std::sin(a), 0}));
+      h.MoveTo(ScreenAt(c + Vec3{0.3f * std::cos(a), 0.3f * std::sin(a), 0}));
       h.Seconds(0.06);
     }
     h.Release();
@@ -76,13 +77,13 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
 
   // 1. The hand carries three strawberries into the bowl while the finger stays down.
   ASSERT_EQ(Running(), "Berries");
-  h.Press(Screen(W("BerryHand")));
+  h.Press(ScreenAt(W("BerryHand")));
   // Nearest the bowl first, so the hand's way to the next one passes no other.
   for (int i : {2, 1, 0}) {
     SCOPED_TRACE(i);
-    h.DragTo(Screen(W("Berries/Strawberry" + std::to_string(i))), 10);
+    h.DragTo(ScreenAt(W("Berries/Strawberry" + std::to_string(i))), 10);
     h.Seconds(0.2);
-    h.DragTo(Screen(W("BowlTop")), 10);
+    h.DragTo(ScreenAt(W("BowlTop")), 10);
     h.Seconds(0.7);
   }
   h.Release();
@@ -115,7 +116,7 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   h.Seconds(0.6);
   EXPECT_TRUE(Seen("Stir/Pivot"));
   Vec3 pivot = W("Stir/Pivot");
-  h.Press(Screen(pivot + Vec3{0.9f, 0, 0}));
+  h.Press(ScreenAt(pivot + Vec3{0.9f, 0, 0}));
   Around(pivot, 0.9f, 0, 400, 40);
   h.Release();
   ASSERT_TRUE(WaitStep("Crank", 1));
@@ -128,24 +129,24 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
 
   // 4. A tap on the door before the knob is turned does nothing; the knob turned, the door goes on.
   h.Seconds(0.6);
-  h.Tap(Screen(W("Oven/Door")));
+  h.Tap(ScreenAt(W("Oven/Door")));
   h.Seconds(0.3);
   EXPECT_EQ(Running(), "Knob");
   const int clicks = Heard("咔");
   Rub("Oven/Knob", "Knob");
   ASSERT_TRUE(WaitStep("Oven", 1));
   EXPECT_GE(Heard("咔") - clicks, 5);
-  h.Tap(Screen(W("Oven/Door")));
+  h.Tap(ScreenAt(W("Oven/Door")));
   ASSERT_TRUE(WaitStep("Cookies", 1));
 
   // 5. Cookies from the jar onto both plates, by a hand that is there for this only.
   h.Seconds(0.6);
   EXPECT_TRUE(Seen("Cookies/CookieHand"));
-  h.Press(Screen(W("Cookies/CookieHand")));
+  h.Press(ScreenAt(W("Cookies/CookieHand")));
   for (const char* plate : {"Plate0", "Plate1", "Plate1"}) {
-    h.DragTo(Screen(W("Cookies/Jar")), 10);
+    h.DragTo(ScreenAt(W("Cookies/Jar")), 10);
     h.Seconds(0.3);
-    h.DragTo(Screen(W(std::string("Cookies/") + plate)), 10);
+    h.DragTo(ScreenAt(W(std::string("Cookies/") + plate)), 10);
     h.Seconds(0.3);
   }
   h.Release();
@@ -155,11 +156,18 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   h.Seconds(0.6);
   EXPECT_FALSE(Seen("Cookies/CookieHand"));
 
-  // 6. The candles lit one after another.
+  // 6. The candles lit one after another, after a first go let go off the screen: the hand waits
+  // by the edge.
   EXPECT_TRUE(Seen("CandleHand"));
-  h.Press(Screen(W("CandleHand")));
+  h.Press(ScreenAt(W("CandleHand")));
+  h.DragTo(Vec2(1500, 300), 8);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(At("CandleHand")));
+  ASSERT_EQ(Running(), "Candles");
+  h.Press(ScreenAt(W("CandleHand")));
   for (int i = 0; i < 3; ++i) {
-    h.DragTo(Screen(W("Candles/Flame" + std::to_string(i))), 8);
+    h.DragTo(ScreenAt(W("Candles/Flame" + std::to_string(i))), 8);
     h.Seconds(0.3);
   }
   h.Release();
@@ -168,9 +176,9 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   EXPECT_FALSE(Seen("CandleHand"));
 
   // 7. The icing bag over each cupcake and the cake box.
-  h.Press(Screen(W("Icing/Bags/Bag")));
-  for (int i = 0; i < 3; ++i) h.DragTo(Screen(W("Icing/Cupcakes/Cupcake" + std::to_string(i))), 8);
-  h.DragTo(Screen(W("Icing/Cupcakes/CakeBox")), 8);
+  h.Press(ScreenAt(W("Icing/Bags/Bag")));
+  for (int i = 0; i < 3; ++i) h.DragTo(ScreenAt(W("Icing/Cupcakes/Cupcake" + std::to_string(i))), 8);
+  h.DragTo(ScreenAt(W("Icing/Cupcakes/CakeBox")), 8);
   h.Release();
   EXPECT_NEAR(Alpha("Icing/Cupcakes/Cupcake2/Iced"), 1, 0.01f);
   ASSERT_TRUE(FramesUntil(h, [&] { return steps->isFinish; }, 3));
@@ -178,6 +186,35 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   h.Seconds(1);
   Shot("baking-victory");
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Errors().front();
-  h.Tap(Screen(W("Victory/group_1_Scale/Panel/NextBtn")));
+  h.Tap(ScreenAt(W("Victory/group_1_Scale/Panel/NextBtn")));
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 10));
+}
+
+// The strawberry hand let go off the screen with a berry delivered stays by the edge, wholly on
+// the screen, and a press on it carries the other two in.
+TEST_F(BakingTest, TheBerryHandLetGoOffTheScreenStaysOnItAndCarriesOn) {
+  h.Press(ScreenAt(W("BerryHand")));
+  h.DragTo(ScreenAt(W("Berries/Strawberry2")), 10);
+  h.Seconds(0.2);
+  h.DragTo(ScreenAt(W("BowlTop")), 10);
+  h.Seconds(0.7);
+  h.DragTo(Vec2(-150, 400), 10);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(At("BerryHand")));
+  EXPECT_LT(h.ScreenPointOf("Canvas/BerryHand").x, 200) << "it stays by the edge where it was let go";
+  ASSERT_EQ(Running(), "Berries");
+
+  // From the edge the way to the far one passes no other.
+  h.Press(ScreenAt(W("BerryHand")));
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    h.DragTo(ScreenAt(W("Berries/Strawberry" + std::to_string(i))), 10);
+    h.Seconds(0.2);
+    h.DragTo(ScreenAt(W("BowlTop")), 10);
+    h.Seconds(0.7);
+  }
+  h.Release();
+  EXPECT_TRUE(WaitStep("Flour", 2));
+  EXPECT_EQ(At("Berries")->GetTransform()->ChildCount(), 0);
 }

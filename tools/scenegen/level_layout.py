@@ -3,7 +3,7 @@
 reads stays on the narrowest landscape screen (4:3: 1000 of 750 units wide), clear of the shell's
 column at the right edge and of the banner band (the bottom 150 units), and gives their victory views
 a canvas above everything else of the level (tools drawn on top while carried, stickers left on the
-screen):
+screen) and the shell's no-video notice one just under it:
 
     python3 tools/scenegen/level_layout.py
 
@@ -18,6 +18,8 @@ SCENES = os.path.join(ROOT, "assets", "scenes")
 
 # Over the sticker (88) and arrow (90) canvases a carried tool gets.
 VICTORY_ORDER = 100
+# The shell's no-video notice dims the level, its toys and count-down included, but not the victory.
+NOTICE_ORDER = 95
 
 
 def load(name):
@@ -107,6 +109,7 @@ def level1():
             if "position" in r:
                 r["position"] = [r["position"][0], round(r["position"][1] * 0.86, 1)]
     own_canvas(at(scene, "Canvas/Victory"), VICTORY_ORDER)
+    own_canvas(at(scene, "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)
     save("Level1", scene)
 
 
@@ -138,6 +141,7 @@ def level2():
                              "components": [{"Text": {"text": "完成 Done", "fontSize": 34, "alignment": "MiddleCenter",
                                                       "color": [1, 1, 1, 1], "raycastTarget": False}}]}]
     own_canvas(at(scene, "Canvas/Victory"), VICTORY_ORDER)
+    own_canvas(at(scene, "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)
     save("Level2", scene)
 
 
