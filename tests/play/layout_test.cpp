@@ -125,13 +125,6 @@ const std::vector<PendingFinding> kPending = {
     // 浴室
     {"浴室", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
     {"浴室", "1024x768", "Canvas/Tools/Shower/Icon", "off-screen"},  // centre at (1055, 609), after play 3
-    // Wiring
-    {"Wiring", "1024x768", "Canvas/Screwdriver", "off-screen"},  // centre at (-20, 264), on arrival
-    // letters 43 px past the edge, on arrival
-    {"Wiring", "1024x768", "Canvas/Screwdriver/Icon/Label", "text-past-screen"},
-    // Repairs
-    {"Repairs", "1024x768", "Canvas/Wrench", "off-screen"},  // centre at (-41, 264), on arrival
-    {"Repairs", "1024x768", "Canvas/Wrench/Icon/Label", "text-past-screen"},  // letters 62 px past the edge, on arrival
     // Wardrobe
     {"Wardrobe", "1024x768", "Canvas/Menu/Cat_Hats", "off-screen"},  // centre at (-72, 691), on arrival
     // letters 99 px past the edge, on arrival

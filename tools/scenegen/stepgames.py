@@ -218,8 +218,8 @@ def hula_hoop():
 
 
 # --- Wiring and Repairs: shared pieces ------------------------------------------------------------
-def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False, auto=False, tag=None, reach=90):
-    icon = obj(ids, "Icon", full(), [image(sprite, color)], [label(ids, tag, 22, (1, 1, 1, 1))] if tag else None)
+def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False, auto=False, reach=90):
+    icon = obj(ids, "Icon", full(), [image(sprite, color)])
     pic = obj(ids, "DragPicture", full(), [image(sprite, color, ray=False)])
     t = {"targetTrans": [ref(x_) for x_ in targets], "distance": reach}
     if in_order:
@@ -265,7 +265,7 @@ def screw_piece(ids, name, x, y, kind, extra=None):
 
 def steps_of(ids, names):
     steps = {n: obj(ids, n, {}, [{"UIInteractiveItem": {}}]) for n in names}
-    mark = obj(ids, "Mark", at(600, 320, 70, 70), [image("Art/tick", ray=False)], active=False)
+    mark = obj(ids, "Mark", at(440, 320, 70, 70), [image("Art/tick", ray=False)], active=False)
     seq = obj(ids, "Steps", {}, [{"UIInteractiveManager": {"AutoPlayFirst": True, "effectWhenFinish": True,
                                                            "MarkWhenFinish": True, "mark": ref(mark),
                                                            "ShakeWhenDisable2": False}}],
@@ -284,18 +284,22 @@ def wiring():
     victory = victory_of(pieces)
     floor = obj(ids, "Floor", full(), [image(None, [0.9, 0.92, 0.86, 1], ray=False)])
     top = obj(ids, "TopUI", full(), None, [title(ids, "接电线 Wiring")])
-    board = obj(ids, "Board", at(-40, 90, 760, 320), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])
+    # Within a 4:3 screen (500 units each side of the middle): the board leaves the right edge to the
+    # chocolates, which drop from beside it into their box.
+    post_x = 240
+    board = obj(ids, "Board", at(-60, 75, 700, 320), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])
     names = ["Red", "Blue", "Yellow"]
     post_y = {"Blue": 200, "Yellow": 90, "Red": -20}
     posts, ends, anchors, lines, wires = [], [], [], [], []
     for i, n in enumerate(names):
         y = [200, 90, -20][i]
-        dx, dy = 280 - (-320), post_y[n] - y
-        wire_pic = obj(ids, n + "Wire", {"position": [-20, (y + post_y[n]) / 2], "size": [round(math.hypot(dx, dy)), 16],
+        dx, dy = post_x - (-320), post_y[n] - y
+        wire_pic = obj(ids, n + "Wire", {"position": [(post_x - 320) / 2, (y + post_y[n]) / 2],
+                                         "size": [round(math.hypot(dx, dy)), 16],
                                          "rotation": [0, 0, round(math.degrees(math.atan2(dy * 0.8, dx)), 1)]},
                        [image(None, WIRE_COLOURS[n], ray=False), cg()])
         wires.append(wire_pic)
-        posts.append(obj(ids, n, at(280, post_y[n], 90, 90),
+        posts.append(obj(ids, n, at(post_x, post_y[n], 90, 90),
                          [image("Art/circle", WIRE_COLOURS[n], ray=False), {"Lv2JieXianZhuAnim": {"xian": ref(wire_pic)}}],
                          [label(ids, {"Red": "红", "Blue": "蓝", "Yellow": "黄"}[n], 26, (1, 1, 1, 1))]))
         anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)]))
@@ -318,12 +322,12 @@ def wiring():
 
     screw_in, pad_in = screw_piece(ids, "ScrewIn", -160, -200, "Lv2ShuGuiLuoSiAnim")
     screw_out, pad_out = screw_piece(ids, "ScrewOut", 120, -200, "Lv2ShuGuiLuoSiAnim2")
-    driver = drag_item(ids, "Screwdriver", -520, -240, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1],
-                       [screw_in, screw_out], 110, in_order=True, tag="起子")
+    driver = drag_item(ids, "Screwdriver", -400, -200, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1],
+                       [screw_in, screw_out], 110, in_order=True)
 
-    box = obj(ids, "ChocolateBox", at(470, -200, 300, 150), [image("Art/panel", [0.55, 0.35, 0.2, 1], ray=False)])
-    places = [obj(ids, "Place%d" % k, at(390 + 80 * k, -200, 10, 10)) for k in range(3)]
-    chocs = [obj(ids, "Chocolate%d" % k, at(390 + 80 * k, 230, 70, 70),
+    box = obj(ids, "ChocolateBox", at(405, -200, 190, 130), [image("Art/panel", [0.55, 0.35, 0.2, 1], ray=False)])
+    places = [obj(ids, "Place%d" % k, at(345 + 60 * k, -200, 10, 10)) for k in range(3)]
+    chocs = [obj(ids, "Chocolate%d" % k, at(345 + 60 * k, 230, 56, 56),
                  [image("Art/Food/chocolate", [0.45, 0.25, 0.12, 1], ray=False)]) for k in range(3)]
     choc_game = obj(ids, "Chocolates", full(), [{"Lv2QiaoKeLiFangRuAnim": {
         "items": [ref(c) for c in chocs], "posArray": [ref(p_) for p_ in places]}}], [box] + places + chocs)
@@ -398,7 +402,8 @@ def repairs():
                                        "colors": [WIRE_COLOURS[n] for n in names],
                                        "finDianXianArray": [ref(w) for w in wires],
                                        "drawLineManager": {"ref": line["id"]}}}],
-                    [obj(ids, "Board", at(-20, 35, 760, 440), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])]
+                    # Short of the title above it.
+                    [obj(ids, "Board", at(-20, 10, 760, 400), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])]
                     + wires + [obj(ids, "Sockets", full(), None, sockets), line_img]
                     + [obj(ids, "Anchors", full(), None, anchors)])
     # The plugs hang 80 units right of their anchors.
@@ -409,8 +414,8 @@ def repairs():
     arrows = ring(ids, "BoltRing", 220, 40)
     arrows["components"][1]["ArrowOrbitBtn"]["finishEvent"] = [call(bolt_out, "ArrowOrbitBtnEnd", "BanShouLuoSiAnim2")]
     bolts = panel(ids, "Bolts", [bolt_in, bolt_out, arrows])
-    wrench = drag_item(ids, "Wrench", -540, -240, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 110,
-                       in_order=True, tag="扳手")
+    wrench = drag_item(ids, "Wrench", -445, -280, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 100,
+                       in_order=True)
     wrench["components"].append({"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}})
     # Reaching a bolt "plays" it: nothing for the first, the arrows for the second.
     trig = wrench["children"][2]["components"][0]["ItemActionTrigger"]
@@ -418,11 +423,19 @@ def repairs():
     trig["msgName"] = "Play"
 
     # 3. The scissors along two lines.
-    blade1 = obj(ids, "Blade1", {"size": [26, 110], "pivot": [0.5, 0.1]}, [image("Art/panel", [0.75, 0.78, 0.88, 1], ray=False)])
-    blade2 = obj(ids, "Blade2", {"size": [26, 110], "pivot": [0.5, 0.1]}, [image("Art/panel", [0.65, 0.68, 0.8, 1], ray=False)])
+    # Each blade leans its own way from the joint with a ring to hold below it, so the closed scissors
+    # still show two blades; the control opens and closes them from there.
+    def blade(name, lean, color):
+        # The blade's middle lies 44 above its pivot: the edge turns about the joint.
+        edge = obj(ids, "Edge", {"position": [0, -44], "size": [22, 110], "pivot": [0.5, 0.1], "rotation": [0, 0, lean]},
+                   [image("Art/panel", color, ray=False)])
+        grip = obj(ids, "Ring", {"position": [lean * 1.5, -72], "size": [42, 42]}, [image("Art/ring", color, ray=False)])
+        return obj(ids, name, {"size": [26, 110], "pivot": [0.5, 0.1]}, None, [edge, grip])
+    blade1 = blade("Blade1", 12, [0.75, 0.78, 0.88, 1])
+    blade2 = blade("Blade2", -12, [0.55, 0.58, 0.72, 1])
     blades = obj(ids, "Blades", at(0, 0, 100, 100), [{"JianDaoCtrl": {"item1": ref(blade1), "item2": ref(blade2)}}],
                  [blade1, blade2])
-    scissors = obj(ids, "Scissors", at(-450, 200, 100, 120),
+    scissors = obj(ids, "Scissors", at(-420, 200, 100, 120),
                    [cg(), {"ViewItemDisplay": {"displayAnimType": "Scale", "SoundDelayTime": -1}}], [blades])
     paper = obj(ids, "Paper", at(0, 40, 620, 360), [image("Art/panel", [1, 1, 1, 1], ray=False)])
     cut_lines, cut_arrows, cut_paths = [], [], []
@@ -472,7 +485,7 @@ def repairs():
                           {"YouQiItem": {"colorTrans": [ref(lk) for lk in looks]}}],
                          looks + [label(ids, str(k + 1), 30)]))
     picture = obj(ids, "Picture", full(), None, parts)
-    buttons = [obj(ids, "Colour%d" % c, at(-480, 160 - 130 * c, 100, 100), [image("Art/circle", PAINT_COLOURS[c])])
+    buttons = [obj(ids, "Colour%d" % c, at(-410, 160 - 130 * c, 100, 100), [image("Art/circle", PAINT_COLOURS[c])])
                for c in range(3)]
     palette = obj(ids, "Palette", full(), None, buttons)
     splash = obj(ids, "Splash", at(0, 0, 10, 10), [{"ParticleSystem": {
@@ -481,7 +494,7 @@ def repairs():
         "bursts": [{"time": 0, "count": 6}], "shape": "Circle", "shapeRadius": 0.2, "sprite": "Particle/sparkle",
         "sortingOrder": 25}}])
     bucket = obj(ids, "Bucket", at(0, 0, 80, 80), [image("Art/Tools/bucket", [0.9, 0.6, 0.3, 1], ray=False)], [splash])
-    fin_btn = obj(ids, "FinishBtn", at(480, -200, 120, 120), [image("Art/tick", [0.3, 0.8, 0.4, 1]), {"Button": {}}])
+    fin_btn = obj(ids, "FinishBtn", at(400, -200, 120, 120), [image("Art/tick", [0.3, 0.8, 0.4, 1]), {"Button": {}}])
     painter = obj(ids, "PaintGame", full(),
                   [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
                    {"YouQiTongGame": {"ColorSelectBtns": [ref(b) for b in buttons], "dragItem": ref(bucket),
