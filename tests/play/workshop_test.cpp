@@ -143,6 +143,7 @@ TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
   for (int i = 0; i < 5; ++i) h.DragTo(Screen(W("Wire/Seg" + std::to_string(i))), 6);
   EXPECT_EQ(Heard("电流") - crackles, 5);
   ASSERT_EQ(Step(), 5);
+  EXPECT_FALSE(At("LeadImage")->ActiveInHierarchy()) << "the lead goes with the wire it stands for";
   h.Release();
   h.Seconds(0.7);
 
