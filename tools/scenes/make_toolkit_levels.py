@@ -209,8 +209,9 @@ def bath():
 def picnic():
     p = level1_parts()
     p[1]["components"][0]["Camera"]["backgroundColor"] = [0.85, 0.95, 0.8, 1]
-    fruits = [("Apple", "Art/apple", (-520, 200)), ("Grape", "Art/grape", (-520, 40)),
-              ("Honey", "Art/honey", (-520, -120)), ("Carrot", "Art/carrot", (-350, -160))]
+    # Everything the child handles lies within 490 units of the middle, so it stays on a 4:3 screen.
+    fruits = [("Apple", "Art/apple", (-420, 200)), ("Grape", "Art/grape", (-420, 40)),
+              ("Honey", "Art/honey", (-420, -120)), ("Carrot", "Art/carrot", (-270, -160))]
     # A canvas of its own: the carrying step raises it over the scene while it is held.
     carried = [{"Canvas": {}}, {"PointerReceiver": {}}]
     fruit_objs = [obj(520 + k, name, at(x, y, 120, 120), [img(sprite), {"CanvasGroup": {}}] + carried)
@@ -246,7 +247,7 @@ def picnic():
         {"ItemDisplayAnimWithGuide": {"defAlpha": 1, "xuXian": ref(551)}}], [
         obj(551, "Dashes", at(0, 0, 170, 170), [img("Art/dashes", [1, 0.55, 0.2, 1], ray=False),
                                                 {"CanvasGroup": {"alpha": 0}}])])
-    spoon = obj(560, "Spoon", at(560, -140, 80, 160), [
+    spoon = obj(560, "Spoon", at(430, -140, 80, 160), [
         {"DragItem": {"UIIcon": ref(561), "DragImage": ref(562),
                       "finEvent": [call(617, "GoOn")]}},
         {"DragItemTrigger1Time": {"triggerPos": ref(550), "triggerEvent": [call(550, "AnimPlay", "ItemDisplayAnimWithGuide")]}},
@@ -259,7 +260,7 @@ def picnic():
     bear = obj(570, "Bear", at(340, 160, 220, 210), [img("Art/bear"), {"DragItemAnimLauncher": {}},
                                                      {"DragItemRub": {"displayTran": ref(571)}}], [
         obj(571, "Cheeks", at(0, -20, 120, 60), [img("Art/circle", [1, 0.6, 0.6, 0.35], ray=False)])])
-    napkin = obj(580, "Napkin", at(540, 100, 110, 90), [
+    napkin = obj(580, "Napkin", at(425, 5, 110, 90), [
         {"DragItem": {"UIIcon": ref(581), "DragImage": ref(582), "finEvent": [call(618, "GoOn")]}},
         {"DragItemAnimReceiver": {}}, {"DragItemGuide": {}}, {"DragItemSound": {"soundName": "doudou"}},
         {"DragItemRangeArea": {"leftTop": ref(591), "rightBottom": ref(592)}}, {"CanvasGroup": {}}], [
@@ -267,11 +268,11 @@ def picnic():
         obj(582, "DragPicture", dict(FULL), [img("Art/panel", [0.95, 0.95, 1, 1], ray=False)]),
         obj(583, "Trigger", {}, [{"ItemActionTrigger": {
             "targetTrans": [ref(570)], "distance": 90, "triggerEvent": [call(570, "AnimPlay", "DragItemRub")]}}])])
-    cloth = obj(600, "Cloth", at(560, -20, 120, 90), [img("Art/sponge", [0.7, 0.9, 1, 1]), {"CanvasGroup": {}}] + carried)
+    cloth = obj(600, "Cloth", at(20, -170, 120, 90), [img("Art/sponge", [0.7, 0.9, 1, 1]), {"CanvasGroup": {}}] + carried)
     wipe_hint = obj(601, "WipeHint", at(240, -40, 240, 240), [
         img("Art/ring", [1, 1, 1, 0.8], ray=False), {"CanvasGroup": {"alpha": 0}},
         {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}])
-    wipe_tip = obj(602, "WipeTip", at(455, -20, 60, 60), [img("Art/arrow", [1, 0.5, 0.3, 1], ray=False)])
+    wipe_tip = obj(602, "WipeTip", at(375, -40, 60, 60), [img("Art/arrow", [1, 0.5, 0.3, 1], ray=False)])
     wipe_steps = obj(590, "WipeSteps", {}, [{"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
         step(593, "Wiping", "FollowMouse", {
             "InteractiveItem": ref(600), "followStartType": "ClickStart", "NotCancel": True, "isTriggerCheck": True,
@@ -284,7 +285,7 @@ def picnic():
     bubbles = [obj(630 + k, "Bubble%d" % k, at(x, y, 90, 90), [
         img("Art/circle", [0.75, 0.9, 1, 0.7]), {"CanvasGroup": {}},
         {"ClickBoom": {"effectPrefab": ref(639), "soundName": "chuxian"}}])
-        for k, (x, y) in enumerate([(-330, 250), (600, 300), (-620, 320)])]
+        for k, (x, y) in enumerate([(-250, 250), (385, 320), (-420, 320)])]
     steps = obj(610, "Steps", at(0, 0, 10, 10), [{"UIInteractiveManager": {
         "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(18), "ShakeWhenDisable2": False}}], [
         step(611, "BasketIn", "SendMessageOneTime", {"myMessage": msg(510, "Show", "ItemDisplayAnim2")}),
