@@ -16,7 +16,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write)
+                    victory_of, write, localized_text)
+
+# The words a child reads, each shown in the current language: (Chinese, English).
+WORDS = {"title": ("做蛋糕", "Bake a cake")}
 
 ids = Ids(2000)
 camera, canvas, pieces = shared()
@@ -36,13 +39,13 @@ def shown_in_step(hidden=True):
     return {"ViewItemDisplay": {"HideAtStart": hidden, "displayAnimType": "Fade", "SoundDelayTime": -1}}
 
 
-def text(s, size=40, color=(0.45, 0.28, 0.2, 1)):
-    return {"Text": {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": list(color), "raycastTarget": False}}
+def text(words, size=40, color=(0.45, 0.28, 0.2, 1)):
+    return localized_text(words, size, color)
 
 
 floor = obj(ids, "Floor", full(), [image(None, [1, 0.93, 0.85, 1], ray=False)])
 counter = obj(ids, "Counter", at(0, -200, 1334, 350), [image("Art/panel", [0.85, 0.7, 0.55, 1], ray=False)])
-title = obj(ids, "Title", at(0, 335, 700, 64), [text("做蛋糕 Bake a cake", 44)])
+title = obj(ids, "Title", at(0, 335, 700, 64), text(WORDS["title"], 44))
 
 # --- the bowl and its opening --------------------------------------------------------------
 BX = -170  # the bowl's middle

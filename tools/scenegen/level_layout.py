@@ -3,7 +3,7 @@
 reads stays on the narrowest landscape screen (4:3: 1000 of 750 units wide), clear of the shell's
 column at the right edge and of the banner band (the bottom 150 units), and gives their victory views
 a canvas above everything else of the level (tools drawn on top while carried, stickers left on the
-screen) and the shell's no-video notice one just under it:
+screen) and the shell's no-video notice one just under it, and shows their words in the current language:
 
     python3 tools/scenegen/level_layout.py
 
@@ -12,9 +12,43 @@ make_toolkit_levels.py) so the other levels get the same victory view. Moves onl
 rerun after the scenes change."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import localize  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
+
+# The words a child reads, by scene and object path, each shown in the current language:
+# (Chinese, English). Level1's victory view is the one the other levels take.
+VICTORY_WORDS = {
+    "Canvas/Victory/group_1_Scale/Panel/Words": ("太棒了！", "Well done!"),
+    "Canvas/Victory/group_1_Scale/Panel/NextBtn/Label": ("下一步", "Next"),
+}
+WORDS = {
+    "Level1": {
+        "Canvas/Room/Title": ("把好吃的喂给小熊", "Feed the bear"),
+        "Canvas/Room/Praise/Word": ("好吃！", "Yummy!"),
+        "Canvas/ReportCard/group_1_Scale/Card/Heading": ("成绩单", "Report card"),
+        **{"Canvas/ReportCard/group_1_Scale/Card/Row%d/Name" % k: w for k, w in enumerate([
+            ("小兔", "Bunny"), ("小猫", "Kitty"), ("小狗", "Puppy"), ("小鸭", "Duckling"), ("小猪", "Piggy"),
+            ("小熊", "Little Bear")])},
+        **VICTORY_WORDS,
+    },
+    "Level2": {
+        "Canvas/Title": ("把玩具放进箱子", "Tidy up the toys"),
+        "Canvas/Praise/Word": ("真棒！", "Great!"),
+        "Canvas/CountDown/Numbers/Go/Label": ("开始", "Go"),
+        "Canvas/Projector/Skip/Label": ("跳过", "Skip"),
+        "Canvas/PhotoPanel/group_1_Fade/Hint": ("拍张照片吧！", "Take a photo!"),
+        "Canvas/PhotoPanel/group_1_Fade/Done/Label": ("完成", "Done"),
+        "Canvas/Preview/Save/Label": ("保存", "Save"),
+        "Canvas/Preview/Share/Label": ("分享", "Share"),
+        "Canvas/Preview/Discard/Label": ("丢弃", "Discard"),
+        **VICTORY_WORDS,
+    },
+}
 
 # Over the sticker (88) and arrow (90) canvases a carried tool gets.
 VICTORY_ORDER = 100
@@ -145,9 +179,18 @@ def level2():
     save("Level2", scene)
 
 
+def words(name):
+    scene = load(name)
+    for path, w in WORDS[name].items():
+        localize(at(scene, path), w)
+    save(name, scene)
+
+
 def main():
     level1()
     level2()
+    for name in WORDS:
+        words(name)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,20 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write)
+                    victory_of, write, localized_text)
+
+# The words a child reads, each shown in the current language: (Chinese, English).
+WORDS = {
+    "fruit_cut": ("切水果", "Fruit cutting"), "wiring": ("接电线", "Wiring"), "repairs": ("修理工", "Repairs"),
+    "whole": ("整个", "Whole"), "one_cut": ("一刀", "One cut"), "two_cuts": ("两刀", "Two cuts"),
+    "three_cuts": ("三刀", "Three cuts"),
+    "left": ("左", "Left"), "right": ("右", "Right"),
+    "good": ("棒!", "Good!"), "great": ("真棒!", "Great!"), "well_done": ("好厉害!", "Well done!"), "oops": ("哎呀!", "Oops!"),
+    "Red": ("红", "Red"), "Blue": ("蓝", "Blue"), "Yellow": ("黄", "Yellow"), "Green": ("绿", "Green"),
+    "top": ("十", "Top"), "side": ("侧", "Side"), "circle": ("转一转", "Turn it"),
+    "dough": ("面团", "Dough"), "rolled_once": ("压一下", "Rolled once"), "rolled_twice": ("压两下", "Rolled twice"),
+    "flat": ("饼", "Flat"), "rolling_pin": ("擀面杖", "Rolling pin"),
+}
 
 
 def cg(alpha=1.0, rays=True):
@@ -23,16 +36,18 @@ def cg(alpha=1.0, rays=True):
     return {"CanvasGroup": f}
 
 
-def label(ids, text, size=30, color=(0.25, 0.2, 0.35, 1), rect=None):
-    return obj(ids, "Label", rect if rect is not None else full(),
-               [{"Text": {"text": text, "fontSize": size, "alignment": "MiddleCenter", "color": list(color),
-                          "raycastTarget": False}}])
+def label(ids, words, size=30, color=(0.25, 0.2, 0.35, 1), rect=None):
+    """A label of words (a WORDS entry), or of a plain number."""
+    if isinstance(words, str):
+        comps = [{"Text": {"text": words, "fontSize": size, "alignment": "MiddleCenter", "color": list(color),
+                           "raycastTarget": False}}]
+    else:
+        comps = localized_text(words, size, color)
+    return obj(ids, "Label", rect if rect is not None else full(), comps)
 
 
-def title(ids, text):
-    return obj(ids, "Title", at(0, 330, 760, 70),
-               [{"Text": {"text": text, "fontSize": 44, "alignment": "MiddleCenter", "color": [0.3, 0.25, 0.45, 1],
-                          "raycastTarget": False}}])
+def title(ids, words):
+    return obj(ids, "Title", at(0, 330, 760, 70), localized_text(words, 44, [0.3, 0.25, 0.45, 1]))
 
 
 def arrow_row(ids, name, x, y, angle, n=3, step=90):
@@ -66,7 +81,7 @@ FRUITS = [
     [("Lemon", "Art/Fruit/lemon", [1, 0.9, 0.3, 1], 2), ("Peach", "Art/Fruit/peach", [1, 0.7, 0.6, 1], 2),
      ("Grape", "Art/grape", [0.6, 0.4, 0.8, 1], 2)],
 ]
-LOOK_NAMES = ["整个 whole", "一刀 one cut", "两刀 two cuts", "三刀 three cuts"]
+LOOK_NAMES = [WORDS["whole"], WORDS["one_cut"], WORDS["two_cuts"], WORDS["three_cuts"]]
 STROKE_ANGLES = [-90, 0, -45]  # down, across, slanting
 
 
@@ -76,7 +91,7 @@ def fruit_cut():
     victory = victory_of(pieces)
     floor = obj(ids, "Floor", full(), [image(None, [0.98, 0.93, 0.82, 1], ray=False)])
     board = obj(ids, "Board", at(0, -10, 720, 460), [image("Art/panel", [0.8, 0.62, 0.42, 1], ray=False)])
-    top = obj(ids, "TopUI", full(), None, [title(ids, "切水果 Fruit cutting")])
+    top = obj(ids, "TopUI", full(), None, [title(ids, WORDS["fruit_cut"])])
     rest = obj(ids, "KnifeRest", at(470, -40, 20, 20))
     knife = obj(ids, "Knife", at(470, -40, 70, 200), [image("Art/Fruit/knife", [0.8, 0.82, 0.88, 1], ray=False)])
     parts = []
@@ -161,7 +176,7 @@ def hula_hoop():
         # banner band.
         hop = obj(ids, "Hop", full(), [image("Art/circle", colour, ray=False),
                                        {"UIJumpAnim": {"autoStart": False, "isLoop": False, "jumpPower": 20}}],
-                  [label(ids, "左 Left" if side == "Left" else "右 Right", 26, (1, 1, 1, 1))])
+                  [label(ids, WORDS[side.lower()], 26, (1, 1, 1, 1))])
         hops[side] = hop
         buttons[side] = obj(ids, side + "Btn", at(x, -190, 150, 150),
                             [image("Art/circle", [1, 1, 1, 0.01]), {"Lv4WangBtn": {}}], [hop])
@@ -170,13 +185,10 @@ def hula_hoop():
         templates[side] = obj(ids, side + "Item", at(0, 0, 90, 90),
                               [image("Art/star", colour, ray=False), cg(), {"Lv4WangItem": {"isLeft": side == "Left"}}],
                               active=False)
-    praise = [obj(ids, "Praise%d" % i, at(0, 0, 420, 80),
-                  [{"Text": {"text": t, "fontSize": 50, "alignment": "MiddleCenter", "color": [1, 0.8, 0.2, 1],
-                             "raycastTarget": False}}, cg()], active=False)
-              for i, t in enumerate(["棒! Good!", "真棒! Great!", "好厉害! Well done!"])]
-    oops = obj(ids, "Oops", at(0, 0, 420, 80),
-               [{"Text": {"text": "哎呀! Oops!", "fontSize": 50, "alignment": "MiddleCenter", "color": [1, 0.5, 0.45, 1],
-                          "raycastTarget": False}}, cg()], active=False)
+    praise = [obj(ids, "Praise%d" % i, at(0, 0, 420, 80), localized_text(WORDS[w], 50, [1, 0.8, 0.2, 1]) + [cg()],
+                  active=False)
+              for i, w in enumerate(["good", "great", "well_done"])]
+    oops = obj(ids, "Oops", at(0, 0, 420, 80), localized_text(WORDS["oops"], 50, [1, 0.5, 0.45, 1]) + [cg()], active=False)
     words = obj(ids, "Templates", full(), None, [templates["Left"], templates["Right"]] + praise + [oops])
     body = obj(ids, "Body", at(0, -20, 180, 300), [image("Art/bear", [1, 1, 1, 1], ray=False)])
     # A hand goes back to its local origin after each hit: the arm holds it at its resting place.
@@ -233,13 +245,13 @@ def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False,
 def screw_piece(ids, name, x, y, kind, extra=None):
     """A screw with its two views, the slot for the tool, the pad and (screwdriver kinds) the drawn tool."""
     top = obj(ids, "Top", at(0, 0, 110, 110), [image("Art/circle", [0.75, 0.75, 0.8, 1], ray=False), cg()],
-              [label(ids, "十 top", 24)])
+              [label(ids, WORDS["top"], 24)])
     side = obj(ids, "Side", at(0, 0, 60, 130), [image("Art/panel", [0.6, 0.6, 0.66, 1], ray=False), cg()],
-               [label(ids, "侧 side", 18)])
+               [label(ids, WORDS["side"], 18)])
     slot = obj(ids, "Slot", at(0, 40, 10, 10))
     pad = obj(ids, "Pad", at(0, 0, 280, 280), [image("Art/ring", [1, 0.8, 0.3, 0.6]), cg(),
                                               {"RotatingTouchControl": {"durationTime": 1, "ShowProgressBar": False}}],
-              [label(ids, "转一转 circle", 22, rect=at(0, -160, 240, 30))])
+              [label(ids, WORDS["circle"], 22, rect=at(0, -160, 240, 30))])
     children = [side, top, slot]
     fields = {"luoSiFuShi": ref(top), "luoSiCeShi": ref(side), "rotatingTouchControl": {"ref": pad["id"]}}
     if kind.startswith("Lv2"):
@@ -283,7 +295,7 @@ def wiring():
     camera, canvas, pieces = shared()
     victory = victory_of(pieces)
     floor = obj(ids, "Floor", full(), [image(None, [0.9, 0.92, 0.86, 1], ray=False)])
-    top = obj(ids, "TopUI", full(), None, [title(ids, "接电线 Wiring")])
+    top = obj(ids, "TopUI", full(), None, [title(ids, WORDS["wiring"])])
     # Within a 4:3 screen (500 units each side of the middle): the board leaves the right edge to the
     # chocolates, which drop from beside it into their box.
     post_x = 240
@@ -301,7 +313,7 @@ def wiring():
         wires.append(wire_pic)
         posts.append(obj(ids, n, at(post_x, post_y[n], 90, 90),
                          [image("Art/circle", WIRE_COLOURS[n], ray=False), {"Lv2JieXianZhuAnim": {"xian": ref(wire_pic)}}],
-                         [label(ids, {"Red": "红", "Blue": "蓝", "Yellow": "黄"}[n], 26, (1, 1, 1, 1))]))
+                         [label(ids, WORDS[n], 26, (1, 1, 1, 1))]))
         anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)]))
     for i, n in enumerate(names):
         y = [200, 90, -20][i]
@@ -372,7 +384,7 @@ def repairs():
     camera, canvas, pieces = shared()
     victory = victory_of(pieces)
     floor = obj(ids, "Floor", full(), [image(None, [0.95, 0.9, 0.84, 1], ray=False)])
-    top = obj(ids, "TopUI", full(), None, [title(ids, "修理工 Repairs")])
+    top = obj(ids, "TopUI", full(), None, [title(ids, WORDS["repairs"])])
 
     # 1. Four plugs, each hanging from its anchor; three connections end the step.
     names = ["Red", "Blue", "Yellow", "Green"]
@@ -391,7 +403,7 @@ def repairs():
                                            "rotation": [0, 0, round(math.degrees(math.atan2(dy * 0.8, dx)), 1)]},
                          [image(None, WIRE_COLOURS[n], ray=False), cg()]))
         sockets.append(obj(ids, n, at(280, socket_y[n], 90, 90), [image("Art/circle", WIRE_COLOURS[n], ray=False)],
-                           [label(ids, {"Red": "红", "Blue": "蓝", "Yellow": "黄", "Green": "绿"}[n], 26, (1, 1, 1, 1))]))
+                           [label(ids, WORDS[n], 26, (1, 1, 1, 1))]))
     line_img = obj(ids, "LineImage", at(0, 0, 10, 12), [image(None, [1, 1, 1, 1], ray=False)])
     line = obj(ids, "PlugLine", {}, [{"DrawLineManager": {"image": ref(line_img)}}])
     plugs = [a["children"][-1] for a in anchors]
@@ -451,14 +463,14 @@ def repairs():
     # 4. The dough, rolled down, up, down.
     doughs = [obj(ids, "Dough%d" % k, at(0, 20, 260 + 60 * k, 200 - 40 * k),
                   [image("Art/cloud", [0.98, 0.9, 0.72, 1], ray=False), cg()],
-                  [label(ids, ["面团 dough", "压一下 rolled once", "压两下 rolled twice", "饼 flat"][k], 22)])
+                  [label(ids, WORDS[["dough", "rolled_once", "rolled_twice", "flat"][k]], 22)])
               for k in range(4)]
     up_pos = obj(ids, "PinUp", at(0, 170, 10, 10))
     down_pos = obj(ids, "PinDown", at(0, -130, 10, 10))
     pin = obj(ids, "RollingPin", at(0, 170, 360, 50),
               [image("Art/panel", [0.8, 0.6, 0.35, 1], ray=False), cg(),
                {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}}],
-              [label(ids, "擀面杖 rolling pin", 20)])
+              [label(ids, WORDS["rolling_pin"], 20)])
     flour = obj(ids, "Flour", at(0, 20, 10, 10), [{"ParticleSystem": {
         "duration": 1, "looping": False, "playOnAwake": False, "startLifetime": [0.5, 1], "startSpeed": [0.5, 1.5],
         "startSize": [0.1, 0.2], "startColor": "#FFFFFFFF", "maxParticles": 40, "rateOverTime": 0,

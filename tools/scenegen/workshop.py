@@ -17,7 +17,10 @@ import os
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write)
+                    victory_of, write, localized_text)
+
+# The words a child reads, each shown in the current language: (Chinese, English).
+WORDS = {"title": ("玩具工坊", "Toy workshop")}
 
 ids = Ids(1000)
 camera, canvas, pieces = shared()
@@ -61,9 +64,7 @@ def drag_item(name, x, y, sprite, color, targets, extra_item=None, trigger=None,
 # --- the room -------------------------------------------------------------------------------
 floor = obj(ids, "Floor", full(), [image(None, [0.82, 0.9, 0.98, 1], ray=False)])
 bench = obj(ids, "Bench", at(60, -20, 860, 360), [image("Art/panel", [0.85, 0.68, 0.48, 1], ray=False)])
-title = obj(ids, "Title", at(0, 330, 760, 70),
-            [{"Text": {"text": "玩具工坊 Toy workshop", "fontSize": 46, "alignment": "MiddleCenter",
-                       "color": [0.3, 0.25, 0.45, 1], "raycastTarget": False}}])
+title = obj(ids, "Title", at(0, 330, 760, 70), localized_text(WORDS["title"], 46, [0.3, 0.25, 0.45, 1]))
 top_group = obj(ids, "group_0_Fade", full(), None, [title])
 top_ui = obj(ids, "TopUI", full(), [{"ViewDisplay": {"HideAtStart": False}}, {"UIView": {}}], [top_group])
 

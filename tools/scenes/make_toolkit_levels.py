@@ -8,9 +8,15 @@ levels look and end like it; the play objects are laid out here, above the band 
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SCENES = os.path.join(ROOT, "assets", "scenes")
+sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
+from common import localized_text  # noqa: E402
+
+# The words a child reads, each shown in the current language: (Chinese, English).
+WORDS = {"bath": ("给小鸭洗澡", "Bath time"), "picnic": ("小熊野餐", "The bear's picnic")}
 
 
 def ref(i):
@@ -194,9 +200,7 @@ def bath():
         step(413, "TubOut", "MoveOutScreen", {"InteractiveItem": ref(310), "direction": "Right"}),
         step(414, "Win", "SendMessageOneTime", {"myMessage": msg(46, "Victory")})])
     templates = obj(389, "Templates", {}, children=[sparkle(390), sparkle(391, "Bubbles")])
-    title = obj(395, "Title", at(0, 250, 600, 80), [{"Text": {
-        "text": "给小鸭洗澡", "fontSize": 52, "alignment": "MiddleCenter", "color": [0.25, 0.45, 0.75, 1],
-        "raycastTarget": False}}])
+    title = obj(395, "Title", at(0, 250, 600, 80), localized_text(WORDS["bath"], 52, [0.25, 0.45, 0.75, 1]))
     room = [
         obj(301, "Wall", dict(FULL), [img(color=[0.8, 0.92, 1, 1], ray=False)]),
         obj(302, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 260]},
@@ -296,9 +300,7 @@ def picnic():
         step(619, "Wiping", "CallExternalMethod", {"messageInfo": msg(594, "Play")}),
         step(621, "Win", "SendMessageOneTime", {"myMessage": msg(46, "Victory")})])
     templates = obj(638, "Templates", {}, children=[sparkle(639, "Pop")])
-    title = obj(605, "Title", at(0, 320, 600, 80), [{"Text": {
-        "text": "小熊野餐", "fontSize": 52, "alignment": "MiddleCenter", "color": [0.35, 0.55, 0.25, 1],
-        "raycastTarget": False}}])
+    title = obj(605, "Title", at(0, 320, 600, 80), localized_text(WORDS["picnic"], 52, [0.35, 0.55, 0.25, 1]))
     room = [
         obj(501, "Grass", dict(FULL), [img(color=[0.7, 0.9, 0.6, 1], ray=False)]),
         obj(502, "Blanket", at(60, -20, 1000, 560), [img("Art/blanket", [1, 0.95, 0.95, 1], ray=False)]),
