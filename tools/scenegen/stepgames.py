@@ -20,7 +20,7 @@ WORDS = {
     "three_cuts": ("三刀", "Three cuts"),
     "left": ("左", "Left"), "right": ("右", "Right"),
     "good": ("棒!", "Good!"), "great": ("真棒!", "Great!"), "well_done": ("好厉害!", "Well done!"), "oops": ("哎呀!", "Oops!"),
-    "Red": ("红", "Red"), "Blue": ("蓝", "Blue"), "Yellow": ("黄", "Yellow"), "Green": ("绿", "Green"),
+    "Red": ("红", "Red"), "Blue": ("蓝", "Blue"), "Yellow": ("黄", "Yellow", 22), "Green": ("绿", "Green"),
     "top": ("十", "Top"), "side": ("侧", "Side"), "circle": ("转一转", "Turn it"),
     "dough": ("面团", "Dough"), "rolled_once": ("压一下", "Rolled once"), "rolled_twice": ("压两下", "Rolled twice"),
     "flat": ("饼", "Flat"), "rolling_pin": ("擀面杖", "Rolling pin"),

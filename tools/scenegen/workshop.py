@@ -329,7 +329,8 @@ line_obj = {"id": ids(), "name": "Wires", "transform": {"position": [0, 0, 0]},
                            {"MyLine": {"line": {"ref": 0}, "tran1": ref(battery), "tran2": ref(lamp)}}]}
 line_obj["components"][1]["MyLine"]["line"]["ref"] = line_obj["id"]
 
-canvas["children"] = [floor, bench, top_ui, car, wheel_builder, table_frame, battery, lamp, cable_start, lead_img,
+# The battery under the wheel list, which lies over it until the wheels are on.
+canvas["children"] = [floor, bench, top_ui, battery, lamp, car, wheel_builder, table_frame, cable_start, lead_img,
                       cable_img, wire, figure, curve_line, curve, line_a, line_b, strokes, ring, paint_btn, spray_seq,
                       colours, far, screwdriver, spray, pen_slot, brush, main, mark, wheel_game, sticker_game, cable, lead] + pieces
 canvas["children"].append(particle_manager(ids))
