@@ -252,7 +252,8 @@ TEST_F(StoryLevelsTest, Level2CoinsOutliveALeaveDuringTheirFlight) {
   EXPECT_EQ(PlayerSaveDataEx::GetCoin(), coins + 3);
 }
 
-// Photo mode shows one tick, not two alike, and a hint a child can read on the sky behind it.
+// Photo mode shows one tick, not two alike, no shell buttons over the photo, and a hint a child can
+// read on the sky behind it.
 TEST_F(StoryLevelsTest, Level2PhotoModeShowsOneTickAndAHintThatReads) {
   Load("Level2");
   ASSERT_TRUE(FramesUntil(h, [&] { return Shown(h, "Canvas/Projector/Skip"); }, 2));
@@ -264,6 +265,7 @@ TEST_F(StoryLevelsTest, Level2PhotoModeShowsOneTickAndAHintThatReads) {
   ASSERT_TRUE(Shown(h, "Canvas/PhotoPanel/group_1_Fade/Shutter"));
   h.Seconds(0.6);
   Shot("level2-photo");
+  EXPECT_LT(CanvasGroup::GroupAlpha(At("ShellPack/Like")), 0.01f) << "the shell's buttons step aside for the photo";
   int ticks = 0;
   for (Image* i : h.FindAny("Canvas")->GetComponentsInChildren<Image>())
     if (i->Enabled() && i->GetSprite() && i->GetSprite()->Path() == "Art/tick" && i->GetColor().a > 0.5f &&
