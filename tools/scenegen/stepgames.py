@@ -92,8 +92,8 @@ def fruit_cut():
     floor = obj(ids, "Floor", full(), [image(None, [0.98, 0.93, 0.82, 1], ray=False)])
     board = obj(ids, "Board", at(0, -10, 720, 460), [image("Art/panel", [0.8, 0.62, 0.42, 1], ray=False)])
     top = obj(ids, "TopUI", full(), None, [title(ids, WORDS["fruit_cut"])])
-    rest = obj(ids, "KnifeRest", at(470, -40, 20, 20))
-    knife = obj(ids, "Knife", at(470, -40, 70, 200), [image("Art/Fruit/knife", [0.8, 0.82, 0.88, 1], ray=False)])
+    rest = obj(ids, "KnifeRest", at(425, -40, 20, 20))
+    knife = obj(ids, "Knife", at(425, -40, 70, 200), [image("Art/Fruit/knife", [0.8, 0.82, 0.88, 1], ray=False)])
     parts = []
     for p, fruits in enumerate(FRUITS):
         ctrls = []
