@@ -34,7 +34,8 @@ struct Stop {
   const char* tap;
 };
 const Stop kStops[] = {
-    {"Map", "Canvas/StartBtn"},
+    {"Map", "Canvas/StartBtn"}, {"Level1", ""},   {"Bath", ""},     {"Picnic", ""}, {"Baking", ""},
+    {"Workshop", ""},           {"FruitCut", ""}, {"HulaHoop", ""}, {"Wiring", ""}, {"Repairs", ""},
 };
 
 // What a parent opens on Start, and how it closes: a tap, or the back key where no tap opens it.
