@@ -240,18 +240,22 @@ TEST_F(BedroomTest, SmokeBlownOffTwiceInARowThenLeftMidGame) {
   EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
   ExpectWinAftermath();
 
-  // A third game left through the next-part button and the bubble: the dryer falls silent.
+  // A third game left through the next-part button and the bubble on to the next room: the dryer
+  // falls silent.
   StartSmoke(h, game);
   h.Release();
   ASSERT_TRUE(h.Tap("Canvas/NextPartBtn"));
   EXPECT_EQ(Count("8通关"), 1);
   h.Seconds(0.5);
-  ASSERT_TRUE(Shown(h, "Canvas/XiangFaKuang/HouseOffer"));
-  EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/HouseOffer"));
+  // The bubble offers the changing room or the garden, never the house or the bedroom itself.
+  const bool change = DisplayShowing(h, "Canvas/XiangFaKuang/ChangeOffer");
+  EXPECT_NE(change, DisplayShowing(h, "Canvas/XiangFaKuang/GardenOffer"));
+  EXPECT_FALSE(DisplayShowing(h, "Canvas/XiangFaKuang/HouseOffer"));
   EXPECT_FALSE(DisplayShowing(h, "Canvas/XiangFaKuang/BedroomOffer"));
   EXPECT_TRUE(Shown(h, "Canvas/XiangFaKuang/LiZi"));
-  ASSERT_TRUE(h.Tap("Canvas/XiangFaKuang/HouseOffer"));
-  ASSERT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "PetHouse" && !Loading(); }, 15));
+  const std::string room = change ? "换装" : "花园";
+  ASSERT_TRUE(h.Tap(std::string("Canvas/XiangFaKuang/") + (change ? "ChangeOffer" : "GardenOffer")));
+  ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == room && !Loading(); }, 15));
   EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
