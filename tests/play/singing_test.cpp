@@ -22,8 +22,8 @@ constexpr int kPerFrame = 44100 / 60;  // one block a frame at the clip's rate: 
 class SingingTest : public ::testing::Test {
  protected:
   LianGeFangGameManager* Room() { return h.FindAny("LianGe")->GetComponent<LianGeFangGameManager>(); }
-  std::string Status() { return h.FindAny("Canvas/Status")->GetComponent<Text>()->GetText(); }
-  std::string Readout() { return h.FindAny("Canvas/Level")->GetComponent<Text>()->GetText(); }
+  std::string Status() { return h.FindAny("Canvas/Buttons/Status")->GetComponent<Text>()->GetText(); }
+  std::string Readout() { return h.FindAny("Canvas/Buttons/Level")->GetComponent<Text>()->GetText(); }
   PlayHarness h;
 };
 
@@ -40,6 +40,10 @@ TEST_F(SingingTest, RecordingOnAMicrophone) {
   EXPECT_EQ(room->device, "Fake Microphone");
   auto* singer = room->lianGePetCtrl.Get();
   auto* mouth = singer->zuiGO.Get();
+  // Nothing recorded yet: play back is a quiet no-op.
+  ASSERT_TRUE(h.Tap("Canvas/Buttons/PlayBtn"));
+  EXPECT_FALSE(room->isRePlaying);
+  EXPECT_EQ(h.Logs().Count("has no clip to play"), 0);
 
   ASSERT_TRUE(h.Tap("Canvas/Buttons/StartBtn"));
   EXPECT_TRUE(room->isRecording);
@@ -114,12 +118,14 @@ TEST_F(SingingTest, WithoutAMicrophoneTheBarStillRunsAndNextEndsTheRoomOnce) {
   }
   ASSERT_TRUE(h.Tap("Canvas/Buttons/PlayBtn"));
   EXPECT_FALSE(room->isRePlaying) << "nothing to play back";
+  EXPECT_EQ(h.Logs().Count("has no clip to play"), 0) << "a quiet no-op";
 
   ASSERT_TRUE(h.Tap("Canvas/NextBtn"));
   h.Seconds(0.2);
   h.Tap(h.ScreenPointOf("Canvas/NextBtn"));
   h.Seconds(0.4);
   EXPECT_FALSE(Shown(h, "Canvas/Buttons"));
+  EXPECT_FALSE(Shown(h, "Canvas/Buttons/Status")) << "the bubble comes over no words";
   h.Seconds(0.6);
   EXPECT_EQ(Count("8通关"), 1);
   EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/KitchenOffer"));

@@ -177,9 +177,10 @@ FURNITURE = ["ProgressBar", "StarTarget", "NextPartBtn", "HomeBtn", "XiangFaKuan
              "Guide"]
 
 
-def offers(fur, prefix, rooms, row=None):
+def offers(fur, prefix, rooms, row=None, slots_at=None):
     """The bubble's buttons: home first, then one per room (name, scene, icon). With the room's row
-    of offered rooms, the bubble offers all of them at once."""
+    of offered rooms, the bubble offers all of them at once. slots_at: where the offers stand, when the
+    bedroom's places would cover the room's own pet or words."""
     bubble = next(o for o in fur if o["name"] == "XiangFaKuang")
     home = next(c for c in bubble["children"] if c["name"] == "HouseOffer")
     template = next(c for c in bubble["children"] if c["name"] == "BedroomOffer")
@@ -217,6 +218,9 @@ def offers(fur, prefix, rooms, row=None):
             bubble["children"].insert(bubble["children"].index(slots[-1]) + 1, extra)
             slots.append(extra)
         ctrl["showSlots"] = [R(c["_key"]) for c in slots]
+    if slots_at:
+        for c, pos in zip([c for c in bubble["children"] if c["name"].startswith("Slot")], slots_at):
+            c["rect"]["position"] = list(pos)
     return bubble
 
 
@@ -358,8 +362,9 @@ def biscuit_game():
             "btn": R(k + "Btn"), "content": R(k + "Treat"), "displayItem": R(k + "Bowl"),
             "displayItemUpPos": R(k + "Up"), "displayItemDownPos": R(k + "Down")}}], [
             obj("Treat", at(0, -50, 110), [{"BingGanDisplay": {"dog": R(k + "Bone"), "cat": R(k + "Fish")}}], [
-                obj("Bone", FULL, [img("Art/PetHouse/paw", [0.85, 0.65, 0.4, 1])], key=k + "Bone"),
-                obj("Fish", FULL, [img("Art/PetHouse/paw", [1, 0.6, 0.7, 1])], key=k + "Fish")], key=k + "Treat"),
+                obj("Bone", at(0, 0, 130, 65), [img("Art/PetHouse/bone", [0.98, 0.93, 0.82, 1])], key=k + "Bone"),
+                obj("Fish", at(0, 0, 130, 76), [img("Art/PetHouse/fish", [0.55, 0.75, 1, 1])], key=k + "Fish")],
+                key=k + "Treat"),
             obj("Up", at(0, 140), key=k + "Up"),
             obj("Down", at(0, -30), key=k + "Down"),
             obj("Bowl", at(0, -30, 210, 170), [img("Art/basket", [0.95, 0.55, 0.45, 1])], key=k + "Bowl"),
@@ -410,7 +415,7 @@ def garden_panel():
     btns = [
         ("JigsawBtn", "Art/blocks", [1, 0.85, 0.4, 1], "拼图 Jigsaw"),
         ("LettersBtn", "Art/bubble", [0.6, 0.8, 1, 1], "字母 Letters"),
-        ("BiscuitsBtn", "Art/PetHouse/paw", [1, 0.75, 0.5, 1], "饼干 Biscuits"),
+        ("BiscuitsBtn", "Art/PetHouse/biscuit", [1, 0.75, 0.5, 1], "饼干 Biscuits"),
         ("RopeBtn", "Art/ring", [1, 0.55, 0.6, 1], "跳绳 Rope"),
         ("BalloonsBtn", "Art/ball", [0.75, 0.65, 1, 1], "气球 Balloons"),
     ]
@@ -460,7 +465,7 @@ def balloon(i, color):
         {"CircleCollider": {"radius": 52, "isTrigger": True}}], [
         obj("Display", FULL, [], [*looks, obj("String", at(0, -90, 6, 60), [img("Art/panel", [1, 1, 1, 0.8])])],
             key=k + "Display"),
-        obj("Treat", at(0, -10, 70), [img("Art/PetHouse/paw", [0.85, 0.65, 0.4, 1])], key=k + "Treat"),
+        obj("Treat", at(0, -10, 70), [img("Art/PetHouse/biscuit")], key=k + "Treat"),
         obj("LiZi", at(0, 0, 10), [burst("#FFFFFFFF", 24, 0.6)], key=k + "LiZi", active=False),
     ], key=k)
 
@@ -487,15 +492,11 @@ def balloon_game():
             ], key="bouncer"),
         ], key="carrier"),
         obj("TiShi", at(0, -30, 600, 50), [text("按住 ◀ ▶ 移动 Hold an arrow to move", 30, [1, 1, 1, 1])], key="tiShi"),
-        button("LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/arrow", None, key="leftBtn"),
-        button("RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/arrow", None, key="rightBtn"),
+        button("LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None, key="leftBtn"),
+        button("RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None, key="rightBtn"),
         button("QuietBtn", (590, 60), 80, [0.8, 0.8, 0.9, 1], "Art/PetHouse/note", INK, key="quietBtn"),
         obj("Templates", FULL, [], templates, active=False),
     ], key="tantiao")
-    # The arrow picture points left.
-    for c in root["children"]:
-        if c["name"] == "RightBtn":
-            c["children"][0]["rect"]["rotation"] = [0, 0, 180]
     write(os.path.join(RESOURCES, "HuaYuan", "TanTiaoGame.json"), [root])
 
 
@@ -577,7 +578,8 @@ def jigsaw_game():
 
 
 def rub_step(key, name, icon, color, pos, shows=(), hides=()):
-    """A rubbing tool: its icon follows the finger over the pet's zone; each contact adds a tenth."""
+    """A rubbing tool: its icon follows the finger over the pet's zone; each contact adds a tenth.
+    Let go, it is back in its place on the panel, never left lying on the pet."""
     k = "bath" + key
     return obj(name, at(pos[0], pos[1], 130), [
         {"ViewItemDisplay": {"displayAnimType": "Scale"}},
@@ -587,7 +589,7 @@ def rub_step(key, name, icon, color, pos, shows=(), hides=()):
         obj("Steps", FULL, [{"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
             obj("Rubbing", FULL, [{"FollowMouse": {
                 "InteractiveItem": R(k + "Icon"), "followStartType": "ClickStart", "NotCancel": True,
-                "isTriggerCheck": True, "targetTriggers": [R("bathPetZone")],
+                "positionResetWhenUntouch": True, "isTriggerCheck": True, "targetTriggers": [R("bathPetZone")],
                 "InTriggerMessage": {"TargetGO": R(k), "MessageName": "FloatValueAdd"}}}]),
             obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
         ], key=k + "Steps"),
@@ -625,12 +627,12 @@ def bugs_game():
              ((-80, -70), (70, 40))]
     for i, (a, b) in enumerate(paths):
         k = "bug%d" % i
-        bugs.append(obj("Bug%d" % i, at(a[0], a[1], 70), [img("Art/PetHouse/ghost2", [0.35, 0.3, 0.25, 1], ray=True),
+        bugs.append(obj("Bug%d" % i, at(a[0], a[1], 70), [img(None, [1, 1, 1, 0.01], ray=True),
                                                          {"FightBugItemCtrl": {
                                                              "noraml": R(k + "Normal"), "dead": R(k + "Dead"),
                                                              "startPos": R(k + "From"), "endPos": R(k + "To")}}], [
-            obj("Normal", FULL, [img("Art/PetHouse/paw", [0.2, 0.2, 0.2, 0.6])], key=k + "Normal"),
-            obj("Dead", FULL, [img("Art/star", [0.9, 0.3, 0.3, 1]), {"CanvasGroup": {"alpha": 0}}], key=k + "Dead"),
+            obj("Normal", FULL, [img("Art/PetHouse/bug")], key=k + "Normal"),
+            obj("Dead", FULL, [img("Art/PetHouse/bug_squashed"), {"CanvasGroup": {"alpha": 0}}], key=k + "Dead"),
         ], key=k))
         bugs.append(obj("Bug%dFrom" % i, at(a[0], a[1]), key=k + "From"))
         bugs.append(obj("Bug%dTo" % i, at(b[0], b[1]), key=k + "To"))
@@ -706,15 +708,16 @@ def bathroom():
                                                 {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
         tool("Wash", "BodyWash", "Art/honey", [0.6, 0.85, 1, 1], (-60, 220), None,
              patches=["patch0", "patch1", "patch2"]),
-        rub_step("Shower", "Shower", "Art/PetHouse/smoke", [0.6, 0.8, 1, 1], (60, 220)),
+        rub_step("Shower", "Shower", "Art/PetHouse/shower", None, (60, 220)),
         rub_step("Dryer", "Dryer", "Art/PetHouse/dryer", None, (-60, 70)),
-        rub_step("Comb", "Comb", "Art/PetHouse/paw", [0.9, 0.6, 0.8, 1], (60, 70)),
+        rub_step("Comb", "Comb", "Art/PetHouse/comb", [0.9, 0.6, 0.8, 1], (60, 70)),
         tool("Glass", "Magnifier", "Art/ring", [0.4, 0.45, 0.6, 1], (-60, -80), "bathPet", trigger1=True),
-        tool("Clip", "NailClipper", "Art/PetHouse/hammer", [0.7, 0.75, 0.85, 1], (60, -80), "bathPet", trigger1=True),
+        tool("Clip", "NailClipper", "Art/PetHouse/clipper", None, (60, -80), "bathPet", trigger1=True),
     ], key="bathTools")
-    # The wash tools show themselves; the shower and comb tools drop the pet's dirt and leaves.
+    # The wash tools show themselves; the shower rinses the foam off with the dirt, the comb the leaves.
+    rinsed = ["patch0", "dirt0", "dirt1", "patch1", "dirt2", "dirt3", "patch2", "dirt4"]
     showers = [obj("ShowerCtrl", None, [{"PetShowerCtrl": {"huaSa": R("bathShower", "DragWithFloatValue2"),
-                                                           "shuYeArray": [R("dirt%d" % i) for i in range(5)]}}],
+                                                           "shuYeArray": [R(k) for k in rinsed]}}],
                    key="showerCtrl"),
                obj("CombCtrl", None, [{"PetShowerCtrl": {"huaSa": R("bathComb", "DragWithFloatValue2"),
                                                          "shuYeArray": [R("leaf%d" % i) for i in range(4)]}}],
@@ -736,7 +739,7 @@ def bathroom():
 # ---------------------------------------------------------------- the kitchen
 
 FOODS = [("苹果", "Art/apple", 160), ("胡萝卜", "Art/carrot", 160), ("蜂蜜", "Art/honey", 160),
-         ("葡萄", "Art/grape", 128), ("饼干", "Art/coin", 128)]
+         ("葡萄", "Art/grape", 128), ("饼干", "Art/PetHouse/biscuit", 128)]
 CAT_TINT = [1, 0.9, 0.95, 1]
 LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", "练歌 Singing", [0.85, 0.4, 0.6, 1])
 KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", "厨房 Kitchen")
@@ -782,11 +785,11 @@ def kitchen_opening():
         obj("Dust", at(0, 0, 10), [burst("#D9C7A8FF", 20, 0.6)], key="dust", active=False),
     ], key="crumbs")
     dustpan = obj("Dustpan", at(560, -250, 110, 70), [img("Art/basket", [0.5, 0.7, 0.9, 1])], key="dustpan")
-    broom = drag_item("Broom", (560, -60), 130, "Art/PetHouse/smoke", [0.85, 0.65, 0.35, 1], ["crumbs"], "broom",
+    broom = drag_item("Broom", (560, -60), 130, "Art/PetHouse/broom", None, ["crumbs"], "broom",
                       extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}])
     broom["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepBroom"), "MessageName": "GoOn"}
 
-    bug = obj("Insect", at(300, -120, 70), [img("Art/PetHouse/ghost2", [0.35, 0.3, 0.25, 1]),
+    bug = obj("Insect", at(300, -120, 70), [img("Art/PetHouse/bug"),
                                             {"ChongMove": {"OffsetY": 0, "OffsetX": 60, "timeMin": 2, "timeMax": 3,
                                                            "shadow": R("bugShadow")}}],
               [obj("Shadow", at(0, -30, 60, 16), [img("Art/circle", [0, 0, 0, 0.25])], key="bugShadow")], key="insect")
@@ -948,14 +951,15 @@ def stage_room(label):
         obj("Curtain1", at(560, 60, 220, 640), [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200]},
             [img(None, [0.55, 0.38, 0.28, 1])]),
-        obj("Label", at(0, 330, 400, 40), [text(label, 30, [1, 1, 1, 1])]),
+        obj("Label", at(0, 262, 400, 40), [text(label, 30, [1, 1, 1, 1])]),  # below the progress bar
         *speakers,
     ], key="stage")
 
 
-def singing_furniture(kitchen_too=True):
+def singing_furniture():
+    """The bubble comes when the room's buttons have gone: its offers stand where they were."""
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [PHOTO_OFFER, KITCHEN_OFFER], row=["照相", "厨房"])
+    offers(fur, "f", [PHOTO_OFFER, KITCHEN_OFFER], row=["照相", "厨房"], slots_at=[(-150, -262), (150, -262)])
     return fur
 
 
@@ -965,30 +969,35 @@ def singing():
         photos("sing", 260),
         obj("Mouth", at(0, -20, 60, 40), [img("Art/circle", [0.8, 0.2, 0.3, 1]), {"CanvasGroup": {}}], key="zui"),
         obj("LiZi", at(0, 60, 10), [sparkle()], key="singLiZi", active=False),
-        obj("Microphone", at(90, -30, 50, 110), [img("Art/PetHouse/hammer", [0.3, 0.3, 0.35, 1])]),
+        obj("Microphone", at(90, -30, 55, 110), [img("Art/PetHouse/microphone")]),
     ], key="singer")
-    buttons = obj("Buttons", at(0, -280, 600, 130), [], [
-        button("StartBtn", (-180, 0), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1], "录音 Sing", key="startBtn"),
-        button("EndBtn", (0, 0), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], "停止 Stop", key="endBtn"),
-        button("PlayBtn", (180, 0), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/next", None, "播放 Play", key="playBtn"),
+    # The microphone's status and level go with the buttons when the room ends.
+    buttons = obj("Buttons", FULL, [], [
+        obj("Status", at(0, 215, 700, 40), [text("", 26, [1, 1, 1, 1])], key="status"),
+        obj("Level", at(0, 178, 300, 36), [text("0", 24, [1, 0.9, 0.6, 1])], key="level"),
+        button("StartBtn", (-180, -280), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1], "录音 Sing",
+               key="startBtn"),
+        button("EndBtn", (0, -280), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], "停止 Stop", key="endBtn"),
+        button("PlayBtn", (180, -280), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/play", None, "播放 Play",
+               key="playBtn"),
     ], key="singButtons")
-    status = obj("Status", at(0, 250, 700, 40), [text("", 26, [1, 1, 1, 1])], key="status")
-    level = obj("Level", at(0, 210, 300, 36), [text("0", 24, [1, 0.9, 0.6, 1])], key="level")
     nxt = button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="singNext")
     roots = [camera([0.35, 0.25, 0.45, 1]),
-             canvas([stage_room("练歌 Singing"), singer, status, level, buttons, nxt, *fur])]
+             canvas([stage_room("练歌 Singing"), singer, buttons, nxt, *fur])]
     roots.append(obj("LianGe", None, [{"AudioSource": {}}, {"BGSoundPlay": {"BGMusic": "music_singing"}},
                                       {"LianGeFangGameManager": {
         "lianGePetCtrl": R("singer", "LianGePetCtrl"), "txt": R("status", "Text"), "Startbtn": R("startBtn", "Button"),
         "Endbtn": R("endBtn", "Button"), "Playbtn": R("playBtn", "Button"), "soundPowerTxt": R("level", "Text"),
         "bGSoundPlay": R("lianGe", "BGSoundPlay"), "btnPack": R("singButtons"), "nextBtn": R("singNext", "Button")}}],
                      key="lianGe"))
-    roots += tail("lianGe", "练歌")[:2]
+    # No game start: the manager's Play does nothing, and the message would reach the take's audio
+    # source on the same object, which has nothing to play yet.
+    roots += tail("lianGe", "练歌")[1:2]
     write(os.path.join(SCENES, "练歌.json"), roots)
 
 
 INSTRUMENTS = [("Drum", "乐器鼓", "Art/circle", [0.95, 0.5, 0.3, 1], "鼓 Drum"),
-               ("Piano", "乐器钢琴", "Art/panel", [1, 1, 1, 1], "琴 Piano"),
+               ("Piano", "乐器钢琴", "Art/PetHouse/piano", [0.45, 0.4, 0.8, 1], "琴 Piano"),
                ("Trumpet", "乐器小号", "Art/honey", [1, 0.85, 0.3, 1], "号 Horn"),
                ("Bell", "乐器铃铛", "Art/star", [0.6, 0.8, 1, 1], "铃 Bell")]
 
@@ -1004,7 +1013,7 @@ def music_maker():
                    key="trackBtn")
     pack2 = obj("Instruments", at(-80, -180, 760, 130), [], [*instruments, track], key="instruments")
     pack = obj("Buttons", FULL, [], [
-        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/next", None, "开始 Play", key="makerPlay"),
+        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, "开始 Play", key="makerPlay"),
         button("ReplayBtn", (-280, -300), 110, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], "回放 Replay",
                key="makerReplay"),
         pack2,
