@@ -202,6 +202,18 @@ def main():
     keys = union(*[rrect(12 + 24 * i, 20, 34 + 24 * i, 110, 5) for i in range(7)])
     draw(OUT + "piano", 192, 128, [(keys, WHITE),
                                    *[(rrect(28 + 24 * i, 20, 42 + 24 * i, 72, 3), INK) for i in (0, 1, 3, 4, 5)]])
+    # The music maker's instruments: white, with dark lines, for coloured buttons.
+    draw(OUT + "drum", 160, 144, [(seg(40, 16, 70, 46, 4), INK), (seg(120, 16, 90, 46, 4), INK),
+                                  (union(rrect(22, 56, 138, 126, 12), ellipse(80, 126, 58, 14)), WHITE),
+                                  (ellipse(80, 56, 58, 16), (0.88, 0.9, 0.95, 1)),
+                                  *[(seg(x0, 70, x1, 128, 2.5), INK) for x0, x1 in ((30, 62), (62, 98), (98, 130))]])
+    draw(OUT + "horn", 192, 128, [(union(rrect(20, 56, 126, 74, 8), poly([(120, 64), (180, 22), (180, 106)]),
+                                         rrect(60, 40, 100, 58, 6)), WHITE),
+                                  (ellipse(180, 64, 8, 42), (0.88, 0.9, 0.95, 1)),
+                                  *[(rrect(x, 42, x + 8, 56, 3), INK) for x in (66, 78, 90)]])
+    draw(OUT + "bell", 144, 160, [(union(poly([(40, 112), (52, 44), (92, 44), (104, 112)]), circle(72, 48, 24),
+                                         rrect(24, 106, 120, 126, 10)), WHITE),
+                                  (circle(72, 136, 12), INK), (seg(72, 12, 72, 28, 5), INK)])
     gust = union(*[seg(16 + o, y, 140 + o, y, 5) for y, o in ((26, 20), (54, 0), (82, 20))])
     head = union(*[poly([(146 + o, y - 16), (176 + o, y), (146 + o, y + 16)]) for y, o in ((26, 10), (54, 0), (82, 10))])
     draw(OUT + "wind", 192, 108, [(union(gust, head), WHITE)])

@@ -85,7 +85,9 @@ def button(name, pos, size, color, icon=None, icon_color=None, label=None, key=N
     if icon:
         kids.append(obj("Icon", at(0, 6 if label else 0, int(size * 0.62)), [img(icon, icon_color)]))
     if label:
-        kids.append(obj("Label", at(0, -size // 2 + 16, size + 40, 32), [text(label, 22, [1, 1, 1, 1])]))
+        # Dark words on a light button, white on a dark one, so that the word always reads.
+        light = 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2] > 0.6
+        kids.append(obj("Label", at(0, -size // 2 + 16, size + 40, 32), [text(label, 22, INK if light else [1, 1, 1, 1])]))
     return obj(name, at(pos[0], pos[1], size), [img(sprite, color, ray=True), {"Button": {"onClick": []}}, *extra], kids,
                key=key, active=active)
 
@@ -996,10 +998,11 @@ def singing():
     write(os.path.join(SCENES, "练歌.json"), roots)
 
 
-INSTRUMENTS = [("Drum", "乐器鼓", "Art/circle", [0.95, 0.5, 0.3, 1], "鼓 Drum"),
+# White pictures on buttons dark enough to show them and their white words.
+INSTRUMENTS = [("Drum", "乐器鼓", "Art/PetHouse/drum", [0.9, 0.4, 0.25, 1], "鼓 Drum"),
                ("Piano", "乐器钢琴", "Art/PetHouse/piano", [0.45, 0.4, 0.8, 1], "琴 Piano"),
-               ("Trumpet", "乐器小号", "Art/honey", [1, 0.85, 0.3, 1], "号 Horn"),
-               ("Bell", "乐器铃铛", "Art/star", [0.6, 0.8, 1, 1], "铃 Bell")]
+               ("Trumpet", "乐器小号", "Art/PetHouse/horn", [0.85, 0.55, 0.1, 1], "号 Horn"),
+               ("Bell", "乐器铃铛", "Art/PetHouse/bell", [0.3, 0.55, 0.9, 1], "铃 Bell")]
 
 
 def music_maker():
