@@ -48,6 +48,30 @@ def at(x, y, w=None, h=None, **extra):
     return r
 
 
+REFERENCE = (1334, 750)
+
+
+def pin(o, side):
+    """Anchors an object placed on the 1334x750 reference to a side or corner of its parent ("l",
+    "r", "t", "b", "tl", "br" ...), so that a 4:3 screen keeps it on the screen and a wide one keeps
+    it at its edge."""
+    r = o["rect"]
+    if r.get("anchorMin", [0.5, 0.5]) != [0.5, 0.5]:
+        return o  # anchored already where it was made
+    ax = 0 if "l" in side else 1 if "r" in side else 0.5
+    ay = 0 if "b" in side else 1 if "t" in side else 0.5
+    x, y = r.get("position", [0, 0])
+    dx, dy = round(-(ax - 0.5) * REFERENCE[0]), round(-(ay - 0.5) * REFERENCE[1])
+    r["anchorMin"] = r["anchorMax"] = [ax, ay]
+    r["position"] = [x + dx, y + dy]
+    for c in o["components"]:  # a zoom moves the rectangle between anchored places
+        zoom = c.get("ScaleController")
+        for key in ("normalPos", "zoomPos") if zoom else ():
+            if key in zoom:
+                zoom[key] = [zoom[key][0] + dx, zoom[key][1] + dy] + zoom[key][2:]
+    return o
+
+
 def img(sprite=None, color=None, ray=False):
     f = {}
     if sprite:
@@ -494,9 +518,9 @@ def balloon_game():
             ], key="bouncer"),
         ], key="carrier"),
         obj("TiShi", at(0, -30, 600, 50), [text("按住 ◀ ▶ 移动 Hold an arrow to move", 30, [1, 1, 1, 1])], key="tiShi"),
-        button("LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None, key="leftBtn"),
-        button("RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None, key="rightBtn"),
-        button("QuietBtn", (590, 60), 80, [0.8, 0.8, 0.9, 1], "Art/PetHouse/note", INK, key="quietBtn"),
+        pin(button("LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None, key="leftBtn"), "bl"),
+        pin(button("RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None, key="rightBtn"), "br"),
+        pin(button("QuietBtn", (590, 60), 80, [0.8, 0.8, 0.9, 1], "Art/PetHouse/note", INK, key="quietBtn"), "r"),
         obj("Templates", FULL, [], templates, active=False),
     ], key="tantiao")
     write(os.path.join(RESOURCES, "HuaYuan", "TanTiaoGame.json"), [root])
@@ -561,8 +585,8 @@ def jigsaw_game():
                     key="stackIcon"),
             ]),
         ], key="stacks"),
-        button("NextBtn", (560, -280), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="pinTuNext",
-               extra=[{"ViewItemDisplay": {"displayAnimType": "Scale"}}]),
+        pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="pinTuNext",
+                   extra=[{"ViewItemDisplay": {"displayAnimType": "Scale"}}]), "br"),
         obj("LiZi", at(0, 0, 10), [burst("#FFE9A0FF", 60, 2)], key="pinTuLiZi", active=False),
     ], key="pinTuPack2", active=False)
     root = obj("PinTuGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"PinTuGameManager": {
@@ -706,8 +730,8 @@ def bathroom():
         ], key="bathPet"),
         obj("TubFront", at(-60, -260, 660, 110), [img("Art/panel", [0.95, 0.97, 1, 1])]),
     ])
-    tools = obj("Tools", at(470, 0, 260, 660), [img("Art/panel", [1, 1, 1, 0.5]),
-                                                {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+    tools = pin(obj("Tools", at(470, 0, 260, 660), [img("Art/panel", [1, 1, 1, 0.5]),
+                                                    {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
         tool("Wash", "BodyWash", "Art/honey", [0.6, 0.85, 1, 1], (-60, 220), None,
              patches=["patch0", "patch1", "patch2"]),
         rub_step("Shower", "Shower", "Art/PetHouse/shower", None, (60, 220)),
@@ -715,7 +739,7 @@ def bathroom():
         rub_step("Comb", "Comb", "Art/PetHouse/comb", [0.9, 0.6, 0.8, 1], (60, 70)),
         tool("Glass", "Magnifier", "Art/ring", [0.4, 0.45, 0.6, 1], (-60, -80), "bathPet", trigger1=True),
         tool("Clip", "NailClipper", "Art/PetHouse/clipper", None, (60, -80), "bathPet", trigger1=True),
-    ], key="bathTools")
+    ], key="bathTools"), "r")
     # The wash tools show themselves; the shower rinses the foam off with the dirt, the comb the leaves.
     rinsed = ["patch0", "dirt0", "dirt1", "patch1", "dirt2", "dirt3", "patch2", "dirt4"]
     showers = [obj("ShowerCtrl", None, [{"PetShowerCtrl": {"huaSa": R("bathShower", "DragWithFloatValue2"),
@@ -786,9 +810,9 @@ def kitchen_opening():
         obj("DustpanPos", at(110, -10), key="dustpanPos"),
         obj("Dust", at(0, 0, 10), [burst("#D9C7A8FF", 20, 0.6)], key="dust", active=False),
     ], key="crumbs")
-    dustpan = obj("Dustpan", at(560, -250, 110, 70), [img("Art/basket", [0.5, 0.7, 0.9, 1])], key="dustpan")
-    broom = drag_item("Broom", (560, -60), 130, "Art/PetHouse/broom", None, ["crumbs"], "broom",
-                      extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}])
+    dustpan = pin(obj("Dustpan", at(560, -250, 110, 70), [img("Art/basket", [0.5, 0.7, 0.9, 1])], key="dustpan"), "r")
+    broom = pin(drag_item("Broom", (560, -60), 130, "Art/PetHouse/broom", None, ["crumbs"], "broom",
+                          extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}]), "r")
     broom["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepBroom"), "MessageName": "GoOn"}
 
     bug = obj("Insect", at(300, -120, 70), [img("Art/PetHouse/bug"),
@@ -798,20 +822,20 @@ def kitchen_opening():
     bugs = obj("Insects", FULL, [], [bug], key="insects")
     entrance = obj("Entrance", at(0, 40, 10), key="jarEntrance")
     inner = obj("Inner", at(0, -10, 10), key="jarInner")
-    jar = obj("Jar", at(-560, -40, 150, 170), [img("Art/PetHouse/window", [0.8, 0.95, 1, 1]), {"CanvasGroup": {"alpha": 0}},
+    jar = pin(obj("Jar", at(-560, -40, 150, 170), [img("Art/PetHouse/window", [0.8, 0.95, 1, 1]), {"CanvasGroup": {"alpha": 0}},
                                                {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
                                                {"ItemEntersInventory": {"Entranc": R("jarEntrance"), "Inner": R("jarInner"),
                                                                         "soundName": "doudou"}}],
-              [entrance, inner], key="jar")
+              [entrance, inner], key="jar"), "l")
     arms = [obj("Arm%d" % i, at(-14 + 28 * i, 0, 18, 120, pivot=[0.5, 0.9]), [img("Art/panel", [0.7, 0.75, 0.85, 1])],
                 key="arm%d" % i) for i in range(2)]
     tweezers_pic = obj("Tweezers", FULL, [{"NieZiCtrl": {"n0": R("arm0"), "n1": R("arm1")}}], arms, key="tweezersPic")
     carry = obj("Carry", {}, [{"ItemCarry": {"myTriggerCheck": {"targetTriggers": [R("insect")]},
                                             "myTriggerCheck2": {"targetTriggers": [R("jar")]},
                                             "Hand": R("tweezersPic"), "InventoryGO": R("jar")}}])
-    hand = obj("TweezersHand", at(560, 120, 100),
+    hand = pin(obj("TweezersHand", at(560, 120, 100),
                [img(None, [1, 1, 1, 0.01], ray=True), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}],
-               [tweezers_pic, carry], key="tweezersHand")
+               [tweezers_pic, carry], key="tweezersHand"), "r")
     tap = obj("Tap", {}, [{"ClickOneTime": {"InteractiveItem": R("tweezersHand"), "IsPointerDown": True,
                                             "oneTimeFinish": False,
                                             "clickEvent": {"TargetGO": R("tweezersHand"), "MessageName": "Play",
@@ -829,11 +853,11 @@ def kitchen_opening():
               [obj("Fill%d" % i, at(0, 10 - 8 * i, 130 - 20 * i, 60), [img("Art/cloud", [1, 0.93, 0.7, 1]),
                                                                       {"CanvasGroup": {}}], key="pot%d" % i)
                for i in range(4)], key="pot")
-    spoon = drag_item("Spoon", (-560, -230), 110, "Art/spoon", None, ["pot"], "spoon",
-                      extra=[{"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
-                                                "contentDisplay": R("porridge")}}],
-                      kids=[obj("Porridge", at(0, 50, 60, 36), [img("Art/cloud", [1, 0.93, 0.7, 1]), {"CanvasGroup": {}}],
-                                key="porridge")])
+    spoon = pin(drag_item("Spoon", (-560, -230), 110, "Art/spoon", None, ["pot"], "spoon",
+                          extra=[{"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
+                                                    "contentDisplay": R("porridge")}}],
+                          kids=[obj("Porridge", at(0, 50, 60, 36), [img("Art/cloud", [1, 0.93, 0.7, 1]),
+                                                                     {"CanvasGroup": {}}], key="porridge")]), "l")
     spoon["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepSpoon"), "MessageName": "GoOn"}
 
     def step(name, key, target, method, component):
@@ -983,7 +1007,7 @@ def singing():
         button("PlayBtn", (180, -280), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/play", None, "播放 Play",
                key="playBtn"),
     ], key="singButtons")
-    nxt = button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="singNext")
+    nxt = pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="singNext"), "br")
     roots = [camera([0.35, 0.25, 0.45, 1]),
              canvas([stage_room("练歌 Singing"), singer, buttons, nxt, *fur])]
     roots.append(obj("LianGe", None, [{"AudioSource": {}}, {"BGSoundPlay": {"BGMusic": "music_singing"}},
@@ -1022,7 +1046,7 @@ def music_maker():
         pack2,
     ], key="makerButtons")
     effect = obj("Lights", at(0, 120, 700, 300), [img("Art/PetHouse/glow", [1, 0.95, 0.6, 0.5])], key="makerEffect")
-    nxt = button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="makerNext")
+    nxt = pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="makerNext"), "br")
     roots = [camera([0.35, 0.25, 0.45, 1]),
              canvas([stage_room("练歌 Music maker"), effect, performer, *fx, pack, nxt, *fur])]
     roots.append(obj("LianGe2", None, [{"LianGeFangGameManager2": {
@@ -1059,11 +1083,27 @@ def photo_dressup():
             system.pop("finishBtn", None)
             comps.append(c)
     src["components"] = comps
-    src["children"] = [c for c in src["children"] if c["name"] != "Finish"]
+    # The story game's crown and the level's finish stay in the dress-up scene.
+    src["children"] = [c for c in src["children"] if c["name"] not in ("Finish", "Crown")]
     dress = adopt(src, "d")
     model = next(c for c in dress["children"] if c["name"] == "Model")
     model["children"] = [photos("photo", 300, (0, 20))] + [c for c in model["children"]
                                                              if c["name"] not in ("Body", "Head")]
+    by = {c["name"]: c for c in dress["children"]}
+    for name, side in (("HideAll", "l"), ("Model", "l"), ("Tool_Hair", "l"), ("Class1View", "tr"), ("Class2View", "r"),
+                       ("ShowClass", "tr"), ("ListHide", "r"), ("ListShow", "r"), ("ListTogglePos", "r")):
+        pin(by[name], side)
+    for tool in by["Tools"]["children"]:
+        pin(tool, "l")
+    # The dressing tools go while the photo panel is open: the stage shows the dressed pet only.
+    tools = [c for c in dress["children"] if c["name"] in ("HideAll", "Tool_Hair", "Tools", "ShowClass", "ListHide",
+                                                            "ListShow", "ListTogglePos", "Class1View", "Class2View")]
+    group = obj("DressTools", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade",
+                                                                               "HideAtStart": False}},
+                                     {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}], tools,
+                key="dressTools")
+    dress["children"] = [c for c in dress["children"] if c not in tools]
+    dress["children"].insert(1, group)
     return dress
 
 
@@ -1071,7 +1111,11 @@ def photo_panel():
     d, panel = scene_canvas_child("Level2", "PhotoPanel")
     _, preview = scene_canvas_child("Level2", "Preview")
     capture = next(o for o in d["objects"] if o["name"] == "Capture")
-    return adopt(panel, "l"), adopt(preview, "l"), adopt(capture, "l")
+    panel = adopt(panel, "l")
+    # The room's own next arrow closes the panel and goes on: no tick of its own over it.
+    for group in panel["children"]:
+        group["children"] = [c for c in group["children"] if c["name"] != "Done"]
+    return panel, adopt(preview, "l"), adopt(capture, "l")
 
 
 def photo_stage():
@@ -1088,14 +1132,16 @@ def photo_stage():
                                                    "guangBtn": R("lightBtn", "Button"),
                                                    "liZiBtn": R("effectBtn", "Button")}}], [
         *lights, *effects, crowd,
-        button("LightBtn", (-560, -120), 100, [1, 0.85, 0.3, 1], "Art/sun", None, "灯光 Light", key="lightBtn"),
-        button("EffectBtn", (-560, -250), 100, [0.6, 0.75, 1, 1], "Art/star", None, "特效 Sparkle", key="effectBtn"),
+        # On the right: the photo panel's frame buttons take the left edge.
+        pin(button("LightBtn", (560, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, "灯光 Light", key="lightBtn"), "r"),
+        pin(button("EffectBtn", (560, -20), 100, [0.6, 0.75, 1, 1], "Art/star", None, "特效 Sparkle", key="effectBtn"),
+            "r"),
     ], key="photoStage")
 
 
 def photo_flashes():
     slots = [obj("Slot%d" % i, at(x, y), key="flashSlot%d" % i)
-             for i, (x, y) in enumerate([(-420, 260), (420, 240), (-200, -260), (260, -250)])]
+             for i, (x, y) in enumerate([(-380, 170), (380, 180), (-120, -230), (200, -220)])]
     return obj("Flashes", FULL, [{"Lv5FlashCtrl": {"flashImage": R("flash"), "slots": [R("flashSlot%d" % i)
                                                                                        for i in range(4)]}}], [
         *slots, obj("Flash", at(0, 0, 120), [img("Art/star", [1, 1, 0.85, 1]), {"CanvasGroup": {}}], key="flash")])
@@ -1108,10 +1154,16 @@ def photo():
     dress = photo_dressup()
     panel, preview, capture = photo_panel()
     bg = obj("Backdrop", FULL, [img(None, [0.3, 0.22, 0.4, 1])])
-    title = obj("Title", at(-300, 330, 400, 60), [text("照相 Photo", 40, [1, 1, 1, 1])])
-    btns = [button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext"),
-            button("BackBtn", (-575, -290), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None, key="photoBack"),
-            button("NextBtn2", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext2")]
+    # Beside the home button; it gives way to the photo panel's own words in photo mode.
+    title = pin(obj("Title", at(-457, 330, 150, 50), [text("照相 Photo", 28, [1, 1, 1, 1]), {"CanvasGroup": {}},
+                                                       {"ViewItemDisplay": {"displayAnimType": "Fade",
+                                                                            "HideAtStart": False}},
+                                                       {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]),
+                "tl")
+    btns = [pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext"), "br"),
+            pin(button("BackBtn", (-575, -290), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None, key="photoBack"), "bl"),
+            pin(button("NextBtn2", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext2"),
+                "br")]
     roots = [camera([0.3, 0.22, 0.4, 1]),
              canvas([bg, photo_stage(), title, dress, photo_flashes(), *btns, panel, preview, *fur])]
     roots.append(obj("PaiZhao", None, [{"PaiZhaoGameManager": {
@@ -1168,8 +1220,9 @@ def changing():
         "class1Items": [R("cat" + g[0]) for g in DECOR], "class1ItemSelecteds": on, "class1ItemUnSelecteds": off,
         "class2Items": [R("panel" + g[0], "ViewItemDisplay") for g in DECOR]}}],
         [*cats, obj("Panels", FULL, [], panels)], key="menu")
-    fin = button("FinBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/tick", None, key="finBtn",
-                 extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False, "ShowAtStart": True}}])
+    fin = pin(button("FinBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/tick", None, key="finBtn",
+                     extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False,
+                                                 "ShowAtStart": True}}]), "br")
     room = obj("Room", FULL, [], [
         obj("Wall", FULL, [img(None, [0.98, 0.88, 0.92, 1])]),
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 180]},
