@@ -462,12 +462,13 @@ void RegisterRenderTypes() {
     bool found = false;
     return ReadImageAsset(path, base, found);
   });
-  // A sprite with no image file is a labelled placeholder, so scenes play before they have art.
+  // A sprite with no image file is a labelled placeholder, so the scene still plays; a picture that does
+  // not ship is an error all the same.
   Assets::RegisterLoader<Sprite>([](const std::string& path, const std::string& base) -> std::shared_ptr<Asset> {
     bool found = false;
     auto tex = ReadImageAsset(path, base, found);
     if (!tex) {
-      if (!found) Log::Info("Assets: no image for sprite \"" + path + "\"; a placeholder stands in");
+      if (!found) Log::Error("Assets: no image for sprite \"" + path + "\"; a placeholder stands in");
       return Sprite::CreatePlaceholder(LastPart(path));
     }
     tex->SetPath(path);
