@@ -350,8 +350,8 @@ def letters_game():
     letters = [chr(ord("A") + i) for i in range(26)]
     keys = []
     for i, ch in enumerate(letters):
-        row, col = divmod(i, 13)
-        keys.append(button("Key" + ch, (-576 + col * 96, -215 - row * 92), 84, [0.98, 0.9, 0.55, 1],
+        row, col = divmod(i, 13)  # two rows that fit a 4:3 screen
+        keys.append(button("Key" + ch, (-444 + col * 74, -222 - row * 80), 68, [0.98, 0.9, 0.55, 1],
                            label=None, key="key" + ch, sprite="Art/button", extra=()))
         keys[-1]["children"].append(obj("Letter", FULL, [text(ch, 40, INK)]))
     bubble = obj("Bubble", at(0, 0, 130), [{"ZiMuItem": {
@@ -372,8 +372,8 @@ def letters_game():
         obj("Start1", at(720, 90), key="bubbleStart1"),
         obj("Start2", at(720, -10), key="bubbleStart2"),
         obj("End", at(-740, 90), key="bubbleEnd"),
-        photos("paopao", 170, (-520, -60)),
-        obj("PetPos", at(-520, -40), key="paoPet"),
+        photos("paopao", 170, (-400, -20)),
+        obj("PetPos", at(-400, 0), key="paoPet"),
         obj("Bubbles", FULL, key="bubbles"),
         obj("Keys", FULL, [], keys),
         obj("Templates", FULL, [], [bubble], active=False),
@@ -497,7 +497,7 @@ def balloon(i, color):
 
 
 def balloon_game():
-    slots = [obj("Slot%d" % i, at(x, 0), key="slot%d" % i) for i, x in enumerate((-480, -240, 0, 240, 480))]
+    slots = [obj("Slot%d" % i, at(x, 0), key="slot%d" % i) for i, x in enumerate((-400, -200, 0, 200, 400))]
     templates = [balloon(0, [1, 0.45, 0.5, 1]), balloon(1, [0.6, 0.9, 0.5, 1])]
     root = obj("TanTiaoGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"TanTiaoGame": {
         "qiQiuPrefabs": [R("balloon0"), R("balloon1")], "qiQiuSlotArray": [R("slot%d" % i) for i in range(5)],
@@ -507,8 +507,8 @@ def balloon_game():
         obj("Slots", at(0, 170), [], slots),
         obj("HidePos", at(0, 40), key="hidePos"),
         obj("ShowPos", at(0, 170), key="showPos"),
-        obj("MoveLeft", at(-480, -170), key="moveLeft"),
-        obj("MoveRight", at(480, -170), key="moveRight"),
+        obj("MoveLeft", at(-400, -170), key="moveLeft"),
+        obj("MoveRight", at(400, -170), key="moveRight"),
         obj("Carrier", at(0, -170, 220, 40), [], [
             obj("Trampoline", at(0, -90, 230, 80), [img("Art/PetHouse/trampoline")]),
             obj("Bouncer", at(0, 0, 150), [{"UIJumpAnim": {"autoStart": True, "isLoop": True, "jumpPower": 260,
@@ -801,7 +801,7 @@ def kitchen_opening():
     pet three spoonfuls of porridge."""
     crumbs = [obj("Crumb%d" % i, at(x, y, 70, 36), [img("Art/crumbs"), {"CanvasGroup": {}}], key="crumb%d" % i)
               for i, (x, y) in enumerate([(-50, 0), (20, 14), (60, -10)])]
-    heap = obj("Crumbs", at(330, -250, 200, 90), [{"SaoBaAnim": {
+    heap = pin(obj("Crumbs", at(330, -250, 200, 90), [{"SaoBaAnim": {
         "boQi": R("dustpan"), "boQiPos": R("dustpanPos"), "saoBaRotateSlot": R("broomSlot"), "saoBaPos": R("broomPos"),
         "saoBaLiZi": R("dust"), "lajiArray": [R("crumb%d" % i) for i in range(3)]}}], [
         *crumbs,
@@ -809,7 +809,7 @@ def kitchen_opening():
         obj("BroomPos", at(60, 40), key="broomPos"),
         obj("DustpanPos", at(110, -10), key="dustpanPos"),
         obj("Dust", at(0, 0, 10), [burst("#D9C7A8FF", 20, 0.6)], key="dust", active=False),
-    ], key="crumbs")
+    ], key="crumbs"), "r")
     dustpan = pin(obj("Dustpan", at(560, -250, 110, 70), [img("Art/basket", [0.5, 0.7, 0.9, 1])], key="dustpan"), "r")
     broom = pin(drag_item("Broom", (560, -60), 130, "Art/PetHouse/broom", None, ["crumbs"], "broom",
                           extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}]), "r")
@@ -819,6 +819,7 @@ def kitchen_opening():
                                             {"ChongMove": {"OffsetY": 0, "OffsetX": 60, "timeMin": 2, "timeMax": 3,
                                                            "shadow": R("bugShadow")}}],
               [obj("Shadow", at(0, -30, 60, 16), [img("Art/circle", [0, 0, 0, 0.25])], key="bugShadow")], key="insect")
+    pin(bug, "r")
     bugs = obj("Insects", FULL, [], [bug], key="insects")
     entrance = obj("Entrance", at(0, 40, 10), key="jarEntrance")
     inner = obj("Inner", at(0, -10, 10), key="jarInner")
@@ -848,11 +849,11 @@ def kitchen_opening():
         "StartBtn": R("tweezersStart"), "Hand": R("tweezersHand"), "GoodsParent": R("insects"), "Inventory": R("jar"),
         "finMsg": {"TargetGO": R("stepTweezers"), "MessageName": "GoOn"}}}])
 
-    pot = obj("Pot", at(-330, -230, 170, 110), [img("Art/plate", [1, 0.95, 0.8, 1]),
+    pot = pin(obj("Pot", at(-330, -230, 170, 110), [img("Art/plate", [1, 0.95, 0.8, 1]),
                                                 {"ShaoZiFoodInAnim": {"displayArray": [R("pot%d" % i) for i in range(4)]}}],
               [obj("Fill%d" % i, at(0, 10 - 8 * i, 130 - 20 * i, 60), [img("Art/cloud", [1, 0.93, 0.7, 1]),
                                                                       {"CanvasGroup": {}}], key="pot%d" % i)
-               for i in range(4)], key="pot")
+               for i in range(4)], key="pot"), "l")
     spoon = pin(drag_item("Spoon", (-560, -230), 110, "Art/spoon", None, ["pot"], "spoon",
                           extra=[{"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
                                                     "contentDisplay": R("porridge")}}],
@@ -884,8 +885,8 @@ def kitchen():
         obj("Wall", FULL, [img(None, [1, 0.93, 0.8, 1])]),
         obj("Tiles", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 230]},
             [img(None, [0.92, 0.8, 0.66, 1])]),
-        obj("Cupboard", at(-470, 160, 260, 200), [img("Art/panel", [0.85, 0.62, 0.45, 1])]),
-        obj("Window", at(420, 180, 220, 170), [img("Art/PetHouse/window")]),
+        pin(obj("Cupboard", at(-470, 160, 260, 200), [img("Art/panel", [0.85, 0.62, 0.45, 1])]), "l"),
+        pin(obj("Window", at(420, 180, 220, 170), [img("Art/PetHouse/window")]), "r"),
         obj("Label", at(0, 330, 400, 40), [text("厨房 Kitchen", 30)]),
     ])
     pet = puppets("kitchen", 260, (-60, 80))
@@ -1201,11 +1202,11 @@ def changing():
               [photos("change", 300), eyes, *switchers], key="dressed")
     cats, panels, on, off = [], [], [], []
     for gi, (group, word, target, _, items) in enumerate(DECOR):
-        cats.append(obj("Cat_" + group, at(-420 + 150 * gi, 250, 140, 64), [img(None, [1, 1, 1, 0.01], ray=True),
+        cats.append(pin(obj("Cat_" + group, at(-420 + 150 * gi, 250, 140, 64), [img(None, [1, 1, 1, 0.01], ray=True),
                                                                               {"Button": {"onClick": []}}], [
             obj("On", FULL, [img("Art/button", [1, 0.75, 0.35, 1])], key="cat%sOn" % group, active=gi == 0),
             obj("Off", FULL, [img("Art/button", [0.8, 0.8, 0.85, 1])], key="cat%sOff" % group, active=gi != 0),
-            obj("Label", FULL, [text(word, 24)])], key="cat" + group))
+            obj("Label", FULL, [text(word, 24)])], key="cat" + group), "l"))
         on.append(R("cat%sOn" % group))
         off.append(R("cat%sOff" % group))
         btns = [obj(n, at(-60 + 120 * (i % 2), 120 - 120 * (i // 2), 110), [
@@ -1213,9 +1214,10 @@ def changing():
             {"ButtonWithEvent": {"clickMsg": {"TargetGO": R("switch" + target), "MessageName": "ChangeDisplay",
                                               "value": R("menu" + n)}}}],
             [obj("Picture", at(0, 0, 86), [img(sp, tint)])], key="menu" + n) for i, (n, sp, tint) in enumerate(items)]
-        panels.append(obj("Panel_" + group, at(-465, -20, 280, 420), [img("Art/panel", [1, 1, 1, 0.6]), {"CanvasGroup": {}},
-                                                                     {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
-                          btns, key="panel" + group))
+        panels.append(pin(obj("Panel_" + group, at(-465, -20, 280, 420), [img("Art/panel", [1, 1, 1, 0.6]),
+                                                                         {"CanvasGroup": {}},
+                                                                         {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
+                              btns, key="panel" + group), "l"))
     menu = obj("Menu", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"LinkMenuCtrl": {
         "class1Items": [R("cat" + g[0]) for g in DECOR], "class1ItemSelecteds": on, "class1ItemUnSelecteds": off,
         "class2Items": [R("panel" + g[0], "ViewItemDisplay") for g in DECOR]}}],
