@@ -11,6 +11,7 @@
 #include "src/scenes/pethouse/GhostItemCtrl.h"
 #include "src/interaction/DragItem.h"
 #include "src/scenes/pethouse/SmokeGame.h"
+#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 #include "src/scenes/pethouse/YangGame.h"
 #include "src/scenes/pethouse/YangItemCtrl.h"
 #include "tests/play/PetHousePlay.h"
@@ -296,7 +297,6 @@ GhostItemCtrl* Floating(PlayHarness& h) {
 TEST_F(BedroomTest, GhostsTaughtThenKnockedOutWithTheHammer) {
   auto* game = GhostGame::Instance();
   auto* hammer = game->dragItem.Get();
-  const std::string hammerIcon = std::string(kRoom) + "GhostGame/Hammer/Icon";
   StartGame(h, "GhostBtn");
   ASSERT_TRUE(game->isPlaying);
   size_t most = 0;
@@ -317,9 +317,7 @@ TEST_F(BedroomTest, GhostsTaughtThenKnockedOutWithTheHammer) {
 
   // Every hit: the hammer dragged onto a floating ghost (it may land on another on its way);
   // "碰娃娃" 0.4 s after it lands.
-  std::vector<int> sleepAt;
-  for (int hit = 0; hit < game->scoreMax; ++hit) {
-    SCOPED_TRACE(hit);
+  auto hitOne = [&] {
     GhostItemCtrl* ghost = nullptr;
     ASSERT_TRUE(FramesUntil(h, [&] {
       most = std::max(most, LiveGhosts(h).size());
@@ -327,25 +325,79 @@ TEST_F(BedroomTest, GhostsTaughtThenKnockedOutWithTheHammer) {
       return ghost && hammer->isActive && !hammer->isInAction && !hammer->isBackHomeAniming;
     }, 8));
     const int bonks = Count("碰娃娃");
-    ASSERT_TRUE(h.Press(hammerIcon));
+    h.Press(PointOf(hammer->GetTransform()->Find("Icon")->GetObject()));
     h.DragTo(PointOf(ghost->moveItem->GetObject()), 6);
-    ASSERT_TRUE(FramesUntil(h, [&] { return hammer->isInAction; }, 0.5));
+    ASSERT_TRUE(FramesUntil(h, [&] { return hammer->isInAction; }, 0.5)) << "the press missed the hammer";
     EXPECT_EQ(Clock::TimeScale(), 1);
     h.Seconds(0.3);
     EXPECT_EQ(Count("碰娃娃"), bonks);
     h.Seconds(0.15);
     EXPECT_EQ(Count("碰娃娃"), bonks + 1);
     h.Release();
+  };
+  std::vector<int> sleepAt;
+  for (int hit = 0; hit < game->scoreMax; ++hit) {
+    SCOPED_TRACE(hit);
+    hitOne();
+    // The tenth ghost and one more knocked out before the tenth is counted.
+    if (hit == game->scoreMax - 1) hitOne();
     const int scored = game->score;
     ASSERT_TRUE(FramesUntil(h, [&] { return game->score > scored; }, 3));
     sleepAt.push_back(Pet()->sleepLv);
   }
   EXPECT_EQ(sleepAt, (std::vector<int>{0, 0, 1, 1, 1, 2, 2, 2, 2, 3}));
   ASSERT_TRUE(FramesUntil(h, [&] { return !game->isPlaying; }, 15));
+  EXPECT_EQ(game->score, game->scoreMax) << "counted past the goal";
+  EXPECT_EQ(h.Logs().Count("GhostGame: score 11"), 0);
   EXPECT_LE(most, 5u);
   EXPECT_TRUE(LiveGhosts(h).empty());
   ExpectWinAftermath();
+
+  // A second game, with the next-part button back: no teaching, and the hammer takes the press.
+  StartGame(h, "GhostBtn");
+  frames(5.5);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  hitOne();
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/NextPartBtn"));
+  EXPECT_EQ(Count("8通关"), 0);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// Leaving the room through the next-part button during a game's teaching, before the freeze or
+// in it: time runs again, the bubble comes and its offer loads the next room.
+TEST(BedroomLeave, TheTeachingFreezeEndsWhenTheRoomIsLeft) {
+  struct Case {
+    const char* game;
+    bool inFreeze;
+  };
+  for (const Case& c : {Case{"GhostBtn", false}, Case{"GhostBtn", true}, Case{"MusicBtn", true}}) {
+    SCOPED_TRACE(std::string(c.game) + (c.inFreeze ? " in the freeze" : " before the freeze"));
+    PlayHarness h;
+    OpenBedroom(h, 0);
+    BedRoomGameManager::Instance()->Replay();  // the panel and the next-part button, as after a won game
+    h.Seconds(1);
+    StartGame(h, c.game);
+    if (c.inFreeze)
+      ASSERT_TRUE(FramesUntil(h, [] { return Clock::TimeScale() < 0.01f; }, 8));
+    else
+      h.Seconds(2);
+    ASSERT_TRUE(h.Tap("Canvas/NextPartBtn"));
+    h.Seconds(6);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    XiangFaKuangCtrl* bubble = XiangFaKuangCtrl::Instance();
+    Button* offer = nullptr;
+    std::string room;
+    for (size_t j = 0; j < bubble->btns.size(); ++j)
+      if (bubble->btns[j] && bubble->btns[j]->GetObject()->GetComponent<ViewItemDisplay>()->isShowing()) {
+        offer = bubble->btns[j].Get();
+        room = bubble->sceneNames[j];
+      }
+    ASSERT_TRUE(offer);
+    h.Tap(PointOf(offer->GetObject()));
+    ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == room && !Loading(); }, 15));
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  }
 }
 
 TEST_F(BedroomTest, TheSleepLevelFollowsProgressAndADisturbanceLasts1point5s) {
