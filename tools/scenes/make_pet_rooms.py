@@ -879,7 +879,7 @@ def kitchen_opening():
 
 def kitchen():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", KITCHEN_OFFERS, row=["练歌", "花园"])
+    offers(fur, "f", KITCHEN_OFFERS, row=["练歌", "花园"], slots_at=[(-340, -60), (240, -60)])
     by = {o["name"]: o for o in fur}
     room = obj("Room", FULL, [], [
         obj("Wall", FULL, [img(None, [1, 0.93, 0.8, 1])]),
