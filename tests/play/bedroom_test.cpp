@@ -214,6 +214,14 @@ void StartSmoke(PlayHarness& h, SmokeGame* game) {
 }
 }  // namespace
 
+namespace {
+// Whether a picture drawn facing right is seen turned round, facing left.
+bool SeenFacingLeft(SceneObject* o) {
+  const auto c = o->GetTransform()->AsRect()->WorldCorners();
+  return c[0].x > c[2].x;
+}
+}  // namespace
+
 TEST_F(BedroomTest, SmokeBlownOffTwiceInARowThenLeftMidGame) {
   auto* game = h.Find(std::string(kRoom) + "SmokeGame")->GetComponent<SmokeGame>();
   StartSmoke(h, game);
@@ -232,6 +240,7 @@ TEST_F(BedroomTest, SmokeBlownOffTwiceInARowThenLeftMidGame) {
   h.Release();
   EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
   EXPECT_FALSE(Shown(h, std::string(kRoom) + "SmokeGame/Dryer"));
+  EXPECT_FALSE(Shown(h, std::string(kRoom) + "SmokeGame/Wind"));
   ExpectWinAftermath();
 
   // A second game won some 22 s after the first still ends with its win.
@@ -259,6 +268,44 @@ TEST_F(BedroomTest, SmokeBlownOffTwiceInARowThenLeftMidGame) {
   ASSERT_TRUE(h.Tap(std::string("Canvas/XiangFaKuang/") + (change ? "ChangeOffer" : "GardenOffer")));
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == room && !Loading(); }, 15));
   EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The wind is shown the way it blows, through its turns; the dryer's nozzle points at the pet from
+// either side, and the turned dryer still takes a press.
+TEST_F(BedroomTest, TheWindShowsItsWayAndTheDryerFacesThePet) {
+  auto* game = h.Find(std::string(kRoom) + "SmokeGame")->GetComponent<SmokeGame>();
+  const std::string wind = std::string(kRoom) + "SmokeGame/Wind";
+  StartGame(h, "SmokeBtn");
+  EXPECT_FALSE(Shown(h, wind)) << "no wind before the game";
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap(std::string(kRoom) + "SmokeGame/TeachView"));
+  h.Seconds(0.5);
+  SceneObject* icon = h.Find(std::string(kRoom) + "SmokeGame/Dryer/Icon/Picture");
+  ASSERT_TRUE(icon);
+  h.Press(PointOf(icon));
+
+  bool sawLeft = false, sawRight = false;
+  h.MoveTo(PointOf(game->leftArea->GetObject()));
+  EXPECT_TRUE(FramesUntil(h, [&] {
+    if (!Shown(h, wind)) return true;
+    EXPECT_EQ(SeenFacingLeft(h.FindAny(wind)), game->isNativeWindLeft);
+    (game->isNativeWindLeft ? sawLeft : sawRight) = true;
+    return sawLeft && sawRight;
+  }, 11));
+  EXPECT_TRUE(Shown(h, wind) && sawLeft && sawRight) << "the wind shown blowing both ways";
+  EXPECT_FALSE(SeenFacingLeft(icon));
+  h.MoveTo(PointOf(game->rightArea->GetObject()));
+  h.Frames(1);
+  EXPECT_TRUE(SeenFacingLeft(icon));
+  h.Release();
+  h.Frames(2);
+  h.Press(PointOf(icon));
+  h.MoveTo(PointOf(game->leftArea->GetObject()));
+  h.Frames(1);
+  EXPECT_TRUE(game->inLeftArea) << "the turned dryer still answers a press";
+  EXPECT_FALSE(SeenFacingLeft(icon));
+  h.Release();
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
