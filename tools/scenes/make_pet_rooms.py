@@ -532,6 +532,22 @@ PIECE_SPOTS = [(-520, 180), (-300, 40), (-80, 200), (150, 90), (420, 210), (560,
                (330, -140)]
 
 
+def stack_piece(i, y):
+    """One piece of the assembling part, for its own gap: let go anywhere else it goes back to its
+    place on the stack, and once in its gap it leaves the stack."""
+    return obj("Stack%d" % i, at(460, y, 130), [{"UIInteractiveManager": {"AutoPlayFirst": False,
+                                                                          "ShakeWhenDisable2": False}}], [
+        obj("Placing", FULL, [{"FollowMouse": {
+            "InteractiveItem": R("stackIcon%d" % i), "followStartType": "ClickStart", "NotCancel": True,
+            "positionResetWhenUntouch": True, "isTriggerCheck": True, "targetTriggers": [R("gap%d" % i)],
+            "InTriggerMessage": {"TargetGO": R("stackIcon%d" % i), "MessageName": "Hide"}}}]),
+        obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
+        obj("Icon", at(0, 0, 120), [img("Art/blocks", PIECE_COLORS[i * 3], ray=True), {"CanvasGroup": {}},
+                                    {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
+                                    {"UniversalGame": {}}], key="stackIcon%d" % i),
+    ])
+
+
 def jigsaw_game():
     pieces = []
     for i, ((x, y), c) in enumerate(zip(PIECE_SPOTS, PIECE_COLORS)):
@@ -575,16 +591,7 @@ def jigsaw_game():
                                                                       "TargetParent": R("board")}},
                            {"StepFinish": {}}], key="assemble"),
         obj("Stacks", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], [
-            obj("Stack", at(460, -60, 140), [{"UIInteractiveManager": {"AutoPlayFirst": False,
-                                                                      "ShakeWhenDisable2": False}}], [
-                obj("Placing", FULL, [{"FollowMouse": {
-                    "InteractiveItem": R("stackIcon"), "followStartType": "ClickStart", "NotCancel": True,
-                    "isTriggerCheck": True, "targetTriggers": [R("gap%d" % i) for i in range(3)]}}]),
-                obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
-                obj("Icon", at(0, 0, 130), [img("Art/blocks", [1, 0.8, 0.5, 1], ray=True), {"CanvasGroup": {}}],
-                    key="stackIcon"),
-            ]),
-        ], key="stacks"),
+            stack_piece(i, y) for i, y in enumerate((110, -40, -190))], key="stacks"),
         pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="pinTuNext",
                    extra=[{"ViewItemDisplay": {"displayAnimType": "Scale"}}]), "br"),
         obj("LiZi", at(0, 0, 10), [burst("#FFE9A0FF", 60, 2)], key="pinTuLiZi", active=False),
