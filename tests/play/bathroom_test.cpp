@@ -228,7 +228,7 @@ TEST_F(BathroomTest, AShowerWithNothingStuckStillFinishes) {
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
-// The shower let go off the screen halfway through the rinse stays by the edge, wholly on the
+// The shower let go off the screen halfway through the rinse is back in its place, wholly on the
 // screen, and rinses on to the full bar.
 TEST_F(BathroomTest, TheShowerLetGoOffTheScreenStaysOnItAndRinsesOn) {
   Wash();
@@ -236,6 +236,7 @@ TEST_F(BathroomTest, TheShowerLetGoOffTheScreenStaysOnItAndRinsesOn) {
   const std::string icon = std::string(kTools) + "Shower/Icon";
   ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, std::string(kTools) + "Shower"); }, 3));
   h.Seconds(1);
+  const Vec2 home = h.ScreenPointOf(icon);
   ASSERT_TRUE(h.Press(icon));
   const Vec2 c = h.ScreenPointOf(std::string(kPet) + "Zone");
   h.DragTo(c, 10);
@@ -246,7 +247,7 @@ TEST_F(BathroomTest, TheShowerLetGoOffTheScreenStaysOnItAndRinsesOn) {
   h.Release();
   h.Seconds(1);
   EXPECT_TRUE(WhollyOnScreen(h.Find(icon)));
-  EXPECT_LT(h.ScreenPointOf(icon).y, 200) << "it stays by the edge where it was let go";
+  EXPECT_LT((h.ScreenPointOf(icon) - home).Length(), 2.0f) << "a rubbing tool let go goes back to its place";
 
   Rub("Shower", shower, {});
   EXPECT_GE(shower->Value(), 1);
