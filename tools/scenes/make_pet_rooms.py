@@ -8,6 +8,10 @@ words, mark effect, particles, guide) from the bedroom scene, so the rooms look 
 Objects are named by key while building; ids are given in file order at the end."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenegen"))
+from common import words_item  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -85,6 +89,19 @@ def img(sprite=None, color=None, ray=False):
 
 def text(t, size=28, color=INK):
     return {"Text": {"text": t, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}}
+
+
+# The words a child reads, in both languages; a text shows the current one.
+WORDS = {
+    "findPieces": ("拖动放大镜找拼图", "Find the pieces with the glass"),
+    "holdArrow": ("按住 ◀ ▶ 移动", "Hold an arrow to move"),
+}
+
+
+def say(key, size=28, color=INK):
+    """The components of a text that shows WORDS[key] in the current language."""
+    words = WORDS[key]
+    return [text(words[0], size, color), words_item(words, size)]
 
 
 def burst(color="#FFF2A0FF", count=40, radius=1.2):
@@ -517,7 +534,7 @@ def balloon_game():
                 obj("Pet", FULL, [{"CircleCollider": {"radius": 60}}], [photos("tantiao", 150)], key="tantiaoBody"),
             ], key="bouncer"),
         ], key="carrier"),
-        obj("TiShi", at(0, -30, 600, 50), [text("按住 ◀ ▶ 移动 Hold an arrow to move", 30, [1, 1, 1, 1])], key="tiShi"),
+        obj("TiShi", at(0, -30, 600, 50), say("holdArrow", 30, [1, 1, 1, 1]), key="tiShi"),
         pin(button("LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None, key="leftBtn"), "bl"),
         pin(button("RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None, key="rightBtn"), "br"),
         pin(button("QuietBtn", (590, 60), 80, [0.8, 0.8, 0.9, 1], "Art/PetHouse/note", INK, key="quietBtn"), "r"),
@@ -569,7 +586,7 @@ def jigsaw_game():
     part1 = obj("Search", FULL, [], [
         obj("Picture", FULL, [img(None, [0.55, 0.82, 0.5, 1])]),
         obj("Bushes", at(0, 40, 1100, 420), [img("Art/hill", [0.35, 0.65, 0.35, 1])]),
-        obj("Tip", at(0, 250, 700, 50), [text("拖动放大镜找拼图 Find the pieces with the glass", 30, [1, 1, 1, 1])]),
+        obj("Tip", at(0, 250, 700, 50), say("findPieces", 30, [1, 1, 1, 1])),
         obj("Window", at(0, 0, 240, 240), [img("Art/panel", [1, 1, 1, 0.25]), {"Mask": {}}], key="pinTuMask"),
         obj("Hidden", at(0, 0, 1280, 720), [], [obj("Ground", FULL, [img(None, [0.98, 0.93, 0.75, 1])]), *pieces],
             key="pinTuDi"),
