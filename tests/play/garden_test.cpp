@@ -623,6 +623,14 @@ TEST_F(GardenTest, JigsawFoundWithTheViewerThenAssembledAndLeftWithoutTheWinEffe
   EXPECT_TRUE(game->pinTuItems[7]->isDisplayed);
   EXPECT_EQ(Count("huanyifu"), 0);
   h.Seconds(1.05);
+  // The square window it shows the hidden picture through lies within its round ring, held or not.
+  {
+    const auto ring = game->dragItem->GetTransform()->Find("Icon")->AsRect()->WorldCorners();
+    const Vec3 centre = (ring[0] + ring[2]) * 0.5f;
+    const float radius = (ring[2].x - ring[0].x) * 0.5f;
+    for (const Vec3& corner : game->mask->AsRect()->WorldCorners())
+      EXPECT_LE(Vec2(corner.x - centre.x, corner.y - centre.y).Length(), radius * 1.001f) << "a corner past the ring";
+  }
   EXPECT_EQ(Count("huanyifu"), 1);
   EXPECT_FALSE(game->pinTuItems[7]->GetObject()->ActiveSelf());
   h.Release();

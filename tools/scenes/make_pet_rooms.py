@@ -587,7 +587,9 @@ def jigsaw_game():
         obj("Picture", FULL, [img(None, [0.55, 0.82, 0.5, 1])]),
         obj("Bushes", at(0, 40, 1100, 420), [img("Art/hill", [0.35, 0.65, 0.35, 1])]),
         obj("Tip", at(0, 250, 700, 50), say("findPieces", 30, [1, 1, 1, 1])),
-        obj("Window", at(0, 0, 240, 240), [img("Art/panel", [1, 1, 1, 0.25]), {"Mask": {}}], key="pinTuMask"),
+        # The window is square: inside the viewer's round ring, also while the ring is held and smaller,
+        # no corner of it shows past the ring.
+        obj("Window", at(0, 0, 124, 124), [img("Art/panel", [1, 1, 1, 0.25]), {"Mask": {}}], key="pinTuMask"),
         obj("Hidden", at(0, 0, 1280, 720), [], [obj("Ground", FULL, [img(None, [0.98, 0.93, 0.75, 1])]), *pieces],
             key="pinTuDi"),
         obj("Found", FULL, key="pinTuFound"),
