@@ -7,6 +7,8 @@
 #include "src/core/GameObjectTools.h"
 #include "src/core/presentation/MyUGUI.h"
 #include "src/core/presentation/UIJumpAnim.h"
+#include "src/core/presentation/WordFlowEffect.h"
+#include "src/core/presentation/WordFlowEffectManager.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/StepFinish.h"
 #include "src/scenes/pethouse/BingGanGame.h"
@@ -296,6 +298,32 @@ TEST_F(GardenTest, LettersTaughtAt4point5sThenOneKeyPopsEveryBubbleOfItsLetterOn
   EXPECT_EQ(Bubbles(h).size(), left);  // no new bubble
   EXPECT_EQ(Count("小成功"), small);
   ExpectReturn(small);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// A bubble popped as it floats in by the screen's edge: its praise word is read whole.
+TEST_F(GardenTest, APraiseWordForABubbleByTheEdgeIsReadWhole) {
+  auto* game = h.FindAny(std::string(kGames) + "PaoPaoGame")->GetComponent<PaoPaoGameManager>();
+  ASSERT_TRUE(h.Tap("Canvas/GamePanel/LettersBtn"));
+  ASSERT_TRUE(FramesUntil(h, [&] { return game->isPlaying; }, 2));
+  ZiMuItem* edge = nullptr;
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    for (ZiMuItem* b : Bubbles(h)) {
+      const float x = PointOf(b->GetObject()).x;
+      if (x > static_cast<float>(Screen::Width()) - 90 && x < static_cast<float>(Screen::Width()) - 30) edge = b;
+    }
+    return edge != nullptr;
+  }, 4));
+  ASSERT_TRUE(h.Tap(KeyOf(edge)));
+  ASSERT_TRUE(edge->isFinish);
+  h.Seconds(0.5);
+  int words = 0;
+  for (auto* w : WordFlowEffectManager::Instance()->GetObject()->GetComponentsInChildren<WordFlowEffect>())
+    if (w->GetObject()->ActiveInHierarchy()) {
+      ++words;
+      EXPECT_TRUE(WhollyOnScreen(w->MoveItem->GetObject())) << "the praise is cut at the edge";
+    }
+  EXPECT_EQ(words, 1);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 

@@ -380,6 +380,7 @@ def letters_game():
         obj("HuDie", at(34, 34, 56), [], [
             obj("Look0", FULL, [img("Art/star", [1, 0.55, 0.75, 1])], key="huDieLook0"),
             obj("Look1", FULL, [img("Art/star", [0.6, 0.7, 1, 1])], key="huDieLook1", active=False)], key="huDie"),
+        obj("WordAt", at(0, 0)),
     ], key="bubble")
     return obj("PaoPaoGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"PaoPaoGameManager": {
         "startPosArray": [R("bubbleStart0"), R("bubbleStart1"), R("bubbleStart2")], "ziMuPrefab": R("bubble", "ZiMuItem"),
