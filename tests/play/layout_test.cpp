@@ -57,6 +57,8 @@ const std::vector<AllowedFinding> kAllowed = {
      "piece in hand"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-over-text",
      "the letter bubbles set out from random places at random speeds and float over one another"},
+    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-past-screen",
+     "the letter bubbles float in from beyond the right edge and out past the left one"},
 };
 
 // Real findings not mended yet, grouped by scene. Each mend removes its lines: the test fails on a
@@ -94,43 +96,6 @@ const std::vector<PendingFinding> kPending = {
     {"DressUp", "1024x768", "Canvas/DressUp/ShowClass", "off-screen"},  // centre at (1085, 691), after play 1
     // letters 69 px past the edge, after play 1
     {"DressUp", "1024x768", "Canvas/DressUp/ShowClass/Label", "text-past-screen"},
-    // 卧室
-    {"卧室", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // 花园
-    {"花园", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // letters 98 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/H", "text-past-screen"},
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyA", "off-screen"},  // centre at (-78, 164), after play 1
-    // letters 90 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyA/Letter", "text-past-screen"},
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyM", "off-screen"},  // centre at (1102, 164), after play 1
-    // letters 92 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyM/Letter", "text-past-screen"},
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyN", "off-screen"},  // centre at (-78, 70), after play 1
-    // letters 90 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyN/Letter", "text-past-screen"},
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyZ", "off-screen"},  // centre at (1102, 70), after play 1
-    // letters 87 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyZ/Letter", "text-past-screen"},
-    // letters 194 px past the edge, after play 2
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/U", "text-past-screen"},
-    // letters 49 px past the edge, after play 3
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Q", "text-past-screen"},
-    // letters 12 px past the edge, after play 4
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/T", "text-past-screen"},
-    // letters 7 px past the edge, after play 4
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/M", "text-past-screen"},
-    // letters 228 px past the edge, after play 4
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-past-screen"},
-    // letters 140 px past the edge, after play 5
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/C", "text-past-screen"},
-    // letters 111 px past the edge, after play 5
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Z", "text-past-screen"},
-    // letters 140 px past the edge, after play 6
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/R", "text-past-screen"},
-    // 浴室
-    {"浴室", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    {"浴室", "1024x768", "Canvas/Tools/Shower/Icon", "off-screen"},  // centre at (1055, 609), after play 3
     // Wardrobe
     {"Wardrobe", "1024x768", "Canvas/Menu/Cat_Hats", "off-screen"},  // centre at (-72, 691), on arrival
     // letters 99 px past the edge, on arrival
@@ -143,40 +108,10 @@ const std::vector<PendingFinding> kPending = {
     {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Dress3", "off-screen"},
     // centre at (-67, 323), after play 3
     {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Pants1", "off-screen"},
-    // 厨房
-    {"厨房", "1024x768", "Canvas/Broom", "off-screen"},  // centre at (1085, 323), on arrival
-    {"厨房", "1024x768", "Canvas/Spoon", "off-screen"},  // centre at (-61, 148), on arrival
-    {"厨房", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
     // LV1
     {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi1", "off-screen"},  // centre at (1070, 579), after play 1
     {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi3", "off-screen"},  // centre at (1070, 425), after play 1
     {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi5", "off-screen"},  // centre at (1070, 271), after play 1
-    // 练歌
-    {"练歌", "1024x768", "Canvas/NextBtn", "off-screen"},  // centre at (1101, 87), on arrival
-    {"练歌", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // 练歌2
-    {"练歌2", "1024x768", "Canvas/NextBtn", "off-screen"},  // centre at (1101, 87), on arrival
-    {"练歌2", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // 照相
-    {"照相", "1024x768", "Canvas/DressUp/Tool_Hair", "off-screen"},  // centre at (-61, 507), on arrival
-    {"照相", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1142, 676), on arrival
-    // letters 127 px past the edge, on arrival
-    {"照相", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
-    {"照相", "1024x768", "Canvas/DressUp/ListHide", "off-screen"},  // centre at (1085, 230), on arrival
-    {"照相", "1024x768", "Canvas/DressUp/ListHide/Label", "text-past-screen"},  // letters 69 px past the edge, on arrival
-    {"照相", "1024x768", "Canvas/NextBtn", "off-screen"},  // centre at (1101, 87), on arrival
-    {"照相", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // centre at (-61, 323), after play 1
-    {"照相", "1024x768", "Canvas/DressUp/Tools/Tool_Hair_Brush/Brush", "off-screen"},
-    {"照相", "1024x768", "Canvas/DressUp/ShowClass", "off-screen"},  // centre at (1085, 691), after play 1
-    // letters 69 px past the edge, after play 1
-    {"照相", "1024x768", "Canvas/DressUp/ShowClass/Label", "text-past-screen"},
-    // 换装
-    {"换装", "1024x768", "Canvas/FinBtn", "off-screen"},  // centre at (1101, 87), on arrival
-    {"换装", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Hats/Hat1", "off-screen"},  // centre at (-26, 486), after play 1
-    {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Hats/Bow", "off-screen"},  // centre at (-26, 364), after play 1
-    {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Collars/Collar1", "off-screen"},  // centre at (-26, 486), after play 2
     // DressUpGrid
     {"DressUpGrid", "1024x768", "Canvas/Class1Grid", "off-screen"},  // centre at (-61, 364), on arrival
     // centre at (-68, 590), on arrival

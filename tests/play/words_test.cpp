@@ -53,8 +53,6 @@ const FixedWords kFixedWords[] = {
 // writes every text through tools/scenegen/common.py (localized_text or localize) and is rerun: the test
 // then names it as clean and fails until its line here is removed.
 const std::set<std::string> kPending = {
-    "resources/HuaYuan/PinTuGame.json",
-    "resources/HuaYuan/TanTiaoGame.json",
     "scenes/Colouring.json",
     "scenes/DiTu.json",
     "scenes/DressUp.json",
