@@ -2,12 +2,15 @@
 // drags under the fixed step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/device/DesktopPlugin.h"
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
@@ -152,8 +155,15 @@ class LetterTest : public StoryGameTest {
     h.Frame();
   }
   LV1* Level() { return LV1::instance.Get(); }
+  // The pen (already held) scribbled to and fro over a card, left to right.
+  void Scribble(const std::string& card) {
+    const Vec2 c = h.ScreenPointOf("Canvas/Stage/huabi/ziti/" + card);
+    for (int i = 0; i < 10; ++i) h.DragTo(c + Vec2{static_cast<float>(-80 + 16 * i), static_cast<float>(i % 2 ? 16 : -16)}, 3);
+  }
   bool Showing(const std::string& path) {
-    auto* v = At(path)->GetComponent<ViewItemDisplay>();
+    SceneObject* o = At(path);
+    EXPECT_TRUE(o) << path;
+    auto* v = o ? o->GetComponent<ViewItemDisplay>() : nullptr;
     return v && v->isShowing();
   }
 };
@@ -199,7 +209,7 @@ TEST_F(LetterTest, AChildWritesTheLetterAndSendsItWithThePigeonBackToTheMap) {
   h.Seconds(0.5);
   EXPECT_TRUE(At("Stage/kazhiall/zhuangshi/zhuangshi1")->ActiveInHierarchy());
   EXPECT_TRUE(At("Stage/class1_view/zhuangshiguanbi")->ActiveInHierarchy());
-  EXPECT_TRUE(Showing("Stage/kazhiall/Frame"));
+  EXPECT_TRUE(Showing("Stage/kazhiall/Frame1"));
   Shot("lv1-frame");
   ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/FinishBtn"));
   h.Frames(3);
@@ -211,8 +221,7 @@ TEST_F(LetterTest, AChildWritesTheLetterAndSendsItWithThePigeonBackToTheMap) {
 
   // Colours: the pen paints a card; the tick appears.
   ASSERT_TRUE(h.Press("Canvas/Stage/huabi/huabi_pen"));
-  Vec2 card = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka1");
-  for (int i = 0; i < 6; ++i) h.DragTo(card + Vec2{static_cast<float>(-60 + 24 * i), static_cast<float>(i % 2 ? 15 : -15)}, 3);
+  Scribble("ka1");
   h.Release();
   h.Seconds(0.5);
   EXPECT_EQ(Level()->currentColorIndex, 1);
@@ -338,6 +347,143 @@ TEST_F(LetterTest, SealsChangeEvenWhileAStageChangeRuns) {
   EXPECT_TRUE(At("Stage/xinfeng/seals/tiekou2")->ActiveSelf());
   Level()->Envelope(1);
   EXPECT_FALSE(At("Stage/xinfeng/envelopes/xinfeng1")->ActiveSelf()) << "the envelopes wait";
+}
+
+}  // namespace
+
+namespace {
+
+// The colour stage: each card lights up in its colour where the pen scribbles, and the ink is the
+// card scribbled on, not the cards the pen crossed on its way up to it.
+TEST_F(LetterTest, TheInkIsTheCardScribbledOnWhichLightsUpInItsColour) {
+  h.Seconds(1);
+  Level()->DecorationDone();
+  WAIT_STAGE();
+  ASSERT_TRUE(Showing("Stage/huabi"));
+  // From the pen's rest straight up over the purple, green and blue cards to the red one.
+  ASSERT_TRUE(h.Press("Canvas/Stage/huabi/huabi_pen"));
+  const Vec2 red = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka0");
+  ASSERT_TRUE(h.DragTo("Canvas/Stage/huabi/ziti/ka0", 30));
+  EXPECT_FALSE(Level()->isfinish) << "a card crossed on the way chooses no ink";
+  Scribble("ka0");
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_TRUE(Level()->isfinish);
+  EXPECT_EQ(Level()->currentColorIndex, 0);
+  Shot("lv1-cards");
+  // What the child sees: the chosen card in its own red, the others clear again.
+  Texture frame(1, 1);
+  ASSERT_TRUE(h.ReadFrame(frame));
+  auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
+  };
+  // Right of the middle, clear of the pen let go at the card's left.
+  const Color chosen = frame.GetPixel(static_cast<int>(red.x + 60), static_cast<int>(red.y - 10));
+  EXPECT_TRUE(near(chosen, Color(0.9f, 0.25f, 0.35f, 1))) << chosen.r << " " << chosen.g << " " << chosen.b;
+  const Vec2 blue = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka1");
+  const Color cleared = frame.GetPixel(static_cast<int>(blue.x + 60), static_cast<int>(blue.y - 10));
+  EXPECT_FALSE(near(cleared, Color(0.25f, 0.45f, 0.9f, 1)) || near(cleared, Color(0, 0, 0, 1)));
+  EXPECT_TRUE(Showing("Stage/huabi/huabi_duihao"));
+}
+
+// The fold: while the gesture waits for its stroke, every arrow of it shows (the next one blinks
+// over the faint row), and each arrow's head points the way the stroke runs.
+TEST_F(LetterTest, TheFoldArrowsShowTheStrokesWayUntilItIsMade) {
+  h.Seconds(1);
+  Level()->Envelope(1);
+  h.Seconds(0.6);
+  Texture before(1, 1);
+  ASSERT_TRUE(h.ReadFrame(before));
+  Level()->EnvelopeOk();
+  h.Seconds(0.6);
+  const std::string arrows = "Canvas/Stage/ArrowOrbitBtn/Btns/Arrow";
+  Vec2 at[3];
+  for (int k = 0; k < 3; ++k) at[k] = h.ScreenPointOf(arrows + std::to_string(k));
+  Texture frame(1, 1);
+  auto shows = [&](Vec2 p) {
+    Color a = frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    Color b = before.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+  };
+  for (int t = 0; t < 20; ++t) {
+    ASSERT_TRUE(h.ReadFrame(frame));
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(shows(at[k])) << "arrow " << k << " at " << 0.1 * t << " s";
+    h.Seconds(0.1);
+  }
+  // Across the stroke the middle arrow is wider ahead of its middle (its head) than behind (its shaft).
+  Vec2 d = at[2] - at[0];
+  d = d * (1.0f / d.Length());
+  const Vec2 across{-d.y, d.x};
+  auto width = [&](float along) {
+    int n = 0;
+    for (int s = -45; s <= 45; ++s) n += shows(at[1] + d * along + across * static_cast<float>(s));
+    return n;
+  };
+  EXPECT_GT(width(18), width(-18) + 10) << "the arrow points along the stroke";
+  Shot("lv1-fold");
+  // The stroke folds the envelope; then the arrows go.
+  ASSERT_TRUE(h.Press(arrows + "0"));
+  ASSERT_TRUE(h.DragTo(arrows + "1", 6));
+  ASSERT_TRUE(h.DragTo(arrows + "2", 6));
+  h.Release();
+  WAIT_STAGE();
+  h.Seconds(0.6);
+  EXPECT_TRUE(At("Stage/xinfeng/envelopes/xinfeng1/folded")->ActiveSelf());
+  EXPECT_FALSE(At("Stage/ArrowOrbitBtn"));
+}
+
+// The sticker's own frame: "+" makes it larger, the held turn buttons turn it a degree a frame and
+// stop with the finger; another sticker brings its own frame.
+TEST_F(LetterTest, TheStickerFrameSizesAndTurnsItsOwnSticker) {
+  h.Seconds(1);
+  Level()->Next();
+  h.Seconds(1.6);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
+  WAIT_STAGE();
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item1"));
+  h.Seconds(0.5);
+  Transform* sticker = At("Stage/kazhiall/zhuangshi/zhuangshi1")->GetTransform();
+  const std::string frame = "Canvas/Stage/kazhiall/Frame1/";
+  ASSERT_TRUE(Showing("Stage/kazhiall/Frame1"));
+  ASSERT_TRUE(h.Tap(frame + "add"));
+  h.Seconds(0.3);
+  EXPECT_NEAR(sticker->LocalScale().x, 1.1f, 0.001);
+  ASSERT_TRUE(h.Press(frame + "TurnRight"));
+  h.Frames(30);
+  h.Release();
+  const float turned = sticker->LocalEulerAngles().z;
+  EXPECT_NEAR(turned, 30, 2) << "a degree a frame while held";
+  h.Frames(10);
+  EXPECT_FLOAT_EQ(sticker->LocalEulerAngles().z, turned) << "and not after the finger is lifted";
+  ASSERT_TRUE(h.Press(frame + "TurnLeft"));
+  h.Frames(10);
+  h.Release();
+  EXPECT_NEAR(sticker->LocalEulerAngles().z, turned - 10, 2);
+  Shot("lv1-frame-turned");
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item0"));
+  h.Seconds(0.5);
+  EXPECT_TRUE(Showing("Stage/kazhiall/Frame0"));
+  EXPECT_FLOAT_EQ(At("Stage/kazhiall/Frame1")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+// The settings fan holds the rate and the more-games buttons: "Like" asks the plug-in for its
+// prompt, "More" presses in with its sound (no list offline, so no list opens).
+TEST_F(LetterTest, TheSettingsFanHoldsLikeAndMoreGames) {
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+  h.Seconds(0.5);
+  for (const char* b : {"Like", "More"}) EXPECT_FLOAT_EQ(At(std::string("ButtonPackage/") + b)->GetComponent<CanvasGroup>()->Alpha(), 1) << b;
+  Shot("lv1-pack");
+  const size_t calls = DesktopPlugin::Get().Calls().size();
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Like"));
+  EXPECT_TRUE(Has(CallsSince(calls), "ShowCommon"));
+  const int clicks = Heard("click_btn");
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/More"));
+  EXPECT_EQ(Heard("click_btn"), clicks + 1);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 
 }  // namespace

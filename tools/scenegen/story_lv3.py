@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
 from common import Ids, ref, obj, at, full, image, ROOT  # noqa: E402
-from story import write, camera, canvas, text, label, cg, button, button_pack, crown_of, particles, no_banner  # noqa: E402
+from story import write, camera, canvas, text, label, cg, button, button_pack, particles, no_banner  # noqa: E402
 from make_puzzle_art import PIECES  # noqa: E402
 
 TEMPLATES = os.path.join(ROOT, "assets", "resources", "Lv3")
@@ -120,8 +120,8 @@ def lv3():
                                 "factoryArea": ref(factory), "nextBtn": ref(nxt), "classBtn": ref(pal),
                                 "finishMessage": {"TargetGO": ref(level), "MessageName": "Finish"}}}],
                [ground])
-    crown = crown_of(ids)
-    ui = canvas(ids, cam, [sky] + hills + [ctrl, factory, trash, pal, nxt, operating, crown, button_pack(ids)])
+    # No crown: nothing in this level fills one.
+    ui = canvas(ids, cam, [sky] + hills + [ctrl, factory, trash, pal, nxt, operating, button_pack(ids)])
     return write("LV3", [cam, ui, level, particles(ids, ui), no_banner(ids, ["lv3"])])
 
 

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image  # noqa: E402
 from story import (camera, canvas, text, label, cg, particles, no_banner, shown, button, button_pack,  # noqa: E402
-                   crown_of, write)
+                   write)
 
 SKIN = [1, 0.86, 0.76, 1]
 WHITE = [1, 1, 1, 1]
@@ -201,10 +201,11 @@ def lv5():
                           {"ScrollRectTableItem": {"content": ref(content), "horizontal": True, "vertical": False}}],
                          [content]))
     strip = obj(ids, "Strip", {"size": [190, 520]}, None, pages)
-    prev_btn = obj(ids, "Left", at(-605, -330, 70, 50), [image("Art/arrow", [0.6, 0.45, 0.75, 1]), {"Button": {}}],
-                   [label(ids, "<", 30, WHITE)])
-    next_btn = obj(ids, "Right", at(-515, -330, 70, 50), [image("Art/arrow", [0.6, 0.45, 0.75, 1]), {"Button": {}}],
-                   [label(ids, ">", 30, WHITE)])
+    # The downward arrow turned to point the way the panel pages.
+    prev_btn = obj(ids, "Left", at(-605, -330, 50, 66, rotation=[0, 0, -90]), [image("Art/arrow", [0.6, 0.45, 0.75, 1]),
+                                                                          {"Button": {}}])
+    next_btn = obj(ids, "Right", at(-515, -330, 50, 66, rotation=[0, 0, 90]), [image("Art/arrow", [0.6, 0.45, 0.75, 1]),
+                                                                          {"Button": {}}])
     table_obj = obj(ids, "Table", full(), [{"RectMask": {}},
                                            {"ScrollRectTable": {"content": ref(strip), "items": [ref(pg) for pg in pages],
                                                                 "leftBtn": ref(prev_btn), "rightBtn": ref(next_btn)}}], [strip])
@@ -244,9 +245,9 @@ def lv5():
 
     next_level = button(ids, "xiayiguan", 440, -300, 220, 90, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
     mask = obj(ids, "mask", full(), [image(None, [0.2, 0.1, 0.2, 0.45])], active=False)
-    crown = crown_of(ids)
+    # No crown: nothing in this level fills one.
     ui = canvas(ids, cam, [bg, room, panel, prev_btn, next_btn, next_level] + hint_objs + [towel_bar, palm_bar] + copies
-                + [mask, aroma, acne, crown, button_pack(ids)])
+                + [mask, aroma, acne, button_pack(ids)])
 
     # The introduction, on the level's own canvas over the room; the fade through black ends it.
     ren = obj(ids, "ren", at(-420, -110, 260, 420), [image("Art/bunny", [1, 0.8, 0.9, 1], ray=False)] + shown("Scale"))
