@@ -19,6 +19,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "src/core/Globe.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/publishing/ExitWithRecommendedGame_HonorOverseas.h"
 #include "src/scenes/story/DiTu.h"
 #include "src/scenes/story/LV1.h"
 #include "tests/play/PlaySupport.h"
@@ -485,5 +486,81 @@ TEST_F(LetterTest, TheSettingsFanHoldsLikeAndMoreGames) {
   EXPECT_EQ(Heard("click_btn"), clicks + 1);
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
+
+}  // namespace
+
+namespace {
+
+// The story map's way back: its menu leads to the opening (which leads on to the map); it has no
+// button to itself.
+TEST_F(StoryGameTest, TheStoryMapsMenuLeadsBackToTheOpening) {
+  Load("DiTu");
+  h.Seconds(6.2);
+  EXPECT_FALSE(At("ButtonPackage/Map")) << "no way from the story map to itself";
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+  h.Seconds(0.5);
+  Shot("ditu-pack");
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Start"));
+  EXPECT_TRUE(Arrives("KaiChang"));
+}
+
+// The back key on the story map gives the edition's way out, as on the map, except while the map's
+// own change to a level is under way.
+TEST_F(StoryGameTest, TheBackKeyOnTheStoryMapOpensTheExitDialog) {
+  Load("Start");
+  PassConsent(h);
+  h.Seconds(1);
+  auto exitShowing = [] {
+    auto* d = ExitWithRecommendedGame_HonorOverseas::Instance();
+    return d && d->isShowing();
+  };
+  ASSERT_TRUE(h.LoadScene("DiTu"));
+  h.Seconds(6.5);
+  ASSERT_TRUE(h.Tap("Canvas/Scroll View/Content/guanqia/1"));
+  h.KeyPress(KeyCode::Escape);
+  h.Seconds(0.2);
+  EXPECT_FALSE(exitShowing()) << "a level is on its way";
+  ASSERT_TRUE(Arrives("LV1"));
+  ASSERT_TRUE(h.LoadScene("DiTu"));
+  h.Seconds(2);
+  h.KeyPress(KeyCode::Escape);
+  h.Seconds(1);
+  EXPECT_TRUE(exitShowing());
+}
+
+// A change the story schedules after its effect (the opening's start, a level chosen on the story map,
+// a level's next button) wins over a button pressed while it waits.
+struct WaitCase {
+  const char* scene;
+  const char* first;   // starts the scheduled change
+  const char* second;  // pressed while it waits ("pack:" prefix: through the settings fan)
+  const char* arrives;
+};
+
+class StoryWaitTest : public StoryGameTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(StoryWaitTest, TheScheduledChangeWins) {
+  const WaitCase c = GetParam();
+  Globe::LV_Num = 0;
+  Load(c.scene);
+  h.Seconds(6.2);
+  if (SceneObject* next = h.FindAny(c.first); next && !next->ActiveSelf()) next->SetActive(true);
+  ASSERT_TRUE(h.Tap(c.first));
+  std::string second = c.second;
+  if (second.rfind("pack:", 0) == 0) {
+    ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+    h.Seconds(0.3);
+    second = "Canvas/ButtonPackage/" + second.substr(5);
+  }
+  ASSERT_TRUE(h.Tap(second));
+  EXPECT_TRUE(Arrives(c.arrives));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, StoryWaitTest,
+                         ::testing::Values(WaitCase{"KaiChang", "Canvas/kaishi", "Canvas/fanhui", "DiTu"},
+                                           WaitCase{"DiTu", "Canvas/Scroll View/Content/guanqia/1", "pack:Start", "LV1"},
+                                           WaitCase{"LV2", "Canvas/xiayiguan", "pack:Start", "DiTu"}),
+                         [](const ::testing::TestParamInfo<WaitCase>& i) { return std::string(i.param.scene); });
 
 }  // namespace

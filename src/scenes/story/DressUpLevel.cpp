@@ -8,6 +8,7 @@
 #include "src/core/presentation/ParticleManager.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/StoryLevel.h"
 
 DressUpSystemCreate2* DressUpLevel::System() const {
   SceneObject* o = _GameObject.Get();
@@ -28,10 +29,11 @@ void DressUpLevel::NextLevel(int nextLevel) {
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
   Globe::LV_Num = nextLevel;
-  CallLater("ToMap", 1);
+  story::ChangeLater(this, "ToMap", 1);
 }
 
 void DressUpLevel::ToMap() {
+  story::ChangeNow();
   if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
   else Log::Warning(GetObject()->Name() + ": no SceneChangeCtrl to leave for the map");
 }
