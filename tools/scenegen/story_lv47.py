@@ -182,7 +182,9 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
                       comps=[cg(0, False), {"ViewItemDisplay": {"displayAnimType": "Fade"}}])
     finish = button(ids, "FinishBtn", 500, -250, 140, 120, "Art/tick", None,
                     comps=[cg(0, False), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-    kids = [hide_all, model, class1, class2, show_cls, finish]
+    # The selection highlight waits here, out of sight, until the first item is chosen.
+    park = obj(ids, "HighlightPark", at(0, 0, 10, 10), None, None, active=False)
+    kids = [hide_all, model, class1, class2, show_cls, finish, park]
     clear = None
     if clear_button:
         clear = button(ids, "qingchutubiao", 300, -250, 150, 110, "Art/button", [0.6, 0.75, 1, 1], "清除 Clear", size=26)
@@ -199,7 +201,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
         "finishBtn": ref(finish),
         "class1DataList": [ref(b) for b in cat_buttons], "class2DataList": [ref(b) for b in item_buttons],
         "entityDataList": [ref(p) for p in parts], "entityParentList": [ref(g) for g in groups],
-        "canvas": ref(class1), "DataKey": data_key, "LoadDataKey": data_key, "autoLoad": auto_load,
+        "canvas": ref(park), "DataKey": data_key, "LoadDataKey": data_key, "autoLoad": auto_load,
     })
     system["components"][1]["DressUpFinishCheck"] = {"changeCount": 3, "targetTypeNames": [t for t, _, _ in types],
                                                       "isPlay": True}

@@ -38,22 +38,28 @@ def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124
     first = -step * (len(types) - 1) / 2
     for k, t in enumerate(types):
         bx = first + step * k
-        colour, words = labels[t]
+        _, words = labels[t]
+        # The kind's picture is its first item's.
+        _, sprite, colour = [it for it in items[t] if it[0] != "Clear"][0]
         cats.append(obj(ids, "Class_" + t, at(bx, 0, 104, 104),
-                        [image("Art/circle", colour), entry("Class1", t),
+                        [image("Art/circle", [1, 0.97, 0.9, 1]), entry("Class1", t),
                          {"DressUpClass1BtnClick": {"modelManager": ref(system), "isScale": True, "startVector": [bx, 0, 0]}}],
-                        [label(ids, words, 22, WHITE)]))
+                        [obj(ids, "Picture", at(0, 10, 64, 64), [image(sprite, colour, ray=False)]),
+                         obj(ids, "Label", at(0, -38, 110, 26), [text(words, 20)])]))
     class1 = obj(ids, "Class1View", at(x, y_class, step * len(types) + 30, 124),
                  [image("Art/panel", [1, 1, 1, 0.7]), cg(), {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}], cats)
     buttons = []
     for t in types:
         for i, (item, sprite, colour) in enumerate(items[t]):
-            pic = "Art/lock" if item == "Clear" else sprite
-            tint = None if item == "Clear" else colour
+            if item == "Clear":
+                # Takes the kind off: a struck-out ring, as in the other dress-up levels.
+                pic = obj(ids, "Picture", at(0, 0, cell - 34, cell - 34), [image("Art/ring", [0.9, 0.35, 0.4, 1], ray=False)],
+                          [obj(ids, "X", full(), [text("X", 40, [0.9, 0.35, 0.4, 1])])])
+            else:
+                pic = obj(ids, "Picture", at(0, 0, cell - 28, cell - 28), [image(sprite, colour, ray=False)])
             buttons.append(obj(ids, "Item_%s_%s" % (t, item), at(-200 + 140 * i, 0, cell, cell),
                                [image("Art/panel", [1, 0.97, 0.92, 1]), entry("Class2", t, item),
-                                {"DressUpClass2BtnClick": {"modelManager": ref(system)}}],
-                               [obj(ids, "Picture", at(0, 0, cell - 28, cell - 28), [image(pic, tint, ray=False)])], active=False))
+                                {"DressUpClass2BtnClick": {"modelManager": ref(system)}}], [pic], active=False))
     content = obj(ids, "Content", full(), None, buttons)
     class2 = obj(ids, "Class2View", at(x, y_items, 600, cell + 46),
                  [image("Art/panel", [1, 1, 1, 0.55]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
@@ -70,14 +76,17 @@ def part(ids, system, type_name, item, x, y, w, h, sprite, colour, active):
                 {"DressUpEntityCtrl": {"modelManager": ref(system)}}], active=active)
 
 
-def wire_system(system, class1, class2, hide_all, show, finish, cats, buttons, parts, groups, defaults, key):
+def wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts, groups, defaults, key):
+    # The selection highlight waits here, out of sight, until the first item is chosen.
+    park = obj(ids, "HighlightPark", at(0, 0, 10, 10), None, None, active=False)
+    system["children"].append(park)
     system["components"][0]["DressUpSystemCreate2"].update({
         "Class1View": ref(class1), "class2View": ref(class2), "classAllHideBtn": ref(hide_all),
         "class1ShowBtnView": ref(show), "class1ShowBtn": ref(show), "finishBtn": ref(finish),
         "DefItemList": [ref(b) for b in buttons if b["name"] in defaults],
         "class1DataList": [ref(c) for c in cats], "class2DataList": [ref(b) for b in buttons],
         "entityDataList": [ref(p) for p in parts], "entityParentList": [ref(g) for g in groups],
-        "canvas": ref(class1), "DataKey": key, "LoadDataKey": key})
+        "canvas": ref(park), "DataKey": key, "LoadDataKey": key})
 
 
 # --- LV6 -----------------------------------------------------------------------------------------
@@ -89,8 +98,9 @@ LV6_ITEMS = {
               ("dress3", "Art/DressUp/dress1", [0.65, 0.8, 1, 1])],
     "Hair": [("hair1", "Art/DressUp/hair1", [0.95, 0.8, 0.4, 1]), ("hair2", "Art/DressUp/hair1", [0.55, 0.32, 0.18, 1]),
              ("hair3", "Art/DressUp/hair1", [0.85, 0.45, 0.3, 1])],
-    "Tiara": [("Clear", None, None), ("tiara1", "Art/star", [1, 0.82, 0.25, 1]), ("tiara2", "Art/DressUp/hat1", [1, 0.75, 0.9, 1])],
-    "Necklace": [("Clear", None, None), ("necklace1", "Art/ring", [0.95, 0.95, 1, 1]), ("necklace2", "Art/ring", [1, 0.5, 0.6, 1])],
+    "Tiara": [("Clear", None, None), ("tiara1", "Art/Story/tiara", None), ("tiara2", "Art/Story/crown", [1, 0.7, 0.85, 1])],
+    "Necklace": [("Clear", None, None), ("necklace1", "Art/Story/necklace", [1, 0.82, 0.3, 1]),
+                 ("necklace2", "Art/Story/necklace", [1, 0.5, 0.6, 1])],
 }
 # Where each type sits on the princess, and its size.
 LV6_PLACES = {"Dress": (0, -170, 260, 280), "Hair": (0, 135, 290, 270), "Tiara": (0, 255, 130, 90), "Necklace": (0, 0, 120, 60)}
@@ -154,7 +164,7 @@ def lv6():
                 [obj(ids, "Label", at(0, -62, 130, 30), [text("粉底 Foundation", 20)])])
     brush_slot = obj(ids, "fendi_slot", at(-560, -60, 120, 120), [image("Art/circle", [1, 1, 1, 0.6], ray=False)], [brush])
     system["children"] = [hide_all, model, class1, class2, show, finish]
-    wire_system(system, class1, class2, hide_all, show, finish, cats, buttons, parts,
+    wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV6_TYPES], LV6_DEFAULTS, "LV6DressUp")
     stage = obj(ids, "Stage", full(), None, [system, clear, brush_slot, copy], active=False)
 
@@ -173,11 +183,12 @@ LV8_TYPES = ["Cloth", "Cake", "Cup", "Flower"]
 LV8_LABELS = {"Cloth": ([0.95, 0.55, 0.65, 1], "桌布"), "Cake": ([1, 0.75, 0.35, 1], "蛋糕"),
               "Cup": ([0.5, 0.7, 0.95, 1], "茶杯"), "Flower": ([0.6, 0.8, 0.45, 1], "花")}
 LV8_ITEMS = {
-    "Cloth": [("cloth1", "Art/panel", [1, 0.8, 0.85, 1]), ("cloth2", "Art/panel", [0.8, 0.9, 1, 1]),
-              ("cloth3", "Art/panel", [1, 0.95, 0.7, 1])],
-    "Cake": [("Clear", None, None), ("cake1", "Art/honey", [1, 0.85, 0.7, 1]), ("cake2", "Art/plate", [1, 0.7, 0.8, 1])],
-    "Cup": [("Clear", None, None), ("cup1", "Art/tub", [0.85, 0.9, 1, 1]), ("cup2", "Art/tub", [1, 0.85, 0.6, 1])],
-    "Flower": [("Clear", None, None), ("flower1", "Art/sun", [1, 0.6, 0.7, 1]), ("flower2", "Art/star", [0.9, 0.7, 1, 1])],
+    "Cloth": [("cloth1", "Art/Story/tablecloth", [1, 0.8, 0.85, 1]), ("cloth2", "Art/Story/tablecloth", [0.8, 0.9, 1, 1]),
+              ("cloth3", "Art/Story/tablecloth", [1, 0.95, 0.7, 1])],
+    "Cake": [("Clear", None, None), ("cake1", "Art/Story/cake", None), ("cake2", "Art/Story/cake", [1, 0.8, 0.88, 1])],
+    "Cup": [("Clear", None, None), ("cup1", "Art/Story/teacup", [0.85, 0.9, 1, 1]), ("cup2", "Art/Story/teacup", [1, 0.85, 0.6, 1])],
+    "Flower": [("Clear", None, None), ("flower1", "Art/Story/flowers", [1, 0.6, 0.7, 1]),
+               ("flower2", "Art/Story/flowers", [0.9, 0.7, 1, 1])],
 }
 LV8_PLACES = {"Cloth": (0, -200, 620, 150), "Cake": (0, -120, 160, 120), "Cup": (-170, -130, 100, 90), "Flower": (170, -100, 110, 130)}
 LV8_DEFAULTS = ("Item_Cloth_cloth1", "Item_Cake_Clear", "Item_Cup_Clear", "Item_Flower_Clear")
@@ -277,7 +288,7 @@ def lv8():
     class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 240, 300, 165, cell=104)
     finish = button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
     system["children"] = [hide_all, class1, class2, show, finish]
-    wire_system(system, class1, class2, hide_all, show, finish, cats, buttons, parts,
+    wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV8_TYPES], LV8_DEFAULTS, "LV8TeaParty")
 
     # After the decorating: the camera, the effects and the way back to the map.
