@@ -8,6 +8,7 @@
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/ImageChange2.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SoakWatch.h"
 
 using namespace play;
 
@@ -87,4 +88,25 @@ TEST(ColouringPlayTest, WipeTheWindowPickAColourAndPaint) {
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
   ASSERT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The sponge let go off the screen stays by the edge, wholly on the screen, and still wipes the
+// window: the scene has no other way on.
+TEST(ColouringPlayTest, TheSpongeLetGoOffTheScreenStaysOnItAndStillWipesTheWindow) {
+  PlayHarness h;
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Colouring", AssetsScene("Colouring")));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Press("Canvas/Sponge"));
+  h.DragTo(Vec2(static_cast<float>(Screen::Width()) + 150, 60), 10);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(h.Find("Canvas/Sponge")));
+  EXPECT_GT(h.ScreenPointOf("Canvas/Sponge").x, static_cast<float>(Screen::Width()) - 200) << "it stays by the edge";
+
+  auto* mist = h.Find("Canvas/Mist")->GetComponent<ImageChange>();
+  Scrub(h, "Canvas/Sponge", "Canvas/Mist", 420, 260, 40);
+  h.Seconds(0.5);
+  EXPECT_TRUE(mist->isFinish);
+  EXPECT_TRUE(FramesUntil(h, [&] { return Showing(h, "Canvas/CardStep"); }, 1));
 }

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +23,7 @@
 #include "src/publishing/RecommendedGameDisplayItem.h"
 #include "src/publishing/RewardBtn.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/support/SettleReplies.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
 
 // Every edition of the edition and brand matrix from Start, as a child and a parent play it: the
@@ -169,13 +168,22 @@ std::string FirstDifference(const std::vector<std::string>& expected, const std:
 
 class Editions : public ::testing::TestWithParam<Row> {
  protected:
+  // Settled runs: before every frame the fake server's replies are in, as if it answered at once,
+  // so the run's order of events, and its random picks, no longer follow the wall clock; then the
+  // frame's calls and requests go into the transcript. A hanging reply stays in flight and meets
+  // the frame loop.
   void SetUp() override {
     ASSERT_TRUE(server.Start());
+    PointAtServer();
+    Random::Seed(5);
+    testsupport::SettleBeforeEachFrame(h, server, [this] { transcript.Drain(); });
+  }
+  // Per engine: again after a restart.
+  void PointAtServer() {
     NetSettings::Get().appListServer = server.BaseUrl();
     NetSettings::Get().adApiServer = server.BaseUrl();
-    NetSettings::Get().connectTimeoutSeconds = 1;
-    NetSettings::Get().requestTimeoutSeconds = 1.5;
-    Random::Seed(5);
+    NetSettings::Get().connectTimeoutSeconds = testsupport::kPatientSeconds;
+    NetSettings::Get().requestTimeoutSeconds = testsupport::kPatientSeconds;
   }
   // The overseas editions read the store code and the package from the plug-in.
   void StoreParameters(bool overseas) {
@@ -184,20 +192,6 @@ class Editions : public ::testing::TestWithParam<Row> {
   void TearDown() override { server.Stop(); }
   bool ToScene(const std::string& name) {
     return FramesUntil(h, [&] { return Scenes::ActiveSceneName() == name && !Loading(); }, 20);
-  }
-  // Settled runs: before every frame the fake server's replies are in, as if it answered at once,
-  // so the run's order of events, and its random picks, no longer follow the wall clock; then the
-  // frame's calls and requests go into the transcript. Not for hostile servers, whose hangs must
-  // meet the frame loop.
-  void SettleEveryFrame() {
-    h.BeforeEachFrame([this] {
-      const auto since = std::chrono::steady_clock::now();
-      while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(2)) {
-        PollHttp();
-        if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
-      }
-      transcript.Drain();
-    });
   }
   // Hostile replies: links the plug-in must never get, pictures that are no pictures or no
   // addresses, failing and hanging servers.
@@ -216,14 +210,15 @@ class Editions : public ::testing::TestWithParam<Row> {
                               {"com.bad2", "1", "Bad 2", server.BaseUrl() + "/img/page.html", "https://evil.example/a b", "c2"},
                               {"com.bad3", "1", "Bad 3", server.BaseUrl() + "/img/huge.png", "intent://x#Intent;end", "c3"}})));
     // The studio's advert: a real picture, so it shows and its picture is tapped, with a hostile
-    // app; the store-code report hangs and the AdvertSuccess report fails.
+    // app; the store-code report hangs (through the run: no time limit ends it) and the AdvertSuccess
+    // report fails.
     fakestudio::Advert advert;
     advert.landscape = advert.portrait = server.BaseUrl() + "/img/landscape.png";
     advert.bag = "javascript:alert(1)";
     advert.iosId = "2";
     advert.advertId = "666";
     server.Script("POST", "/v1/api/advert", fakestudio::Reply::Json(fakestudio::AdvertBody("200", advert)));
-    server.Script("POST", "/v1/api/checkCode", fakestudio::Reply::Hang(3));
+    server.Script("POST", "/v1/api/checkCode", fakestudio::Reply::Hang());
     server.Script("POST", "/v1/api/AdvertSuccess", fakestudio::Reply::Status(500));
     tapAdvert = true;
   }
@@ -385,11 +380,12 @@ void Editions::Play(const Row& r) {
   EXPECT_FALSE(Device::QuitRequested());
   transcript.Mark("back key's exit and back");
 
-  // A later start over the same store: no consent page, and the run's unlocks are gone.
+  // A later start over the same store: no consent page, and the run's unlocks are gone. The first
+  // start's hanging report goes with its engine.
+  server.Release();
   h.Restart();
   transcript.EngineRestarted();
-  NetSettings::Get().appListServer = server.BaseUrl();
-  NetSettings::Get().adApiServer = server.BaseUrl();
+  PointAtServer();
   StoreParameters(r.exit == Exit::Overseas);
   ASSERT_TRUE(Scenes::LoadBuildList());
   ASSERT_TRUE(h.LoadSceneText("Start", StartScene(r.fields)));
@@ -398,13 +394,9 @@ void Editions::Play(const Row& r) {
   h.Seconds(3);
   ASSERT_TRUE(MyADManager::Instance());
   EXPECT_TRUE(RewardBtn::usedKeyList.empty());
-  // Nothing left in flight (requests run on the wall clock).
-  const auto since = std::chrono::steady_clock::now();
-  while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
-    h.Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  EXPECT_EQ(Http::PendingCount(), 0);
+  // Nothing left in flight but a report the server holds.
+  EXPECT_TRUE(testsupport::SettleReplies(server));
+  EXPECT_EQ(Http::PendingCount(), static_cast<size_t>(server.Hanging()));
   EXPECT_EQ(DesktopPlugin::Get().PendingAnswers(), 0u);
   transcript.Mark("later start");
   EXPECT_TRUE(transcript.MacIpSteady()) << "the device id changed within the run";
@@ -413,7 +405,6 @@ void Editions::Play(const Row& r) {
 // The calls and requests of the run match the row's file, written and checked by hand: a
 // mismatch is a fault in the code or in the file, never mended by rewriting the file from a run.
 TEST_P(Editions, StartMoreGamesMapLevelUnlockVictoryAndExit) {
-  SettleEveryFrame();
   Play(GetParam());
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << (h.Logs().ErrorCount() ? h.Logs().Errors().front() : "");
   const std::string file =
@@ -472,8 +463,7 @@ TEST_F(HostileEditions, ShotsOfTheShell) {
     const bool overseas = std::string(edition) == "HonorHaiWai";
     const std::string tag = overseas ? "overseas" : "domestic";
     h.Restart();
-    NetSettings::Get().appListServer = server.BaseUrl();
-    NetSettings::Get().adApiServer = server.BaseUrl();
+    PointAtServer();
     StoreParameters(overseas);
     ASSERT_TRUE(Scenes::LoadBuildList());
     ASSERT_TRUE(h.LoadSceneText("Start", StartScene((std::string(R"({"aDType": ")") + edition + "\"}").c_str())));

@@ -12,6 +12,7 @@
 #include "src/scenes/MapSceneTemplate.h"
 #include "engine/net/NetSettings.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/support/SettleReplies.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
 
 // The road a child takes through the shipped build list, through the real event path and the real
@@ -46,11 +47,15 @@ float ScreenBottom(engine::SceneObject* o) {
 
 class RoadTest : public ::testing::TestWithParam<Edition> {
  protected:
-  // The studio's servers: the fake one on loopback, so the edition's lists and adverts arrive.
+  // The studio's servers: the fake one on loopback, so the edition's lists and adverts arrive,
+  // each before the frame after its request however busy the machine.
   void SetUp() override {
     ASSERT_TRUE(server.Start());
     NetSettings::Get().appListServer = server.BaseUrl();
     NetSettings::Get().adApiServer = server.BaseUrl();
+    NetSettings::Get().connectTimeoutSeconds = testsupport::kPatientSeconds;
+    NetSettings::Get().requestTimeoutSeconds = testsupport::kPatientSeconds;
+    testsupport::SettleBeforeEachFrame(h, server);
   }
   void TearDown() override { server.Stop(); }
   // Frames through one load, requested since the plug-in had firstCall calls.

@@ -60,10 +60,9 @@ Reply Reply::Status(int status) {
   r.body = status >= 500 ? "Internal Server Error" : (status == 404 ? "Not Found" : "");
   return r;
 }
-Reply Reply::Hang(double seconds) {
-  Reply r = Json(R"({"status":"success","data":{}})");
-  r.hangSeconds = seconds;
-  return r;
+Reply Reply::Hang(Reply answer) {
+  answer.hangs = true;
+  return answer;
 }
 Reply Reply::Bytes(std::string bytes, std::string contentType) { return Text(std::move(bytes), std::move(contentType)); }
 
@@ -226,8 +225,9 @@ bool FakeStudioServer::Start(int port) {
     r.body = req.body;
     r.queryFields = ParseForm(r.query);
     if (r.contentType.rfind("application/x-www-form-urlencoded", 0) == 0) r.form = ParseForm(r.body);
-    Reply reply = Handle(r);
-    if (reply.hangSeconds > 0) Wait(reply.hangSeconds);
+    uint64_t round = 0;
+    Reply reply = Handle(r, round);
+    if (reply.hangs) WaitForRelease(round);
     res.status = reply.status;
     res.set_content(reply.body, reply.contentType.c_str());
   };
@@ -244,7 +244,12 @@ bool FakeStudioServer::Start(int port) {
 
 void FakeStudioServer::Stop() {
   if (!thread_.joinable()) return;
-  stopping_ = true;
+  {
+    // Under the lock, so a request about to hang cannot miss the wake-up.
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    hanging_ = 0;
+  }
   wake_.notify_all();
   impl_->server.stop();
   thread_.join();
@@ -252,9 +257,27 @@ void FakeStudioServer::Stop() {
 
 std::string FakeStudioServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-void FakeStudioServer::Wait(double seconds) {
+void FakeStudioServer::WaitForRelease(uint64_t round) {
   std::unique_lock<std::mutex> lock(mutex_);
-  wake_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_.load(); });
+  const bool released = wake_.wait_for(lock, std::chrono::duration<double>(kHangSeconds),
+                                       [&] { return stopping_.load() || releases_ != round; });
+  // Released or stopped requests were counted off by whoever woke them.
+  if (!released) --hanging_;
+}
+
+int FakeStudioServer::Hanging() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return hanging_;
+}
+
+void FakeStudioServer::Release() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Counted off here rather than by the woken handlers, so the count is right as soon as this returns.
+    hanging_ = 0;
+    ++releases_;
+  }
+  wake_.notify_all();
 }
 
 void FakeStudioServer::Script(const std::string& method, const std::string& target, Reply reply) {
@@ -293,14 +316,21 @@ void FakeStudioServer::ClearRecord() {
   record_.clear();
 }
 
-Reply FakeStudioServer::Handle(const Request& r) {
+Reply FakeStudioServer::Handle(const Request& r, uint64_t& round) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     record_.push_back(r);
     // A POST matches on its path; a GET on its path with the query as sent.
     std::string key = r.method == "GET" ? r.Target() : r.path;
     auto it = scripts_.find({r.method, key});
-    if (it != scripts_.end()) return it->second;
+    if (it != scripts_.end()) {
+      // Seen and counted as hanging in one step: whoever reads both never sees one without the other.
+      if (it->second.hangs && !stopping_) {
+        ++hanging_;
+        round = releases_;
+      }
+      return it->second;
+    }
   }
   return BuiltIn(r);
 }

@@ -32,12 +32,14 @@ struct Reply {
   int status = 200;
   std::string contentType = "application/json";
   std::string body;
-  double hangSeconds = 0;  // wait this long before answering (a server that hangs)
+  bool hangs = false;  // see Hang()
 
   static Reply Json(std::string body, int status = 200);
   static Reply Text(std::string body, std::string contentType = "text/plain", int status = 200);
   static Reply Status(int status);
-  static Reply Hang(double seconds);
+  // A server that hangs: no answer until Release(), Stop() or FakeStudioServer::kHangSeconds, then
+  // answer (an empty success).
+  static Reply Hang(Reply answer = Json(R"({"status":"success","data":{}})"));
   static Reply Bytes(std::string bytes, std::string contentType);
 };
 
@@ -47,6 +49,10 @@ struct Reply {
 // recorded; scripted replies win over the built-in ones; anything else is a 404.
 class FakeStudioServer {
  public:
+  // Long past any client's time limit a test sets against a hang, yet a client without one (a
+  // fault) gets an answer instead of waiting forever.
+  static constexpr double kHangSeconds = 120;
+
   FakeStudioServer();
   ~FakeStudioServer();
   FakeStudioServer(const FakeStudioServer&) = delete;
@@ -69,13 +75,20 @@ class FakeStudioServer {
   int Hits(const std::string& target) const;
   void ClearRecord();
 
+  // Requests held by a hanging reply now. A client that gave up on one (its time limit, a cancel,
+  // an engine gone) leaves it counted until released or answered.
+  int Hanging() const;
+  // Answers every hanging request now.
+  void Release();
+
   // The built-in reply of a request, before scripts: public so the program and tests can show it.
   Reply BuiltIn(const Request& r) const;
 
  private:
   struct Impl;
-  Reply Handle(const Request& r);
-  void Wait(double seconds);
+  // The reply to r; a hanging one is counted under the release round it must wait for.
+  Reply Handle(const Request& r, uint64_t& round);
+  void WaitForRelease(uint64_t round);
 
   std::unique_ptr<Impl> impl_;
   std::thread thread_;
@@ -84,6 +97,8 @@ class FakeStudioServer {
   std::map<std::pair<std::string, std::string>, Reply> scripts_;
   std::vector<Request> record_;
   std::condition_variable wake_;
+  int hanging_ = 0;
+  uint64_t releases_ = 0;
   std::atomic<bool> stopping_{false};
 };
 

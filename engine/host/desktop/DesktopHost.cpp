@@ -163,7 +163,7 @@ bool ParseSize(std::string_view s, int& w, int& h) {
 
 const char* DesktopUsage() {
   return "usage: playbox [--headless] [--scene NAME] [--frames N] [--screenshot FILE] [--size WxH]\n"
-         "               [--data-dir DIR] [--seed N] [--script FILE] [--settle-net]\n";
+         "               [--data-dir DIR] [--seed N] [--script FILE] [--settle-net] [--check-layout]\n";
 }
 
 bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& error, bool& help) {
@@ -207,6 +207,8 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
       if (!value(o.script)) return false;
     } else if (a == "--settle-net") {
       o.settleNet = true;
+    } else if (a == "--check-layout") {
+      o.checkLayout = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -295,7 +297,7 @@ int RunDesktop(const DesktopOptions& o, const std::function<void(Engine&)>& befo
         if (pump && !pump->Pump()) open = false;
         if (o.settleNet) {
           const auto since = std::chrono::steady_clock::now();
-          while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
+          while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(60)) {
             PollHttp();
             if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
           }

@@ -17,9 +17,10 @@ struct DesktopOptions {
   uint64_t seed = 0;
   bool seedGiven = false;
   std::string script;
-  // Before each frame, the network replies in flight are taken in (for at most 5 s of real time), so a
+  // Before each frame, the network replies in flight are taken in (for at most 60 s of real time: a busy machine must not cut off a good reply), so a
   // scripted run against a local server plays the same whatever the machine's speed.
   bool settleNet = false;
+  bool checkLayout = false;  // walk the scene and print what is broken on its screen (LayoutCheck.h)
 };
 
 // Parses playbox's options; false (with a message) on a bad command line. help is set for --help.

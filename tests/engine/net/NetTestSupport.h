@@ -7,11 +7,13 @@
 #include "engine/host/Harness.h"
 #include "engine/net/NetModule.h"
 #include "engine/net/NetSettings.h"
+#include "tests/support/SettleReplies.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
 
 namespace nettest {
 
-// A harness with the net module and the fake studio server as both servers.
+// A harness with the net module and the fake studio server as both servers. No time limit ends a
+// request unless a test sets a short one against a hanging reply.
 class NetTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,9 +23,9 @@ class NetTest : public ::testing::Test {
     auto& s = engine::NetSettings::Get();
     s.appListServer = server.BaseUrl();
     s.adApiServer = server.BaseUrl();
-    s.connectTimeoutSeconds = 1;
-    s.requestTimeoutSeconds = 0.6;
-    s.blockingTimeoutSeconds = 0.6;
+    s.connectTimeoutSeconds = testsupport::kPatientSeconds;
+    s.requestTimeoutSeconds = testsupport::kPatientSeconds;
+    s.blockingTimeoutSeconds = testsupport::kPatientSeconds;
     ASSERT_TRUE(h->LoadSceneText("S", R"({"objects": []})"));
   }
   void TearDown() override {
@@ -33,7 +35,7 @@ class NetTest : public ::testing::Test {
 
   // Fixed frames, with a little real time between them so transfers progress, until done() or
   // the wall-clock limit. Returns the frames run.
-  int FramesUntil(const std::function<bool()>& done, double wallSeconds = 5) {
+  int FramesUntil(const std::function<bool()>& done, double wallSeconds = testsupport::kSettleSeconds) {
     auto start = std::chrono::steady_clock::now();
     int frames = 0;
     while (!done() && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < wallSeconds) {
@@ -47,9 +49,5 @@ class NetTest : public ::testing::Test {
   fakestudio::FakeStudioServer server;
   std::unique_ptr<engine::Harness> h;
 };
-
-inline double SecondsSince(std::chrono::steady_clock::time_point t) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
 
 }  // namespace nettest

@@ -122,42 +122,43 @@ TEST_F(HttpTest, PathsAreCaseExact) {
   EXPECT_EQ(wrongCase->Error(), "HTTP 404");
 }
 
-// Each failure ends cleanly within the timeout while frames go on.
+// Each failure ends cleanly while frames go on; a hanging server by the request's own time limit.
 TEST_F(HttpTest, FailuresEndCleanlyWithinTheTimeout) {
   std::string refusedUrl = ClosedServerUrl("/port/api/appList?type=1");
   server.Script("GET", "/port/api/appList?type=1", Reply::Status(500));
-  server.Script("GET", "/port/api/appList?type=5", Reply::Hang(10));
+  server.Script("GET", "/port/api/appList?type=5", Reply::Hang());
 
   struct Case {
     const char* name;
     std::string url;
     long status;
+    double limit;  // the request's time limit
   } cases[] = {
-      {"refused", refusedUrl, 0},
-      {"500", server.BaseUrl() + "/port/api/appList?type=1", 500},
-      {"hang", server.BaseUrl() + "/port/api/appList?type=5", 0},
+      {"refused", refusedUrl, 0, testsupport::kPatientSeconds},
+      {"500", server.BaseUrl() + "/port/api/appList?type=1", 500, testsupport::kPatientSeconds},
+      {"hang", server.BaseUrl() + "/port/api/appList?type=5", 0, 0.6},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto start = std::chrono::steady_clock::now();
+    NetSettings::Get().requestTimeoutSeconds = c.limit;
     auto req = Http::Get(c.url);
     int calls = 0;
     req->OnComplete([&](const HttpRequest&) { ++calls; });
-    int frames = FramesUntil([&] { return req->IsDone(); }, 5);
-    double took = SecondsSince(start);
+    // Far past the hang's 0.6 s on a loaded machine, far short of the other cases' patient limit.
+    int frames = FramesUntil([&] { return req->IsDone(); }, 30);
     ASSERT_TRUE(req->IsDone());
     EXPECT_FALSE(req->Succeeded());
     EXPECT_FALSE(req->Error().empty());
     EXPECT_EQ(req->StatusCode(), c.status);
     EXPECT_EQ(calls, 1);
     EXPECT_GT(frames, 0);
-    // The request timeout is 0.6 s; allow generous slack for a loaded machine.
-    EXPECT_LT(took, 3.0);
   }
+  // The hang ended by the client's limit: the server never answered it.
+  EXPECT_EQ(server.Hanging(), 1);
 }
 
 TEST_F(HttpTest, RoutinesAwaitRequestsAndTheOwnerEndsThem) {
-  server.Script("GET", "/port/api/appList?type=5", Reply::Hang(10));
+  server.Script("GET", "/port/api/appList?type=5", Reply::Hang());
   auto* a = SceneObject::Create("A")->AddComponent<Sender>();
   auto* b = SceneObject::Create("B")->AddComponent<Sender>();
   a->StartRoutine(a->Send(server.BaseUrl() + "/port/api/appList?type=1"));
@@ -179,7 +180,7 @@ TEST_F(HttpTest, RoutinesAwaitRequestsAndTheOwnerEndsThem) {
 }
 
 TEST_F(HttpTest, CancelledRequestsNeverCallBack) {
-  server.Script("GET", "/port/api/appList?type=5", Reply::Hang(10));
+  server.Script("GET", "/port/api/appList?type=5", Reply::Hang());
   auto req = Http::Get(server.BaseUrl() + "/port/api/appList?type=5");
   int calls = 0;
   req->OnComplete([&](const HttpRequest&) { ++calls; });
@@ -264,16 +265,21 @@ TEST_F(HttpTest, BlockingGetReturnsTheBodyOrEmptyWithinItsTimeout) {
   Http::GetText(server.BaseUrl() + "/port/api/appList?type=1", {{"Content-Type", "text/html;charset=UTF-8"}});
   EXPECT_EQ(server.RequestsTo("/port/api/appList").back().contentType, "text/html;charset=UTF-8");
 
+  // The blocking limit, not the other requests' one, ends a hanging server.
   std::string refused = ClosedServerUrl("/port/api/appList?type=1");
-  server.Script("GET", "/port/api/appList?type=5", Reply::Hang(10));
+  server.Script("GET", "/port/api/appList?type=5", Reply::Hang());
   server.Script("GET", "/port/api/appList?type=2", Reply::Status(500));
+  NetSettings::Get().blockingTimeoutSeconds = 0.6;
+  NetSettings::Get().requestTimeoutSeconds = 120;
   for (const std::string& url : {refused, server.BaseUrl() + "/port/api/appList?type=5",
                                  server.BaseUrl() + "/port/api/appList?type=2", server.BaseUrl() + "/nothing"}) {
     SCOPED_TRACE(url);
-    auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Http::GetText(url), "");
-    EXPECT_LT(SecondsSince(start), 3.0);
+    // Generous against 0.6 s on a loaded machine, yet far short of the 120 s.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30.0);
   }
+  EXPECT_EQ(server.Hanging(), 1);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(ImageTest, DownloadsThatAreNoUsablePictureFail) {
 }
 
 TEST_F(ImageTest, ADownloadEndsWithItsOwner) {
-  server.Script("GET", "/img/slow.png", Reply::Hang(10));
+  server.Script("GET", "/img/slow.png", Reply::Hang());
   SceneObject* owner = SceneObject::Create("Tile");
   auto req = ImageRequest::Start(server.BaseUrl() + "/img/slow.png", owner);
   int calls = 0;

@@ -76,7 +76,10 @@ TEST(Sprites, LoadFromResourcesWithTheirOwnReadableTextureOrStandInAsLabelledBox
   EXPECT_EQ(missing->Name(), "红气球");
   EXPECT_EQ(missing->GetTexture()->GetPixel32(50, 50), Color32::From(Sprite::PlaceholderColor("红气球")));
   EXPECT_NE(Sprite::PlaceholderColor("红气球"), Sprite::PlaceholderColor("蓝气球"));
-  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+  // A picture that does not ship is an error, once: the placeholder is cached like any sprite.
+  EXPECT_EQ(Assets::Load<Sprite>("Props/红气球"), missing);
+  EXPECT_EQ(h.Logs().Errors(),
+            std::vector<std::string>{"Assets: no image for sprite \"Props/红气球\"; a placeholder stands in"});
   EXPECT_FALSE(Assets::Load<Texture>("Props/红气球"));  // a texture has no stand-in
 }
 

@@ -32,6 +32,11 @@ std::string Show(Color32 c) { return Cat(int(c.r), ",", int(c.g), ",", int(c.b),
 
 Color32 Bytes(Color c) { return Color32::From(c); }
 
+// The error line of a sprite that has no image and is drawn as its placeholder on purpose.
+std::string NoImage(const std::string& path) {
+  return "Assets: no image for sprite \"" + path + "\"; a placeholder stands in";
+}
+
 }  // namespace
 
 TEST(UIDraw, ShowcaseWithGroupsFillsMasksAndChineseTextDrawsAsLaidOut) {
@@ -40,7 +45,8 @@ TEST(UIDraw, ShowcaseWithGroupsFillsMasksAndChineseTextDrawsAsLaidOut) {
   h.Frame();
   std::string out = std::filesystem::temp_directory_path().string() + "/playbox-showcase.png";
   ASSERT_TRUE(h.SaveFrame(out));
-  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  EXPECT_EQ(h.Logs().Errors(), (std::vector<std::string>{NoImage("Sprites/太阳"), NoImage("Sprites/小猫")}))
+      << h.Logs().Dump();
   Texture f(0, 0);
   ASSERT_TRUE(h.ReadFrame(f));
   ASSERT_EQ(f.Width(), 1334);
@@ -84,7 +90,7 @@ TEST(UIDraw, CanvasesAndWorldSpritesShareOneSortingOrder) {
   h.Find("Canvas")->GetComponent<Canvas>()->sortingOrder = -10;
   ASSERT_TRUE(h.ReadFrame(f));
   EXPECT_TRUE(Near(f.GetPixel32(667 + 30, 375 + 30), block));
-  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  EXPECT_EQ(h.Logs().Errors(), std::vector<std::string>{NoImage("Missing/块")}) << h.Logs().Dump();
 }
 
 TEST(UIDraw, ANestedCanvasThatOverridesSortingLiftsItsSubtreeUntilItGoes) {

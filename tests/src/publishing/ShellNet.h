@@ -14,6 +14,7 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetSettings.h"
+#include "tests/support/SettleReplies.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
 
 namespace shellnet {
@@ -57,12 +58,15 @@ inline std::string CanvasesScene(const std::string& managerFields, const std::st
 
 inline constexpr const char* kPanel = "Canvas_Start_Honor_overseas/DHInterAD";
 
+// Every frame starts with the fake server's replies in (hanging ones stay in flight), and no time
+// limit ends a request unless a test sets a short one against a hanging reply.
 class ShellNetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.Start());
     h = std::make_unique<engine::PlayHarness>();
     PointAtServer();
+    testsupport::SettleBeforeEachFrame(*h, server);
   }
   void TearDown() override {
     h.reset();
@@ -73,14 +77,16 @@ class ShellNetTest : public ::testing::Test {
     auto& s = engine::NetSettings::Get();
     s.appListServer = server.BaseUrl();
     s.adApiServer = server.BaseUrl();
-    s.connectTimeoutSeconds = 1;
-    s.requestTimeoutSeconds = 1.5;
+    s.connectTimeoutSeconds = testsupport::kPatientSeconds;
+    s.requestTimeoutSeconds = testsupport::kPatientSeconds;
     auto& p = engine::DesktopPlugin::Get().settings;
     p.storeParameters = "C7|com.playbox.game";
     p.country = "US";
   }
-  // Frames with a little real time between them, until done() or the wall-clock limit.
-  bool Until(const std::function<bool()>& done, double wallSeconds = 5) {
+  // Frames with a little real time between them, until done() or the wall-clock limit. Replies are
+  // in before each frame anyway; the real time is for what comes on the wall clock (a time limit
+  // passing, a hanging request reaching the server).
+  bool Until(const std::function<bool()>& done, double wallSeconds = testsupport::kSettleSeconds) {
     auto start = std::chrono::steady_clock::now();
     while (!done()) {
       if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > wallSeconds) return false;
@@ -90,7 +96,7 @@ class ShellNetTest : public ::testing::Test {
     return true;
   }
   // Frames until nothing is in flight.
-  bool Settle(double wallSeconds = 5) {
+  bool Settle(double wallSeconds = testsupport::kSettleSeconds) {
     h->Frames(2);
     return Until([] { return engine::Http::PendingCount() == 0; }, wallSeconds);
   }

@@ -65,8 +65,7 @@ TEST_F(PictureCache, SecondRequestReadsTheFile) {
 
 // Every failure calls back once with no texture and stores nothing; refused addresses are never asked for.
 TEST_F(PictureCache, FailuresCallBackOnceWithNothingStored) {
-  engine::NetSettings::Get().requestTimeoutSeconds = 0.4;
-  server.Script("GET", "/img/hang.png", Reply::Hang(5));
+  server.Script("GET", "/img/hang.png", Reply::Hang());
   const std::string base = server.BaseUrl();
   const std::vector<std::pair<const char*, std::string>> rows = {
       {"empty address", ""},
@@ -82,8 +81,10 @@ TEST_F(PictureCache, FailuresCallBackOnceWithNothingStored) {
   for (auto& [name, url] : rows) {
     SCOPED_TRACE(name);
     server.ClearRecord();
+    // Only the hanging server's request ends by a time limit; every other failure is the reply's own.
+    engine::NetSettings::Get().requestTimeoutSeconds = std::string(name) == "a hanging server" ? 0.4 : testsupport::kPatientSeconds;
     auto got = Load(url);
-    ASSERT_TRUE(Until([&] { return got->calls > 0; }, 3));
+    ASSERT_TRUE(Until([&] { return got->calls > 0; }));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(got->calls, 1);
     EXPECT_FALSE(got->texture);

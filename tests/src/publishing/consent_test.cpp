@@ -261,12 +261,13 @@ TEST(PrivacyTextCleaning, Table) {
   EXPECT_EQ(PrivacyText::CleanOverseas(big), "<tail");
 }
 
-// Both texts against a hanging server, then a refused one: frames go on, the failure line comes
-// after the time limit, the waiting image stays.
+// Both texts against a hanging server, then a refused one: frames go on while the server holds the
+// request, the failure line comes after the time limit, the waiting image stays.
 TEST_F(Consent, TextsWaitForNothing) {
-  engine::NetSettings::Get().requestTimeoutSeconds = 0.4;
-  server.Script("GET", "/port/api/protocal?p_type=1", fakestudio::Reply::Hang(5));
-  server.Script("POST", "/v1/api/protocolTavelock", fakestudio::Reply::Hang(5));
+  auto& net = engine::NetSettings::Get();
+  // Released, they fail: the waiting image stays for the next opening.
+  server.Script("GET", "/port/api/protocal?p_type=1", fakestudio::Reply::Hang(fakestudio::Reply::Status(500)));
+  server.Script("POST", "/v1/api/protocolTavelock", fakestudio::Reply::Hang(fakestudio::Reply::Status(500)));
   KeyValueStore::SetInt("Privacy consent", 1);
   Start("Google");
   h->Seconds(2.5);
@@ -274,26 +275,41 @@ TEST_F(Consent, TextsWaitForNothing) {
   auto* guoNei = YinSiZhengCe_GuoNeiView::Instance();
   for (bool refused : {false, true}) {
     if (refused) {
-      engine::NetSettings::Get().appListServer = "http://127.0.0.1:9";
-      engine::NetSettings::Get().adApiServer = "http://127.0.0.1:9";
+      net.appListServer = "http://127.0.0.1:9";
+      net.adApiServer = "http://127.0.0.1:9";
     }
     for (const char* which : {"domestic", "overseas"}) {
       SCOPED_TRACE(std::string(which) + (refused ? " refused" : " hanging"));
-      h->Logs().Clear();
-      if (std::string(which) == "domestic") guoNei->Show();
-      else ASSERT_TRUE(h->Tap("Canvas/Detail/group_1_Fade/PrivacyTextBtn"));
+      const std::string wait = std::string(which) == "domestic" ? "PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Wait"
+                                                                : "PrivacyCanvas/YinSiZhengCeView/Dim/Panel/Wait";
+      auto open = [&] {
+        h->Logs().Clear();
+        if (std::string(which) == "domestic") guoNei->Show();
+        else ASSERT_TRUE(h->Tap("Canvas/Detail/group_1_Fade/PrivacyTextBtn"));
+      };
+      auto close = [&] {
+        server.Release();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(h->Tap(std::string(wait).replace(wait.size() - 4, 4, "Close")));
+        h->Seconds(1);
+      };
       if (!refused) {
+        // No time limit to end it: ten frames once the server holds the request, with it still held.
+        net.requestTimeoutSeconds = testsupport::kPatientSeconds;
+        open();
+        ASSERT_TRUE(Until([&] { return server.Hanging() == 1; }));
         h->Frames(10);
         EXPECT_GE(engine::Http::PendingCount(), 1u);
         EXPECT_EQ(h->Logs().Count("获取数据失败"), 0);
+        EXPECT_TRUE(Shown(wait.c_str()));
+        close();
       }
-      ASSERT_TRUE(Until([&] { return h->Logs().Count("获取数据失败") == 1; }, 4));
-      const char* wait = std::string(which) == "domestic" ? "PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Wait"
-                                                          : "PrivacyCanvas/YinSiZhengCeView/Dim/Panel/Wait";
-      EXPECT_TRUE(Shown(wait));
-      ASSERT_TRUE(Settle());
-      ASSERT_TRUE(h->Tap(std::string(wait).replace(std::string(wait).size() - 4, 4, "Close")));
-      h->Seconds(1);
+      net.requestTimeoutSeconds = 0.4;
+      open();
+      ASSERT_TRUE(Until([&] { return h->Logs().Count("获取数据失败") == 1; }));
+      EXPECT_EQ(server.Hanging(), refused ? 0 : 1);  // the client's own limit ended it
+      EXPECT_TRUE(Shown(wait.c_str()));
+      close();
     }
   }
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -110,20 +108,23 @@ TEST_F(ShellButtons, DomesticExitDialog) {
   }
 }
 
-// A hung server never holds the frame: the dialog is up at once and the run goes on.
+// A hung server never holds the frame: the dialog is up at once and frames go on while the server
+// holds the list; a frame that waited for it would find it ended.
 TEST_F(ShellButtons, HungServerDoesNotHoldTheDialog) {
   Start(R"({"aDType": "Honor"})");
-  server.Script("GET", "/port/api/appList?type=1", Reply::Hang(3));
+  server.Script("GET", "/port/api/appList?type=1", Reply::Hang());
   auto* d = GameOverWithRecommendedGame::Instance();
   ASSERT_TRUE(d);
-  const auto before = std::chrono::steady_clock::now();
   ShellPeers::ShowRecommendedGames();
+  EXPECT_TRUE(d->isShowing());
+  ASSERT_TRUE(Until([&] { return server.Hanging() == 1; }));
   h->Frames(3);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count(), 1.0);
+  EXPECT_EQ(engine::Http::PendingCount(), 1u);  // still held, and the frames went on
   EXPECT_TRUE(d->isShowing());
   EXPECT_FALSE(Canvas_Start_Honor::Instance()->IsCanShowBanner());
   d->Hide();
   h->Seconds(1);
+  server.Release();
   EXPECT_TRUE(Settle());
 }
 
@@ -279,7 +280,7 @@ TEST_F(ShellButtons, AnimatedButtonWobblesInTurn) {
   std::vector<int> order;
   for (int s = 0; s < 4; ++s) {
     const int before = anim->RotateAnimIndex;
-    ASSERT_TRUE(Until([&] { return anim->RotateAnimIndex != before; }, 2));
+    ASSERT_TRUE(h->FramesUntil([&] { return anim->RotateAnimIndex != before; }, 2));
     order.push_back(before);
   }
   EXPECT_EQ(order, (std::vector<int>{order[0], (order[0] + 1) % 3, (order[0] + 2) % 3, order[0]}));

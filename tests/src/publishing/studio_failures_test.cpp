@@ -162,18 +162,17 @@ TEST_F(StudioFailures, AdvertStatusTable) {
   }
 }
 
-// A server that hangs, then one that refuses: frames go on while the request is pending, the
-// failure line comes once the request's time limit has passed, and what was shown stays.
+// A server that hangs, then one that refuses: frames go on while the server holds the request,
+// the failure line comes once the request's time limit has passed, and what was shown stays.
 TEST_F(StudioFailures, NothingWaitsForever) {
   auto* c = OverseasWithApps();
   ASSERT_TRUE(c);
   auto* ad = DHInterAD::Instance();
   ASSERT_TRUE(ad);
   auto& net = engine::NetSettings::Get();
-  net.requestTimeoutSeconds = 0.4;
   const std::string base = server.BaseUrl();
   fakestudio::Advert hangingPicture{base + "/img/hang.png", base + "/img/hang.png", "com.studio.x", "1", "9"};
-  server.Script("GET", "/img/hang.png", Reply::Hang(5));
+  server.Script("GET", "/img/hang.png", Reply::Hang());
 
   struct Fetch {
     const char* name;
@@ -186,29 +185,41 @@ TEST_F(StudioFailures, NothingWaitsForever) {
       {"picture",
        [&] { ad->ShowItem(fakestudio::AdvertBody("200", hangingPicture)); }, "Dunhollow插页: picture failed"},
   };
+  server.Script("POST", "/v1/api/appList", Reply::Hang());
+  server.Script("POST", "/v1/api/advert", Reply::Hang());
   for (bool refused : {false, true}) {
-    server.Script("POST", "/v1/api/appList", Reply::Hang(5));
-    server.Script("POST", "/v1/api/advert", Reply::Hang(5));
     if (refused) {
       net.adApiServer = "http://127.0.0.1:9";
       hangingPicture.landscape = hangingPicture.portrait = "http://127.0.0.1:9/img/x.png";
     }
     for (const Fetch& f : fetches) {
       SCOPED_TRACE(std::string(f.name) + (refused ? " refused" : " hanging"));
-      ASSERT_TRUE(Settle());
-      h->Logs().Clear();
-      const auto t0 = std::chrono::steady_clock::now();
-      f.start();
-      const uint64_t frame0 = engine::Clock::FrameCount();
       if (!refused) {
+        // No time limit to end it: ten frames once the server holds the request, with it still held.
+        net.requestTimeoutSeconds = testsupport::kPatientSeconds;
+        ASSERT_TRUE(Settle());
+        h->Logs().Clear();
+        f.start();
+        ASSERT_TRUE(Until([&] { return server.Hanging() >= 1; }));
+        const uint64_t frame0 = engine::Clock::FrameCount();
         h->Frames(10);
         EXPECT_EQ(engine::Clock::FrameCount(), frame0 + 10);  // the frame loop goes on
         EXPECT_GE(engine::Http::PendingCount(), 1u);
         EXPECT_EQ(h->Logs().Count(f.line), 0);
+        server.Release();
       }
-      ASSERT_TRUE(Until([&] { return h->Logs().Count(f.line) == 1; }, 4));
+      net.requestTimeoutSeconds = 0.4;
+      ASSERT_TRUE(Settle());
+      h->Logs().Clear();
+      const auto t0 = std::chrono::steady_clock::now();
+      f.start();
+      ASSERT_TRUE(Until([&] { return h->Logs().Count(f.line) == 1; }));
       if (!refused) {
+        // The client's own limit ended it: not before it (a busy machine only makes this longer),
+        // and with the server still holding the request.
         EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0.35);
+        EXPECT_GE(server.Hanging(), 1);
+        server.Release();
       }
       EXPECT_EQ(c->appInfos.size(), 3u);
       EXPECT_FALSE(ad->isStandby);
@@ -221,23 +232,31 @@ TEST_F(StudioFailures, DomesticListsWaitForNothing) {
   auto* c = DomesticWithApps();
   ASSERT_TRUE(c);
   auto& net = engine::NetSettings::Get();
-  // Long enough that ten frames on a loaded machine end well before it.
-  net.requestTimeoutSeconds = 2;
-  server.Script("GET", "/port/api/appList?type=2", Reply::Hang(5));
+  server.Script("GET", "/port/api/appList?type=2", Reply::Hang());
   const auto top = c->topAppDataList;
   for (bool refused : {false, true}) {
     SCOPED_TRACE(refused ? "refused" : "hanging");
-    if (refused) net.appListServer = "http://127.0.0.1:9";
-    h->Logs().Clear();
-    c->SetAppList("");
-    if (!refused) {
+    if (refused) {
+      net.appListServer = "http://127.0.0.1:9";
+    } else {
+      net.requestTimeoutSeconds = testsupport::kPatientSeconds;
+      h->Logs().Clear();
+      c->SetAppList("");
+      ASSERT_TRUE(Until([&] { return server.Hanging() == 1; }));
       const uint64_t frame0 = engine::Clock::FrameCount();
       h->Frames(10);
       EXPECT_EQ(engine::Clock::FrameCount(), frame0 + 10);
       EXPECT_EQ(engine::Http::PendingCount(), 1u);
       EXPECT_EQ(h->Logs().Count("获取数据Error"), 0);
+      server.Release();
+      ASSERT_TRUE(Settle());
+      net.requestTimeoutSeconds = 0.4;
     }
-    ASSERT_TRUE(Until([&] { return h->Logs().Count("获取数据Error") == 1; }, 6));
+    h->Logs().Clear();
+    c->SetAppList("");
+    ASSERT_TRUE(Until([&] { return h->Logs().Count("获取数据Error") == 1; }));
+    EXPECT_EQ(server.Hanging(), refused ? 0 : 1);  // the client's own limit ended it
     EXPECT_EQ(c->topAppDataList, top);
+    server.Release();
   }
 }

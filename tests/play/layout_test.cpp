@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/device/DesktopPlugin.h"
+#include "engine/host/desktop/LayoutCheck.h"
+#include "engine/object/Find.h"
+#include "engine/scene/SceneCheck.h"
+#include "tests/play/PlaySupport.h"
+
+// What a child finds broken on the screen, over every scene of the build list at the three screens the
+// adaptation serves: things to press that a tap at their centre does not reach, that lie off the
+// screen or under the banner, texts past their box or the screen or over another text, placeholder
+// pictures (engine/host/desktop/LayoutCheck.h). Each scene arrives as a child meets it (the first
+// scene, then the loader) and is checked on arrival and after stretches of seeded random play;
+//   build/app/playbox --check-layout --scene NAME --size WxH
+// prints the same findings for one scene, with frames of the moments that found them.
+namespace {
+
+using namespace play;
+
+struct ScreenSize {
+  int width, height;
+};
+constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
+
+// Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
+// begins; "*" as scene or size stands for any.
+struct AllowedFinding {
+  const char* scene;
+  const char* size;
+  const char* path;
+  const char* kind;
+  const char* reason;
+};
+const std::vector<AllowedFinding> kAllowed = {
+    {"Start", "*", "PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Scroll", "covered",
+     "without a reply from the server the privacy text stays empty, its waiting picture over it"},
+    {"厨房", "*", "Canvas/Stars/Star*", "off-screen", "the stars of a serving wait above the screen until they drop in"},
+    {"LV3", "*", "Canvas/factoryArea/*", "covered",
+     "a tap on the palette sets every piece at the middle of the ground, where they lie on one another and under the "
+     "piece in hand"},
+    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-over-text",
+     "the letter bubbles set out from random places at random speeds and float over one another"},
+};
+
+// Real findings not mended yet, grouped by scene. Each mend removes its lines: the test fails on a
+// finding that is in neither table, and on a line here that no longer occurs.
+struct PendingFinding {
+  const char* scene;
+  const char* size;
+  const char* path;
+  const char* kind;
+};
+const std::vector<PendingFinding> kPending = {
+    // Level1
+    {"Level1", "1024x768", "Canvas/Room/Apple", "off-screen"},  // centre at (-20, 276), after play 2
+    // Level2
+    // over Canvas/ShellPack/MissRewardView/Text, after play 2
+    {"Level2", "1334x750", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
+    // over Canvas/ShellPack/MissRewardView/Text, after play 2
+    {"Level2", "2340x1080", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
+    {"Level2", "1024x768", "Canvas/Ball", "off-screen"},  // centre at (-20, 276), after play 2
+    // over Canvas/ShellPack/MissRewardView/Text, after play 2
+    {"Level2", "1024x768", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
+    {"Level2", "1024x768", "Canvas/TopBar/Board/Tens/Strip/0", "text-over-text"},  // over Canvas/Title, after play 3
+    {"Level2", "1024x768", "Canvas/TopBar/Board/Units/Strip/0", "text-over-text"},  // over Canvas/Title, after play 3
+    {"Level2", "1024x768", "Canvas/TopBar/Coins/Count", "text-over-text"},  // over Canvas/Title, after play 3
+    // Picnic
+    {"Picnic", "1024x768", "Canvas/Room/Apple", "off-screen"},  // centre at (-20, 589), on arrival
+    {"Picnic", "1024x768", "Canvas/Room/Spoon", "off-screen"},  // centre at (1085, 241), on arrival
+    {"Picnic", "1024x768", "Canvas/Room/Napkin", "off-screen"},  // centre at (1065, 486), on arrival
+    {"Picnic", "1024x768", "Canvas/Room/Bubble1", "off-screen"},  // centre at (1126, 691), on arrival
+    {"Picnic", "1024x768", "Canvas/Room/Bubble2", "off-screen"},  // centre at (-123, 712), on arrival
+    {"Picnic", "1024x768", "Canvas/Room/Apple", "under-banner"},  // carried up under the banner (after play 1)
+    {"Picnic", "1024x768", "Canvas/Room/Grape", "off-screen"},  // centre at (-20, 425) (after play 2)
+    {"Picnic", "1334x750", "Canvas/Room/Carrot", "covered"},  // the spoon's icon laid over it (after play 5)
+    // Baking
+    // centre 126 px up, the banner 150 px high, after play 2
+    {"Baking", "1334x750", "Canvas/BerryHand", "under-banner"},
+    {"Baking", "1024x768", "Canvas/Oven/Knob", "off-screen"},  // centre at (1034, 471), on arrival
+    {"Baking", "1024x768", "Canvas/BerryHand", "off-screen"},  // centre at (-102, 453), on arrival
+    // Workshop
+    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView", "off-screen"},  // centre at (-61, 510), on arrival
+    // centre at (-61, 633), on arrival
+    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel0", "off-screen"},
+    // centre at (-61, 510), on arrival
+    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel1", "off-screen"},
+    // centre at (-61, 387), on arrival
+    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel2", "off-screen"},
+    {"Workshop", "1024x768", "Canvas/StickerTable/Right", "off-screen"},  // centre at (1167, 227), on arrival
+    // DressUp
+    {"DressUp", "1024x768", "Canvas/DressUp/Tool_Hair", "off-screen"},  // centre at (-61, 507), on arrival
+    {"DressUp", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1142, 676), on arrival
+    // letters 127 px past the edge, on arrival
+    {"DressUp", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
+    {"DressUp", "1024x768", "Canvas/DressUp/ListHide", "off-screen"},  // centre at (1085, 230), on arrival
+    // letters 69 px past the edge, on arrival
+    {"DressUp", "1024x768", "Canvas/DressUp/ListHide/Label", "text-past-screen"},
+    {"DressUp", "1024x768", "Canvas/WardrobeDoor", "off-screen"},  // centre at (-92, 87), on arrival
+    // letters 122 px past the edge, on arrival
+    {"DressUp", "1024x768", "Canvas/WardrobeDoor/Label", "text-past-screen"},
+    {"DressUp", "1024x768", "Canvas/DressUp/ShowClass", "off-screen"},  // centre at (1085, 691), after play 1
+    // letters 69 px past the edge, after play 1
+    {"DressUp", "1024x768", "Canvas/DressUp/ShowClass/Label", "text-past-screen"},
+    // 卧室
+    {"卧室", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
+    // 花园
+    {"花园", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
+    // letters 98 px past the edge, after play 1
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/H", "text-past-screen"},
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyA", "off-screen"},  // centre at (-78, 164), after play 1
+    // letters 90 px past the edge, after play 1
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyA/Letter", "text-past-screen"},
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyM", "off-screen"},  // centre at (1102, 164), after play 1
+    // letters 92 px past the edge, after play 1
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyM/Letter", "text-past-screen"},
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyN", "off-screen"},  // centre at (-78, 70), after play 1
+    // letters 90 px past the edge, after play 1
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyN/Letter", "text-past-screen"},
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyZ", "off-screen"},  // centre at (1102, 70), after play 1
+    // letters 87 px past the edge, after play 1
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyZ/Letter", "text-past-screen"},
+    // letters 194 px past the edge, after play 2
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/U", "text-past-screen"},
+    // letters 49 px past the edge, after play 3
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Q", "text-past-screen"},
+    // letters 12 px past the edge, after play 4
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/T", "text-past-screen"},
+    // letters 7 px past the edge, after play 4
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/M", "text-past-screen"},
+    // letters 228 px past the edge, after play 4
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-past-screen"},
+    // letters 140 px past the edge, after play 5
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/C", "text-past-screen"},
+    // letters 111 px past the edge, after play 5
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Z", "text-past-screen"},
+    // letters 140 px past the edge, after play 6
+    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/R", "text-past-screen"},
+    // 浴室
+    {"浴室", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
+    {"浴室", "1024x768", "Canvas/Tools/Shower/Icon", "off-screen"},  // centre at (1055, 609), after play 3
+    // HulaHoop
+    {"HulaHoop", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 707), on arrival
+    // Wiring
+    {"Wiring", "1024x768", "Canvas/Screwdriver", "off-screen"},  // centre at (-20, 264), on arrival
+    // letters 43 px past the edge, on arrival
+    {"Wiring", "1024x768", "Canvas/Screwdriver/Icon/Label", "text-past-screen"},
+    // Repairs
+    {"Repairs", "1024x768", "Canvas/Wrench", "off-screen"},  // centre at (-41, 264), on arrival
+    {"Repairs", "1024x768", "Canvas/Wrench/Icon/Label", "text-past-screen"},  // letters 62 px past the edge, on arrival
+    // Wardrobe
+    {"Wardrobe", "1024x768", "Canvas/Menu/Cat_Hats", "off-screen"},  // centre at (-72, 691), on arrival
+    // letters 99 px past the edge, on arrival
+    {"Wardrobe", "1024x768", "Canvas/Menu/Cat_Hats/Label", "text-past-screen"},
+    {"Wardrobe", "1024x768", "Canvas/DollDoor", "off-screen"},  // centre at (-92, 87), on arrival
+    {"Wardrobe", "1024x768", "Canvas/DollDoor/Label", "text-past-screen"},  // letters 122 px past the edge, on arrival
+    // centre at (-67, 558), after play 3
+    {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Dress1", "off-screen"},
+    // centre at (-67, 440), after play 3
+    {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Dress3", "off-screen"},
+    // centre at (-67, 323), after play 3
+    {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Pants1", "off-screen"},
+    // 厨房
+    {"厨房", "1024x768", "Canvas/Broom", "off-screen"},  // centre at (1085, 323), on arrival
+    {"厨房", "1024x768", "Canvas/Spoon", "off-screen"},  // centre at (-61, 148), on arrival
+    {"厨房", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
+    // LV1
+    {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi1", "off-screen"},  // centre at (1070, 579), after play 1
+    {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi3", "off-screen"},  // centre at (1070, 425), after play 1
+    {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi5", "off-screen"},  // centre at (1070, 271), after play 1
+    // 练歌
+    {"练歌", "1024x768", "Canvas/NextBtn", "off-screen"},  // centre at (1101, 87), on arrival
+    {"练歌", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
+    // 练歌2
+    {"练歌2", "1024x768", "Canvas/NextBtn", "off-screen"},  // centre at (1101, 87), on arrival
+    {"练歌2", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
+    // 照相
+    {"照相", "1024x768", "Canvas/DressUp/Tool_Hair", "off-screen"},  // centre at (-61, 507), on arrival
+    {"照相", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1142, 676), on arrival
+    // letters 127 px past the edge, on arrival
+    {"照相", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
+    {"照相", "1024x768", "Canvas/DressUp/ListHide", "off-screen"},  // centre at (1085, 230), on arrival
+    {"照相", "1024x768", "Canvas/DressUp/ListHide/Label", "text-past-screen"},  // letters 69 px past the edge, on arrival
+    {"照相", "1024x768", "Canvas/NextBtn", "off-screen"},  // centre at (1101, 87), on arrival
+    {"照相", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
+    // centre at (-61, 323), after play 1
+    {"照相", "1024x768", "Canvas/DressUp/Tools/Tool_Hair_Brush/Brush", "off-screen"},
+    {"照相", "1024x768", "Canvas/DressUp/ShowClass", "off-screen"},  // centre at (1085, 691), after play 1
+    // letters 69 px past the edge, after play 1
+    {"照相", "1024x768", "Canvas/DressUp/ShowClass/Label", "text-past-screen"},
+    // 换装
+    {"换装", "1024x768", "Canvas/FinBtn", "off-screen"},  // centre at (1101, 87), on arrival
+    {"换装", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
+    {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Hats/Hat1", "off-screen"},  // centre at (-26, 486), after play 1
+    {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Hats/Bow", "off-screen"},  // centre at (-26, 364), after play 1
+    {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Collars/Collar1", "off-screen"},  // centre at (-26, 486), after play 2
+    // DressUpGrid
+    {"DressUpGrid", "1024x768", "Canvas/Class1Grid", "off-screen"},  // centre at (-61, 364), on arrival
+    // centre at (-68, 590), on arrival
+    {"DressUpGrid", "1024x768", "Canvas/Class1Grid/Viewport/Content/Line/Class1Cell(Clone)", "off-screen"},
+    // centre at (1035, 595), on arrival
+    {"DressUpGrid", "1024x768", "Canvas/Class2Grid/Viewport/Content/Line/Class2Cell(Clone)", "off-screen"},
+    // LV2
+    {"LV2", "1024x768", "Canvas/Tools/xifashui_slot/xifashui", "off-screen"},  // centre at (-41, 579), on arrival
+    // letters 74 px past the edge, on arrival
+    {"LV2", "1024x768", "Canvas/Tools/xifashui_slot/xifashui/Label", "text-past-screen"},
+    {"LV2", "1024x768", "Canvas/Tools/hufasu_slot/hufasu", "off-screen"},  // centre at (-41, 440), on arrival
+    // letters 75 px past the edge, on arrival
+    {"LV2", "1024x768", "Canvas/Tools/hufasu_slot/hufasu/Label", "text-past-screen"},
+    {"LV2", "1024x768", "Canvas/Tools/maojin_slot/maojin", "off-screen"},  // centre at (-41, 302), on arrival
+    // letters 62 px past the edge, on arrival
+    {"LV2", "1024x768", "Canvas/Tools/maojin_slot/maojin/Label", "text-past-screen"},
+    {"LV2", "1024x768", "Canvas/Tools/guahugao_slot/guahugao", "off-screen"},  // centre at (1065, 579), on arrival
+    // letters 74 px past the edge, on arrival
+    {"LV2", "1024x768", "Canvas/Tools/guahugao_slot/guahugao/Label", "text-past-screen"},
+    {"LV2", "1024x768", "Canvas/Tools/fencizhen_slot/fencizhen", "off-screen"},  // centre at (1065, 440), on arrival
+    // letters 74 px past the edge, on arrival
+    {"LV2", "1024x768", "Canvas/Tools/fencizhen_slot/fencizhen/Label", "text-past-screen"},
+    // centre at (1065, 302), on arrival
+    {"LV2", "1024x768", "Canvas/Tools/zhenglianqi_slot/zhenglianqi", "off-screen"},
+    // letters 74 px past the edge, on arrival
+    {"LV2", "1024x768", "Canvas/Tools/zhenglianqi_slot/zhenglianqi/Label", "text-past-screen"},
+    // LV3
+    {"LV3", "1024x768", "Canvas/classBtn/Scroll View", "off-screen"},  // centre at (1085, 343), on arrival
+    // centre at (1085, 553), on arrival
+    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/qiang", "off-screen"},
+    // letters 72 px past the edge, on arrival
+    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/qiang/Label", "text-past-screen"},
+    // centre at (1085, 399), on arrival
+    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/wuding", "off-screen"},
+    // letters 83 px past the edge, on arrival
+    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/wuding/Label", "text-past-screen"},
+    // centre at (1085, 246), on arrival
+    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/men", "off-screen"},
+    // letters 71 px past the edge, on arrival
+    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/men/Label", "text-past-screen"},
+    // centre at (1085, 92), on arrival
+    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/chuang", "off-screen"},
+    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Scrollbar", "off-screen"},  // centre at (1177, 343), on arrival
+    // LV4
+    {"LV4", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1050, 614), on arrival
+    // letters 34 px past the edge, on arrival
+    {"LV4", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
+    // LV7
+    {"LV7", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1050, 614), on arrival
+    // letters 34 px past the edge, on arrival
+    {"LV7", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
+    // LV8
+    // a tap at its centre reaches Canvas/ButtonPackage/Setting, on arrival
+    {"LV8", "1024x768", "Canvas/ChaHui/Class1View/Class_Flower", "covered"},
+};
+
+bool Matches(const char* pattern, const std::string& value) {
+  const std::string p = pattern;
+  if (p == "*") return true;
+  if (!p.empty() && p.back() == '*') return value.compare(0, p.size() - 1, p, 0, p.size() - 1) == 0;
+  return p == value;
+}
+
+std::string SizeName(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+bool IsAllowed(const std::string& scene, const std::string& size, const LayoutFinding& f) {
+  return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const AllowedFinding& a) {
+    return Matches(a.scene, scene) && Matches(a.size, size) && Matches(a.path, f.path) && f.kind == a.kind;
+  });
+}
+
+bool IsPending(const PendingFinding& p, const std::string& scene, const std::string& size, const LayoutFinding& f) {
+  return p.scene == scene && p.size == size && p.path == f.path && p.kind == f.kind;
+}
+
+// As a child meets a scene: the first scene of the build list, then the game's loader to it.
+bool ArriveByLoader(PlayHarness& h, const std::string& scene) {
+  if (!Scenes::LoadBuildList() || Scenes::BuildList().empty()) return false;
+  const std::string first = Scenes::BuildList().front();
+  if (!h.LoadScene(first)) return false;
+  if (scene == first) return true;
+  h.Seconds(0.5);
+  MySceneLoader::LoadScene(scene);
+  return FramesUntil(h, [&] { return !Loading() && Scenes::ActiveSceneName() == scene; }, 30);
+}
+
+struct Case {
+  std::string scene;
+  ScreenSize screen;
+};
+
+std::vector<Case> Cases() {
+  nlohmann::json j = nlohmann::json::parse(ReadText(std::string(PLAYBOX_SOURCE_DIR) + "/assets/scenes/build_list.json"),
+                                           nullptr, false);
+  std::vector<Case> out;
+  for (ScreenSize s : kScreens)
+    if (j.is_object() && j["scenes"].is_array())
+      for (auto& name : j["scenes"])
+        if (name.is_string()) out.push_back({name.get<std::string>(), s});
+  return out;
+}
+
+// Test names are ASCII: other bytes of a scene name (the pet rooms are Chinese) go as hex.
+std::string CaseName(const Case& c) {
+  std::string out;
+  for (unsigned char ch : c.scene) {
+    if (std::isalnum(ch)) {
+      out += static_cast<char>(ch);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%02X", ch);
+      out += hex;
+    }
+  }
+  return out + "_" + SizeName(c.screen);
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " at " << SizeName(c.screen); }
+
+class LayoutTest : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(LayoutTest, EveryButtonAnswersAndNoWordOrPictureIsBroken) {
+  const Case& c = GetParam();
+  const std::string size = SizeName(c.screen);
+  LayoutWalk walk;
+  walk.seed = LayoutSeedOf(c.scene);
+  HarnessOptions options;
+  options.seed = walk.seed;
+  options.screenWidth = c.screen.width;
+  options.screenHeight = c.screen.height;
+  PlayHarness h(options);
+  std::vector<LayoutFinding> found;
+  std::string error;
+  ASSERT_TRUE(WalkLayout(h, c.scene, ArriveByLoader, walk, found, error)) << error;
+
+  std::string unexpected, vanished;
+  for (const LayoutFinding& f : found) {
+    const bool pending = std::any_of(kPending.begin(), kPending.end(),
+                                     [&](const PendingFinding& p) { return IsPending(p, c.scene, size, f); });
+    if (!pending && !IsAllowed(c.scene, size, f))
+      unexpected += "    {" + Quoted(c.scene) + ", " + Quoted(size) + ", " + Quoted(f.path) + ", " + Quoted(f.kind) +
+                    "},  // " + f.detail + "\n";
+  }
+  for (const PendingFinding& p : kPending) {
+    if (p.scene != c.scene || p.size != size) continue;
+    if (std::none_of(found.begin(), found.end(),
+                     [&](const LayoutFinding& f) { return IsPending(p, c.scene, size, f); }))
+      vanished +=
+          "    {" + Quoted(p.scene) + ", " + Quoted(p.size) + ", " + Quoted(p.path) + ", " + Quoted(p.kind) + "},\n";
+  }
+  EXPECT_TRUE(unexpected.empty()) << "findings in neither table (mend them, or allow them with a reason):\n"
+                                  << unexpected;
+  EXPECT_TRUE(vanished.empty()) << "pending findings that no longer occur (remove them from kPending):\n" << vanished;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildList, LayoutTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& p) { return CaseName(p.param); });
+
+namespace {
+
+std::string Shown(const std::vector<LayoutFinding>& found) {
+  std::string out;
+  for (const LayoutFinding& f : found) out += FormatFinding(f) + "\n";
+  return out;
+}
+
+// The kinds found, by the object's name.
+std::vector<std::string> KindsByName(const std::vector<LayoutFinding>& found) {
+  std::vector<std::string> out;
+  for (const LayoutFinding& f : found) out.push_back(f.path.substr(f.path.find_last_of('/') + 1) + " " + f.kind);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+// Each check on a small scene that holds one of each fault, and what must not count: a button whose
+// own label takes the tap, a list item scrolled out of its view, what lies under a dialog's dim or a
+// catcher of taps over the whole screen.
+TEST(LayoutCatches, EachFaultOfASmallScene) {
+  HarnessOptions options;
+  options.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/layout/assets";
+  PlayHarness h(options);
+  ASSERT_TRUE(h.LoadScene("Faults"));
+  h.Frames(2);
+  const std::vector<std::string> plain = {"Edge text-past-screen",    "Long text-past-box", "Missing placeholder",
+                                          "OffScreen off-screen",     "Piled piled",        "TextB text-over-text",
+                                          "Under covered"};
+  struct Phase {
+    const char* name;
+    const char* active;  // an object made active for this phase
+    bool banner;
+    std::vector<std::string> expected;
+  };
+  std::vector<std::string> withBanner = plain;
+  withBanner.push_back("Low under-banner");
+  std::sort(withBanner.begin(), withBanner.end());
+  const Phase phases[] = {
+      {"plain", nullptr, false, plain},
+      {"banner", nullptr, true, withBanner},
+      // The dim covers the screen: only what lies on it counts, and a missing picture anywhere.
+      {"dim", "Canvas/Dim", true, {"Missing placeholder"}},
+      // A catcher of taps holds every tap on purpose; what it cannot hold stays a fault.
+      {"catcher", "Canvas/Catcher", true,
+       {"Edge text-past-screen", "Long text-past-box", "Low under-banner", "Missing placeholder",
+        "OffScreen off-screen", "TextB text-over-text"}},
+  };
+  for (const Phase& p : phases) {
+    SCOPED_TRACE(p.name);
+    for (const char* path : {"Canvas/Dim", "Canvas/Catcher"})
+      FindObjectIncludingInactive(path)->SetActive(p.active && std::string(p.active) == path);
+    DesktopPlugin::Get().OnCall("test", p.banner ? "ShowBanner" : "HideBanner", std::nullopt);
+    h.Frames(2);
+    const std::vector<LayoutFinding> found = CheckLayout();
+    EXPECT_EQ(KindsByName(found), p.expected) << Shown(found);
+  }
+}
+
+// Every picture a scene or a template names ships: each file is read as the game reads it, and a
+// sprite without an image is an error line.
+TEST(LayoutPictures, EveryPictureTheScenesAndTemplatesNameShips) {
+  auto missing = [](const std::string& root) {
+    PlayHarness h;
+    int files = 0;
+    CheckAssets(root, &files);
+    std::vector<std::string> lines;
+    for (const std::string& e : h.Logs().Errors())
+      if (e.rfind("Assets: no image for sprite", 0) == 0) lines.push_back(e);
+    return lines;
+  };
+  const std::vector<std::string> shipped = missing(std::string(PLAYBOX_SOURCE_DIR) + "/assets");
+  EXPECT_TRUE(shipped.empty()) << shipped.size() << " pictures missing, first: " << shipped.front();
+  const std::vector<std::string> fixture = missing(std::string(PLAYBOX_TEST_FIXTURES) + "/layout/assets");
+  EXPECT_EQ(fixture, std::vector<std::string>{
+                         "Assets: no image for sprite \"Art/missing_picture\"; a placeholder stands in"});
+}
