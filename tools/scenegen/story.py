@@ -32,6 +32,26 @@ def write(name, objects):
     return path
 
 
+# The layout is drawn on the 1334-wide reference; a narrower screen (4:3) loses its sides, so what stands
+# at a side keeps its distance from that edge.
+HALF_W = 667
+
+
+def edge(side, x, y, w=100, h=100, hold=1.0, **more):
+    """A rectangle at (x, y) of the reference, held to the left (side -1) or right (side 1) edge; with
+    hold below 1 to a point that share of the way from the middle to that edge."""
+    ax = 0.5 + side * hold / 2
+    return at(x - (ax - 0.5) * 2 * HALF_W, y, w, h, anchorMin=[ax, 0.5], anchorMax=[ax, 0.5], **more)
+
+
+def to_edge(o, side, hold=1.0):
+    """The object's rectangle, drawn on the reference, held to a side as edge() holds it."""
+    r = o["rect"]
+    more = {k: v for k, v in r.items() if k not in ("position", "size")}
+    o["rect"] = edge(side, r["position"][0], r["position"][1], r["size"][0], r["size"][1], hold, **more)
+    return o
+
+
 def camera(ids):
     return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
             "components": [{"Camera": {"backgroundColor": [0.97, 0.9, 0.93, 1]}}]}
@@ -321,7 +341,7 @@ def lv1():
                   for i, c in enumerate(PAPERS)]
     paper_ok = button(ids, "queren", 0, -260, 120, 100, "Art/tick", comps=shown("Scale"))
     kaizhi_ui = obj(ids, "kaizhi_ui", full(), [cg()], paper_btns + [paper_ok], active=False)
-    kaizhi_panel = obj(ids, "kaizhi", at(470, -10, 340, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"), [kaizhi_ui])
+    kaizhi_panel = obj(ids, "kaizhi", edge(1, 470, -10, 340, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"), [kaizhi_ui])
 
     system = obj(ids, "DressUp", full(), [{"DressUpSystemCreate2": {}}])
     items = []
@@ -337,7 +357,7 @@ def lv1():
     finish = button(ids, "FinishBtn", 0, -240, 130, 100, "Art/tick", [0.6, 1, 0.6, 1])
     # The selection highlight waits here, out of sight, until the first sticker is chosen.
     park = obj(ids, "HighlightPark", at(0, 0, 10, 10), None, None, active=False)
-    class1_view = obj(ids, "class1_view", at(480, 0, 300, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+    class1_view = obj(ids, "class1_view", edge(1, 480, 0, 300, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                       [system] + items + [close_frame, finish, park])
     sysc = system["components"][0]["DressUpSystemCreate2"]
     sysc.update({"entityDataList": [ref(p) for p in parts], "entityParentList": [ref(decorations)],
@@ -364,20 +384,20 @@ def lv1():
                                                           {"UIDragFSM": {"isTriggerWithDraging": True}}], [tip])
     pen["components"][1]["UIDragFSM"]["Point"] = ref(tip)
     tick = button(ids, "huabi_duihao", 90, -290, 110, 90, "Art/tick", comps=shown("Scale"))
-    huabi = obj(ids, "huabi", at(480, 0, 300, 700), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+    huabi = obj(ids, "huabi", edge(1, 480, 0, 300, 700), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                 [ziti, pen, tick])
-    jiantou = button(ids, "jiantou", 470, -40, 150, 110, "Art/arrow", [1, 0.6, 0.75, 1], active=False)
+    jiantou = to_edge(button(ids, "jiantou", 470, -40, 150, 110, "Art/arrow", [1, 0.6, 0.75, 1], active=False), 1)
 
     env_btns = [button(ids, "xf%d" % i, 0, 200 - 170 * i, 180, 130, "Art/panel", c) for i, c in enumerate(ENVELOPES)]
     xinfeng_class1 = obj(ids, "xinfeng_class1", full(), [cg()], env_btns, active=False)
-    xinfeng_panel = obj(ids, "xinfengxuanze", at(480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+    xinfeng_panel = obj(ids, "xinfengxuanze", edge(1, 480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                         [xinfeng_class1])
-    ok_xinfeng = button(ids, "ok_xinfeng", 480, -310, 120, 90, "Art/tick", comps=shown("Scale"))
+    ok_xinfeng = to_edge(button(ids, "ok_xinfeng", 480, -310, 120, 90, "Art/tick", comps=shown("Scale")), 1)
     seal_btns = [button(ids, "tk%d" % i, 0, 180 - 160 * i, 130, 130, sp, c) for i, (sp, c) in enumerate(SEALS)]
     seal_ui = obj(ids, "fenhkoutiekou_ui", full(), [cg()], seal_btns, active=False)
-    seal_panel = obj(ids, "tiekouxuanze", at(480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+    seal_panel = obj(ids, "tiekouxuanze", edge(1, 480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                      [seal_ui])
-    seal_ok = button(ids, "ok", 480, -310, 120, 90, "Art/tick", comps=shown("Scale"))
+    seal_ok = to_edge(button(ids, "ok", 480, -310, 120, 90, "Art/tick", comps=shown("Scale")), 1)
     # Down the open flap (envelope local (0, 230)), over the fold at its top edge, onto the envelope.
     arrow = arrow_orbit(ids, -200, 90)
     stage = obj(ids, "Stage", full(), None,
@@ -521,7 +541,7 @@ def lv2():
             fields[s] = True
         tool = obj(ids, name, at(0, 0, 110, 110), [image(sprite, colour), {"DragImage_lv2": fields}, {"ClickRock": {}}],
                    [obj(ids, "Label", at(0, -62, 130, 30), [text(words, 22)])])
-        slots.append(obj(ids, name + "_slot", at(x, y, 120, 120), None, [yz, tool]))
+        slots.append(obj(ids, name + "_slot", edge(1 if x > 0 else -1, x, y, 120, 120), None, [yz, tool]))
     tools = obj(ids, "Tools", full(), None, slots)
     next_level = button(ids, "xiayiguan", 0, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
     # No crown: nothing in this level fills one.

@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
-from story import camera, canvas, particles, no_banner, button_pack, crown_of, text, cg, button, write, SKIN, INK  # noqa: E402
+from story import edge, to_edge, camera, canvas, particles, no_banner, button_pack, crown_of, text, cg, button, write, SKIN, INK  # noqa: E402
 
 # Per garment type, in the order of the entity parents (and of drawing): type, words, items. An item
 # is (name, sprite, tint, (x, y), (w, h)) on the model; "Clear" takes the type off.
@@ -69,6 +69,9 @@ assert [PRINCESS[i][0] for i in (3, 4, 6, 7)] == list(DECORATIONS)
 MODEL_POS = (-260, -20)
 ZOOM = {"zoomScale": [1.5, 1.5, 1], "zoomPos": [-260, -230, 0], "durationTime": 0.6}
 PER_PAGE = 4
+# The lists and buttons right of the model follow the screen's right side half way: on a narrow screen
+# they keep inside it and leave the model most of its room.
+RIGHT_HOLD = 0.5
 
 
 def entry(layer, t, i=""):
@@ -157,7 +160,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     prev = button(ids, "Prev", -255, 0, 50, 50, "Art/circle", [0.98, 0.62, 0.68, 1], "<", comps=[cg()], size=34)
     nxt = button(ids, "Next", 255, 0, 50, 50, "Art/circle", [0.98, 0.62, 0.68, 1], ">", comps=[cg()], size=34)
     table["components"][1]["ScrollRectTable"].update({"leftBtn": ref(prev), "rightBtn": ref(nxt)})
-    class1 = obj(ids, "Class1View", at(270, 225, 570, 140),
+    class1 = obj(ids, "Class1View", edge(1, 270, 225, 570, 140, hold=RIGHT_HOLD),
                  [image("Art/panel", [1, 1, 1, 0.75]), cg(), {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}],
                  [table, prev, nxt])
 
@@ -173,7 +176,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
                                     [image("Art/panel", [1, 0.97, 0.9, 1]), entry("Class2", t, item),
                                      {"DressUpClass2BtnClick": {"modelManager": ref(system)}}], pic, active=False))
     items_o = obj(ids, "Content", full(), None, item_buttons)
-    class2 = obj(ids, "Class2View", at(270, 50, 570, 170),
+    class2 = obj(ids, "Class2View", edge(1, 270, 50, 570, 170, hold=RIGHT_HOLD),
                  [image("Art/panel", [1, 1, 1, 0.6]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                   {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(items_o)}},
                   {"SampleScrollView2": {"m_content": ref(items_o)}}], [items_o])
@@ -189,6 +192,9 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     if clear_button:
         clear = button(ids, "qingchutubiao", 300, -250, 150, 110, "Art/button", [0.6, 0.75, 1, 1], "清除 Clear", size=26)
         kids.append(clear)
+    for o in (show_cls, finish, clear):
+        if o:
+            to_edge(o, 1, RIGHT_HOLD)
     system["children"] = kids
 
     crown = crown_of(ids)

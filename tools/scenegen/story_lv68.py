@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
-from story import (write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
+from story import (edge, to_edge, write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
                    button_pack, crown_of, SKIN)
 
 WHITE = [1, 1, 1, 1]
@@ -31,7 +31,7 @@ def mark_effect(crown):
     return mark
 
 
-def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124):
+def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124, hold=0.0):
     """The category row, the item list of every type and the button that shows the categories again."""
     cats = []
     step = 130
@@ -46,7 +46,7 @@ def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124
                          {"DressUpClass1BtnClick": {"modelManager": ref(system), "isScale": True, "startVector": [bx, 0, 0]}}],
                         [obj(ids, "Picture", at(0, 10, 64, 64), [image(sprite, colour, ray=False)]),
                          obj(ids, "Label", at(0, -38, 110, 26), [text(words, 20)])]))
-    class1 = obj(ids, "Class1View", at(x, y_class, step * len(types) + 30, 124),
+    class1 = obj(ids, "Class1View", edge(1, x, y_class, step * len(types) + 30, 124, hold=hold),
                  [image("Art/panel", [1, 1, 1, 0.7]), cg(), {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}], cats)
     buttons = []
     for t in types:
@@ -61,12 +61,13 @@ def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124
                                [image("Art/panel", [1, 0.97, 0.92, 1]), entry("Class2", t, item),
                                 {"DressUpClass2BtnClick": {"modelManager": ref(system)}}], [pic], active=False))
     content = obj(ids, "Content", full(), None, buttons)
-    class2 = obj(ids, "Class2View", at(x, y_items, 600, cell + 46),
+    class2 = obj(ids, "Class2View", edge(1, x, y_items, 600, cell + 46, hold=hold),
                  [image("Art/panel", [1, 1, 1, 0.55]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                   {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(content)}},
                   {"SampleScrollView2": {"m_content": ref(content)}}], [content])
     show = button(ids, "ShowClass", x + 250, y_class, 100, 84, "Art/button", [0.98, 0.62, 0.68, 1], "▼",
                   comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}])
+    to_edge(show, 1, hold)
     return class1, class2, show, cats, buttons
 
 
@@ -155,14 +156,14 @@ def lv6():
                 # The hair behind the face, framing it.
                 [body, groups["Hair"], groups["Dress"], face, groups["Necklace"], groups["Tiara"]])
     class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 240, 270, 110)
-    finish = button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-    clear = button(ids, "qingchutubiao", -560, 130, 100, 100, "Art/circle", [0.95, 0.5, 0.5, 1], "清除", size=26)
+    finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
+    clear = to_edge(button(ids, "qingchutubiao", -560, 130, 100, 100, "Art/circle", [0.95, 0.5, 0.5, 1], "清除", size=26), -1)
     # The foundation brush and its copy, which follows the finger without catching it.
     copy = obj(ids, "fendi_go", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1], ray=False)], active=False)
     brush = obj(ids, "fendi", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1]),
                                                  {"DragImage_lv6": {"go": ref(copy), "target": ref(face), "moveY_num": 0}}],
                 [obj(ids, "Label", at(0, -62, 130, 30), [text("粉底 Foundation", 20)])])
-    brush_slot = obj(ids, "fendi_slot", at(-560, -60, 120, 120), [image("Art/circle", [1, 1, 1, 0.6], ray=False)], [brush])
+    brush_slot = obj(ids, "fendi_slot", edge(-1, -560, -60, 120, 120), [image("Art/circle", [1, 1, 1, 0.6], ray=False)], [brush])
     system["children"] = [hide_all, model, class1, class2, show, finish]
     wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV6_TYPES], LV6_DEFAULTS, "LV6DressUp")
@@ -285,8 +286,10 @@ def lv8():
 
     hide_all = obj(ids, "HideAll", at(-150, 0, 900, 750), [image(None, [1, 1, 1, 0]), cg(0, False),
                                                            {"ViewItemDisplay": {"displayAnimType": "FadeFast"}}])
-    class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 240, 300, 165, cell=104)
-    finish = button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    # On a narrow screen the row and its show button keep left of the settings menu, which holds to the corner.
+    class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 240, 300, 165, cell=104,
+                                                      hold=1.0)
+    finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
     system["children"] = [hide_all, class1, class2, show, finish]
     wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV8_TYPES], LV8_DEFAULTS, "LV8TeaParty")
@@ -299,6 +302,8 @@ def lv8():
                          comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
     next_level = button(ids, "xiayiguan", 540, -110, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    for o in (camera_btn, effects_btn, next_level):
+        to_edge(o, 1)
     # The camera: its lens frame and the zoom slider.
     corners = [obj(ids, "Corner%d" % k, at(x, y, 90, 90), [image("Art/ring", [1, 1, 1, 0.9], ray=False)])
                for k, (x, y) in enumerate([(-420, 230), (420, 230), (-420, -230), (420, -230)])]
@@ -306,13 +311,14 @@ def lv8():
                corners + [obj(ids, "Cross", at(0, 0, 40, 40), [image("Art/circle", [1, 1, 1, 0.6], ray=False)])])
     handle = obj(ids, "Handle", full(), [image("Art/circle", [1, 0.6, 0.75, 1], ray=False)])
     area = obj(ids, "Sliding Area", full(), None, [handle])
-    bar = obj(ids, "m_Scrollbar", at(-612, -20, 44, 400),
+    bar = obj(ids, "m_Scrollbar", edge(-1, -612, -20, 44, 400),
               [image("Art/button", [1, 1, 1, 0.7]), {"Scrollbar": {"handleRect": ref(handle), "direction": "BottomToTop", "value": 0}}],
               [area, obj(ids, "Plus", at(0, 240, 60, 50), [text("+", 44)]), obj(ids, "Minus", at(0, -240, 60, 50), [text("-", 44)])])
     zhaoxiangji = obj(ids, "zhaoxiangji", full(), None, [bar], active=False)
     back = button(ids, "fanhuiBtn", -560, 300, 150, 84, "Art/button", [0.85, 0.75, 0.95, 1], "返回 Back", size=26,
                   comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                          {"Canvas": {"overrideSorting": True, "sortingOrder": PHOTO_CANVAS_ORDER + 5}}, {"PointerReceiver": {}}])
+    to_edge(back, -1)
 
     crown = crown_of(ids)
     crown["components"][1]["HuangGuanJinDu"]["num"] = 0.25
