@@ -19,7 +19,6 @@
 #include "engine/ui/Scrollbar.h"
 #include "src/core/Globe.h"
 #include "src/core/presentation/ViewItemDisplay.h"
-#include "src/publishing/ExitWithRecommendedGame_HonorOverseas.h"
 #include "src/scenes/story/DiTu.h"
 #include "src/scenes/story/LV1.h"
 #include "tests/play/PlaySupport.h"
@@ -526,30 +525,6 @@ TEST_F(StoryGameTest, TheStoryMapsMenuLeadsBackToTheOpening) {
   Shot("ditu-pack");
   ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Start"));
   EXPECT_TRUE(Arrives("KaiChang"));
-}
-
-// The back key on the story map gives the edition's way out, as on the map, except while the map's
-// own change to a level is under way.
-TEST_F(StoryGameTest, TheBackKeyOnTheStoryMapOpensTheExitDialog) {
-  Load("Start");
-  PassConsent(h);
-  h.Seconds(1);
-  auto exitShowing = [] {
-    auto* d = ExitWithRecommendedGame_HonorOverseas::Instance();
-    return d && d->isShowing();
-  };
-  ASSERT_TRUE(h.LoadScene("DiTu"));
-  h.Seconds(6.5);
-  ASSERT_TRUE(h.Tap("Canvas/Scroll View/Content/guanqia/1"));
-  h.KeyPress(KeyCode::Escape);
-  h.Seconds(0.2);
-  EXPECT_FALSE(exitShowing()) << "a level is on its way";
-  ASSERT_TRUE(Arrives("LV1"));
-  ASSERT_TRUE(h.LoadScene("DiTu"));
-  h.Seconds(2);
-  h.KeyPress(KeyCode::Escape);
-  h.Seconds(1);
-  EXPECT_TRUE(exitShowing());
 }
 
 // A change the story schedules after its effect (the opening's start, a level chosen on the story map,

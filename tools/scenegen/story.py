@@ -188,13 +188,12 @@ def ditu():
                  [content])
     title = obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 90]},
                 [image(None, [1, 1, 1, 0.5], ray=False)], [obj(ids, "Text", full(), [text("故事地图 Story map", 44)])])
-    # The settings menu leads back to the opening (whose back button leads on to the map); the back
-    # key gives the edition's way out, as on the map.
+    # The settings menu leads back to the opening (whose back button leads on to the map). The story
+    # map carries no back key of its own.
     ui = canvas(ids, cam, [ground, scroll, bar, title, button_pack(ids, to_map=False)])
     ctrl = obj(ids, "DiTu", None, [{"DiTu": {"guanqia": ref(guanqia), "Scrollbar_Horizontal": ref(bar)}},
                                    {"SceneChangeCtrl": {}}])
-    back_key = obj(ids, "BackBtnAction", None, [{"BackBtnAction": {"backActionType": "ExitGame"}}])
-    return write("DiTu", [cam, ui, ctrl, back_key, particles(ids, ui), no_banner(ids, ["start", "map", "kaichang"])])
+    return write("DiTu", [cam, ui, ctrl, particles(ids, ui), no_banner(ids, ["start", "map", "kaichang"])])
 
 
 # --- LV1 -----------------------------------------------------------------------------------------
