@@ -540,7 +540,9 @@ def lv2():
             fields[s] = True
         tool = obj(ids, name, at(0, 0, 110, 110), [image(sprite, colour), {"DragImage_lv2": fields}, {"ClickRock": {}}],
                    [obj(ids, "Label", at(0, -62, 130, 30), [text(words, 22)])])
-        slots.append(obj(ids, name + "_slot", edge(1 if x > 0 else -1, x, y, 120, 120), None, [yz, tool]))
+        # The columns hold to their sides; the patch tool above the prince stays in the middle.
+        rect = edge(1 if x > 0 else -1, x, y, 120, 120) if x else at(x, y, 120, 120)
+        slots.append(obj(ids, name + "_slot", rect, None, [yz, tool]))
     tools = obj(ids, "Tools", full(), None, slots)
     next_level = button(ids, "xiayiguan", 0, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
     # No crown: nothing in this level fills one.
