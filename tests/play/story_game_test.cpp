@@ -354,9 +354,9 @@ TEST_F(LetterTest, ThePenLetGoOffTheScreenStaysOnItAndStillPicksAColour) {
   EXPECT_TRUE(WhollyOnScreen(h.Find(pen)));
   EXPECT_LT(h.ScreenPointOf(pen).x, 200) << "it stays by the edge where it was let go";
 
+  // The ink is the card scribbled on, as far as the other letters' colour tests scribble.
   ASSERT_TRUE(h.Press(pen));
-  Vec2 card = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka1");
-  for (int i = 0; i < 6; ++i) h.DragTo(card + Vec2{static_cast<float>(-60 + 24 * i), static_cast<float>(i % 2 ? 15 : -15)}, 3);
+  Scribble("ka1");
   h.Release();
   h.Seconds(0.5);
   EXPECT_EQ(Level()->currentColorIndex, 1);
