@@ -19,6 +19,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "src/core/Globe.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/publishing/MyADManager.h"
 #include "src/scenes/story/DiTu.h"
 #include "src/scenes/story/LV1.h"
 #include "tests/play/PlaySupport.h"
@@ -561,5 +562,70 @@ INSTANTIATE_TEST_SUITE_P(Story, StoryWaitTest,
                                            WaitCase{"DiTu", "Canvas/Scroll View/Content/guanqia/1", "pack:Start", "LV1"},
                                            WaitCase{"LV2", "Canvas/xiayiguan", "pack:Start", "DiTu"}),
                          [](const ::testing::TestParamInfo<WaitCase>& i) { return std::string(i.param.scene); });
+
+}  // namespace
+
+namespace {
+
+// Two of the letter's stickers are locked behind a video: a tap on a locked one asks for the video
+// and places nothing; the watched video opens it; with no video ready the notice says so and the
+// sticker stays locked.
+struct LockCase {
+  const char* name;
+  bool videoReady;
+};
+
+class LockedStickerTest : public StoryGameTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockedStickerTest, AVideoOpensTheLockedSticker) {
+  const LockCase c = GetParam();
+  DesktopPlugin::Get().settings.rewardedReady = c.videoReady;
+  Load("Start");
+  PassConsent(h);
+  h.Seconds(1);
+  ASSERT_TRUE(h.LoadScene("LV1"));
+  h.Seconds(1);
+  LV1::instance.Get()->Next();
+  h.Seconds(1.6);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
+  ASSERT_TRUE(FramesUntil(h, [&] { return !LV1::instance.Get()->isClick; }, 6));
+  h.Seconds(0.5);
+  auto frameShown = [&] {
+    auto* v = At("Stage/kazhiall/Frame2")->GetComponent<ViewItemDisplay>();
+    return v && v->isShowing();
+  };
+  auto locked = [&] {
+    SceneObject* lock = h.Find("Canvas/Stage/class1_view/Item2/RewardAdBtnPrefab");
+    return lock && lock->ActiveInHierarchy();
+  };
+  // The plug-in's ad networks start with the consent: a video it has is ready from the plug-in now.
+  MyADManager* ads = MyADManager::Instance();
+  ASSERT_TRUE(ads);
+  if (c.videoReady && !ads->IsRewardStandBY) {
+    DesktopPlugin::Get().Send({"RewardSuccess", ""});
+    h.Frames(2);
+  }
+  ASSERT_TRUE(locked()) << "the sticker carries its lock";
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item2"));
+  h.Seconds(0.5);
+  EXPECT_FALSE(frameShown()) << "a locked sticker is not placed";
+  h.Seconds(2);
+  if (c.videoReady) {
+    EXPECT_FALSE(locked()) << "the watched video opens it";
+    ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item2"));
+    h.Seconds(0.5);
+    EXPECT_TRUE(frameShown());
+  } else {
+    EXPECT_TRUE(locked()) << "no video, no key";
+    EXPECT_GT(CanvasGroup::GroupAlpha(h.Find("Canvas/MissRewardView")), 0.5f) << "the notice says so";
+    EXPECT_FALSE(frameShown());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, LockedStickerTest,
+                         ::testing::Values(LockCase{"Watched", true}, LockCase{"NoVideo", false}),
+                         [](const ::testing::TestParamInfo<LockCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
