@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/Globe.h"
+#include "src/core/presentation/HuangGuanJinDu.h"
 #include "src/core/presentation/ScrollRectTable.h"
 #include "src/scenes/story/ClickShiTou.h"
 #include "src/scenes/story/DragImage_lv5.h"
@@ -263,6 +264,7 @@ TEST_F(SpaTest, TheWholeSpaFromTheIntroductionToTheMap) {
   EXPECT_EQ(Globe::LV_Num, 6);
   h.Seconds(0.9);
   EXPECT_EQ(Scenes::ActiveSceneName(), "LV5");
+  EXPECT_FALSE(HuangGuanJinDu::instance()) << "nothing in the level fills a crown, so none waits empty";
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
