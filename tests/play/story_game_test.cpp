@@ -500,7 +500,11 @@ TEST_F(LetterTest, TheSettingsFanHoldsLikeAndMoreGames) {
   h.Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
   h.Seconds(0.5);
-  for (const char* b : {"Like", "More"}) EXPECT_FLOAT_EQ(At(std::string("ButtonPackage/") + b)->GetComponent<CanvasGroup>()->Alpha(), 1) << b;
+  for (const char* b : {"Like", "More"}) {
+    SceneObject* fanned = At(std::string("ButtonPackage/") + b);
+    ASSERT_TRUE(fanned) << b;
+    EXPECT_FLOAT_EQ(fanned->GetComponent<CanvasGroup>()->Alpha(), 1) << b;
+  }
   Shot("lv1-pack");
   const size_t calls = DesktopPlugin::Get().Calls().size();
   ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Like"));
