@@ -390,6 +390,17 @@ TEST_F(LetterTest, TheInkIsTheCardScribbledOnWhichLightsUpInItsColour) {
   const Vec2 red = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka0");
   ASSERT_TRUE(h.DragTo("Canvas/Stage/huabi/ziti/ka0", 30));
   EXPECT_FALSE(Level()->isfinish) << "a card crossed on the way chooses no ink";
+  auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
+  };
+  Texture frame(1, 1);
+  // One stroke across, the card not yet chosen: where the pen went the card shows its red, not ink.
+  h.DragTo(red + Vec2{-60, 0}, 4);
+  h.DragTo(red + Vec2{40, 0}, 6);
+  h.Frame();
+  ASSERT_TRUE(h.ReadFrame(frame));
+  const Color stroke = frame.GetPixel(static_cast<int>(red.x - 30), static_cast<int>(red.y));
+  EXPECT_TRUE(near(stroke, Color(0.9f, 0.25f, 0.35f, 1))) << stroke.r << " " << stroke.g << " " << stroke.b;
   Scribble("ka0");
   h.Release();
   h.Seconds(0.5);
@@ -397,11 +408,7 @@ TEST_F(LetterTest, TheInkIsTheCardScribbledOnWhichLightsUpInItsColour) {
   EXPECT_EQ(Level()->currentColorIndex, 0);
   Shot("lv1-cards");
   // What the child sees: the chosen card in its own red, the others clear again.
-  Texture frame(1, 1);
   ASSERT_TRUE(h.ReadFrame(frame));
-  auto near = [](Color a, Color b) {
-    return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
-  };
   // Right of the middle, clear of the pen let go at the card's left.
   const Color chosen = frame.GetPixel(static_cast<int>(red.x + 60), static_cast<int>(red.y - 10));
   EXPECT_TRUE(near(chosen, Color(0.9f, 0.25f, 0.35f, 1))) << chosen.r << " " << chosen.g << " " << chosen.b;
