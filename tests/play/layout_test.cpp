@@ -36,7 +36,8 @@ constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
 
 // The scenes played in both languages; a scene joins once its file has left the pending table of
 // tests/play/words_test.cpp.
-const char* const kBothLanguages[] = {"Start", "Loading", "Map"};
+const char* const kBothLanguages[] = {"Start", "Loading", "Map", "KaiChang", "DiTu", "LV1", "LV2",
+                                     "LV3", "LV4", "LV5", "LV6", "LV7", "LV8"};
 
 // Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
 // begins; "*" as scene or size stands for any.

@@ -10,8 +10,18 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import json  # noqa: E402
+import re  # noqa: E402
 
-from common import Ids, ref, obj, at, full, image, SCENES, shared  # noqa: E402
+from common import Ids, ref, obj, at, full, image, localize, SCENES, shared  # noqa: E402
+
+# The words a child reads in the opening, the story map, levels 1 and 2 and what every story scene
+# shares (the settings menu, the video notice): each text shows its Chinese, this gives its English.
+WORDS = {"返回": "Back", "王子与公主": "The Prince and the Princess", "开始": "Start", "故事地图": "Story map", "开头": "Opening",
+         "地图": "Map", "好评": "Like", "更多": "More", "好的": "OK", "视频还没准备好": "No video yet", "亲爱的王子": "Dear Prince",
+         "给王子写一封信吧!": "Let's write to the prince!", "我的签名": "My name", "下一关": "Next", "洗发水": "Shampoo",
+         "花洒": "Shower", "护发素": "Balm", "毛巾": "Towel", "洗面奶": "Wash", "剃须膏": "Foam", "剃须刀": "Razor", "粉刺针": "Needle",
+         "消毒水": "Spray", "蒸脸器": "Steam", "眼贴": "Patches"}
+
 
 # One list for every story scene. Read by index: 0 the level's celebration, 4 the foundation's
 # sparkle, 11 the opening's start button, 12 a map level button, 13 the envelope closing.
@@ -21,10 +31,32 @@ PARTICLES = ["Particle/BigSuccess1", "Particle/Star", "Particle/SmallSuccess1", 
              "Particle/Star", "Particle/SuccessBurst"]
 
 INK = [0.35, 0.22, 0.3, 1]
+HAN = re.compile("[\u3400-\u9fff]")
 
 
-def write(name, objects):
+def localize_all(node, words):
+    """Every text with Chinese in it shows its words in the current language: the Chinese, and the
+    English of the table (the level's own over the shared ones)."""
+    if isinstance(node, list):
+        for n in node:
+            localize_all(n, words)
+        return
+    if not isinstance(node, dict):
+        return
+    for c in node.get("components", []):
+        t = c.get("Text")
+        if t and HAN.search(t.get("text", "")):
+            zh = t["text"]
+            if zh not in words:
+                raise SystemExit("no English for %r on %s" % (zh, node.get("name")))
+            localize(node, (zh, words[zh]))
+            break
+    localize_all(node.get("children", []), words)
+
+
+def write(name, objects, words=None):
     # The story scenes keep their own layout: no band is kept clear for a banner.
+    localize_all(objects, dict(WORDS, **(words or {})))
     path = os.path.join(SCENES, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
         json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
@@ -102,7 +134,7 @@ def back_to(ids, scene, method="ToScence"):
     if scene:
         call["arg"] = scene
     b["components"] = [image("Art/button", [0.85, 0.75, 0.95, 1]), {"Button": {"onClick": [call]}}, {"SceneChangeCtrl": {}}]
-    b["children"] = [label(ids, "返回 Back", 28)]
+    b["children"] = [label(ids, "返回", 28)]
     return b
 
 
@@ -115,7 +147,7 @@ def kaichang():
     move_pos = obj(ids, "movePos", at(430, 0, 10, 10))
     title_img = obj(ids, "title", full(), [image("Art/panel", [1, 0.85, 0.55, 1], ray=False, type="Filled",
                                                  fillMethod="Horizontal", fillOrigin=0, fillAmount=0)],
-                    [label(ids, "王子与公主 The Prince and the Princess", 44)])
+                    [label(ids, "王子与公主", 44)])
     effect = obj(ids, "effect", at(-430, 0, 70, 70), [image("Art/star", [1, 1, 0.6, 1], ray=False)])
     effect1 = obj(ids, "effect1", at(-430, -60, 50, 50), [image("Art/star", [1, 0.8, 0.9, 1], ray=False)])
     stars = [obj(ids, "effect%d" % k, at(x, y, 46, 46), [image("Art/star", [1, 0.95, 0.5, 1], ray=False)], active=False)
@@ -127,7 +159,7 @@ def kaichang():
                                               "effect3": ref(stars[0]), "effect4": ref(stars[1]),
                                               "effect5": ref(stars[2]), "movePos": ref(move_pos)}
     kaishi = obj(ids, "kaishi", at(0, -140, 300, 130), [image("Art/button", [1, 0.6, 0.7, 1]), {"Button": {}}],
-                 [label(ids, "开始 Start", 48, [1, 1, 1, 1])])
+                 [label(ids, "开始", 48, [1, 1, 1, 1])])
     back = back_to(ids, "Map")
     ui = canvas(ids, cam, [bg, castle, title, kaishi, back])
     ctrl = obj(ids, "KaiChang", None, [{"KaiChang": {"startTitle": ref(title), "kaishi": ref(kaishi)}},
@@ -187,7 +219,7 @@ def ditu():
                                   "horizontalScrollbar": ref(bar)}}],
                  [content])
     title = obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 90]},
-                [image(None, [1, 1, 1, 0.5], ray=False)], [obj(ids, "Text", full(), [text("故事地图 Story map", 44)])])
+                [image(None, [1, 1, 1, 0.5], ray=False)], [obj(ids, "Text", full(), [text("故事地图", 44)])])
     # The settings menu leads back to the opening (whose back button leads on to the map). The story
     # map carries no back key of its own.
     ui = canvas(ids, cam, [ground, scroll, bar, title, button_pack(ids, to_map=False)])
@@ -240,16 +272,16 @@ def button_pack(ids, to_map=True):
             "displayInfo1": info(closed), "displayInfo2": info(opened)}}] + list(comps), size=20)
     setting = item("Setting", "Art/Story/gear", [0.65, 0.55, 0.9, 1], 0, None)
     cancel = item("Cancel", "Art/circle", [0.95, 0.5, 0.5, 1], None, 0, "X")
-    start = item("Start", "Art/button", [1, 0.75, 0.85, 1], None, -1, "开头\nOpening")
+    start = item("Start", "Art/button", [1, 0.75, 0.85, 1], None, -1, "开头")
     fanned = [setting, cancel, start]
     to_map_btn = None
     if to_map:
-        to_map_btn = item("Map", "Art/button", [0.7, 0.85, 1, 1], None, -2, "地图\nMap")
+        to_map_btn = item("Map", "Art/button", [0.7, 0.85, 1, 1], None, -2, "地图")
         fanned.append(to_map_btn)
     slot = -len(fanned) + 1
     # The pack gives "Like" the shell's rate button; "More" opens the edition's more-games list.
-    like = item("Like", "Art/button", [0.45, 0.8, 0.5, 1], None, slot, "好评\nLike")
-    more = item("More", "Art/button", [0.4, 0.6, 0.95, 1], None, slot - 1, "更多\nMore",
+    like = item("Like", "Art/button", [0.45, 0.8, 0.5, 1], None, slot, "好评")
+    more = item("More", "Art/button", [0.4, 0.6, 0.95, 1], None, slot - 1, "更多",
                 comps=[{"MoreGameBtn": {}}, {"MyButtonClickAnim": {"clickSoundName": "click_btn", "particleName": ""}}])
     fanned += [like, more]
     pack = {"space": 115, "settingBtn": ref(setting), "cancelBtn": ref(cancel), "startBtn": ref(start)}
@@ -261,8 +293,8 @@ def button_pack(ids, to_map=True):
 
 def reward_notice(ids):
     """The notice that no video is ready for a locked item; its first child button closes it."""
-    ok = button(ids, "Ok", 0, -80, 200, 80, "Art/button", [0.3, 0.55, 0.95, 1], "好的 OK", size=28)
-    words = obj(ids, "Text", at(0, 60, 700, 100), [text("视频还没准备好 No video yet", 32, [1, 1, 1, 1])])
+    ok = button(ids, "Ok", 0, -80, 200, 80, "Art/button", [0.3, 0.55, 0.95, 1], "好的", size=28)
+    words = obj(ids, "Text", at(0, 60, 700, 100), [text("视频还没准备好", 32, [1, 1, 1, 1])])
     return obj(ids, "MissRewardView", full(), [image(None, [0, 0, 0, 0.5]), cg(0, False), {"MissRewardView": {}}], [ok, words])
 
 
@@ -283,7 +315,7 @@ def lv1():
 
     # The paper, its decorations and the saved signature.
     papers = [obj(ids, "paper%d" % i, full(), [image("Art/panel", c), cg(0, False)],
-                  [obj(ids, "Greeting", at(0, 10, 380, 80), [text("亲爱的王子 Dear Prince", 36)])]) for i, c in enumerate(PAPERS)]
+                  [obj(ids, "Greeting", at(0, 10, 380, 80), [text("亲爱的王子", 36)])]) for i, c in enumerate(PAPERS)]
     kazhi = obj(ids, "kazhi", full(), None, papers)
     # One sticker at a time; each has its own frame (move, size, turn, done) that opens around it.
     parts, frames = [], []
@@ -332,7 +364,7 @@ def lv1():
     ren = obj(ids, "ren", at(-500, -130, 240, 400), [image("Art/bunny")] + shown("Scale"))
     next_btn = button(ids, "xiayiguan", 150, -60, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(-210, 170, 460, 220), [image("Art/bubble", [1, 1, 1, 1], ray=False)] + shown("Scale"),
-                 [obj(ids, "Text", at(0, 20, 400, 140), [text("给王子写一封信吧!\nLet's write to the prince!", 34)]), next_btn])
+                 [obj(ids, "Text", at(0, 20, 400, 140), [text("给王子写一封信吧!", 34)]), next_btn])
     intro = obj(ids, "Intro", full(), None, [ren, bubble])
 
     # Right-hand panels: papers, decorations, colours, envelopes, seals.
@@ -405,7 +437,7 @@ def lv1():
 
     # The signing pop-up.
     mask = obj(ids, "tanchuangMask", full(), [image(None, [0, 0, 0, 0.5])], active=False)
-    fonts = [obj(ids, "ziti%d" % i, at(0, 170, 400, 60), [text("我的签名 My name", 34, c)], active=False) for i, c in enumerate(INKS)]
+    fonts = [obj(ids, "ziti%d" % i, at(0, 170, 400, 60), [text("我的签名", 34, c)], active=False) for i, c in enumerate(INKS)]
     huabu = obj(ids, "画布", full(), [image(None, [1, 1, 1, 1]),
                                      {"HuaBuItem": {"width": 600, "height": 240, "drawRange": 8}},
                                      {"BoxCollider": {"size": [600, 240], "isTrigger": True}},
@@ -432,7 +464,7 @@ def lv1():
     pigeon = obj(ids, "xinge", at(330, 140, 220, 170), [image("Art/bird", ray=False)], [landing, catch])
     drag_hint = obj(ids, "xiaoshoumove", at(-150, -60, 90, 90), [image("Art/hand", ray=False), {"Move_Enemy": {"isJump": True}}],
                     active=False)
-    next_level = button(ids, "xiayiguan", 0, -150, 200, 120, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
+    next_level = button(ids, "xiayiguan", 0, -150, 200, 120, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False)
     sky = obj(ids, "Sky", full(), [image("Art/sky", [0.8, 0.92, 1, 1], ray=False)])
     ending = obj(ids, "Ending", full(), None, [sky, pigeon, letter, drag_hint, next_level], active=False)
 
@@ -544,7 +576,7 @@ def lv2():
         rect = edge(1 if x > 0 else -1, x, y, 120, 120) if x else at(x, y, 120, 120)
         slots.append(obj(ids, name + "_slot", rect, None, [yz, tool]))
     tools = obj(ids, "Tools", full(), None, slots)
-    next_level = button(ids, "xiayiguan", 0, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
+    next_level = button(ids, "xiayiguan", 0, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False)
     # No crown: nothing in this level fills one.
     ui = canvas(ids, cam, [bg, prince, tools, next_level] + copies + [button_pack(ids)])
     f = {"xiayiguan": ref(next_level), "yantie0": ref(patches[0]), "yantie1": ref(patches[1]),

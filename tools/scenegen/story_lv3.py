@@ -17,6 +17,11 @@ from common import Ids, ref, obj, at, full, image, ROOT  # noqa: E402
 from story import edge, write, camera, canvas, text, label, cg, button, button_pack, particles, no_banner  # noqa: E402
 from make_puzzle_art import PIECES  # noqa: E402
 
+# The words a child reads in this level: each text shows its Chinese, this gives its English.
+WORDS = {"下一关": "Next", "墙": "Wall", "屋顶": "Roof", "圆顶": "Dome", "门": "Door", "窗": "Window", "柱": "Pillar",
+         "烟囱": "Chimney", "旗": "Flag"}
+
+
 TEMPLATES = os.path.join(ROOT, "assets", "resources", "Lv3")
 CELL = 150  # palette row height
 GROUND_Y = -240
@@ -113,7 +118,7 @@ def lv3():
     pal = palette(ids)
     nxt = obj(ids, "nextBtn", at(0, 300, 210, 100), [image("Art/button", [1, 0.6, 0.7, 1]), {"Button": {}}, cg(0, False),
                                                       {"ViewItemDisplay": {"displayAnimType": "Scale"}}],
-              [label(ids, "下一关 Next", 30, [1, 1, 1, 1])])
+              [label(ids, "下一关", 30, [1, 1, 1, 1])])
     operating = arm(ids)
     level = obj(ids, "LV3", None, [{"LV3": {"FinishBtn": ref(nxt)}}, {"SceneChangeCtrl": {}}])
     ctrl = obj(ids, "PuzzleCtrl", full(),
@@ -123,7 +128,7 @@ def lv3():
                [ground])
     # No crown: nothing in this level fills one.
     ui = canvas(ids, cam, [sky] + hills + [ctrl, factory, trash, pal, nxt, operating, button_pack(ids)])
-    return write("LV3", [cam, ui, level, particles(ids, ui), no_banner(ids, ["lv3"])])
+    return write("LV3", [cam, ui, level, particles(ids, ui), no_banner(ids, ["lv3"])], WORDS)
 
 
 if __name__ == "__main__":

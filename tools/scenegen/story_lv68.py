@@ -16,6 +16,13 @@ from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
 from story import (edge, to_edge, write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
                    button_pack, crown_of, SKIN)
 
+# The words a child reads in this level: each text shows its Chinese, this gives its English.
+WORDS = {"裙子": "Dress", "头发": "Hair", "皇冠": "Tiara", "项链": "Necklace", "帮我打扮一下吧!": "Help me get ready for the ball!",
+         "清除": "Clear", "粉底": "Foundation", "桌布": "Cloth", "蛋糕": "Cake", "茶杯": "Cups", "花": "Flowers",
+         "拍张照片吧!": "Take a photo!", "保存": "Save", "分享": "Share", "丢弃": "Discard", "特效": "Effects", "下一关": "Next",
+         "返回": "Back"}
+
+
 WHITE = [1, 1, 1, 1]
 
 
@@ -118,7 +125,7 @@ def lv6():
     ren = obj(ids, "ren", at(-380, -90, 280, 440), [image("Art/bunny", [1, 0.85, 0.92, 1])] + shown("Scale"))
     talk_next = button(ids, "xiayiguan", 170, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(130, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
-                 [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!\nHelp me get ready for the ball!", 32)]),
+                 [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!", 32)]),
                   talk_next])
     intro = obj(ids, "Intro", full(), None, [ren, bubble])
 
@@ -162,7 +169,7 @@ def lv6():
     copy = obj(ids, "fendi_go", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1], ray=False)], active=False)
     brush = obj(ids, "fendi", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1]),
                                                  {"DragImage_lv6": {"go": ref(copy), "target": ref(face), "moveY_num": 0}}],
-                [obj(ids, "Label", at(0, -62, 130, 30), [text("粉底 Foundation", 20)])])
+                [obj(ids, "Label", at(0, -62, 130, 30), [text("粉底", 20)])])
     brush_slot = obj(ids, "fendi_slot", edge(-1, -560, -60, 120, 120), [image("Art/circle", [1, 1, 1, 0.6], ray=False)], [brush])
     system["children"] = [hide_all, model, class1, class2, show, finish]
     wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
@@ -176,7 +183,7 @@ def lv6():
     level = obj(ids, "LV6", None, [{"LV6": {
         "ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black), "_GameObject": ref(system),
         "qingchutubiao": ref(clear), "FinishBtn": ref(finish)}}, {"SceneChangeCtrl": {}}])
-    return write("LV6", [cam, ui, level, black, particles(ids, ui), no_banner(ids, ["lv6"])])
+    return write("LV6", [cam, ui, level, black, particles(ids, ui), no_banner(ids, ["lv6"])], WORDS)
 
 
 # --- LV8 -----------------------------------------------------------------------------------------
@@ -228,17 +235,17 @@ def photo_canvas(ids, cam):
         {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [16, 0]},
         {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [16, 0]}])]
     hint = obj(ids, "Hint", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -60], "size": [700, 60]},
-               [text("拍张照片吧! Take a photo!", 38, WHITE)])
+               [text("拍张照片吧!", 38, WHITE)])
     shutter = obj(ids, "Shutter", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 100], "size": [150, 120]},
                   [image("Art/camera"), {"Button": {}}, {"ScreenShotBtn": {}}])
     group = obj(ids, "group_1_Fade", full(), [{"ViewDisplayWithADBanner": {}}], edges + [hint, shutter])
     photo = obj(ids, "Photo", at(0, 40, 700, 394), [{"RawImage": {}}])
     save = obj(ids, "Save", at(-240, -215, 200, 90), [image("Art/button", [0.36, 0.78, 0.36, 1]), {"Button": {}}],
-               [label(ids, "保存 Save", 32, WHITE)])
+               [label(ids, "保存", 32, WHITE)])
     share = obj(ids, "Share", at(0, -215, 200, 90), [image("Art/button", [0.3, 0.6, 0.95, 1]), {"Button": {}}],
-                [label(ids, "分享 Share", 32, WHITE)])
+                [label(ids, "分享", 32, WHITE)])
     discard = obj(ids, "Discard", at(240, -215, 200, 90), [image("Art/button", [0.95, 0.45, 0.4, 1]), {"Button": {}}],
-                  [label(ids, "丢弃 Discard", 32, WHITE)])
+                  [label(ids, "丢弃", 32, WHITE)])
     preview = obj(ids, "Preview", full(), None,
                   [obj(ids, "Frame", at(0, 0, 820, 560), [image("Art/panel", WHITE)]), photo, save, share, discard])
     preview["components"] = [{"Canvas": {"overrideSorting": True, "sortingOrder": PHOTO_CANVAS_ORDER + 10}},
@@ -300,7 +307,7 @@ def lv8():
     camera_btn["components"][1]["Button"]["onClick"] = [{"target": ref(camera_btn), "method": "ShowScreenShot"}]
     effects_btn = button(ids, "liziBtn", 560, 40, 120, 100, "Art/star", [1, 0.85, 0.4, 1], "特效", size=24,
                          comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-    next_level = button(ids, "xiayiguan", 540, -110, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next",
+    next_level = button(ids, "xiayiguan", 540, -110, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
     for o in (camera_btn, effects_btn, next_level):
         to_edge(o, 1)
@@ -315,7 +322,7 @@ def lv8():
               [image("Art/button", [1, 1, 1, 0.7]), {"Scrollbar": {"handleRect": ref(handle), "direction": "BottomToTop", "value": 0}}],
               [area, obj(ids, "Plus", at(0, 240, 60, 50), [text("+", 44)]), obj(ids, "Minus", at(0, -240, 60, 50), [text("-", 44)])])
     zhaoxiangji = obj(ids, "zhaoxiangji", full(), None, [bar], active=False)
-    back = button(ids, "fanhuiBtn", -560, 300, 150, 84, "Art/button", [0.85, 0.75, 0.95, 1], "返回 Back", size=26,
+    back = button(ids, "fanhuiBtn", -560, 300, 150, 84, "Art/button", [0.85, 0.75, 0.95, 1], "返回", size=26,
                   comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                          {"Canvas": {"overrideSorting": True, "sortingOrder": PHOTO_CANVAS_ORDER + 5}}, {"PointerReceiver": {}}])
     to_edge(back, -1)
@@ -333,7 +340,7 @@ def lv8():
         "lizi": ref(lizi), "m_Scrollbar": ref(bar), "xiawucha": ref(xiawucha), "zhaoxiangji": ref(zhaoxiangji),
         "zhaoxiangji_jingtou": ref(lens), "xiayiguan": ref(next_level), "wangzi_lian": ref(wangzi_lian),
         "gongzhu_lian": ref(gongzhu_lian), "Class1View": ref(class1), "huanguan": ref(fill)}}, {"SceneChangeCtrl": {}}])
-    return write("LV8", [cam, ui, photo_ui, capture, start, level, particles(ids, ui), no_banner(ids, ["lv8"])])
+    return write("LV8", [cam, ui, photo_ui, capture, start, level, particles(ids, ui), no_banner(ids, ["lv8"])], WORDS)
 
 
 if __name__ == "__main__":
