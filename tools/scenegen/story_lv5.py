@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image  # noqa: E402
-from story import (camera, canvas, text, label, cg, particles, no_banner, shown, button, button_pack,  # noqa: E402
+from story import (edge, to_edge, camera, canvas, text, label, cg, particles, no_banner, shown, button, button_pack,  # noqa: E402
                    write)
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
@@ -120,6 +120,9 @@ def lv5():
     hand2 = obj(ids, "zhen2", at(0, 10, 14, 40, pivot=[0.5, 0]), [image("Art/clockhand", [0.5, 0.2, 0.3, 1], ray=False)])
     clock = obj(ids, "shizhong", at(440, 170, 150, 150), [image("Art/clock", ray=False)] + shown("Scale")
                 + [{"ClockCtrl": {"rotate1": ref(hand1), "rotate2": ref(hand2), "duration": 3}}], [hand1, hand2])
+    # The sauna keeps to the right side on a narrow screen, its stones all on it.
+    for o in (bench, place_box, stone_box, markers, clock):
+        to_edge(o, 1)
     room = obj(ids, "fangjian", full(), None, [floor, princess, tub, lap, table, lamp_glow, lit_lamp, lamp_place, bench,
                                                  place_box, stone_box, markers, clock])
 
@@ -215,7 +218,11 @@ def lv5():
     table_obj = obj(ids, "Table", full(), [{"RectMask": {}},
                                            {"ScrollRectTable": {"content": ref(strip), "items": [ref(pg) for pg in pages],
                                                                 "leftBtn": ref(prev_btn), "rightBtn": ref(next_btn)}}], [strip])
-    panel = obj(ids, "Class1View", at(-560, -30, 190, 520), [image("Art/panel", [0.95, 0.85, 0.92, 1], ray=False)], [table_obj])
+    panel = obj(ids, "Class1View", edge(-1, -560, -30, 190, 520), [image("Art/panel", [0.95, 0.85, 0.92, 1], ray=False)],
+                [table_obj])
+    # The tool panel and its arrows keep to the left side on a narrow screen.
+    to_edge(prev_btn, -1)
+    to_edge(next_btn, -1)
 
     # Which spots each tool arms, and the hints it fades in while carried.
     def arm(name, *targets):
