@@ -34,8 +34,10 @@ struct Stop {
   const char* tap;
 };
 const Stop kStops[] = {
-    {"Map", "Canvas/StartBtn"}, {"KaiChang", "StorySign/Sign"}, {"DiTu", "Canvas/kaishi"},
-    {"LV1", ""}, {"LV2", ""}, {"LV3", ""}, {"LV4", ""}, {"LV5", ""}, {"LV6", ""}, {"LV7", ""}, {"LV8", ""},
+    {"Map", "Canvas/StartBtn"}, {"Level1", ""},   {"Bath", ""},     {"Picnic", ""}, {"Baking", ""},
+    {"Workshop", ""},           {"FruitCut", ""}, {"HulaHoop", ""}, {"Wiring", ""}, {"Repairs", ""},
+    {"KaiChang", ""},           {"DiTu", "Canvas/kaishi"}, {"LV1", ""}, {"LV2", ""}, {"LV3", ""},
+    {"LV4", ""},                {"LV5", ""},      {"LV6", ""},      {"LV7", ""},    {"LV8", ""},
 };
 
 // What a parent opens on Start, and how it closes: a tap, or the back key where no tap opens it.

@@ -36,8 +36,10 @@ constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
 
 // The scenes played in both languages; a scene joins once its file has left the pending table of
 // tests/play/words_test.cpp.
-const char* const kBothLanguages[] = {"Start", "Loading", "Map", "KaiChang", "DiTu", "LV1", "LV2",
-                                     "LV3", "LV4", "LV5", "LV6", "LV7", "LV8"};
+const char* const kBothLanguages[] = {"Start",  "Loading",  "Map",      "Level1",   "Level2", "Bath",    "Picnic",
+                                     "Baking", "Workshop", "FruitCut", "HulaHoop", "Wiring", "Repairs", "KaiChang",
+                                     "DiTu",   "LV1",      "LV2",      "LV3",      "LV4",    "LV5",     "LV6",
+                                     "LV7",    "LV8"};
 
 // Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
 // begins; "*" as scene or size stands for any.
@@ -76,42 +78,16 @@ struct PendingFinding {
   const char* language = "*";
 };
 const std::vector<PendingFinding> kPending = {
-    // Level1
-    {"Level1", "1024x768", "Canvas/Room/Apple", "off-screen"},  // centre at (-20, 276), after play 2
-    // Level2
-    // over Canvas/ShellPack/MissRewardView/Text, after play 2
-    {"Level2", "1334x750", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
-    // over Canvas/ShellPack/MissRewardView/Text, after play 2
-    {"Level2", "2340x1080", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
-    {"Level2", "1024x768", "Canvas/Ball", "off-screen"},  // centre at (-20, 276), after play 2
-    // over Canvas/ShellPack/MissRewardView/Text, after play 2
-    {"Level2", "1024x768", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
-    {"Level2", "1024x768", "Canvas/TopBar/Board/Tens/Strip/0", "text-over-text"},  // over Canvas/Title, after play 3
-    {"Level2", "1024x768", "Canvas/TopBar/Board/Units/Strip/0", "text-over-text"},  // over Canvas/Title, after play 3
-    {"Level2", "1024x768", "Canvas/TopBar/Coins/Count", "text-over-text"},  // over Canvas/Title, after play 3
     // Picnic
-    {"Picnic", "1024x768", "Canvas/Room/Apple", "off-screen"},  // centre at (-20, 589), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Spoon", "off-screen"},  // centre at (1085, 241), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Napkin", "off-screen"},  // centre at (1065, 486), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Bubble1", "off-screen"},  // centre at (1126, 691), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Bubble2", "off-screen"},  // centre at (-123, 712), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Apple", "under-banner"},  // carried up under the banner (after play 1)
-    {"Picnic", "1024x768", "Canvas/Room/Grape", "off-screen"},  // centre at (-20, 425) (after play 2)
     {"Picnic", "1334x750", "Canvas/Room/Carrot", "covered"},  // the spoon's icon laid over it (after play 5)
+    // a tap at its centre reaches Canvas/Room/Cloth, left over it (after play 5)
+    {"Picnic", "2340x1080", "Canvas/Room/Honey", "covered"},
     // Baking
-    // centre 126 px up, the banner 150 px high, after play 2
+    // Let go in the banner band, the hand is kept on the screen but not above the band: centre 126 px
+    // up, the banner 150 px high, after play 2
     {"Baking", "1334x750", "Canvas/BerryHand", "under-banner"},
-    {"Baking", "1024x768", "Canvas/Oven/Knob", "off-screen"},  // centre at (1034, 471), on arrival
-    {"Baking", "1024x768", "Canvas/BerryHand", "off-screen"},  // centre at (-102, 453), on arrival
-    // Workshop
-    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView", "off-screen"},  // centre at (-61, 510), on arrival
-    // centre at (-61, 633), on arrival
-    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel0", "off-screen"},
-    // centre at (-61, 510), on arrival
-    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel1", "off-screen"},
-    // centre at (-61, 387), on arrival
-    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel2", "off-screen"},
-    {"Workshop", "1024x768", "Canvas/StickerTable/Right", "off-screen"},  // centre at (1167, 227), on arrival
+    {"Baking", "2340x1080", "Canvas/BerryHand", "under-banner"},  // centre 139 px up (after play 3)
+    {"Baking", "1024x768", "Canvas/BerryHand", "under-banner"},  // centre 129 px up (after play 2)
     // DressUp
     {"DressUp", "1024x768", "Canvas/DressUp/Tool_Hair", "off-screen"},  // centre at (-61, 507), on arrival
     {"DressUp", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1142, 676), on arrival
@@ -163,15 +139,6 @@ const std::vector<PendingFinding> kPending = {
     // 浴室
     {"浴室", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
     {"浴室", "1024x768", "Canvas/Tools/Shower/Icon", "off-screen"},  // centre at (1055, 609), after play 3
-    // HulaHoop
-    {"HulaHoop", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 707), on arrival
-    // Wiring
-    {"Wiring", "1024x768", "Canvas/Screwdriver", "off-screen"},  // centre at (-20, 264), on arrival
-    // letters 43 px past the edge, on arrival
-    {"Wiring", "1024x768", "Canvas/Screwdriver/Icon/Label", "text-past-screen"},
-    // Repairs
-    {"Repairs", "1024x768", "Canvas/Wrench", "off-screen"},  // centre at (-41, 264), on arrival
-    {"Repairs", "1024x768", "Canvas/Wrench/Icon/Label", "text-past-screen"},  // letters 62 px past the edge, on arrival
     // Wardrobe
     {"Wardrobe", "1024x768", "Canvas/Menu/Cat_Hats", "off-screen"},  // centre at (-72, 691), on arrival
     // letters 99 px past the edge, on arrival
