@@ -36,8 +36,10 @@ constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
 
 // The scenes played in both languages; a scene joins once its file has left the pending table of
 // tests/play/words_test.cpp.
-const char* const kBothLanguages[] = {"Start",  "Loading", "Map",      "Level1",   "Level2", "Bath",    "Picnic",
-                                     "Baking", "Workshop", "FruitCut", "HulaHoop", "Wiring", "Repairs"};
+const char* const kBothLanguages[] = {"Start",  "Loading",  "Map",      "Level1",   "Level2", "Bath",    "Picnic",
+                                     "Baking", "Workshop", "FruitCut", "HulaHoop", "Wiring", "Repairs", "KaiChang",
+                                     "DiTu",   "LV1",      "LV2",      "LV3",      "LV4",    "LV5",     "LV6",
+                                     "LV7",    "LV8"};
 
 // Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
 // begins; "*" as scene or size stands for any.
@@ -55,6 +57,12 @@ const std::vector<AllowedFinding> kAllowed = {
     {"LV3", "*", "Canvas/factoryArea/*", "covered",
      "a tap on the palette sets every piece at the middle of the ground, where they lie on one another and under the "
      "piece in hand"},
+    {"LV8", "*", "Canvas/ChaHui/Class1View/Class_*", "covered",
+     "the settings menu, when the child opens it, fans out along the top over the table's categories until it is "
+     "closed again"},
+    {"LV8", "*", "Canvas/ChaHui/Class1View/Class_*", "piled",
+     "the settings menu, when the child opens it, fans out along the top over the table's categories until it is "
+     "closed again"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-over-text",
      "the letter bubbles set out from random places at random speeds and float over one another"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-past-screen",
@@ -108,64 +116,12 @@ const std::vector<PendingFinding> kPending = {
     {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Dress3", "off-screen"},
     // centre at (-67, 323), after play 3
     {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Pants1", "off-screen"},
-    // LV1
-    {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi1", "off-screen"},  // centre at (1070, 579), after play 1
-    {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi3", "off-screen"},  // centre at (1070, 425), after play 1
-    {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi5", "off-screen"},  // centre at (1070, 271), after play 1
     // DressUpGrid
     {"DressUpGrid", "1024x768", "Canvas/Class1Grid", "off-screen"},  // centre at (-61, 364), on arrival
     // centre at (-68, 590), on arrival
     {"DressUpGrid", "1024x768", "Canvas/Class1Grid/Viewport/Content/Line/Class1Cell(Clone)", "off-screen"},
     // centre at (1035, 595), on arrival
     {"DressUpGrid", "1024x768", "Canvas/Class2Grid/Viewport/Content/Line/Class2Cell(Clone)", "off-screen"},
-    // LV2
-    {"LV2", "1024x768", "Canvas/Tools/xifashui_slot/xifashui", "off-screen"},  // centre at (-41, 579), on arrival
-    // letters 74 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/xifashui_slot/xifashui/Label", "text-past-screen"},
-    {"LV2", "1024x768", "Canvas/Tools/hufasu_slot/hufasu", "off-screen"},  // centre at (-41, 440), on arrival
-    // letters 75 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/hufasu_slot/hufasu/Label", "text-past-screen"},
-    {"LV2", "1024x768", "Canvas/Tools/maojin_slot/maojin", "off-screen"},  // centre at (-41, 302), on arrival
-    // letters 62 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/maojin_slot/maojin/Label", "text-past-screen"},
-    {"LV2", "1024x768", "Canvas/Tools/guahugao_slot/guahugao", "off-screen"},  // centre at (1065, 579), on arrival
-    // letters 74 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/guahugao_slot/guahugao/Label", "text-past-screen"},
-    {"LV2", "1024x768", "Canvas/Tools/fencizhen_slot/fencizhen", "off-screen"},  // centre at (1065, 440), on arrival
-    // letters 74 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/fencizhen_slot/fencizhen/Label", "text-past-screen"},
-    // centre at (1065, 302), on arrival
-    {"LV2", "1024x768", "Canvas/Tools/zhenglianqi_slot/zhenglianqi", "off-screen"},
-    // letters 74 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/zhenglianqi_slot/zhenglianqi/Label", "text-past-screen"},
-    // LV3
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View", "off-screen"},  // centre at (1085, 343), on arrival
-    // centre at (1085, 553), on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/qiang", "off-screen"},
-    // letters 72 px past the edge, on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/qiang/Label", "text-past-screen"},
-    // centre at (1085, 399), on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/wuding", "off-screen"},
-    // letters 83 px past the edge, on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/wuding/Label", "text-past-screen"},
-    // centre at (1085, 246), on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/men", "off-screen"},
-    // letters 71 px past the edge, on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/men/Label", "text-past-screen"},
-    // centre at (1085, 92), on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/chuang", "off-screen"},
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Scrollbar", "off-screen"},  // centre at (1177, 343), on arrival
-    // LV4
-    {"LV4", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1050, 614), on arrival
-    // letters 34 px past the edge, on arrival
-    {"LV4", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
-    // LV7
-    {"LV7", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1050, 614), on arrival
-    // letters 34 px past the edge, on arrival
-    {"LV7", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
-    // LV8
-    // a tap at its centre reaches Canvas/ButtonPackage/Setting, on arrival
-    {"LV8", "1024x768", "Canvas/ChaHui/Class1View/Class_Flower", "covered"},
 };
 
 bool Matches(const char* pattern, const std::string& value) {

@@ -54,18 +54,8 @@ const FixedWords kFixedWords[] = {
 // then names it as clean and fails until its line here is removed.
 const std::set<std::string> kPending = {
     "scenes/Colouring.json",
-    "scenes/DiTu.json",
     "scenes/DressUp.json",
     "scenes/DressUpGrid.json",
-    "scenes/KaiChang.json",
-    "scenes/LV1.json",
-    "scenes/LV2.json",
-    "scenes/LV3.json",
-    "scenes/LV4.json",
-    "scenes/LV5.json",
-    "scenes/LV6.json",
-    "scenes/LV7.json",
-    "scenes/LV8.json",
     "scenes/PetHouse.json",
     "scenes/Wardrobe.json",
     "scenes/卧室.json",
