@@ -38,8 +38,9 @@ void BackBtnAction::ExitAction() {
   if (backActionType != BackActionType::ExitGame) return;
   MyADManager* m = MyADManager::Instance();
   if (!m) return;
-  // A dialog opened now would stand over the scene that comes.
-  if (MySceneLoader::ChangeUnderWay()) {
+  // A dialog opened now would stand over the scene that comes, or over the one still fading in.
+  const MySceneLoader* loader = MySceneLoader::SceneLoaderInstance.Get();
+  if (MySceneLoader::ChangeUnderWay() || (loader && (loader->FadingIn || loader->FadingOut))) {
     Log::Info("BackBtnAction: a scene change is under way; no exit is offered");
     return;
   }

@@ -227,7 +227,12 @@ TEST_F(ShellStartMap, TheBackKeyOffersNoExitWhileASceneChangeIsUnderWay) {
     EXPECT_FALSE(ExitShowing());
     ASSERT_TRUE(ToScene("Map"));
     EXPECT_FALSE(ExitShowing());
+    // While the map still fades in.
+    ASSERT_TRUE(Loader()->FadingIn);
+    h.KeyPress(KeyCode::Escape);
+    EXPECT_FALSE(ExitShowing());
     h.Seconds(1.2);
+    EXPECT_FALSE(ExitShowing());
 
     // During the walk to a level, and in the level.
     ASSERT_TRUE(h.Tap(std::string(kContent) + "0"));
