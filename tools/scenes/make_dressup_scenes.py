@@ -46,6 +46,15 @@ def rect(x=0, y=0, w=100, h=100, **more):
 
 
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+HALF_WIDTH = 667  # of the 1334x750 layout; a 4:3 screen shows only 500 either side of the middle
+
+
+def edge(x, y=0, w=100, h=100, **more):
+    """A rectangle placed as at 1334x750 but held to the nearer side edge, so that it stays on a 4:3
+    screen and goes out to the sides of a wide one."""
+    side = 0 if x < 0 else 1
+    return rect(x + HALF_WIDTH if side == 0 else x - HALF_WIDTH, y, w, h, anchorMin=[side, 0.5],
+                anchorMax=[side, 0.5], **more)
 
 
 def image(sprite=None, color=None, ray=True):
@@ -103,21 +112,31 @@ def camera_and_canvas(sc, children):
     return cam, canvas
 
 
+def home(sc, x=-590, y=300):
+    """The way back to the map from any moment of the scene."""
+    o = sc.obj("HomeBtn", edge(x, y, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1]), ("Button", {}),
+                                                 ("SceneChangeCtrl", {})], [
+        sc.obj("House", rect(0, 4, 76, 76), [image("Art/PetHouse/house", None, False)], key="HomeBtn/House")],
+        key="HomeBtn")
+    o["components"][1]["Button"]["onClick"] = [{"target": sc.ref("HomeBtn"), "method": "ToScence", "arg": "Map"}]
+    return o
+
+
 def victory_ref():
     # Level2's victory view object, shifted.
     return {"ref": 46 + SHIFT}
 
 
-def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30):
+def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30, at=rect):
     kids = [sc.obj("Label", FULL, [text(words, size, (1, 1, 1, 1))], key=(key or name) + "/Label")] if words else None
-    return sc.obj(name, rect(x, y, w, h), [image(sprite, color), ("Button", {})] + list(comps), kids, key=key,
+    return sc.obj(name, at(x, y, w, h), [image(sprite, color), ("Button", {})] + list(comps), kids, key=key,
                   active=active)
 
 
 def door(sc, name, words, scene, x=-590, y=-290):
     """A round button in a free corner that takes the child to another dress-up scene."""
     o = button(sc, name, x, y, 110, 110, "Art/circle", [1, 0.85, 0.55, 1], words, key=name, size=30,
-               comps=[("SceneChangeCtrl", {})])
+               comps=[("SceneChangeCtrl", {})], at=edge)
     o["components"][1]["Button"]["onClick"] = [{"target": sc.ref(name), "method": "ToScence", "arg": scene}]
     return o
 
