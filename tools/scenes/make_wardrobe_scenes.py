@@ -254,16 +254,21 @@ def place_in_build_list():
 # --- DressUpGrid -----------------------------------------------------------------------------------
 
 RESOURCES = os.path.join(ROOT, "assets", "resources")
-KINDS = [  # custom name (the name table's), items: (sprite, tint), slot rectangles on the doll
+KINDS = [  # custom name (the name table's), items: (sprite, tint), slot rectangles on the doll (head above, body below)
     ("衣服", [("Art/DressUp/dress1", None), ("Art/DressUp/dress2", None), ("Art/DressUp/dress1", [0.55, 0.8, 1, 1])],
-     [(0, -205, 170, 170)]),
-    ("裤子", [("Art/DressUp/pants1", None), ("Art/DressUp/pants2", None)], [(0, -262, 150, 100)]),
+     [(0, -115, 170, 180)]),
+    ("裤子", [("Art/DressUp/pants1", None), ("Art/DressUp/pants2", None)], [(0, -160, 150, 110)]),
     ("头发", [("Art/DressUp/hair1", None), ("Art/DressUp/hair1", [1, 0.8, 0.35, 1]), ("Art/DressUp/hair1", [0.9, 0.45, 0.3, 1])],
-     [(0, 150, 230, 130)]),
-    ("耳环", [("Art/ring", [1, 0.8, 0.2, 1]), ("Art/ring", [0.6, 0.85, 1, 1])], [(-95, 40, 34, 34), (95, 40, 34, 34)]),
+     [(0, 235, 230, 130)]),
+    ("耳环", [("Art/ring", [1, 0.8, 0.2, 1]), ("Art/ring", [0.6, 0.85, 1, 1])], [(-105, 105, 34, 34), (105, 105, 34, 34)]),
+    # Over the bear's eyes.
     ("美瞳", [("Art/circle", [0.3, 0.55, 0.95, 1]), ("Art/circle", [0.35, 0.75, 0.4, 1]), ("Art/circle", [0.65, 0.4, 0.85, 1])],
-     [(-42, -33, 128, 128), (41, -33, 128, 128)]),
+     [(-37, 124, 128, 128), (37, 124, 128, 128)]),
 ]
+HEAD_Y, HEAD_SIZE = 120, 260
+EYE_Y = 124
+ZOOM = 1.6
+DOLL_X, DOLL_Y = -60, -20
 PUPIL_SCALE = 0.22
 SLOT_ORDER = ["裤子", "衣服", "头发", "耳环", "美瞳"]
 
@@ -283,7 +288,7 @@ def grid_resources():
     write_resource("Prefab/Effect/ClickStar", {"objects": [{"id": 1, "name": "ClickStar", "transform": {},
                                                             "components": [{"ParticleSystem": ps}, {"DestroyByTime": {"time": 2}}]}]})
     effect = {"asset": "Prefab/Effect/ClickStar"}
-    write_resource("Prefab/List/Class1Cell", {"objects": [{"id": 1, "name": "Class1Cell", "rect": {"size": [110, 110]},
+    write_resource("Prefab/List/Class1Cell", {"objects": [{"id": 1, "name": "Class1Cell", "rect": {"size": [100, 100]},
         "components": [{"Image": {"sprite": "Art/circle", "color": [1, 0.93, 0.8, 1]}},
                        {"Button": {"onClick": [{"target": {"ref": 1}, "method": "BtnClick"}]}},
                        {"Class1GridAdapterItem": {"effectPrefab": effect}}],
@@ -328,11 +333,13 @@ def doll(sc):
                     kids.append(sc.obj("%s%d" % (name, i), FULL, [image(sp, t, False)], active=False))
             slots.setdefault(name, []).append(sc.obj("Entity%d_%s" % (n + 1, name), rect(x, y, w, h), children=kids))
     ordered = [slot for name in SLOT_ORDER for slot in slots[name]]
-    return sc.obj("Doll", rect(-40, -20, 300, 560), [
+    # Zoomed for the face, the eyes come to the middle of the screen.
+    return sc.obj("Doll", rect(DOLL_X, DOLL_Y, 300, 560), [
         ("DressModelManager", {}),
-        ("ModelScaleController", {"normalPos": [-40, -20, 0], "zoomScale": [1.6, 1.6, 1], "zoomPos": [-40, -240, 0],
-                                  "durationTime": 0.8})],
-        [sc.obj("Body", rect(0, -40, 300, 460), [image("Art/bear", None, False)]),
+        ("ModelScaleController", {"normalPos": [DOLL_X, DOLL_Y, 0], "zoomScale": [ZOOM, ZOOM, 1],
+                                  "zoomPos": [DOLL_X, -ZOOM * EYE_Y, 0], "durationTime": 0.8})],
+        [sc.obj("Body", rect(0, -120, 220, 260), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
+         sc.obj("Head", rect(0, HEAD_Y, HEAD_SIZE, HEAD_SIZE), [image("Art/bear", None, False)]),
          sc.obj("Source", {}, children=source, active=False)] + ordered, key="Doll")
 
 
@@ -350,12 +357,12 @@ def dress_up_grid(level2):
                             "movementType": "Clamped", "inertia": False})], [viewport], key=key)
         return o
 
-    class1 = grid_view("Class1Grid", rect(-560, -20, 150, 580), [
+    class1 = grid_view("Class1Grid", edge(-560, -10, 140, 600), [
         ("List1GridAdapter", {"cellTemplate": {"asset": "Prefab/List/Class1Cell"}, "cellsPerLine": 1,
                               "spacing": [0, 12], "padding": 14}),
         ("DressClass1Manager", {"dressClass1Data": {"asset": "DressUpData/DressClass1Data"},
                                 "btnPrefab": {"asset": "Prefab/Button/Class1Btn"}})], "Class1Grid")
-    class2 = grid_view("Class2Grid", rect(440, -20, 360, 580), [
+    class2 = grid_view("Class2Grid", edge(460, 10, 340, 520), [
         ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
         ("BasicGridAdapter", {"cellTemplate": {"asset": "Prefab/List/Class2Cell"}, "cellsPerLine": 2,
                               "spacing": [12, 12], "padding": 14}),
@@ -364,9 +371,9 @@ def dress_up_grid(level2):
                                 "btnPrefab": {"asset": "Prefab/Button/Class2Btn"}})], "Class2Grid")
     class1["components"][2]["DressClass1Manager"]["gridAdapter"] = R("Class1Grid")
     class2["components"][4]["DressClass2Manager"]["gridAdapter"] = R("Class2Grid")
-    brush = sc.obj("Brush", rect(170, -290, 90, 90), [image("Art/DressUp/brush"), ("UIDragFSM", {"isTriggerWithDraging": True})],
+    brush = sc.obj("Brush", edge(460, -310, 90, 90), [image("Art/DressUp/brush"), ("UIDragFSM", {"isTriggerWithDraging": True})],
                    key="Brush")
-    nxt = sc.obj("Next", rect(170, 290, 110, 110), [image("Art/tick"), ("Button", {}), ("CanvasGroup", {}),
+    nxt = sc.obj("Next", edge(580, 320, 90, 90), [image("Art/tick"), ("Button", {}), ("CanvasGroup", {}),
                                                     ("ViewItemDisplay", {"displayAnimType": "Scale"})], key="Next")
     nxt["components"][1]["Button"]["onClick"] = [{"target": victory_ref(), "method": "Victory"}]
     the_doll = doll(sc)
@@ -374,7 +381,8 @@ def dress_up_grid(level2):
     for o in canvas_kids:
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Doll")
-    cam, canvas = camera_and_canvas(sc, [bg, title, the_doll, class1, class2, brush, nxt, particles(sc)] + canvas_kids)
+    cam, canvas = camera_and_canvas(sc, [bg, title, the_doll, class1, class2, brush, nxt, home(sc, -440, 320),
+                                         particles(sc)] + canvas_kids)
     game = sc.obj("Game", transform={}, comps=[("DressUpGameController", {
         "dressClass1Manager": R("Class1Grid"), "dressClass2Manager": R("Class2Grid"), "modelScaleController": R("Doll"),
         "BGSpaceBtn": R("Background"), "nextStepBtn": R("Next")})], key="Game")
