@@ -92,20 +92,6 @@ const std::vector<PendingFinding> kPending = {
     // centre at (-61, 387), on arrival
     {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel2", "off-screen"},
     {"Workshop", "1024x768", "Canvas/StickerTable/Right", "off-screen"},  // centre at (1167, 227), on arrival
-    // DressUp
-    {"DressUp", "1024x768", "Canvas/DressUp/Tool_Hair", "off-screen"},  // centre at (-61, 507), on arrival
-    {"DressUp", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1142, 676), on arrival
-    // letters 127 px past the edge, on arrival
-    {"DressUp", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
-    {"DressUp", "1024x768", "Canvas/DressUp/ListHide", "off-screen"},  // centre at (1085, 230), on arrival
-    // letters 69 px past the edge, on arrival
-    {"DressUp", "1024x768", "Canvas/DressUp/ListHide/Label", "text-past-screen"},
-    {"DressUp", "1024x768", "Canvas/WardrobeDoor", "off-screen"},  // centre at (-92, 87), on arrival
-    // letters 122 px past the edge, on arrival
-    {"DressUp", "1024x768", "Canvas/WardrobeDoor/Label", "text-past-screen"},
-    {"DressUp", "1024x768", "Canvas/DressUp/ShowClass", "off-screen"},  // centre at (1085, 691), after play 1
-    // letters 69 px past the edge, after play 1
-    {"DressUp", "1024x768", "Canvas/DressUp/ShowClass/Label", "text-past-screen"},
     // 卧室
     {"卧室", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
     // 花园
@@ -152,18 +138,6 @@ const std::vector<PendingFinding> kPending = {
     // Repairs
     {"Repairs", "1024x768", "Canvas/Wrench", "off-screen"},  // centre at (-41, 264), on arrival
     {"Repairs", "1024x768", "Canvas/Wrench/Icon/Label", "text-past-screen"},  // letters 62 px past the edge, on arrival
-    // Wardrobe
-    {"Wardrobe", "1024x768", "Canvas/Menu/Cat_Hats", "off-screen"},  // centre at (-72, 691), on arrival
-    // letters 99 px past the edge, on arrival
-    {"Wardrobe", "1024x768", "Canvas/Menu/Cat_Hats/Label", "text-past-screen"},
-    {"Wardrobe", "1024x768", "Canvas/DollDoor", "off-screen"},  // centre at (-92, 87), on arrival
-    {"Wardrobe", "1024x768", "Canvas/DollDoor/Label", "text-past-screen"},  // letters 122 px past the edge, on arrival
-    // centre at (-67, 558), after play 3
-    {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Dress1", "off-screen"},
-    // centre at (-67, 440), after play 3
-    {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Dress3", "off-screen"},
-    // centre at (-67, 323), after play 3
-    {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Pants1", "off-screen"},
     // 厨房
     {"厨房", "1024x768", "Canvas/Broom", "off-screen"},  // centre at (1085, 323), on arrival
     {"厨房", "1024x768", "Canvas/Spoon", "off-screen"},  // centre at (-61, 148), on arrival
@@ -198,12 +172,6 @@ const std::vector<PendingFinding> kPending = {
     {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Hats/Hat1", "off-screen"},  // centre at (-26, 486), after play 1
     {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Hats/Bow", "off-screen"},  // centre at (-26, 364), after play 1
     {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Collars/Collar1", "off-screen"},  // centre at (-26, 486), after play 2
-    // DressUpGrid
-    {"DressUpGrid", "1024x768", "Canvas/Class1Grid", "off-screen"},  // centre at (-61, 364), on arrival
-    // centre at (-68, 590), on arrival
-    {"DressUpGrid", "1024x768", "Canvas/Class1Grid/Viewport/Content/Line/Class1Cell(Clone)", "off-screen"},
-    // centre at (1035, 595), on arrival
-    {"DressUpGrid", "1024x768", "Canvas/Class2Grid/Viewport/Content/Line/Class2Cell(Clone)", "off-screen"},
     // LV2
     {"LV2", "1024x768", "Canvas/Tools/xifashui_slot/xifashui", "off-screen"},  // centre at (-41, 579), on arrival
     // letters 74 px past the edge, on arrival
