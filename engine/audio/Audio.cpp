@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/SilentAudio.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/base/Runtime.h"
@@ -104,19 +105,22 @@ void ReadGroupData(const std::string& file, Audio::State::Group& g) {
   num("pitch", g.pitch, 0.1f, 4.0f);
 }
 
-Audio::State::Group LoadGroup(std::string_view name) {
+// The clips of a group; why tells why its files could not be looked for, when they could not.
+Audio::State::Group LoadGroup(std::string_view name, std::string& why) {
   namespace fs = std::filesystem;
   Audio::State::Group g;
   if (!SafeName(name)) return g;
   std::string base = Assets::Root() + "/sounds/" + std::string(name);
   std::vector<std::string> files;
   for (const char* ext : {".wav", ".ogg"})
-    if (fs::is_regular_file(base + ext)) files.push_back(base + ext);
-  std::error_code ec;
-  if (fs::is_directory(base, ec)) {
+    if (IsRegularFile(base + ext, &why)) files.push_back(base + ext);
+  if (IsFolder(base, &why)) {
     std::vector<std::string> variations;
-    for (auto& entry : fs::directory_iterator(base, ec))
-      if (entry.is_regular_file() && IsSoundFile(entry.path())) variations.push_back(entry.path().string());
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code kind;
+      if (it->is_regular_file(kind) && IsSoundFile(it->path())) variations.push_back(it->path().string());
+    }
     std::sort(variations.begin(), variations.end());
     files.insert(files.end(), variations.begin(), variations.end());
   }
@@ -135,8 +139,10 @@ Audio::State::Group LoadGroup(std::string_view name) {
 Audio::State::Group& FindGroup(Audio::State& s, std::string_view name, bool logMissing) {
   auto it = s.groups.find(name);
   if (it == s.groups.end()) {
-    it = s.groups.emplace(std::string(name), LoadGroup(name)).first;
-    if (it->second.clips.empty() && logMissing) Log::Warning("Audio: no sound \"" + std::string(name) + "\"");
+    std::string why;
+    it = s.groups.emplace(std::string(name), LoadGroup(name, why)).first;
+    if (it->second.clips.empty() && logMissing)
+      Log::Warning("Audio: no sound \"" + std::string(name) + "\"" + (why.empty() ? "" : " (" + why + ")"));
   }
   return it->second;
 }

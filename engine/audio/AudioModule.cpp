@@ -1,10 +1,9 @@
 #include "engine/audio/AudioModule.h"
 
-#include <filesystem>
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -17,7 +16,8 @@ namespace {
 std::shared_ptr<Asset> LoadClip(const std::string& resourcePath, const std::string& base) {
   for (const std::string& b : {base, Assets::Root() + "/sounds/" + resourcePath}) {
     for (const char* ext : {".wav", ".ogg"}) {
-      if (!std::filesystem::is_regular_file(b + ext)) continue;
+      // One that cannot be looked for is none: the scene's reader says so.
+      if (!IsRegularFile(b + ext)) continue;
       std::string whyNot;
       auto clip = AudioClip::LoadFile(b + ext, whyNot);
       if (clip) return clip;

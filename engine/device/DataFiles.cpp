@@ -37,7 +37,7 @@ std::optional<std::string> DataFiles::ReadAll(const std::string& path) {
 bool DataFiles::WriteAll(const std::string& path, std::string_view bytes) {
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty() && !AppFolders::Ensure(parent.string())) return false;
-  return KeyValueStore::WriteFileAtomically(path, std::string(bytes));
+  return KeyValueStore::WriteFileAtomically(path, bytes);
 }
 
 std::vector<std::string> DataFiles::ListFiles(const std::string& folder) {

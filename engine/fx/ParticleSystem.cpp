@@ -72,7 +72,8 @@ void ParticleSystem::Restart() {
   time_ = 0;
   emitDebt_ = 0;
   burstsDone_.assign(bursts.size(), 0);
-  particles_.reserve(static_cast<size_t>(std::max(0, maxParticles)));
+  // Room for the usual burst; a larger allowance grows as particles come.
+  particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, 256)));
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -166,8 +167,11 @@ void ParticleSystem::Simulate(float dt) {
     float length = std::max(0.01f, duration);
     time_ += dt;
     emitDebt_ += rateOverTime * dt;
-    int n = static_cast<int>(emitDebt_);
-    emitDebt_ -= static_cast<float>(n);
+    const float whole = std::floor(emitDebt_);
+    emitDebt_ -= whole;
+    // Never more than there is room for, whatever rate the scene asks.
+    const int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
+    const int n = whole < static_cast<float>(room) ? static_cast<int>(whole) : room;
     for (int k = 0; k < n; ++k) Spawn(system);
     for (int pass = 0; pass < 2; ++pass) {
       if (burstsDone_.size() != bursts.size()) burstsDone_.resize(bursts.size(), 0);

@@ -13,6 +13,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/store/AppFolders.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ Engine::Engine(EngineOptions options) : Runtime(std::move(options)) {
     routines_->StopAll(c);
     Scheduler::CancelOwner(c->InstanceId());
   });
+  // What a save killed midway left behind.
+  KeyValueStore::RemoveStaleTemporaryFiles(AppFolders::PersistentData());
   RunInstallers();
 }
 

@@ -14,15 +14,20 @@
 namespace engine {
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
-  std::string base = std::filesystem::temp_directory_path().string() + "/playbox-test-XXXXXX";
+  std::error_code ec;
+  std::string tmp = std::filesystem::temp_directory_path(ec).string();
+  if (ec) tmp = "/tmp";
+  std::string base = tmp + "/playbox-test-XXXXXX";
   std::vector<char> buf(base.begin(), base.end());
   buf.push_back('\0');
   char* made = ::mkdtemp(buf.data());
-  std::string root = made ? made : std::filesystem::temp_directory_path().string();
+  std::string root = made ? made : tmp;
   dataDir_ = root + "/data";
   cacheDir_ = root + "/cache";
-  std::filesystem::create_directories(dataDir_);
-  std::filesystem::create_directories(cacheDir_);
+  for (const std::string& dir : {dataDir_, cacheDir_}) {
+    std::filesystem::create_directories(dir, ec);
+    if (ec) Log::Error("Harness: cannot make " + dir + ": " + ec.message());
+  }
   logs_ = std::make_unique<LogCapture>();
   StartEngine();
 }

@@ -287,7 +287,8 @@ const PointerEventData* EventSystem::Pointer(int pointerId) {
 
 void EventSystem::CancelAll() {
   EventState& s = CurrentEvents();
-  for (auto& [id, d] : s.pointers) {
+  for (auto& entry : s.pointers) {
+    auto& d = entry.second;
     if (d->pointerPress)
       PointerEvents::Execute<ReleaseHandler>(d->pointerPress.Get(), [&](ReleaseHandler& h) { h.OnRelease(*d); });
     if (d->pointerDrag && d->dragging)

@@ -1,6 +1,7 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Runtime.h"
 #include "engine/object/SceneObject.h"
@@ -31,6 +32,7 @@ struct Physics2D::State {
     Collider2D* collider;
     const Shape2D* shape;
     SceneObject* object;
+    int64_t cellX = 0, cellY = 0, cellX1 = 0, cellY1 = 0;  // the grid cells its bounds cover
   };
   enum class Phase { Enter, Stay, Exit };
   struct Event {
@@ -50,11 +52,21 @@ struct Physics2D::State {
     int component = 0;
   };
 
-  std::vector<Collider2D*> colliders;  // registered, by instance id
+  // Registered, by instance id. A collider that leaves leaves a hole (none, its id kept), filled in
+  // before the list is next read: a scene of many pieces leaving did not move the rest for each.
+  std::vector<Collider2D*> colliders;
+  std::vector<uint64_t> colliderIds;
+  size_t holes = 0;
   std::vector<Pair> previous, current;
   std::vector<Found> found;
   std::vector<Entry> entries;
-  std::vector<std::pair<float, uint32_t>> order;  // (min x, entry), sorted for the sweep
+  std::vector<float> extents;                      // scratch for the cell size
+  std::vector<std::pair<uint64_t, uint32_t>> cells;  // (cell, entry), sorted so a cell's entries are together
+  std::vector<uint32_t> large;                     // entries over too many cells: tested against all
+  enum class Place : uint8_t { Grid, Large, None };
+  std::vector<Place> placeOf;                      // by entry
+  std::vector<uint32_t> partners;                  // of one entry, later ones it touches
+  long long pairTests = 0;                         // of the last pass
   std::vector<Event> exits, enters, stays;
   std::vector<Component*> receivers;
   std::vector<HandlerKind> kinds;  // which component types handle contacts, learnt as they come
@@ -62,6 +74,17 @@ struct Physics2D::State {
   std::vector<QueryKey> keys;
   std::vector<uint32_t> ranked;
   std::vector<Collider2D*> sorted;
+  // Sibling places met in one sort. A long list of siblings asked a second time is indexed whole
+  // (its children by address, with their places), so many hits among many siblings do not scan
+  // them once each.
+  struct SiblingList {
+    const void* list;
+    uint32_t begin = 0, end = 0;  // its range of places, once indexed
+    bool indexed = false;
+  };
+  std::vector<SiblingList> siblingLists;
+  std::vector<std::pair<const SceneObject*, int>> places;
+  std::vector<RaycastHit2D> hitScratch;
   bool dispatching = false;
 };
 
@@ -69,15 +92,62 @@ namespace {
 
 Physics2D::State& S() { return Runtime::Current().Service<Physics2D::State>(); }
 
+const std::vector<Collider2D*>& Colliders(Physics2D::State& s) {
+  if (s.holes == 0) return s.colliders;
+  size_t kept = 0;
+  for (size_t i = 0; i < s.colliders.size(); ++i) {
+    if (!s.colliders[i]) continue;
+    s.colliders[kept] = s.colliders[i];
+    s.colliderIds[kept] = s.colliderIds[i];
+    ++kept;
+  }
+  s.colliders.resize(kept);
+  s.colliderIds.resize(kept);
+  s.holes = 0;
+  return s.colliders;
+}
+
 bool OnMask(const Collider2D* c, unsigned mask) {
   int layer = c->GetObject()->Layer();
   return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
 
+int SiblingIndexOf(Physics2D::State& s, const SceneObject* o) {
+  const std::vector<std::shared_ptr<SceneObject>>* list = nullptr;
+  if (o->Parent())
+    list = &o->Parent()->Children();
+  else if (o->GetScene())
+    list = &o->GetScene()->Roots();
+  if (!list) return 0;
+  auto scan = [&] {
+    for (size_t i = 0; i < list->size(); ++i)
+      if ((*list)[i].get() == o) return static_cast<int>(i);
+    return 0;
+  };
+  constexpr size_t kShortList = 16;
+  if (list->size() <= kShortList) return scan();
+  auto known = std::find_if(s.siblingLists.begin(), s.siblingLists.end(),
+                            [&](const Physics2D::State::SiblingList& l) { return l.list == list; });
+  if (known == s.siblingLists.end()) {
+    s.siblingLists.push_back({list});
+    return scan();
+  }
+  if (!known->indexed) {
+    known->begin = static_cast<uint32_t>(s.places.size());
+    for (size_t i = 0; i < list->size(); ++i) s.places.emplace_back((*list)[i].get(), static_cast<int>(i));
+    known->end = static_cast<uint32_t>(s.places.size());
+    known->indexed = true;
+    std::sort(s.places.begin() + known->begin, s.places.end());
+  }
+  auto first = s.places.begin() + known->begin, last = s.places.begin() + known->end;
+  auto at = std::lower_bound(first, last, std::make_pair(o, 0));
+  return at != last && at->first == o ? at->second : 0;
+}
+
 // Position of an object in the depth-first order of the loaded scenes.
-void HierarchyPath(const SceneObject* o, std::vector<int>& path) {
+void HierarchyPath(Physics2D::State& s, const SceneObject* o, std::vector<int>& path) {
   path.clear();
-  for (const SceneObject* p = o; p; p = p->Parent()) path.push_back(p->GetTransform()->SiblingIndex());
+  for (const SceneObject* p = o; p; p = p->Parent()) path.push_back(SiblingIndexOf(s, p));
   int sceneRank = 0;
   auto scenes = Scenes::LoadedScenes();
   for (size_t i = 0; i < scenes.size(); ++i)
@@ -108,29 +178,32 @@ bool Before(const QueryKey& a, const QueryKey& b) {
   return a.component < b.component;
 }
 
-void KeyOf(const Collider2D* c, QueryKey& k) {
+void KeyOf(Physics2D::State& s, const Collider2D* c, QueryKey& k) {
   k.z = c->GetTransform()->LocalToWorld().m[2][3];
-  HierarchyPath(c->GetObject(), k.path);
+  HierarchyPath(s, c->GetObject(), k.path);
   k.component = ComponentIndex(c);
 }
 
 template <class Test>
 void Collect(Test&& test, unsigned mask, std::vector<Collider2D*>& out) {
   out.clear();
-  for (Collider2D* c : S().colliders)
+  for (Collider2D* c : Colliders(S()))
     if (c->IsLive() && OnMask(c, mask) && test(c)) out.push_back(c);
   Physics2D::SortForQuery(out);
 }
 
 }  // namespace
 
-void Physics2D::SortForQuery(std::vector<Collider2D*>& colliders) {
-  if (colliders.size() < 2) return;
-  State& s = S();
+namespace {
+
+// s.ranked becomes the colliders' indices in query order.
+void Rank(Physics2D::State& s, const std::vector<Collider2D*>& colliders) {
   if (s.keys.size() < colliders.size()) s.keys.resize(colliders.size());
+  s.siblingLists.clear();
+  s.places.clear();
   s.ranked.clear();
   for (size_t i = 0; i < colliders.size(); ++i) {
-    KeyOf(colliders[i], s.keys[i]);
+    KeyOf(s, colliders[i], s.keys[i]);
     s.ranked.push_back(static_cast<uint32_t>(i));
   }
   // Equal keys keep their given order, as a stable sort would, without its buffer.
@@ -138,6 +211,14 @@ void Physics2D::SortForQuery(std::vector<Collider2D*>& colliders) {
     if (Before(s.keys[x], s.keys[y])) return true;
     return !Before(s.keys[y], s.keys[x]) && x < y;
   });
+}
+
+}  // namespace
+
+void Physics2D::SortForQuery(std::vector<Collider2D*>& colliders) {
+  if (colliders.size() < 2) return;
+  State& s = S();
+  Rank(s, colliders);
   s.sorted.clear();
   for (uint32_t i : s.ranked) s.sorted.push_back(colliders[i]);
   std::copy(s.sorted.begin(), s.sorted.end(), colliders.begin());
@@ -185,19 +266,26 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 from, Vec2 to, unsigned la
   std::vector<RaycastHit2D> hits;
   std::vector<Collider2D*> ordered;
   float length = Vec2::Distance(from, to);
-  for (Collider2D* c : S().colliders) {
+  for (Collider2D* c : Colliders(S())) {
     float f = 0;
     if (c->IsLive() && OnMask(c, layerMask) && Geometry2D::Linecast(c->WorldShape(), from, to, f)) {
       hits.push_back({c, Vec2::LerpUnclamped(from, to, f), f, f * length});
       ordered.push_back(c);
     }
   }
+  if (hits.size() < 2) return hits;
   // Nearest first; equal fractions keep query order.
-  SortForQuery(ordered);
-  auto rank = [&](const Collider2D* c) { return std::find(ordered.begin(), ordered.end(), c) - ordered.begin(); };
-  std::sort(hits.begin(), hits.end(), [&](const RaycastHit2D& x, const RaycastHit2D& y) {
-    return x.fraction != y.fraction ? x.fraction < y.fraction : rank(x.collider) < rank(y.collider);
+  State& s = S();
+  Rank(s, ordered);
+  s.hitScratch.clear();
+  for (uint32_t i : s.ranked) s.hitScratch.push_back(hits[i]);
+  // Now by fraction; the query place breaks ties.
+  for (uint32_t i = 0; i < s.ranked.size(); ++i) s.ranked[i] = i;
+  std::sort(s.ranked.begin(), s.ranked.end(), [&](uint32_t x, uint32_t y) {
+    float fx = s.hitScratch[x].fraction, fy = s.hitScratch[y].fraction;
+    return fx != fy ? fx < fy : x < y;
   });
+  for (size_t i = 0; i < hits.size(); ++i) hits[i] = s.hitScratch[s.ranked[i]];
   return hits;
 }
 
@@ -209,23 +297,28 @@ std::optional<RaycastHit2D> Physics2D::Linecast(Vec2 from, Vec2 to, unsigned lay
 
 int Physics2D::ColliderCount() {
   int n = 0;
-  for (Collider2D* c : S().colliders)
+  for (Collider2D* c : Colliders(S()))
     if (c->IsLive()) ++n;
   return n;
 }
 
 void Physics2D::Register(Collider2D* c) {
-  auto& v = S().colliders;
-  auto at = std::lower_bound(v.begin(), v.end(), c->InstanceId(),
-                             [](Collider2D* x, uint64_t id) { return x->InstanceId() < id; });
-  v.insert(at, c);
+  State& s = S();
+  Colliders(s);
+  auto at = std::lower_bound(s.colliderIds.begin(), s.colliderIds.end(), c->InstanceId());
+  s.colliders.insert(s.colliders.begin() + (at - s.colliderIds.begin()), c);
+  s.colliderIds.insert(at, c->InstanceId());
 }
 
 void Physics2D::Unregister(Collider2D* c) {
   if (!Runtime::HasCurrent()) return;
-  auto& v = S().colliders;
-  auto it = std::find(v.begin(), v.end(), c);
-  if (it != v.end()) v.erase(it);
+  State& s = S();
+  auto at = std::lower_bound(s.colliderIds.begin(), s.colliderIds.end(), c->InstanceId());
+  if (at == s.colliderIds.end() || *at != c->InstanceId()) return;
+  Collider2D*& slot = s.colliders[static_cast<size_t>(at - s.colliderIds.begin())];
+  if (slot != c) return;
+  slot = nullptr;
+  ++s.holes;
 }
 
 namespace {
@@ -270,37 +363,140 @@ void Deliver(Physics2D::State& s, SceneObject* o, bool trigger, Physics2D::State
 
 }  // namespace
 
+namespace {
+
+// Entries spanning more cells than this go to the list tested against every entry.
+constexpr int64_t kMaxCellsPerEntry = 64;
+// Cell coordinates beyond this do not fit the key.
+constexpr double kMaxCell = 1 << 30;
+
+// About the size of a typical outline, so most cover one to four cells: the middle extent.
+double CellSize(Physics2D::State& s) {
+  s.extents.clear();
+  for (const auto& e : s.entries) {
+    float extent = std::max(e.maxX - e.minX, e.maxY - e.minY);
+    if (std::isfinite(extent) && extent > 0) s.extents.push_back(extent);
+  }
+  if (s.extents.empty()) return 1;
+  auto mid = s.extents.begin() + static_cast<std::ptrdiff_t>(s.extents.size() / 2);
+  std::nth_element(s.extents.begin(), mid, s.extents.end());
+  return *mid;
+}
+
+double CellOf(float v, double cell) { return std::floor(static_cast<double>(v) / cell); }
+
+uint64_t CellKey(int64_t x, int64_t y) {
+  auto part = [](int64_t v) { return static_cast<uint64_t>(v + (int64_t{1} << 31)) & 0xffffffffu; };
+  return part(x) << 32 | part(y);
+}
+
+struct CellRange {
+  int64_t x0, x1, y0, y1;
+};
+
+// False for bounds over too many cells, or too far out to key (infinite ones too).
+bool CellsOf(const Physics2D::State::Entry& e, double cell, CellRange& r) {
+  const double x0 = CellOf(e.minX, cell), x1 = CellOf(e.maxX, cell);
+  const double y0 = CellOf(e.minY, cell), y1 = CellOf(e.maxY, cell);
+  for (double v : {x0, x1, y0, y1})
+    if (!(std::abs(v) < kMaxCell)) return false;
+  if ((x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<double>(kMaxCellsPerEntry)) return false;
+  r = {static_cast<int64_t>(x0), static_cast<int64_t>(x1), static_cast<int64_t>(y0), static_cast<int64_t>(y1)};
+  return true;
+}
+
+// Closed bounds: outlines that only touch meet.
+bool BoundsMeet(const Physics2D::State::Entry& e, const Physics2D::State::Entry& f) {
+  return e.minX <= f.maxX && f.minX <= e.maxX && e.minY <= f.maxY && f.minY <= e.maxY;
+}
+
+// j joins i's partners when their outlines overlap.
+void Exact(Physics2D::State& s, uint32_t i, uint32_t j) {
+  const Physics2D::State::Entry& e = s.entries[i];
+  const Physics2D::State::Entry& f = s.entries[j];
+  if (f.object == e.object || !BoundsMeet(e, f)) return;
+  // The exact test walks the first outline's edges against the second's bounds: the one reaching
+  // further left (most often the wider) skips more of them.
+  const bool eLeft = e.minX <= f.minX;
+  if (eLeft ? Geometry2D::Overlap(*e.shape, *f.shape) : Geometry2D::Overlap(*f.shape, *e.shape)) s.partners.push_back(j);
+}
+
+}  // namespace
+
+long long Physics2D::ContactPairTests() { return S().pairTests; }
+
 void Physics2D::RunContacts() {
   State& s = S();
   if (s.dispatching) return;
 
-  // Broad phase: sweep along x over the bounds, then the exact test.
+  // Broad phase over the bounds (a grid), then the exact test.
   s.entries.clear();
-  s.order.clear();
-  for (Collider2D* c : s.colliders) {
+  for (Collider2D* c : Colliders(s)) {
     if (!c->IsLive()) continue;
     const Shape2D& sh = c->WorldShape();
     if (sh.Empty()) continue;
-    s.order.emplace_back(sh.min.x, static_cast<uint32_t>(s.entries.size()));
     s.entries.push_back({sh.min.x, sh.max.x, sh.min.y, sh.max.y, c, &sh, c->GetObject()});
   }
-  std::sort(s.order.begin(), s.order.end());
   s.found.clear();
-  for (size_t i = 0; i < s.order.size(); ++i) {
-    const State::Entry& e = s.entries[s.order[i].second];
-    for (size_t j = i + 1; j < s.order.size() && s.order[j].first <= e.maxX; ++j) {
-      const State::Entry& f = s.entries[s.order[j].second];
-      if (f.minY > e.maxY || f.maxY < e.minY || f.object == e.object) continue;
-      if (!Geometry2D::Overlap(*e.shape, *f.shape)) continue;
-      bool eFirst = e.collider->InstanceId() < f.collider->InstanceId();
-      const State::Entry& lo = eFirst ? e : f;
-      const State::Entry& hi = eFirst ? f : e;
-      s.found.push_back({lo.collider->InstanceId(), hi.collider->InstanceId(), lo.collider, hi.collider, lo.object,
-                         hi.object, lo.collider->isTrigger || hi.collider->isTrigger});
+  s.pairTests = 0;
+  const double cell = CellSize(s);
+  s.cells.clear();
+  s.large.clear();
+  using Place = State::Place;
+  s.placeOf.assign(s.entries.size(), Place::Grid);
+  for (uint32_t i = 0; i < s.entries.size(); ++i) {
+    State::Entry& e = s.entries[i];
+    CellRange r;
+    if (!CellsOf(e, cell, r)) {
+      // Bounds that do not read (not a number) meet nothing.
+      const bool nan = std::isnan(e.minX) || std::isnan(e.maxX) || std::isnan(e.minY) || std::isnan(e.maxY);
+      s.placeOf[i] = nan ? Place::None : Place::Large;
+      if (!nan) s.large.push_back(i);
+      continue;
+    }
+    e.cellX = r.x0;
+    e.cellX1 = r.x1;
+    e.cellY = r.y0;
+    e.cellY1 = r.y1;
+    for (int64_t y = r.y0; y <= r.y1; ++y)
+      for (int64_t x = r.x0; x <= r.x1; ++x) s.cells.emplace_back(CellKey(x, y), i);
+  }
+  std::sort(s.cells.begin(), s.cells.end());
+  // Entries are in creation order: each finds the later ones it touches, so the pairs come out in
+  // the order of their colliders. A large entry tests every later one; one in the grid the later
+  // ones in its cells (each in one cell only: the one holding the lower-left corner of where their
+  // bounds would meet, which lies in both) and the later large ones.
+  for (uint32_t a = 0; a < s.entries.size(); ++a) {
+    const State::Entry& e = s.entries[a];
+    s.partners.clear();
+    if (s.placeOf[a] == Place::Large) {
+      for (uint32_t b = a + 1; b < s.entries.size(); ++b) {
+        ++s.pairTests;
+        Exact(s, a, b);
+      }
+    } else if (s.placeOf[a] == Place::Grid) {
+      for (int64_t y = e.cellY; y <= e.cellY1; ++y)
+        for (int64_t x = e.cellX; x <= e.cellX1; ++x) {
+          const uint64_t key = CellKey(x, y);
+          for (auto it = std::upper_bound(s.cells.begin(), s.cells.end(), std::make_pair(key, a));
+               it != s.cells.end() && it->first == key; ++it) {
+            ++s.pairTests;
+            const State::Entry& f = s.entries[it->second];
+            if (CellKey(std::max(e.cellX, f.cellX), std::max(e.cellY, f.cellY)) == key) Exact(s, a, it->second);
+          }
+        }
+      for (auto l = std::upper_bound(s.large.begin(), s.large.end(), a); l != s.large.end(); ++l) {
+        ++s.pairTests;
+        Exact(s, a, *l);
+      }
+      std::sort(s.partners.begin(), s.partners.end());
+    }
+    for (uint32_t b : s.partners) {
+      const State::Entry& f = s.entries[b];
+      s.found.push_back({e.collider->InstanceId(), f.collider->InstanceId(), e.collider, f.collider, e.object, f.object,
+                         e.collider->isTrigger || f.collider->isTrigger});
     }
   }
-  std::sort(s.found.begin(), s.found.end(),
-            [](const State::Found& x, const State::Found& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
 
   // Compare with the last pass.
   s.exits.clear();

@@ -77,6 +77,9 @@ class Physics2D {
   static void RunContacts();
   // Live colliders, in creation order.
   static int ColliderCount();
+  // How many pairs of bounds the last contact pass compared: its broad phase's work, which follows
+  // the colliders and their neighbours, not the square of their number.
+  static long long ContactPairTests();
 
   // Collider bookkeeping.
   static void Register(Collider2D* c);

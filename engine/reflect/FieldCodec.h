@@ -1,11 +1,14 @@
 #pragma once
 // Reading, writing and copying field values: included through TypeRegistry.h.
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Curve.h"
@@ -120,18 +123,25 @@ struct FieldCodec {
       out = static_cast<T>(v);
       return true;
     } else if constexpr (std::is_integral_v<T>) {
-      if (j.is_number_integer()) {
-        out = j.get<T>();
-        return true;
+      // A whole number, also one written as 3.0, that the field can hold.
+      bool fits = false;
+      if (j.is_number_unsigned()) {
+        fits = std::in_range<T>(j.get<uint64_t>());
+        if (fits) out = static_cast<T>(j.get<uint64_t>());
+      } else if (j.is_number_integer()) {
+        fits = std::in_range<T>(j.get<int64_t>());
+        if (fits) out = static_cast<T>(j.get<int64_t>());
+      } else if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (d != std::trunc(d)) return ctx.Fail("expected a whole number, got a number");
+        const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        fits = d >= (std::is_signed_v<T> ? -end : 0.0) && d < end;
+        if (fits) out = static_cast<T>(d);
+      } else {
+        return ctx.Fail(std::string("expected a whole number, got ") + JsonKindName(j));
       }
-      if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d))) {
-          out = static_cast<T>(d);
-          return true;
-        }
-      }
-      return ctx.Fail(std::string("expected a whole number, got ") + JsonKindName(j));
+      if (!fits) return ctx.Fail("a whole number this field cannot hold: " + j.dump());
+      return true;
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!j.is_number()) return ctx.Fail(std::string("expected a number, got ") + JsonKindName(j));
       out = j.get<T>();

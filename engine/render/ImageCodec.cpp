@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/render/Texture.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -388,24 +389,10 @@ bool LoadImageFile(const std::string& path, Texture& out, std::string& error, co
 bool SavePng(const Texture& texture, const std::string& path, std::string& error) {
   std::vector<uint8_t> bytes;
   if (!EncodePng(texture, bytes, error)) return false;
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
-    if (!o || !o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-      error = "cannot write " + path;
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    error = "cannot write " + path + ": " + ec.message();
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  // The store's writer: a killed save leaves no half picture, and its temporary file is one the
+  // next start knows to remove.
+  return KeyValueStore::WriteFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
 }
 
 }  // namespace engine

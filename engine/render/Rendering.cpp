@@ -1,11 +1,11 @@
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/Screen.h"
@@ -291,12 +291,16 @@ void SortOrder(Rendering::State& s) {
 }
 
 // The image file behind an asset path, decoded; found tells whether there is one (a file that does not
-// decode is logged).
-std::shared_ptr<Texture> ReadImageAsset(const std::string& path, const std::string& base, bool& found) {
+// decode is logged), cannotLook why it could not be looked for.
+std::shared_ptr<Texture> ReadImageAsset(const std::string& path, const std::string& base, bool& found,
+                                        std::string& cannotLook) {
   found = false;
   for (const char* ext : {".png", ".jpg", ".jpeg", ".PNG", ".JPG"}) {
     std::string file = base + ext;
-    if (!std::filesystem::exists(file)) continue;
+    if (!PathExists(file, &cannotLook)) {
+      if (cannotLook.empty()) continue;
+      return nullptr;
+    }
     found = true;
     auto tex = std::make_shared<Texture>(0, 0);
     std::string error;
@@ -460,15 +464,20 @@ void RegisterRenderTypes() {
 
   Assets::RegisterLoader<Texture>([](const std::string& path, const std::string& base) -> std::shared_ptr<Asset> {
     bool found = false;
-    return ReadImageAsset(path, base, found);
+    std::string cannotLook;
+    return ReadImageAsset(path, base, found, cannotLook);
   });
   // A sprite with no image file is a labelled placeholder, so the scene still plays; a picture that does
   // not ship is an error all the same.
   Assets::RegisterLoader<Sprite>([](const std::string& path, const std::string& base) -> std::shared_ptr<Asset> {
     bool found = false;
-    auto tex = ReadImageAsset(path, base, found);
+    std::string cannotLook;
+    auto tex = ReadImageAsset(path, base, found, cannotLook);
     if (!tex) {
-      if (!found) Log::Error("Assets: no image for sprite \"" + path + "\"; a placeholder stands in");
+      if (!cannotLook.empty())
+        Log::Error("Assets: the image of sprite \"" + path + "\" cannot be looked for (" + cannotLook +
+                     "); a placeholder stands in");
+      else if (!found) Log::Error("Assets: no image for sprite \"" + path + "\"; a placeholder stands in");
       return Sprite::CreatePlaceholder(LastPart(path));
     }
     tex->SetPath(path);

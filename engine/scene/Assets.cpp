@@ -1,13 +1,13 @@
 #include "engine/scene/Assets.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <typeindex>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/base/Runtime.h"
@@ -86,7 +86,7 @@ void Assets::SetRoot(std::string root) { S().root = std::move(root); }
 
 bool Assets::HasTemplate(std::string_view path) {
   if (!SafePath(path)) return false;
-  return std::filesystem::exists(S().root + "/resources/" + std::string(path) + ".json");
+  return PathExists(S().root + "/resources/" + std::string(path) + ".json");
 }
 
 std::string Assets::TemplatePathOf(const SceneObject* root) {
@@ -124,8 +124,9 @@ SceneObject* Assets::ReadTemplate(State& s, const std::string& path, std::string
     return nullptr;
   }
   std::string file = s.root + "/resources/" + path + ".json";
-  if (!std::filesystem::exists(file)) {
-    whyNot = "no template \"" + path + "\"";
+  std::string cannotLook;
+  if (!PathExists(file, &cannotLook)) {
+    whyNot = "no template \"" + path + "\"" + (cannotLook.empty() ? "" : " (" + cannotLook + ")");
     return nullptr;
   }
   if (s.loadingTemplates.count(path)) {
@@ -217,8 +218,8 @@ std::shared_ptr<void> Assets::LoadRecordAny(const std::type_info& type, std::str
   std::string file = s.root + "/resources/" + path + ".json";
   Json doc;
   std::string error;
-  if (!std::filesystem::exists(file)) {
-    ReportOnce(s, "r:" + path, "Assets: no record \"" + path + "\"");
+  if (!PathExists(file, &error)) {
+    ReportOnce(s, "r:" + path, "Assets: no record \"" + path + "\"" + (error.empty() ? "" : " (" + error + ")"));
     return nullptr;
   }
   if (!ParseJsonFile(file, doc, error)) {

@@ -20,12 +20,15 @@ std::vector<std::string> CheckAssets(const std::string& root, int* filesChecked)
   Assets::SetRoot(root);
   std::vector<fs::path> scenes, templates;
   std::error_code ec;
-  if (fs::is_directory(root + "/scenes", ec))
-    for (auto& e : fs::directory_iterator(root + "/scenes"))
-      if (e.path().extension() == ".json" && e.path().stem() != "build_list") scenes.push_back(e.path());
-  if (fs::is_directory(root + "/resources", ec))
-    for (auto& e : fs::recursive_directory_iterator(root + "/resources"))
-      if (e.is_regular_file() && e.path().extension() == ".json") templates.push_back(e.path());
+  for (fs::directory_iterator it(root + "/scenes", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json" && it->path().stem() != "build_list") scenes.push_back(it->path());
+  if (ec && ec != std::errc::no_such_file_or_directory) problems.push_back(root + "/scenes: " + ec.message());
+  ec.clear();
+  for (fs::recursive_directory_iterator it(root + "/resources", ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind) && it->path().extension() == ".json") templates.push_back(it->path());
+  }
+  if (ec && ec != std::errc::no_such_file_or_directory) problems.push_back(root + "/resources: " + ec.message());
   std::sort(scenes.begin(), scenes.end());
   std::sort(templates.begin(), templates.end());
   for (auto& p : scenes) {
@@ -54,7 +57,7 @@ std::vector<std::string> CheckAssets(const std::string& root, int* filesChecked)
     // Data records are JSON too; only files in the object format are templates.
     if (!doc.is_object() || !doc.contains("objects")) continue;
     ++count;
-    std::string rel = fs::relative(p, root + "/resources").replace_extension().generic_string();
+    std::string rel = p.lexically_relative(root + "/resources").replace_extension().generic_string();
     std::string whyNot;
     if (!Assets::LoadTemplate(rel, whyNot)) problems.push_back("resources/" + rel + ".json: " + whyNot);
   }

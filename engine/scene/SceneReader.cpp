@@ -36,15 +36,34 @@ struct ErrorSax : nlohmann::json_sax<Json> {
   }
 };
 
-}  // namespace
+// Far deeper than any scene or template is written: the reader and the object tree it builds
+// recurse once a level.
+constexpr int kMaxNesting = 256;
 
-bool ParseJsonText(const std::string& text, const std::string& name, Json& out, std::string& error) {
-  out = Json::parse(text, nullptr, false);
-  if (!out.is_discarded()) return true;
-  ErrorSax sax;
-  Json::sax_parse(text, &sax);
+// Where the text first nests deeper than the limit; npos when it never does.
+size_t TooDeepAt(const std::string& text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return i;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return std::string::npos;
+}
+
+// The 1-based line and column of a byte offset.
+std::string Place(const std::string& text, size_t offset) {
   size_t line = 1, col = 1;
-  for (size_t i = 0; i + 1 < sax.position && i < text.size(); ++i) {
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
     if (text[i] == '\n') {
       ++line;
       col = 1;
@@ -52,11 +71,25 @@ bool ParseJsonText(const std::string& text, const std::string& name, Json& out, 
       ++col;
     }
   }
+  return std::to_string(line) + ":" + std::to_string(col);
+}
+
+}  // namespace
+
+bool ParseJsonText(const std::string& text, const std::string& name, Json& out, std::string& error) {
+  if (size_t at = TooDeepAt(text, kMaxNesting); at != std::string::npos) {
+    error = name + ":" + Place(text, at) + ": nested deeper than " + std::to_string(kMaxNesting) + " levels";
+    return false;
+  }
+  out = Json::parse(text, nullptr, false);
+  if (!out.is_discarded()) return true;
+  ErrorSax sax;
+  Json::sax_parse(text, &sax);
   std::string msg = sax.message;
   // Drop the library's prefix; keep what went wrong.
   auto p = msg.find(": ");
   if (p != std::string::npos) msg = msg.substr(p + 2);
-  error = name + ":" + std::to_string(line) + ":" + std::to_string(col) + ": not valid JSON: " + msg;
+  error = name + ":" + Place(text, sax.position == 0 ? 0 : sax.position - 1) + ": not valid JSON: " + msg;
   return false;
 }
 

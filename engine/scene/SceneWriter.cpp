@@ -35,7 +35,11 @@ OJson Tidy(const Json& j) {
     for (auto& [k, v] : j.items()) o[k] = Tidy(v);
     return o;
   }
-  return OJson::parse(j.dump());
+  if (j.is_string()) return OJson(j.get_ref<const std::string&>());
+  if (j.is_boolean()) return OJson(j.get<bool>());
+  if (j.is_number_unsigned()) return OJson(j.get<uint64_t>());
+  if (j.is_number_integer()) return OJson(j.get<int64_t>());
+  return OJson();
 }
 
 OJson Floats(std::initializer_list<float> v) {

@@ -36,15 +36,26 @@ class KeyValueStore {
   // The file format, for tests and tools. One pass over the keys, in their order.
   static std::string Serialize(const std::map<std::string, Value, std::less<>>& values);
   // False when the text is not a store file at all. An entry that does not read (not one value of
-  // int, float or string, or an int out of range) is skipped and its key, with why, goes to badEntries.
+  // int, float or string, an int out of range, damaged bytes) is skipped and goes to the report. A
+  // text that is not whole JSON (cut short, a damaged byte, bytes after its end) is read entry by
+  // entry up to its damage, and past it where the next entry can be found.
   struct BadEntry {
     std::string key;
     std::string why;
   };
+  struct ReadReport {
+    std::vector<BadEntry> badEntries;
+    bool damaged = false;    // not whole JSON: read entry by entry
+    bool endsEarly = false;  // what followed the place it stops at is lost (a cut, or damage past any entry)
+  };
   static bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& out,
-                    std::vector<BadEntry>* badEntries = nullptr);
-  // Writes text to path through a temporary file, fsync and rename; false with a log line on failure.
-  static bool WriteFileAtomically(const std::string& path, const std::string& text);
+                    ReadReport* report = nullptr);
+  // Temporary files of WriteFileAtomically that no live process writes any more, below folder; they
+  // are removed, one log line for them all.
+  static void RemoveStaleTemporaryFiles(const std::string& folder);
+  // Writes bytes to path through a temporary file (path + ".tmp-" + the process id), fsync and rename;
+  // false on failure, with why in error when it is given, else with a log line.
+  static bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "src/core/presentation/UIView.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/ItemActionTrigger.h"
+#include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
 
 namespace {
@@ -144,6 +145,7 @@ void DragItem::OnFrame() {
     BackHome();
   } else {
     DragEnd();
+    KeepWhollyOnScreen(GetTransform());
   }
 }
 

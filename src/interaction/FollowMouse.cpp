@@ -16,6 +16,7 @@
 #include "src/core/VectorTools.h"
 #include "src/core/presentation/MyUGUI.h"
 #include "src/interaction/Guide.h"
+#include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
 #include "src/interaction/TriggerActivation.h"
 
@@ -124,7 +125,10 @@ void FollowMouse::OnFrame() {
       cancelMessage.SendMessage();
       SetEnable(false);
     }
-    if (positionResetWhenUntouch) t->SetLocalPosition(Vec3{});
+    if (positionResetWhenUntouch)
+      t->SetLocalPosition(Vec3{});
+    else
+      KeepWhollyOnScreen(t);
     if (canvas) {
       Ref<Canvas> weak(canvas);
       MySuperInvoke::Run(0.2f, kSortingTag, [weak] {

@@ -9,6 +9,7 @@
 #include "src/interaction/Guide.h"
 #include "src/interaction/Inventories.h"
 #include "src/interaction/ItemTrigger.h"
+#include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
 
 void ItemCarry::Init() {
@@ -34,6 +35,9 @@ void ItemCarry::Init() {
 }
 
 void ItemCarry::SetEnable(bool value) {
+  // A hand that stops following, by a lift of the finger or by the sequence moving on while the
+  // finger is down, stays where it is, wholly on the screen.
+  if (!value && isActive) KeepWhollyOnScreen(This()->GetTransform());
   UIInteractiveItem::SetEnable(value);
   if (value) {
     ToStep1();

@@ -8,6 +8,7 @@
 #include "src/core/CoordinateConversion.h"
 #include "src/core/presentation/MyUGUI.h"
 #include "src/interaction/Guide.h"
+#include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
 #include "src/interaction/TriggerActivation.h"
 
@@ -57,6 +58,9 @@ void ItemTrigger::Init() {
 }
 
 void ItemTrigger::SetEnable(bool value) {
+  // A hand that stops following, by a lift of the finger or by the sequence moving on while the
+  // finger is down, stays where it is, wholly on the screen.
+  if (!value && isActive) KeepWhollyOnScreen(This()->GetTransform());
   UIInteractiveItem::SetEnable(value);
   if (value) {
     ToStep1();

@@ -4,6 +4,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Canvas.h"
+#include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
 #include "src/interaction/TriggerActivation.h"
 
@@ -38,8 +39,11 @@ void UIDragFSM::OnDragEnd(PointerEventData&) {
   isDraging = false;
   Vec3 dropped = GetTransform()->Position();
   if (TopLayerWhenDrag && parentTran) GetTransform()->SetParent(parentTran.Get(), true);
-  if (ResetPosWhenDragEnd)
+  if (ResetPosWhenDragEnd) {
     if (UIRect* r = GetTransform()->AsRect()) r->SetAnchoredPosition({defaultPos.x, defaultPos.y});
+  } else {
+    KeepWhollyOnScreen(GetTransform());
+  }
   if (isTriggerWithDragEnd) TriggerCheck(dropped);
 }
 
@@ -48,6 +52,7 @@ void UIDragFSM::OnFrame() {
   if (!followMouse) return;
   if (!Input::GetMouseButton(0)) {
     followMouse = false;
+    KeepWhollyOnScreen(GetTransform());
     return;
   }
   FollowPointer();

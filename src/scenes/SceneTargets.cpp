@@ -132,8 +132,8 @@ std::vector<std::string> TargetsOutsideBuildList(const std::string& scenesFolder
   std::vector<std::string> lines;
   std::vector<fs::path> files;
   std::error_code ec;
-  for (auto& e : fs::directory_iterator(scenesFolder, ec))
-    if (e.path().extension() == ".json" && e.path().stem() != "build_list") files.push_back(e.path());
+  for (fs::directory_iterator it(scenesFolder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json" && it->path().stem() != "build_list") files.push_back(it->path());
   std::sort(files.begin(), files.end());
   for (const fs::path& f : files) {
     std::vector<SceneTarget> targets;

@@ -12,13 +12,14 @@
 #include "src/interaction/RotateBtn.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SoakWatch.h"
 
 // The bakery played from its scene file by touches through the real event path.
 namespace {
 
 using namespace play;
 
-Vec2 Screen(Vec3 w) { return {667 + 100 * w.x, 375 + 100 * w.y}; }
+Vec2 ScreenAt(Vec3 w) { return {667 + 100 * w.x, 375 + 100 * w.y}; }
 
 class BakingTest : public StepSceneTest {
  protected:
@@ -31,14 +32,14 @@ class BakingTest : public StepSceneTest {
   void Pour(const std::string& flyer) {
     SCOPED_TRACE(flyer);
     h.Seconds(0.6);
-    h.Press(Screen(W(flyer + "/Slot/Tool")));
-    h.DragTo(Screen(W(flyer + "/StandBy")), 12);
+    h.Press(ScreenAt(W(flyer + "/Slot/Tool")));
+    h.DragTo(ScreenAt(W(flyer + "/StandBy")), 12);
     h.Release();
   }
   void Around(Vec3 centre, float radius, float fromDeg, float toDeg, int steps_) {
     for (int i = 0; i <= steps_; ++i) {
       float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps_)) * 3.14159265f / 180;
-      h.MoveTo(Screen(centre + Vec3{radius * std::cos(a), radius * std::sin(a), 0}));
+      h.MoveTo(ScreenAt(centre + Vec3{radius * std::cos(a), radius * std::sin(a), 0}));
       h.Seconds(0.05);
     }
   }
@@ -49,13 +50,13 @@ class BakingTest : public StepSceneTest {
 TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   // 1. The hand carries three strawberries into the bowl while the finger stays down.
   ASSERT_EQ(Step(), 0);
-  h.Press(Screen(W("BerryHand")));
+  h.Press(ScreenAt(W("BerryHand")));
   // Nearest the bowl first, so the hand's way to the next one passes no other.
   for (int i : {2, 1, 0}) {
     SCOPED_TRACE(i);
-    h.DragTo(Screen(W("Berries/Strawberry" + std::to_string(i))), 10);
+    h.DragTo(ScreenAt(W("Berries/Strawberry" + std::to_string(i))), 10);
     h.Seconds(0.2);
-    h.DragTo(Screen(W("BowlTop")), 10);
+    h.DragTo(ScreenAt(W("BowlTop")), 10);
     h.Seconds(0.7);
   }
   h.Release();
@@ -84,16 +85,16 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   // 3. Stirred round, then cranked smooth.
   h.Seconds(0.2);
   Vec3 pivot = W("Stir/Pivot");
-  h.Press(Screen(pivot + Vec3{0.9f, 0, 0}));
+  h.Press(ScreenAt(pivot + Vec3{0.9f, 0, 0}));
   Around(pivot, 0.9f, 0, 400, 40);
   h.Release();
   ASSERT_TRUE(WaitStep(6, 1));
   EXPECT_GT(Heard("搅拌"), 0);
   h.Seconds(0.6);
   Vec3 crank = W("Crank");
-  h.Press(Screen(crank));
+  h.Press(ScreenAt(crank));
   for (int i = 0; i < 40 && Step() == 6; ++i) {
-    h.MoveTo(Screen(crank + Vec3{i % 2 ? 0.3f : -0.3f, 0, 0}));
+    h.MoveTo(ScreenAt(crank + Vec3{i % 2 ? 0.3f : -0.3f, 0, 0}));
     h.Seconds(0.06);
   }
   h.Release();
@@ -102,19 +103,19 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
 
   // 4. The oven knob turned, then the oven door tapped.
   auto* knob = At("Oven/Knob")->GetComponent<RotateBtn>();
-  h.Press(Screen(W("Oven/Knob")));
-  h.DragTo(Screen(W("Oven/KnobCentre") + Vec3{0.5f, 0, 0}), 6);
+  h.Press(ScreenAt(W("Oven/Knob")));
+  h.DragTo(ScreenAt(W("Oven/KnobCentre") + Vec3{0.5f, 0, 0}), 6);
   h.Release();
   EXPECT_NEAR(knob->angle, 90, 1);
-  h.Tap(Screen(W("Oven/Door")));
+  h.Tap(ScreenAt(W("Oven/Door")));
   ASSERT_TRUE(WaitStep(8, 1));
 
   // 5. Cookies from the jar onto both plates.
-  h.Press(Screen(W("Cookies/CookieHand")));
+  h.Press(ScreenAt(W("Cookies/CookieHand")));
   for (const char* plate : {"Plate0", "Plate1", "Plate1"}) {
-    h.DragTo(Screen(W("Cookies/Jar")), 10);
+    h.DragTo(ScreenAt(W("Cookies/Jar")), 10);
     h.Seconds(0.3);
-    h.DragTo(Screen(W(std::string("Cookies/") + plate)), 10);
+    h.DragTo(ScreenAt(W(std::string("Cookies/") + plate)), 10);
     h.Seconds(0.3);
   }
   h.Release();
@@ -122,10 +123,17 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   EXPECT_EQ(Units("Cookies/Plate1"), 2);
   ASSERT_TRUE(WaitStep(9, 1));
 
-  // 6. The candles lit one after another.
-  h.Press(Screen(W("CandleHand")));
+  // 6. The candles lit one after another, after a first go let go off the screen: the hand waits
+  // by the edge.
+  h.Press(ScreenAt(W("CandleHand")));
+  h.DragTo(Vec2(1500, 300), 8);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(At("CandleHand")));
+  ASSERT_EQ(Step(), 9);
+  h.Press(ScreenAt(W("CandleHand")));
   for (int i = 0; i < 3; ++i) {
-    h.DragTo(Screen(W("Candles/Flame" + std::to_string(i))), 8);
+    h.DragTo(ScreenAt(W("Candles/Flame" + std::to_string(i))), 8);
     h.Seconds(0.3);
   }
   h.Release();
@@ -133,15 +141,43 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
 
   // 7. The icing bag over each cupcake and the cake box.
   h.Seconds(0.3);
-  h.Press(Screen(W("Icing/Bags/Bag")));
-  for (int i = 0; i < 3; ++i) h.DragTo(Screen(W("Icing/Cupcakes/Cupcake" + std::to_string(i))), 8);
-  h.DragTo(Screen(W("Icing/Cupcakes/CakeBox")), 8);
+  h.Press(ScreenAt(W("Icing/Bags/Bag")));
+  for (int i = 0; i < 3; ++i) h.DragTo(ScreenAt(W("Icing/Cupcakes/Cupcake" + std::to_string(i))), 8);
+  h.DragTo(ScreenAt(W("Icing/Cupcakes/CakeBox")), 8);
   h.Release();
   EXPECT_NEAR(Alpha("Icing/Cupcakes/Cupcake2/Iced"), 1, 0.01f);
   ASSERT_TRUE(FramesUntil(h, [&] { return steps->isFinish; }, 3));
   ASSERT_TRUE(FramesUntil(h, [&] { return At("Victory")->GetComponent<ViewDisplay>()->isShowing(); }, 3));
   h.Seconds(1);
   Shot("baking-victory");
-  h.Tap(Screen(W("Victory/group_1_Scale/Panel/NextBtn")));
+  h.Tap(ScreenAt(W("Victory/group_1_Scale/Panel/NextBtn")));
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 10));
+}
+
+// The strawberry hand let go off the screen with a berry delivered stays by the edge, wholly on
+// the screen, and a press on it carries the other two in.
+TEST_F(BakingTest, TheBerryHandLetGoOffTheScreenStaysOnItAndCarriesOn) {
+  h.Press(ScreenAt(W("BerryHand")));
+  h.DragTo(ScreenAt(W("Berries/Strawberry2")), 10);
+  h.Seconds(0.2);
+  h.DragTo(ScreenAt(W("BowlTop")), 10);
+  h.Seconds(0.7);
+  h.DragTo(Vec2(-150, 400), 10);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(At("BerryHand")));
+  EXPECT_LT(h.ScreenPointOf("Canvas/BerryHand").x, 200) << "it stays by the edge where it was let go";
+  ASSERT_EQ(Step(), 0);
+
+  h.Press(ScreenAt(W("BerryHand")));
+  for (int i : {1, 0}) {
+    SCOPED_TRACE(i);
+    h.DragTo(ScreenAt(W("Berries/Strawberry" + std::to_string(i))), 10);
+    h.Seconds(0.2);
+    h.DragTo(ScreenAt(W("BowlTop")), 10);
+    h.Seconds(0.7);
+  }
+  h.Release();
+  EXPECT_TRUE(WaitStep(1, 2));
+  EXPECT_EQ(At("Berries")->GetTransform()->ChildCount(), 0);
 }

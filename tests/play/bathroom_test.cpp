@@ -13,6 +13,7 @@
 #include "src/scenes/pethouse/YuShiGameManager.h"
 #include "src/core/presentation/ProgressBar.h"
 #include "tests/play/PetHousePlay.h"
+#include "tests/play/SoakWatch.h"
 
 // The shipped bathroom reached from the house map with a pet chosen and played as a child plays it:
 // the body wash dragged over the patches, the shower, dryer and comb rubbed over the pet, the
@@ -207,4 +208,29 @@ TEST_F(BathroomTest, AShowerWithNothingStuckStillFinishes) {
   EXPECT_GE(shower->Value(), 1);
   ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, std::string(kTools) + "Dryer"); }, 3));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The shower let go off the screen halfway through the rinse stays by the edge, wholly on the
+// screen, and rinses on to the full bar.
+TEST_F(BathroomTest, TheShowerLetGoOffTheScreenStaysOnItAndRinsesOn) {
+  Wash();
+  auto* shower = h.FindAny(std::string(kTools) + "Shower")->GetComponent<DragWithFloatValue2>();
+  const std::string icon = std::string(kTools) + "Shower/Icon";
+  ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, std::string(kTools) + "Shower"); }, 3));
+  h.Seconds(1);
+  ASSERT_TRUE(h.Press(icon));
+  const Vec2 c = h.ScreenPointOf(std::string(kPet) + "Zone");
+  h.DragTo(c, 10);
+  for (int i = 0; i < 12 && shower->Value() < 0.4f; ++i) h.DragTo(Vec2(c.x + (i % 2 ? 60.0f : -60.0f), c.y), 3);
+  ASSERT_GT(shower->Value(), 0);
+  ASSERT_LT(shower->Value(), 1);
+  h.DragTo(Vec2(c.x, -120), 8);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(h.Find(icon)));
+  EXPECT_LT(h.ScreenPointOf(icon).y, 200) << "it stays by the edge where it was let go";
+
+  Rub("Shower", shower, {});
+  EXPECT_GE(shower->Value(), 1);
+  EXPECT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, std::string(kTools) + "Dryer"); }, 3));
 }

@@ -14,6 +14,7 @@
 #include "src/scenes/pethouse/YangGame.h"
 #include "src/scenes/pethouse/YangItemCtrl.h"
 #include "tests/play/PetHousePlay.h"
+#include "tests/play/SoakWatch.h"
 
 // The shipped bedroom played as a child plays it: the panel's buttons, taps on the notes, the sheep
 // and the space key, the dryer and the hammer dragged through the real event path, at fixed frames.
@@ -254,6 +255,25 @@ TEST_F(BedroomTest, SmokeBlownOffTwiceInARowThenLeftMidGame) {
   ASSERT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "PetHouse" && !Loading(); }, 15));
   EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The dryer let go off the screen stays by the edge, wholly on the screen, and still blows the
+// smoke off to the win.
+TEST_F(BedroomTest, TheDryerLetGoOffTheScreenStaysOnItAndStillWins) {
+  auto* game = h.Find(std::string(kRoom) + "SmokeGame")->GetComponent<SmokeGame>();
+  StartSmoke(h, game);
+  const std::string dryer = std::string(kRoom) + "SmokeGame/Dryer";
+  h.DragTo(Vec2(static_cast<float>(Screen::Width()) + 150, 400), 10);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(h.Find(dryer)));
+  EXPECT_GT(h.ScreenPointOf(dryer).x, static_cast<float>(Screen::Width()) - 250) << "it stays by the edge";
+
+  ASSERT_TRUE(h.Press(dryer + "/Icon"));
+  BlowUntilFull(h, game);
+  h.Release();
+  EXPECT_FALSE(game->isPlaying);
+  ExpectWinAftermath();
 }
 
 namespace {

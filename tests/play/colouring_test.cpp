@@ -8,6 +8,7 @@
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/ImageChange2.h"
 #include "tests/play/DressUpPlay.h"
+#include "tests/play/SoakWatch.h"
 
 using namespace play;
 
@@ -100,3 +101,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, ColouringPlayTest, ::testing::Values(Vec2(1334
                            return std::to_string(static_cast<int>(p.param.x)) + "x" +
                                   std::to_string(static_cast<int>(p.param.y));
                          });
+
+// The sponge let go off the screen stays by the edge, wholly on the screen, and still wipes the
+// window: the scene has no other way on.
+TEST(ColouringPlayTest, TheSpongeLetGoOffTheScreenStaysOnItAndStillWipesTheWindow) {
+  PlayHarness h;
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Colouring", AssetsScene("Colouring")));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Press("Canvas/Sponge"));
+  h.DragTo(Vec2(static_cast<float>(Screen::Width()) + 150, 60), 10);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(h.Find("Canvas/Sponge")));
+  EXPECT_GT(h.ScreenPointOf("Canvas/Sponge").x, static_cast<float>(Screen::Width()) - 200) << "it stays by the edge";
+
+  auto* mist = h.Find("Canvas/Mist")->GetComponent<ImageChange>();
+  Scrub(h, "Canvas/Sponge", "Canvas/Mist", 420, 260, 40);
+  h.Seconds(0.5);
+  EXPECT_TRUE(mist->isFinish);
+  EXPECT_TRUE(FramesUntil(h, [&] { return Showing(h, "Canvas/CardStep"); }, 1));
+}

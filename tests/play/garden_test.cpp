@@ -18,6 +18,7 @@
 #include "src/scenes/pethouse/TiaoShengGame.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 #include "tests/play/PetHousePlay.h"
+#include "tests/play/SoakWatch.h"
 
 // The shipped garden reached from the house map with a pet chosen, its games picked on the panel
 // and played through the real event path at fixed frames.
@@ -679,4 +680,30 @@ TEST_F(GardenTest, JigsawFoundWithTheViewerThenAssembledAndLeftWithoutTheWinEffe
   EXPECT_EQ(Garden()->game1->score, 0);
   EXPECT_EQ(Garden()->game1->partIndex, 1);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The viewer let go off the screen stays by the edge, wholly on the screen, and still finds every
+// piece.
+TEST_F(GardenTest, TheViewerLetGoOffTheScreenStaysOnItAndStillFindsThePieces) {
+  Pick("JigsawBtn");
+  PinTuGameManager* game = Garden()->game1.Get();
+  ASSERT_TRUE(game);
+  const std::string viewer = std::string(kJigsaw) + "Search/Viewer";
+  ASSERT_TRUE(FramesUntil(h, [&] { return game->dragItem->isActive; }, 2));
+  ASSERT_TRUE(h.Press(viewer + "/Icon"));
+  h.DragTo(Vec2(300, static_cast<float>(Screen::Height()) + 150), 10);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(h.Find(viewer)));
+  EXPECT_GT(h.ScreenPointOf(viewer).y, static_cast<float>(Screen::Height()) - 250) << "it stays by the edge";
+
+  ASSERT_TRUE(h.Press(viewer + "/Icon"));
+  for (int i = 0; i < 9; ++i) {
+    if (game->pinTuItems[static_cast<size_t>(i)]->isDisplayed) continue;
+    ASSERT_TRUE(h.DragTo(std::string(kJigsaw) + "Search/Window/Hidden/Piece" + std::to_string(i), 10));
+    h.Frames(2);
+  }
+  h.Release();
+  EXPECT_EQ(game->score, 9);
+  EXPECT_TRUE(FramesUntil(h, [&] { return game->partIndex == 2; }, 2));
 }

@@ -12,6 +12,7 @@
 #include "src/scenes/pethouse/SaoBaAnim.h"
 #include "src/scenes/pethouse/ShaoZiManager.h"
 #include "tests/play/PetHousePlay.h"
+#include "tests/play/SoakWatch.h"
 
 // The shipped kitchen reached from the house map: the tidy-up (broom, tweezers and insect, three
 // spoonfuls), then five servings of wrong and right packages, feeding and stars, then the bubble.
@@ -219,4 +220,27 @@ TEST_P(KitchenTest, ABroomWithoutItsOptionalsTiltsInPlaceAndAnInsectPutDownWalks
   bug->PickDown();
   h.Seconds(0.5);
   EXPECT_GT(bug->GetTransform()->LocalPosition().x, x) << "walking towards startX again";
+}
+
+namespace {
+class KitchenTidyUp : public KitchenTest {};
+}  // namespace
+
+// The insect goes into the jar while the finger, still down, has slid off the screen: the tweezers
+// hand, its step over, waits wholly on the screen.
+TEST_F(KitchenTidyUp, TheTweezersHandDoneWhileHeldOffTheScreenWaitsOnIt) {
+  Enter(0);
+  Carry("Broom", {"Crumbs"});
+  h.Seconds(3.1);
+  ASSERT_TRUE(h.Press("Canvas/TweezersHand"));
+  h.Frames(2);
+  ASSERT_TRUE(h.DragTo("Canvas/Insects/Insect", 10));
+  h.Frames(4);
+  ASSERT_TRUE(h.DragTo("Canvas/Jar", 10));
+  h.DragTo(Vec2(h.ScreenPointOf("Canvas/Jar").x, -150), 4);
+  h.Seconds(1);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(h.Find("Canvas/TweezersHand")));
+  EXPECT_EQ(Count("虫子惨叫"), 1);
 }

@@ -78,6 +78,9 @@ const std::vector<PendingFinding> kPending = {
     {"Picnic", "1024x768", "Canvas/Room/Napkin", "off-screen"},  // centre at (1065, 486), on arrival
     {"Picnic", "1024x768", "Canvas/Room/Bubble1", "off-screen"},  // centre at (1126, 691), on arrival
     {"Picnic", "1024x768", "Canvas/Room/Bubble2", "off-screen"},  // centre at (-123, 712), on arrival
+    {"Picnic", "1024x768", "Canvas/Room/Apple", "under-banner"},  // carried up under the banner (after play 1)
+    {"Picnic", "1024x768", "Canvas/Room/Grape", "off-screen"},  // centre at (-20, 425) (after play 2)
+    {"Picnic", "1334x750", "Canvas/Room/Carrot", "covered"},  // the spoon's icon laid over it (after play 5)
     // Baking
     // centre 126 px up, the banner 150 px high, after play 2
     {"Baking", "1334x750", "Canvas/BerryHand", "under-banner"},

@@ -19,6 +19,7 @@
 #include "src/scenes/story/DiTu.h"
 #include "src/scenes/story/LV1.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SoakWatch.h"
 
 namespace {
 
@@ -328,6 +329,29 @@ TEST_F(LetterTest, TheDecorationStageFinishesWithoutASticker) {
   EXPECT_TRUE(Showing("Stage/huabi"));
   EXPECT_EQ(h.Logs().Count("TipEnable"), 0);
   EXPECT_EQ(h.Logs().Count("TipQuanBtn"), 0);
+}
+
+// The pen let go off the screen stays by the edge, wholly on the screen, and still picks a colour.
+TEST_F(LetterTest, ThePenLetGoOffTheScreenStaysOnItAndStillPicksAColour) {
+  h.Seconds(1);
+  Level()->DecorationDone();
+  ASSERT_TRUE(FramesUntil(h, [&] { return !Level()->isClick; }, 6));
+  ASSERT_TRUE(Showing("Stage/huabi"));
+  const std::string pen = "Canvas/Stage/huabi/huabi_pen";
+  ASSERT_TRUE(h.Press(pen));
+  h.DragTo(Vec2(-150, 300), 10);
+  h.Release();
+  h.Seconds(1);
+  EXPECT_TRUE(WhollyOnScreen(h.Find(pen)));
+  EXPECT_LT(h.ScreenPointOf(pen).x, 200) << "it stays by the edge where it was let go";
+
+  ASSERT_TRUE(h.Press(pen));
+  Vec2 card = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka1");
+  for (int i = 0; i < 6; ++i) h.DragTo(card + Vec2{static_cast<float>(-60 + 24 * i), static_cast<float>(i % 2 ? 15 : -15)}, 3);
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_EQ(Level()->currentColorIndex, 1);
+  EXPECT_TRUE(Showing("Stage/huabi/huabi_duihao"));
 }
 
 TEST_F(LetterTest, SealsChangeEvenWhileAStageChangeRuns) {

@@ -12,6 +12,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +25,7 @@
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"
+#include "src/scenes/story/PuzzleStartArea.h"
 #include "tests/play/PlaySupport.h"
 
 namespace {
@@ -420,6 +422,44 @@ TEST_F(BuildingTest, CheckAllItemKeepsOnlyWhatTheGroundReachesThroughContacts) {
     EXPECT_EQ(p->isFirm, grounded) << p->key;
     EXPECT_NEAR(Alpha(p->GetObject()), grounded ? 1.0f : 0.4f, 1e-4) << p->key;
   }
+}
+
+// A stored building of small walls ten wide, each overlapping the walls around it, the bottom row on
+// the ground.
+std::string Walls(int pieces) {
+  std::string s;
+  for (int i = 0; i < pieces; ++i)
+    s += R"({"key":"qiang","position":{"x":)" + std::to_string(-200 + 44 * (i % 10)) + R"(,"y":)" +
+         std::to_string(-25 + 24 * (i / 10)) + R"(,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":0.3,"y":0.3,"z":1}}|)";
+  return s;
+}
+
+// The contact pass's work is counted, not timed: a building ten times as tall compares about ten
+// times the pairs, not a hundred.
+TEST_F(BuildingTest, ATenTimesTallerBuildingTakesAboutTenTimesTheContactWork) {
+  const int sizes[] = {100, 1000};
+  long long work[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(sizes[k]);
+    KeyValueStore::SetString("Puzzle", Walls(sizes[k]));
+    Start();
+    h.Frame();
+    work[k] = Physics2D::ContactPairTests();
+    auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), static_cast<size_t>(sizes[k]));
+    // Every wall lists the walls beside, above, below and across its corners, each once; the bottom
+    // row lists the ground too.
+    const int rows = sizes[k] / 10;
+    const size_t expected = 2 * (9 * rows + 10 * (rows - 1) + 18 * (rows - 1)) + 10;
+    size_t contacts = 0;
+    for (PuzzleItem* p : pieces) {
+      EXPECT_TRUE(p->isFirm);
+      contacts += p->collisionGOs.size();
+    }
+    EXPECT_EQ(contacts, expected);
+    EXPECT_EQ(ctrl->puzzleStartArea->collisionGOs.size(), 10u);
+  }
+  EXPECT_LT(work[1], 20 * work[0]) << "pairs compared: " << work[0] << " for 100 pieces, " << work[1] << " for 1,000";
 }
 
 TEST(PuzzleCtrlTest, GetSameItemsKeepsTheFirstListsOrderOnce) {

@@ -131,6 +131,25 @@ TEST_F(ToolkitLevels, BathFromTubToVictory) {
   EXPECT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "Map"; }, 15));
 }
 
+// A fruit let go on the cloth, off the screen too, lies there on the screen and is carried into
+// the basket by the next press.
+TEST_F(ToolkitLevels, PicnicFruitLetGoOnNothingIsCarriedInLater) {
+  Load("Picnic");
+  ASSERT_TRUE(FramesUntil(h, [&] { return Step() == 2; }, 1.5));
+  const std::string apple = "Canvas/Room/Apple";
+  ASSERT_TRUE(h.Press(apple));
+  h.DragTo(Vec2(130, -120), 8);
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_EQ(Step(), 2);
+  ASSERT_TRUE(h.Press(apple));
+  h.DragTo(ScreenOf({-1.2f, 1.2f, 0}), 12);
+  h.Release();
+  h.Seconds(0.6);
+  EXPECT_EQ(Step(), 3);
+  EXPECT_NEAR(Alpha("Canvas/Room/Basket/Lower"), 0.5f, 1e-3);
+}
+
 TEST_F(ToolkitLevels, PicnicFromBasketToVictory) {
   Load("Picnic");
   const std::string room = "Canvas/Room/";

@@ -212,7 +212,7 @@ def picnic():
     fruit_objs = [obj(520 + k, name, at(x, y, 120, 120), [img(sprite), {"CanvasGroup": {}}])
                   for k, (name, sprite, (x, y)) in enumerate(fruits)]
     fruit_steps = [step(612 + k, "Carry" + name, "FollowMouse", {
-        "InteractiveItem": ref(520 + k), "followStartType": "ClickStart", "targetPosGOArray": [ref(512), ref(511)],
+        "InteractiveItem": ref(520 + k), "followStartType": "ClickStart", "NotCancel": True, "targetPosGOArray": [ref(512), ref(511)],
         "actionMessage": msg(510, "AddItem"), "actionOneTimeDestory": True})
         for k, (name, _, _) in enumerate(fruits)]
     basket = obj(510, "Basket", at(-120, 60, 260, 195), [

@@ -14,11 +14,8 @@
 namespace engine {
 
 void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
-  size_t first = hits.size();
   auto add = [&](Collider2D* c, Camera* camera, Vec3 world, const SortingKey& key) {
     SceneObject* o = c->GetObject();
-    for (size_t i = first; i < hits.size(); ++i)
-      if (hits[i].object.Get() == o && hits[i].camera.Get() == camera) return;
     RaycastHit h;
     h.object.Reset(o);
     h.module = this;
@@ -36,7 +33,10 @@ void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
 
   // Over the screen, world units are pixels.
   Physics2D::OverlapPointNonAlloc(screen, found_);
-  for (Collider2D* c : found_) {
+  FirstOfEachObject();
+  for (size_t i = 0; i < found_.size(); ++i) {
+    if (!first_[i]) continue;
+    Collider2D* c = found_[i];
     SortingKey key = SortingKeyOf(c->GetObject());
     if (key.overlay) add(c, nullptr, {screen.x, screen.y, c->GetTransform()->Position().z}, key);
   }
@@ -46,11 +46,23 @@ void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
     if (!cam->PixelRect().Contains(screen)) continue;
     Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     Physics2D::OverlapPointNonAlloc(w.xy(), found_, cam->cullingMask & Physics2D::kDefaultMask);
-    for (Collider2D* c : found_) {
+    FirstOfEachObject();
+    for (size_t i = 0; i < found_.size(); ++i) {
+      if (!first_[i]) continue;
+      Collider2D* c = found_[i];
       SortingKey key = SortingKeyOf(c->GetObject());
       if (!key.overlay) add(c, cam, {w.x, w.y, c->GetTransform()->Position().z}, key);
     }
   }
+}
+
+void ColliderRaycaster::FirstOfEachObject() {
+  byObject_.clear();
+  for (size_t i = 0; i < found_.size(); ++i) byObject_.emplace_back(found_[i]->GetObject(), static_cast<uint32_t>(i));
+  std::sort(byObject_.begin(), byObject_.end());
+  first_.assign(found_.size(), 0);
+  for (size_t i = 0; i < byObject_.size(); ++i)
+    if (i == 0 || byObject_[i].first != byObject_[i - 1].first) first_[byObject_[i].second] = 1;
 }
 
 void InstallPhysics2DInputModule() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Raycaster.h"
@@ -18,6 +20,10 @@ class ColliderRaycaster : public Raycaster {
  private:
   std::vector<Collider2D*> found_;
   std::vector<Camera*> cameras_;
+  // One hit per object through a camera (or the screen): its first collider in query order.
+  void FirstOfEachObject();
+  std::vector<std::pair<const SceneObject*, uint32_t>> byObject_;
+  std::vector<uint8_t> first_;
 };
 
 // The physics module, and the collider raycaster in the event system of every engine made afterwards.

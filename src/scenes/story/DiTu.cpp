@@ -1,7 +1,9 @@
 #include "src/scenes/story/DiTu.h"
 
 #include <array>
+#include <climits>
 
+#include "engine/base/Text.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Scrollbar.h"
 #include "src/core/Globe.h"
@@ -77,14 +79,13 @@ void DiTu::Cilck_(Button* button) {
   isClick = true;
   MyPlaySound::Play(clickSoundName);
   ParticleManager::Instance()->Show(button->GetTransform()->Position(), 12);
-  int level = 0;
-  try {
-    level = std::stoi(button->Name());
-  } catch (...) {
+  auto number = ParseInt(button->Name());
+  if (!number || *number < INT_MIN || *number > INT_MAX) {
     Log::Warning("DiTu: a level button's name is not a number: " + button->Name());
     isClick = false;
     return;
   }
+  const int level = static_cast<int>(*number);
   lv_num = level;
   Globe::LV_Num = level;
   CallLater("ToScence", 0.5f);

@@ -86,12 +86,12 @@ std::optional<PuzzleItem::PuzzleItemData> PuzzleItem::PuzzleItemData::FromJson(s
 void PuzzleItem::OnCreated() {
   GetObject()->GetOrAddComponent<CanvasGroup>();
   // A copy starts touching nothing; its contacts arrive with the next contact pass.
-  collisionGOs.clear();
+  contacts_.Clear(collisionGOs);
   ScaleChange(scaleValue);
 }
 
 // A hidden piece touches nothing; its contacts start afresh when it is shown again.
-void PuzzleItem::OnDisabled() { collisionGOs.clear(); }
+void PuzzleItem::OnDisabled() { contacts_.Clear(collisionGOs); }
 
 void PuzzleItem::ScaleChange(float value) {
   scaleValue = value;
@@ -174,20 +174,13 @@ void PuzzleItem::OnPress(PointerEventData&) {
 
 void PuzzleItem::OnContactEnter(Collider2D* other) {
   if (!IsAlive(other)) return;
-  SceneObject* o = other->GetObject();
-  bool listed = std::any_of(collisionGOs.begin(), collisionGOs.end(), [o](const Ref<SceneObject>& r) { return r.Get() == o; });
-  if (!listed) collisionGOs.emplace_back(o);
+  contacts_.Add(collisionGOs, other->GetObject());
   ChangeDisplay(true);
 }
 
 void PuzzleItem::OnContactExit(Collider2D* other) {
-  Forget(IsAlive(other) ? other->GetObject() : nullptr);
+  contacts_.Remove(collisionGOs, IsAlive(other) ? other->GetObject() : nullptr);
   if (collisionGOs.empty()) ChangeDisplay(false);
-}
-
-// Drops other (and whatever is gone) from the contacts.
-void PuzzleItem::Forget(const SceneObject* other) {
-  std::erase_if(collisionGOs, [other](const Ref<SceneObject>& r) { return !r || r.Get() == other; });
 }
 
 void PuzzleItem::OnFrame() {

@@ -8,6 +8,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "src/core/EngineUse.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/scenes/story/ContactList.h"
 
 // One building piece of the puzzle level. It is firm while its trigger touches anything (the ground,
 // another piece) and shown faded while loose; a press hands it to the operating arm.
@@ -58,5 +59,5 @@ class PuzzleItem : public Component, public PressHandler, public ContactHandler 
   static void Register();
 
  private:
-  void Forget(const SceneObject* other);
+  ContactList contacts_;
 };

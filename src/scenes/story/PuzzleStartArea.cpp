@@ -1,7 +1,5 @@
 #include "src/scenes/story/PuzzleStartArea.h"
 
-#include <algorithm>
-
 #include "engine/physics2d/Collider2D.h"
 
 void PuzzleStartArea::OnFirstFrame() {
@@ -9,15 +7,11 @@ void PuzzleStartArea::OnFirstFrame() {
 }
 
 void PuzzleStartArea::OnContactEnter(Collider2D* other) {
-  if (!IsAlive(other)) return;
-  SceneObject* o = other->GetObject();
-  if (std::none_of(collisionGOs.begin(), collisionGOs.end(), [o](const Ref<SceneObject>& r) { return r.Get() == o; }))
-    collisionGOs.emplace_back(o);
+  if (IsAlive(other)) contacts_.Add(collisionGOs, other->GetObject());
 }
 
 void PuzzleStartArea::OnContactExit(Collider2D* other) {
-  const SceneObject* o = IsAlive(other) ? other->GetObject() : nullptr;
-  std::erase_if(collisionGOs, [o](const Ref<SceneObject>& r) { return !r || r.Get() == o; });
+  contacts_.Remove(collisionGOs, IsAlive(other) ? other->GetObject() : nullptr);
 }
 
 void PuzzleStartArea::Register() {

@@ -3,6 +3,7 @@
 
 #include "engine/physics2d/Physics2D.h"
 #include "src/core/EngineUse.h"
+#include "src/scenes/story/ContactList.h"
 
 // The ground of the building puzzle: a trigger that keeps the set of what touches it.
 class PuzzleStartArea : public Component, public ContactHandler {
@@ -17,4 +18,7 @@ class PuzzleStartArea : public Component, public ContactHandler {
   void OnContactExit(Collider2D* other) override;
 
   static void Register();
+
+ private:
+  ContactList contacts_;
 };

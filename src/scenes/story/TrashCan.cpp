@@ -1,7 +1,5 @@
 #include "src/scenes/story/TrashCan.h"
 
-#include <algorithm>
-
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "src/scenes/story/PuzzleCtrl.h"
@@ -9,15 +7,12 @@
 
 void TrashCan::OnContactEnter(Collider2D* other) {
   if (!IsAlive(other)) return;
-  SceneObject* o = other->GetObject();
-  if (std::none_of(collisionGOs.begin(), collisionGOs.end(), [o](const Ref<SceneObject>& r) { return r.Get() == o; }))
-    collisionGOs.emplace_back(o);
+  contacts_.Add(collisionGOs, other->GetObject());
   ChenageDisplay();
 }
 
 void TrashCan::OnContactExit(Collider2D* other) {
-  const SceneObject* o = IsAlive(other) ? other->GetObject() : nullptr;
-  std::erase_if(collisionGOs, [o](const Ref<SceneObject>& r) { return !r || r.Get() == o; });
+  contacts_.Remove(collisionGOs, IsAlive(other) ? other->GetObject() : nullptr);
   ChenageDisplay();
 }
 
@@ -39,7 +34,7 @@ void TrashCan::DeleteItems() {
   for (auto it = collisionGOs.rbegin(); it != collisionGOs.rend(); ++it)
     if (SceneObject* o = it->Get())
       if (auto* item = o->GetComponent<PuzzleItem>()) item->DeleteSelf();
-  collisionGOs.clear();
+  contacts_.Clear(collisionGOs);
   ChenageDisplay();
   if (PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get()) ctrl->DestoryPickUpItem();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/physics2d/Physics2D.h"
 #include "src/core/EngineUse.h"
+#include "src/scenes/story/ContactList.h"
 
 // The building puzzle's trash can: whatever piece the child lets go of over it is removed, with the
 // hidden piece that was being edited.
@@ -19,4 +20,7 @@ class TrashCan : public Component, public ContactHandler {
   void OnContactExit(Collider2D* other) override;
 
   static void Register();
+
+ private:
+  ContactList contacts_;
 };

@@ -187,7 +187,9 @@ TEST_F(AudioTest, MusicSwitchesOffAndOnAndKeepsItsVolumeInTheStore) {
 }
 
 TEST_F(AudioTest, NamesWithoutASoundLogOnceAndPlayNothing) {
-  for (const char* name : {"nope", "nope", "broken", "../sounds/beep", "/beep"}) {
+  const std::string tooLong(300, 'x');
+  for (const std::string& name : {std::string("nope"), std::string("nope"), std::string("broken"),
+                                  std::string("../sounds/beep"), std::string("/beep"), tooLong}) {
     Audio::Play(name);
     Audio::Play(name, 0.2f);
     Audio::PlayLoop(name);
@@ -198,6 +200,7 @@ TEST_F(AudioTest, NamesWithoutASoundLogOnceAndPlayNothing) {
   EXPECT_EQ(h.Logs().Count("no sound \"nope\""), 1);
   EXPECT_EQ(h.Logs().Count("no sound \"broken\""), 1);
   EXPECT_EQ(h.Logs().Count("no sound \"../sounds/beep\""), 1);
+  EXPECT_EQ(h.Logs().Count("no sound \"" + tooLong + "\" (File name too long)"), 1);
   EXPECT_TRUE(h.Logs().Contains("broken.wav"));
   EXPECT_FALSE(Audio::HasSound("nope"));
   EXPECT_TRUE(Audio::HasSound("cheer"));
@@ -228,4 +231,13 @@ TEST_F(AudioTest, AnAudioSourcePlaysItsClipAndStopsWithItsObject) {
   src->clip.reset();
   src->Play();
   EXPECT_TRUE(h.Logs().Contains("has no clip"));
+}
+
+// A clip named too long for a file is no clip: the scene gives its one error and does not load.
+TEST_F(AudioTest, AClipNamedTooLongForAFileIsAMissingClip) {
+  const std::string scene = R"({"objects": [{"name": "Speaker", "components": [{"AudioSource": {"clip": ")" +
+                            std::string(300, 'x') + R"("}}]}]})";
+  EXPECT_FALSE(h.LoadSceneText("Src", scene));
+  ASSERT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
+  EXPECT_TRUE(h.Logs().ContainsError("no resource")) << h.Logs().Dump();
 }

@@ -72,6 +72,16 @@ TEST_F(SceneFileTest, FieldsHoldTheFileValuesAndDefaultsOtherwise) {
   EXPECT_FALSE(b->GetComponent<Probe>()->Enabled());
 }
 
+// Whole numbers reach the ends of their field's range, also when written with a fraction of zero.
+TEST_F(SceneFileTest, WholeNumbersReadUpToTheEndsOfTheirField) {
+  ASSERT_TRUE(h.LoadSceneText("Edges", R"({"objects": [{"name": "O", "components": [{"Everything":
+      {"number": -2147483648.0, "numbers": [2147483647, -2147483648, 2147483647.0, 0.0]}}]}]})"))
+      << h.Logs().Dump();
+  auto* e = h.Find("O")->GetComponent<Everything>();
+  EXPECT_EQ(e->number, INT32_MIN);
+  EXPECT_EQ(e->numbers, (std::vector<int>{INT32_MAX, INT32_MIN, INT32_MAX, 0}));
+}
+
 TEST_F(SceneFileTest, CallbackListsCallTheirBoundMethodsAndCodeListeners) {
   ASSERT_TRUE(h.LoadSceneFile(Fixture("nested.json"), "Nested"));
   auto* e = h.Find("B")->GetComponent<Everything>();
@@ -135,7 +145,7 @@ TEST_F(SceneFileTest, RuntimeObjectsRunAfterSceneObjectsInCreationOrder) {
 
 struct BrokenCase {
   const char* name;
-  const char* json;
+  std::string json;
   const char* expect;  // part of the one error line
 };
 
@@ -179,7 +189,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "two objects with id 1"},
         BrokenCase{"MissingTemplate",
                    R"({"objects": [{"name": "O", "components": [{"Everything": {"prefab": {"asset": "No/Such"}}}]}]})",
-                   "no template \"No/Such\""}),
+                   "no template \"No/Such\""},
+        BrokenCase{"WholeNumberBeyondItsField",
+                   R"({"objects": [{"name": "O", "components": [{"Everything": {"number": 1e30}}]}]})",
+                   "a whole number this field cannot hold"},
+        BrokenCase{"IntegerBeyondItsField",
+                   R"({"objects": [{"name": "O", "components": [{"Everything": {"numbers": [1, 2147483648]}}]}]})",
+                   "[1]: a whole number this field cannot hold"},
+        BrokenCase{"NestedTooDeep",
+                   [] {
+                     std::string open, close;
+                     for (int i = 0; i < 200; ++i) open += R"({"name": "a", "children": [)", close += "]}";
+                     return R"({"objects": [)" + open + close + "]}";
+                   }(),
+                   ":1:3443: nested deeper than 256 levels"},
+        BrokenCase{"TemplateNameTooLongForAFile",
+                   R"({"objects": [{"name": "O", "components": [{"Everything": {"prefab": {"asset": ")" +
+                       std::string(300, 'x') + R"("}}}]}]})",
+                   "(File name too long)"}),
     [](const ::testing::TestParamInfo<BrokenCase>& p) { return std::string(p.param.name); });
 
 // A bound call that no component of its target answers loads, with one line naming the file, the

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -40,28 +41,6 @@ TEST(StoreTest, KeepsValuesOfEachKindAcrossARestart) {
   EXPECT_FALSE(KeyValueStore::HasKey("LastLevel"));
 }
 
-TEST(StoreTest, DamagedFileReadsEmptyWithOneLineAndIsMovedAside) {
-  Harness h;
-  std::string path = h.DataDir() + "/store.json";
-  {
-    std::ofstream out(path);
-    out << R"({"playbox-store": 1, "values": {"Coin": {"int": 5}, "Ha)";
-  }
-  h.Restart();
-  h.Logs().Clear();
-  EXPECT_EQ(KeyValueStore::GetInt("Coin", -1), -1);
-  EXPECT_EQ(h.Logs().ErrorCount(), 1);
-  EXPECT_TRUE(h.Logs().ContainsError("damaged"));
-  int aside = 0;
-  for (auto& e : std::filesystem::directory_iterator(h.DataDir()))
-    if (e.path().filename().string().rfind("store.json.damaged-", 0) == 0) ++aside;
-  EXPECT_EQ(aside, 1);
-  KeyValueStore::SetInt("Coin", 1);
-  h.Frame();
-  h.Restart();
-  EXPECT_EQ(KeyValueStore::GetInt("Coin"), 1);
-}
-
 namespace {
 int AsideFiles(const std::string& dir) {
   int n = 0;
@@ -77,6 +56,127 @@ std::string ReadAll(const std::string& path) {
 }
 }  // namespace
 
+using Values = std::map<std::string, KeyValueStore::Value, std::less<>>;
+
+// A store as the game leaves it: the last entry's text, its string included, is the longest.
+Values Progress() {
+  return {{"Coin", 500}, {"LastLevel", 3}, {"Volume", 0.5f}, {"权限获取", std::string("是")},
+          {"DressUpData", std::string("{Hat|hat2}&{Dress|dress1}&")}};
+}
+
+// What a damaged file keeps, through a start: every entry that reads, one line for what was dropped,
+// the file as it was beside the store, and the next start reads whole.
+TEST(StoreTest, ADamagedFileKeepsEveryEntryThatReads) {
+  const std::string whole = KeyValueStore::Serialize(Progress());
+  auto at = [&](const std::string& part) {
+    size_t p = whole.find(part);
+    EXPECT_NE(p, std::string::npos) << part;
+    return p;
+  };
+  auto replaced = [&](size_t p, char c) {
+    std::string t = whole;
+    t[p] = c;
+    return t;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lost;
+    const char* line;  // what the one line names
+  };
+  const Case cases[] = {
+      {"cut in the middle of an entry", whole.substr(0, at("\"Volume\"") + 14), {"Volume", "权限获取"}, "all after where it stops reading"},
+      {"cut after an entry", whole.substr(0, at("\"Volume\"") - 3), {"Volume", "权限获取"}, "all after where it stops reading"},
+      {"a bad byte in a value", replaced(at("hat2") + 1, '\xff'), {"DressUpData"}, "key \"DressUpData\" (damaged bytes)"},
+      {"a bad byte in a key", replaced(at("LastLevel") + 2, '\xc3'), {"LastLevel"}, "(damaged bytes in its key)"},
+      {"a quote lost", replaced(at("{Hat|") - 1, ' '), {"DressUpData"}, "key \"DressUpData\""},
+      {"a brace lost", replaced(at("\"Coin\"") + 17, ' '), {"Coin"}, "key \"Coin\""},
+      {"a bad byte in the head", replaced(at("values") + 1, '\xff'), {}, "dropped nothing"},
+      {"garbage after the end", whole + "}\x01garbage", {}, "dropped nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    const std::string path = h.DataDir() + "/store.json";
+    std::ofstream(path, std::ios::binary) << c.text;
+    auto kept = [&] {
+      for (auto& [key, value] : Progress()) {
+        const bool lost = std::find(c.lost.begin(), c.lost.end(), key) != c.lost.end();
+        EXPECT_EQ(KeyValueStore::HasKey(key), !lost) << key;
+        if (lost) continue;
+        if (auto* text = std::get_if<std::string>(&value)) {
+          EXPECT_EQ(KeyValueStore::GetString(key), *text) << key;
+        } else if (auto* i = std::get_if<int>(&value)) {
+          EXPECT_EQ(KeyValueStore::GetInt(key), *i) << key;
+        }
+      }
+    };
+    h.Restart();
+    kept();
+    ASSERT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
+    EXPECT_TRUE(h.Logs().ContainsError("is damaged")) << h.Logs().Errors().front();
+    EXPECT_TRUE(h.Logs().ContainsError(c.line)) << h.Logs().Errors().front();
+    ASSERT_EQ(AsideFiles(h.DataDir()), 1);
+    for (auto& e : std::filesystem::directory_iterator(h.DataDir())) {
+      if (e.path().filename().string().rfind("store.json.damaged-", 0) == 0) {
+        EXPECT_EQ(ReadAll(e.path().string()), c.text);
+      }
+    }
+    h.Frame();
+    h.Logs().Clear();
+    h.Restart();
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << "the saved file reads whole: " << h.Logs().Dump();
+    kept();
+  }
+}
+
+// Whatever single byte is damaged, and wherever the file is cut, only the entries that the damage
+// touches are lost.
+TEST(StoreTest, DamageCostsOnlyTheEntriesItTouches) {
+  const Values progress = Progress();
+  const std::string whole = KeyValueStore::Serialize(progress);
+  for (size_t p = 0; p < whole.size(); ++p)
+    for (char c : {'\xff', '"', '{', '}', ',', '\n', 'x', '\\', ':'}) {
+      if (whole[p] == c) continue;
+      std::string text = whole;
+      text[p] = c;
+      Values back;
+      KeyValueStore::ReadReport report;
+      ASSERT_TRUE(KeyValueStore::Parse(text, back, &report)) << "byte " << p << " made " << int(c);
+      size_t kept = 0;
+      for (auto& [k, v] : back) kept += progress.count(k) && progress.at(k) == v;
+      EXPECT_GE(kept + 1, progress.size()) << "byte " << p << " made " << int(c) << ":\n" << text;
+    }
+  // An entry is kept once its value's closing brace is in, and lost before.
+  for (size_t n = whole.find("\"values\": {") + 11; n < whole.size(); ++n) {
+    Values back;
+    ASSERT_TRUE(KeyValueStore::Parse(whole.substr(0, n), back)) << n;
+    size_t complete = 0;
+    for (size_t from = 0; (from = whole.find("\n  }", from)) != std::string::npos && from + 4 <= n; ++from) ++complete;
+    EXPECT_EQ(back.size(), complete) << "cut at " << n;
+    for (auto& [k, v] : back) EXPECT_EQ(progress.at(k), v) << k;
+  }
+}
+
+// Bytes that are no store at all read as empty; the file is moved aside.
+TEST(StoreTest, TextThatIsNoStoreReadsEmptyAndIsMovedAside) {
+  for (const char* text : {"", "garbage", "[1, 2]", "{\"values\": 3}", "{\"playbox-st"}) {
+    SCOPED_TRACE(text);
+    Harness h;
+    std::ofstream(h.DataDir() + "/store.json", std::ios::binary) << text;
+    h.Restart();
+    EXPECT_EQ(KeyValueStore::GetInt("Coin", -1), -1);
+    EXPECT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
+    EXPECT_TRUE(h.Logs().ContainsError("reads as empty"));
+    EXPECT_EQ(AsideFiles(h.DataDir()), 1);
+    EXPECT_FALSE(std::filesystem::exists(h.DataDir() + "/store.json"));
+    KeyValueStore::SetInt("Coin", 1);
+    h.Frame();
+    h.Restart();
+    EXPECT_EQ(KeyValueStore::GetInt("Coin"), 1);
+  }
+}
+
 // One entry that does not read costs only that key: the child's other progress stays, the file as
 // it was is kept beside the store, and the next save leaves the entry out.
 TEST(StoreTest, AnEntryThatDoesNotReadIsSkippedAndTheRestKept) {
@@ -87,7 +187,8 @@ TEST(StoreTest, AnEntryThatDoesNotReadIsSkippedAndTheRestKept) {
   for (const Bad& b : {Bad{R"({"int": "many"})", R"("int" holding a string)"}, Bad{R"({"string": 5})", R"("string" holding a number)"},
                        Bad{R"({"int": 1.5})", R"("int" holding a number)"}, Bad{R"({"int": 3000000000})", "an int out of range"},
                        Bad{R"({"int": -2147483649})", "an int out of range"}, Bad{R"({"int": 1, "float": 2})", "not one value"},
-                       Bad{"7", "not one value"}, Bad{R"({"bool": true})", R"("bool" holding a bool)"}}) {
+                       Bad{"7", "not one value"}, Bad{R"({"bool": true})", R"("bool" holding a bool)"},
+                       Bad{R"({"float": 1e39})", "a float out of range"}}) {
     SCOPED_TRACE(b.entry);
     Harness h;
     const std::string path = h.DataDir() + "/store.json";
@@ -193,4 +294,34 @@ TEST(StoreTest, KeepsTheLastCompleteStateWhenKilledDuringSaves) {
     lastSeen = counter;
   }
   EXPECT_GT(lastSeen, 0);
+  // The next start leaves no half-written file behind.
+  h.Restart();
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+// A save killed midway leaves its temporary file; the next start removes it, and only it: never the
+// file of a writer that still lives (this process, the first process), nor a file of another name.
+TEST(StoreTest, AStartRemovesTheTemporaryFilesOfDeadWriters) {
+  pid_t dead = fork();
+  ASSERT_GE(dead, 0);
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  Harness h;
+  const std::string dir = h.DataDir();
+  const std::string gone = std::to_string(dead), self = std::to_string(getpid());
+  std::filesystem::create_directories(dir + "/Download");
+  const std::vector<std::string> stale = {"store.json.tmp-" + gone, "Test.png.tmp-" + gone,
+                                          "Download/0cc175b9.png.tmp-" + gone};
+  const std::vector<std::string> kept = {"store.json.tmp-" + self, "Photo.png.tmp-1", "Test.png",
+                                         "notes.tmp-12ab", ".tmp-" + gone, "Photo.png.tmp", "store.json.tmp-"};
+  for (const auto& name : stale) std::ofstream(dir + "/" + name) << "half";
+  for (const auto& name : kept) std::ofstream(dir + "/" + name) << "whole";
+  h.Restart();
+  for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(dir + "/" + name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir + "/" + name)) << name;
+  EXPECT_EQ(h.Logs().Count("temporary files left by an interrupted save"), 1) << h.Logs().Dump();
+  h.Logs().Clear();
+  h.Restart();
+  EXPECT_EQ(h.Logs().Count("temporary files"), 0) << "nothing more to remove";
 }

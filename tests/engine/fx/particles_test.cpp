@@ -151,6 +151,25 @@ TEST_F(ParticlesTest, EmissionFollowsRateBurstsAndLoops) {
   EXPECT_EQ(looped->ParticleCount(), 12);
 }
 
+// What a scene file may ask of a system beyond any real effect: it plays within its allowance,
+// neither reserving room for it all at once nor counting a rate past any number.
+TEST_F(ParticlesTest, AHugeAllowanceOrRateFillsOnlyWhatItEmits) {
+  auto* roomy = Simple("Roomy");
+  roomy->maxParticles = 2000000000;
+  roomy->Play();
+  h.Frame();
+  EXPECT_EQ(roomy->ParticleCount(), 1);
+
+  auto* flood = Simple("Flood");
+  flood->bursts.clear();
+  flood->maxParticles = 50;
+  flood->rateOverTime = 1e38f;
+  flood->looping = true;
+  flood->Play();
+  h.Frames(3);
+  EXPECT_EQ(flood->ParticleCount(), 50);
+}
+
 TEST_F(ParticlesTest, SimulationSpaceScalingModeGravityAndTheGameClock) {
   SceneObject* parent = SceneObject::Create("Parent");
   auto* local = Simple("Local", parent->GetTransform());

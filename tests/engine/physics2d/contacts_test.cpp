@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -170,4 +172,84 @@ TEST_F(ContactsTest, HandlersThatDestroyWhatTheyTouchDoNotDisturbThePass) {
   auto j = Take();
   EXPECT_EQ(std::count(j.begin(), j.end(), "1 Mouth enter Crumb0"), 1);
   EXPECT_EQ(std::count(j.begin(), j.end(), "2 Mouth exit (gone)"), 5);
+}
+
+// The events of a crowd of colliders of every size (specks, boxes, ones spanning the field, one far
+// away, two on one object) moving, leaving and coming back at random, against every pair tested
+// exactly, frame by frame.
+TEST_F(ContactsTest, ACrowdOfEverySizeMeetsExactlyThePairsThatTouch) {
+  std::mt19937 rng(7);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  std::vector<Collider2D*> all;  // in creation order
+  for (int i = 0; i < 160; ++i) {
+    const std::string name = "C" + std::to_string(i);
+    Vec3 at{uniform(-30, 30), uniform(-15, 15), 0};
+    if (i == 5) at = {1e12f, 0, 0};
+    Collider2D* c = nullptr;
+    if (i % 4 == 1) {
+      auto* circle = Make<CircleCollider>(name, at);
+      circle->radius = i % 16 == 1 ? 12.0f : uniform(0.05f, 1.5f);
+      c = circle;
+    } else {
+      auto* box = Make<BoxCollider>(name, at);
+      const float side = i % 40 == 0 ? 400.0f : i % 9 == 0 ? 0.001f : i == 18 ? 0.0f : uniform(0.3f, 3.0f);
+      box->size = {side, i % 3 == 0 ? side : side * 0.5f};
+      c = box;
+    }
+    c->isTrigger = i % 3 != 2;
+    all.push_back(c);
+    if (i % 50 == 7) {
+      auto* second = c->GetObject()->AddComponent<CircleCollider>();
+      second->radius = 0.8f;
+      second->isTrigger = true;
+      all.push_back(second);
+    }
+  }
+  auto touching = [&] {
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j)
+        if (all[i]->GetObject() != all[j]->GetObject() && all[i]->IsTouching(all[j])) pairs.emplace_back(i, j);
+    return pairs;
+  };
+  std::vector<std::pair<size_t, size_t>> before;
+  size_t stays = 0;
+  for (int frame = 1; frame <= 25; ++frame) {
+    SCOPED_TRACE(frame);
+    auto now = touching();
+    std::vector<std::string> exits, enters, staying;
+    auto note = [&](std::vector<std::string>& to, std::pair<size_t, size_t> p, bool exit) {
+      Collider2D *a = all[p.first], *b = all[p.second];
+      const bool trigger = a->isTrigger || b->isTrigger;
+      const char* what = trigger ? (exit ? "exit" : "enter") : (exit ? "unhit" : "hit");
+      const std::string f = std::to_string(frame) + " ";
+      to.push_back(f + a->GetObject()->Name() + " " + what + " " + b->GetObject()->Name());
+      to.push_back(f + b->GetObject()->Name() + " " + what + " " + a->GetObject()->Name());
+    };
+    for (auto p : before)
+      if (!std::binary_search(now.begin(), now.end(), p)) note(exits, p, true);
+    for (auto p : now) {
+      if (!std::binary_search(before.begin(), before.end(), p)) {
+        note(enters, p, false);
+      } else if (all[p.first]->isTrigger || all[p.second]->isTrigger) {
+        const std::string f = std::to_string(frame) + " ";
+        staying.push_back(f + all[p.first]->GetObject()->Name() + " stay " + all[p.second]->GetObject()->Name());
+        staying.push_back(f + all[p.second]->GetObject()->Name() + " stay " + all[p.first]->GetObject()->Name());
+      }
+    }
+    std::vector<std::string> expected = exits;
+    expected.insert(expected.end(), enters.begin(), enters.end());
+    expected.insert(expected.end(), staying.begin(), staying.end());
+    stays += staying.size();
+    h.Frame();
+    ASSERT_EQ(Take(), expected);
+    before = now;
+    for (size_t i = 0; i < all.size(); i += 1 + static_cast<size_t>(frame % 3)) {
+      Transform* t = all[i]->GetTransform();
+      t->SetPosition(t->Position() + Vec3{uniform(-1.5f, 1.5f), uniform(-1, 1), 0});
+    }
+    // Some leave and come back.
+    for (size_t i = static_cast<size_t>(frame % 11); i < all.size(); i += 11) all[i]->SetEnabled(!all[i]->Enabled());
+  }
+  EXPECT_GT(stays, 200u) << "a crowd, not a few strays";
 }

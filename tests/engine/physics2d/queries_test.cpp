@@ -80,6 +80,32 @@ TEST_F(QueriesTest, APointFindsEveryColliderContainingItInAStableOrder) {
   EXPECT_TRUE(Physics2D::OverlapPointAll({0.7f, -0.3f}).empty());
 }
 
+// A pile of boxes in two stacks under one parent: the top of the pile comes first, by sibling place
+// (moved around after they were made), each stack's child over its parent.
+TEST_F(QueriesTest, APileOfSiblingsComesInDrawingOrder) {
+  SceneObject* parent = SceneObject::Create("Pile");
+  parent->GetTransform()->SetPosition({40, 40, 0});
+  std::vector<SceneObject*> boxes;
+  for (int i = 0; i < 30; ++i) {
+    SceneObject* o = SceneObject::Create("B" + std::to_string(i), parent->GetTransform());
+    o->AddComponent<BoxCollider>();
+    boxes.push_back(o);
+  }
+  for (int i = 0; i < 30; i += 3) boxes[static_cast<size_t>(i)]->GetTransform()->SetSiblingIndex(0);
+  SceneObject* child = SceneObject::Create("Child", boxes[4]->GetTransform());
+  child->AddComponent<BoxCollider>();
+  V expected;
+  for (int i = parent->GetTransform()->ChildCount() - 1; i >= 0; --i) {
+    const std::string name = parent->GetTransform()->GetChild(i)->Name();
+    if (name == "B4") expected.push_back("Child");
+    expected.push_back(name);
+  }
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({40.1f, 40.1f})), expected);
+  std::vector<Collider2D*> cast;
+  for (auto& hit : Physics2D::LinecastAll({40.1f, 40.1f}, {40.1f, 40.1f})) cast.push_back(hit.collider);
+  EXPECT_EQ(Names(cast), expected);
+}
+
 TEST_F(QueriesTest, LineCastsReportTheNearestFirstWithTheirPoints) {
   auto hits = Physics2D::LinecastAll({-5, 0.25f}, {5, 0.25f});
   V names;

@@ -6,6 +6,9 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics2d/BoxCollider.h"
+#include "engine/physics2d/CircleCollider.h"
 #include "engine/physics2d/input/ColliderRaycaster.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -146,4 +149,23 @@ TEST_F(ColliderPointerTest, CollidersOnCanvasRectanglesAndTheCamerasCullingMask)
   h.Press({867, 475});
   h.Release();
   EXPECT_TRUE(Take().empty());  // the camera does not see the bug's layer
+}
+
+// A pile of pieces with two colliders each: one hit per piece, the top of the pile first.
+TEST_F(ColliderPointerTest, ARaycastHitsEachObjectOnceTopFirst) {
+  SceneObject* pile = SceneObject::Create("Pile");
+  pile->GetTransform()->SetPosition({0, 2.5f, 0});
+  V expected;
+  for (int i = 0; i < 20; ++i) {
+    SceneObject* o = SceneObject::Create("P" + std::to_string(i), pile->GetTransform());
+    o->AddComponent<BoxCollider>();
+    o->AddComponent<CircleCollider>()->radius = 0.4f;
+    expected.insert(expected.begin(), o->Name());
+  }
+  ColliderRaycaster caster;
+  std::vector<RaycastHit> hits;
+  caster.Raycast({667, 625}, hits);
+  V names;
+  for (const RaycastHit& hit : hits) names.push_back(hit.object->Name());
+  EXPECT_EQ(names, expected);
 }

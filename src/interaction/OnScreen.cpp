@@ -1,0 +1,63 @@
+#include "src/interaction/OnScreen.h"
+
+#include <algorithm>
+
+#include "engine/render/RectUtility.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace {
+void Grow(Rect& r, bool& any, Vec2 p) {
+  if (!any) {
+    r = Rect(p.x, p.y, 0, 0);
+    any = true;
+    return;
+  }
+  Vec2 mn{std::min(r.x, p.x), std::min(r.y, p.y)};
+  Vec2 mx{std::max(r.x + r.width, p.x), std::max(r.y + r.height, p.y)};
+  r = Rect::MinMax(mn, mx);
+}
+
+void GrowByRect(Rect& r, bool& any, const UIRect* rect) {
+  const Canvas* canvas = Canvas::Of(rect->GetObject());
+  const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+  for (const Vec3& corner : rect->WorldCorners()) Grow(r, any, RectUtility::WorldToScreenPoint(camera, corner));
+}
+
+// The screen rectangle (pixels, lower-left origin) around the pictures of the item that show.
+bool ShownBounds(Transform* item, Rect& out) {
+  bool any = false;
+  for (Graphic* g : item->GetObject()->GetComponentsInChildren<Graphic>()) {
+    if (!g->Enabled() || g->GetColor().a <= 0 || CanvasGroup::GroupAlpha(g->GetObject()) <= 0) continue;
+    if (const UIRect* rect = g->GetRect()) GrowByRect(out, any, rect);
+  }
+  return any;
+}
+}  // namespace
+
+void KeepWhollyOnScreen(Transform* item) {
+  Rect bounds;
+  if (!IsAlive(item) || !ShownBounds(item, bounds)) return;
+  auto shift = [](float lo, float size, float screen) {
+    if (size >= screen) return (screen - size) * 0.5f - lo;
+    if (lo < 0) return -lo;
+    if (lo + size > screen) return screen - (lo + size);
+    return 0.0f;
+  };
+  const Vec2 by{shift(bounds.x, bounds.width, static_cast<float>(Screen::Width())),
+                shift(bounds.y, bounds.height, static_cast<float>(Screen::Height()))};
+  if (by.x == 0 && by.y == 0) return;
+  // The same screen shift as a world shift on the item's own plane.
+  const UIRect* plane = item->AsRect();
+  const Canvas* canvas = Canvas::Of(item->GetObject());
+  if (!plane || !canvas) return;
+  const Camera* camera = canvas->GetCamera();
+  const Vec2 at = RectUtility::WorldToScreenPoint(camera, item->Position());
+  Vec3 from, to;
+  if (!RectUtility::ScreenPointToWorldPointInRectangle(plane, at, camera, from) ||
+      !RectUtility::ScreenPointToWorldPointInRectangle(plane, at + by, camera, to))
+    return;
+  item->SetPosition(item->Position() + (to - from));
+}
