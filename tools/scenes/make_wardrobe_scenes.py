@@ -305,6 +305,9 @@ def grid_resources():
         "components": [{"Image": {"sprite": "Art/circle"}}, {"Button": {}}, {"Class1Btn": {"iconImg": {"ref": 1}}}]}]})
     write_resource("Prefab/Button/Class2Btn", {"objects": [{"id": 1, "name": "Class2Btn", "rect": {"size": [120, 120]},
         "components": [{"Image": {"sprite": "Art/panel"}}, {"Button": {}}, {"Class2Btn": {"iconImg": {"ref": 1}}}]}]})
+    # The grids the data tool places under a doll whose file has none.
+    write_resource("Prefab/List/Class1Grid", {"objects": [category_grid(Scene())]})
+    write_resource("Prefab/List/Class2Grid", {"objects": [item_grid(Scene())]})
     names = ["衣服", "耳环", "眉毛", "睫毛", "眼影", "头发", "项链", "裤子", "美瞳", "鞋"]
     kinds = ["Coat", "Earring", "Eyebrow", "Eyelash", "EyeShadow", "Hair", "Necklace", "Pants", "Pupil", "Shoe"]
     write_resource("BaseData/DressTypeCorrespondenceBase", {"dataList": [
@@ -343,34 +346,43 @@ def doll(sc):
          sc.obj("Source", {}, children=source, active=False)] + ordered, key="Doll")
 
 
-def dress_up_grid(level2):
-    sc = Scene()
-    R = sc.ref
-    bg = sc.obj("Background", FULL, [image(None, [0.93, 0.95, 1, 1]), ("Button", {})], key="Background")
-    title = sc.obj("Title", rect(0, 330, 420, 70), [text("娃娃 Doll", 44)])
+def grid_view(sc, name, rect_, comps, key):
+    content = sc.obj("Content", {}, key=key + "/Content")
+    viewport = sc.obj("Viewport", FULL, [("RectMask", {})], [content], key=key + "/Viewport")
+    return sc.obj(name, rect_, [image("Art/panel", [1, 1, 1, 0.7])] + comps + [
+        ("ScrollRect", {"content": sc.ref(key + "/Content"), "viewport": sc.ref(key + "/Viewport"), "horizontal": False,
+                        "movementType": "Clamped", "inertia": False})], [viewport], key=key)
 
-    def grid_view(name, rect_, comps, key):
-        content = sc.obj("Content", {}, key=key + "/Content")
-        viewport = sc.obj("Viewport", FULL, [("RectMask", {})], [content], key=key + "/Viewport")
-        o = sc.obj(name, rect_, [image("Art/panel", [1, 1, 1, 0.7])] + comps + [
-            ("ScrollRect", {"content": R(key + "/Content"), "viewport": R(key + "/Viewport"), "horizontal": False,
-                            "movementType": "Clamped", "inertia": False})], [viewport], key=key)
-        return o
 
-    class1 = grid_view("Class1Grid", edge(-560, -10, 140, 600), [
+def category_grid(sc):
+    grid = grid_view(sc, "Class1Grid", edge(-560, -10, 140, 600), [
         ("List1GridAdapter", {"cellTemplate": {"asset": "Prefab/List/Class1Cell"}, "cellsPerLine": 1,
                               "spacing": [0, 12], "padding": 14}),
         ("DressClass1Manager", {"dressClass1Data": {"asset": "DressUpData/DressClass1Data"},
                                 "btnPrefab": {"asset": "Prefab/Button/Class1Btn"}})], "Class1Grid")
-    class2 = grid_view("Class2Grid", edge(460, 10, 340, 520), [
+    grid["components"][2]["DressClass1Manager"]["gridAdapter"] = sc.ref("Class1Grid")
+    return grid
+
+
+def item_grid(sc):
+    grid = grid_view(sc, "Class2Grid", edge(460, 10, 340, 520), [
         ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
         ("BasicGridAdapter", {"cellTemplate": {"asset": "Prefab/List/Class2Cell"}, "cellsPerLine": 2,
                               "spacing": [12, 12], "padding": 14}),
         ("DressClass2Manager", {"dressClass2Data": {"asset": "DressUpData/DressClass2Data"},
                                 "dressData": {"asset": "DressUpData/DressData"},
                                 "btnPrefab": {"asset": "Prefab/Button/Class2Btn"}})], "Class2Grid")
-    class1["components"][2]["DressClass1Manager"]["gridAdapter"] = R("Class1Grid")
-    class2["components"][4]["DressClass2Manager"]["gridAdapter"] = R("Class2Grid")
+    grid["components"][4]["DressClass2Manager"]["gridAdapter"] = sc.ref("Class2Grid")
+    return grid
+
+
+def dress_up_grid(level2):
+    sc = Scene()
+    R = sc.ref
+    bg = sc.obj("Background", FULL, [image(None, [0.93, 0.95, 1, 1]), ("Button", {})], key="Background")
+    title = sc.obj("Title", rect(0, 330, 420, 70), [text("娃娃 Doll", 44)])
+
+    class1, class2 = category_grid(sc), item_grid(sc)
     brush = sc.obj("Brush", edge(460, -310, 90, 90), [image("Art/DressUp/brush"), ("UIDragFSM", {"isTriggerWithDraging": True})],
                    key="Brush")
     nxt = sc.obj("Next", edge(580, 320, 90, 90), [image("Art/tick"), ("Button", {}), ("CanvasGroup", {}),
