@@ -106,6 +106,26 @@ TEST(WardrobePlayTest, ClothesStayBelowTheFace) {
   }
 }
 
+// Category taps quicker than the panels' fade: the last one tapped is highlighted and its panel, and
+// only its panel, shows once they settle.
+TEST(WardrobePlayTest, QuickCategoryTapsOpenTheLastTappedPanel) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"Clothes", "Hats", "Clothes"}, {"Clothes", "Hats"}, {"Hats", "Clothes", "Hats", "Clothes"}};
+  for (const auto& taps : runs) {
+    PlayHarness h;
+    Arrive(h);
+    for (const std::string& cat : taps) ASSERT_TRUE(h.Tap("Canvas/Menu/Cat_" + cat));
+    h.Seconds(2);
+    const std::string last = taps.back(), other = last == "Hats" ? "Clothes" : "Hats";
+    const std::string run = ::testing::PrintToString(taps);
+    EXPECT_TRUE(Shown(h, "Canvas/Menu/Cat_" + last + "/On")) << run;
+    EXPECT_TRUE(Showing(h, "Canvas/Menu/Panels/Panel_" + last)) << run;
+    EXPECT_GT(CanvasGroup::GroupAlpha(h.FindAny("Canvas/Menu/Panels/Panel_" + last)), 0.9f) << run;
+    EXPECT_FALSE(Showing(h, "Canvas/Menu/Panels/Panel_" + other)) << run;
+    EXPECT_LT(CanvasGroup::GroupAlpha(h.FindAny("Canvas/Menu/Panels/Panel_" + other)), 0.1f) << run;
+  }
+}
+
 // A category and a tap dress the bear and its reflection; a pull-out from the list dresses it again;
 // the finish button opens photo mode, where the zoom grows the bear before the photo is saved.
 TEST(WardrobePlayTest, TapPullOutZoomAndSaveAPhoto) {
