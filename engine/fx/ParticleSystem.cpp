@@ -39,6 +39,13 @@ Vec3 LocalGravity(const Mat4& m, float g) {
   return {(-b * -g) / det, (a * -g) / det, 0};
 }
 
+// How many of a burst's cycles have come by time upTo (its first at burst.time).
+int DueCycles(const ParticleBurst& burst, int cycles, float upTo) {
+  if (!(burst.interval > 0)) return cycles;
+  const double due = std::floor((static_cast<double>(upTo) - burst.time) / burst.interval) + 1;
+  return due >= cycles ? cycles : std::max(0, static_cast<int>(due));
+}
+
 }  // namespace
 
 float ParticleRange::Pick() const { return min == max ? min : Random::Range(min, max); }
@@ -177,10 +184,18 @@ void ParticleSystem::Simulate(float dt) {
       if (burstsDone_.size() != bursts.size()) burstsDone_.resize(bursts.size(), 0);
       for (size_t b = 0; b < bursts.size(); ++b) {
         const ParticleBurst& burst = bursts[b];
-        while (burstsDone_[b] < std::max(1, burst.cycles) &&
-               burst.time + static_cast<float>(burstsDone_[b]) * burst.interval <= std::min(time_, length)) {
-          int count = static_cast<int>(std::lround(burst.count.Pick()));
-          for (int k = 0; k < count; ++k) Spawn(system);
+        const int cycles = std::max(1, burst.cycles);
+        const float upTo = std::min(time_, length);
+        while (burstsDone_[b] < cycles && burst.time + static_cast<float>(burstsDone_[b]) * burst.interval <= upTo) {
+          const int left = maxParticles - static_cast<int>(particles_.size());
+          if (left <= 0) {
+            // A full system passes over the cycles due now rather than trying each of them in turn.
+            burstsDone_[b] = std::max(burstsDone_[b], DueCycles(burst, cycles, upTo));
+            break;
+          }
+          const float picked = burst.count.Pick();
+          const long count = picked > 0 ? std::lround(std::min(picked, static_cast<float>(left))) : 0;
+          for (long k = 0; k < count; ++k) Spawn(system);
           ++burstsDone_[b];
         }
       }

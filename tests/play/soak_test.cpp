@@ -60,7 +60,11 @@ struct AllowedLine {
 // None today: every scene of the build list plays its random input without an error line.
 constexpr std::array<AllowedLine, 0> kAllowed{};
 
-bool Allowed(const std::string& line) {
+// On a day the studio's servers fail, the start canvas reports each unreadable reply as one error line.
+constexpr const char* kUnreadableReply = "获取数据Error ";
+
+bool Allowed(const std::string& line, bool serversFail) {
+  if (serversFail && line.rfind(kUnreadableReply, 0) == 0) return true;
   return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const AllowedLine& a) { return line == a.text; });
 }
 
@@ -158,7 +162,7 @@ std::string TestNameOf(const std::string& scene) {
 
 // Random presses, drags, releases, back keys and pauses on the scene loaded, then the error lines
 // outside the allowed ones.
-std::vector<std::string> Soak(PlayHarness& h, uint64_t seed, int frames) {
+std::vector<std::string> Soak(PlayHarness& h, uint64_t seed, int frames, bool serversFail = false) {
   std::mt19937_64 rng(seed);
   auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
   const Vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
@@ -216,7 +220,7 @@ std::vector<std::string> Soak(PlayHarness& h, uint64_t seed, int frames) {
   std::vector<std::string> unexpected;
   const auto& entries = h.Logs().Entries();
   for (size_t i = logsBefore; i < entries.size(); ++i)
-    if (entries[i].level == LogLevel::Error && !Allowed(entries[i].text)) unexpected.push_back(entries[i].text);
+    if (entries[i].level == LogLevel::Error && !Allowed(entries[i].text, serversFail)) unexpected.push_back(entries[i].text);
   return unexpected;
 }
 
@@ -296,7 +300,7 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
     }
     ASSERT_TRUE(Scenes::LoadBuildList());
     ASSERT_TRUE(ComeBackTo(h, edition, scene)) << "day " << n << ": " << scene << " not reached from Start";
-    unexpected = Soak(h, StreamOf(scene, n), frames);
+    unexpected = Soak(h, StreamOf(scene, n), frames, day->server != ServerDay::None);
     EXPECT_TRUE(unexpected.empty()) << "seed " << SoakSeed() << ", scene " << scene << ", day " << n << " under "
                                     << day->name << ": " << unexpected.size() << " error lines, first: " << unexpected.front();
     std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());

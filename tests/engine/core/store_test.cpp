@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -252,6 +253,21 @@ TEST(StoreTest, SavedBytesAreTheDocumentDumpOfTheValues) {
   EXPECT_EQ(back, values);
 }
 
+namespace {
+
+// The counter of the store's file as it stands, -1 while there is none.
+int CounterOnDisk(const std::string& dir) {
+  std::ifstream in(dir + "/store.json");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::map<std::string, KeyValueStore::Value, std::less<>> values;
+  if (!KeyValueStore::Parse(ss.str(), values)) return -1;
+  const auto it = values.find("counter");
+  return it != values.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : -1;
+}
+
+}  // namespace
+
 // Saves over and over in a child process killed at random moments; every reopen must find a
 // complete state: each key pair equal, and the counter never going backwards.
 TEST(StoreTest, KeepsTheLastCompleteStateWhenKilledDuringSaves) {
@@ -277,7 +293,12 @@ TEST(StoreTest, KeepsTheLastCompleteStateWhenKilledDuringSaves) {
         KeyValueStore::Save();
       }
     }
-    usleep(static_cast<useconds_t>(2000 + rng() % 30000));
+    // Each round's child gets past a save of its own before the kill, however slow its start: a
+    // busy machine must not make every round end before the first save.
+    const auto since = std::chrono::steady_clock::now();
+    while (CounterOnDisk(dir) <= lastSeen && std::chrono::steady_clock::now() - since < std::chrono::seconds(60))
+      usleep(200);
+    usleep(static_cast<useconds_t>(rng() % 30000));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -168,6 +168,14 @@ TEST_F(ParticlesTest, AHugeAllowanceOrRateFillsOnlyWhatItEmits) {
   flood->Play();
   h.Frames(3);
   EXPECT_EQ(flood->ParticleCount(), 50);
+
+  // Countless cycles at no interval, each of countless particles: one frame fills the system and ends.
+  auto* storm = Simple("Storm");
+  storm->maxParticles = 40;
+  storm->bursts = {{0, ParticleRange(1e9f), 2147483647, 0}};
+  storm->Play();
+  h.Frame();
+  EXPECT_EQ(storm->ParticleCount(), 40);
 }
 
 TEST_F(ParticlesTest, SimulationSpaceScalingModeGravityAndTheGameClock) {
