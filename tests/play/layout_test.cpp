@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,16 @@
 #include "engine/host/desktop/LayoutCheck.h"
 #include "engine/object/Find.h"
 #include "engine/scene/SceneCheck.h"
+#include "src/core/MyAppLanguage.h"
+#include "src/core/MyLanguageEvent.h"
 #include "tests/play/PlaySupport.h"
 
 // What a child finds broken on the screen, over every scene of the build list at the three screens the
 // adaptation serves: things to press that a tap at their centre does not reach, that lie off the
 // screen or under the banner, texts past their box or the screen or over another text, placeholder
 // pictures (engine/host/desktop/LayoutCheck.h). Each scene arrives as a child meets it (the first
-// scene, then the loader) and is checked on arrival and after stretches of seeded random play;
+// scene, then the loader) and is checked on arrival and after stretches of seeded random play; the
+// scenes whose words are in both languages are played in each (the others in the first scene's);
 //   build/app/playbox --check-layout --scene NAME --size WxH
 // prints the same findings for one scene, with frames of the moments that found them.
 namespace {
@@ -29,6 +33,10 @@ struct ScreenSize {
   int width, height;
 };
 constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
+
+// The scenes played in both languages; a scene joins once its file has left the pending table of
+// tests/play/words_test.cpp.
+const char* const kBothLanguages[] = {"Start", "Loading", "Map"};
 
 // Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
 // begins; "*" as scene or size stands for any.
@@ -51,12 +59,14 @@ const std::vector<AllowedFinding> kAllowed = {
 };
 
 // Real findings not mended yet, grouped by scene. Each mend removes its lines: the test fails on a
-// finding that is in neither table, and on a line here that no longer occurs.
+// finding that is in neither table, and on a line here that no longer occurs. A line of a scene played
+// in both languages names the language it occurs in ("*": in each).
 struct PendingFinding {
   const char* scene;
   const char* size;
   const char* path;
   const char* kind;
+  const char* language = "*";
 };
 const std::vector<PendingFinding> kPending = {
     // Level1
@@ -240,24 +250,45 @@ bool IsAllowed(const std::string& scene, const std::string& size, const LayoutFi
   });
 }
 
-bool IsPending(const PendingFinding& p, const std::string& scene, const std::string& size, const LayoutFinding& f) {
-  return p.scene == scene && p.size == size && p.path == f.path && p.kind == f.kind;
+// The language of a case: none for a scene played in the first scene's language only.
+using Language = std::optional<MyAppLanguageType>;
+
+std::string LanguageName(const Language& l) {
+  return !l ? "" : *l == MyAppLanguageType::Chinese ? "Chinese" : "English";
 }
 
-// As a child meets a scene: the first scene of the build list, then the game's loader to it.
-bool ArriveByLoader(PlayHarness& h, const std::string& scene) {
-  if (!Scenes::LoadBuildList() || Scenes::BuildList().empty()) return false;
-  const std::string first = Scenes::BuildList().front();
-  if (!h.LoadScene(first)) return false;
-  if (scene == first) return true;
-  h.Seconds(0.5);
-  MySceneLoader::LoadScene(scene);
-  return FramesUntil(h, [&] { return !Loading() && Scenes::ActiveSceneName() == scene; }, 30);
+bool IsPending(const PendingFinding& p, const std::string& scene, const std::string& size, const Language& language,
+               const LayoutFinding& f) {
+  return p.scene == scene && p.size == size && p.path == f.path && p.kind == f.kind &&
+         Matches(p.language, LanguageName(language));
+}
+
+// As a child meets a scene: the first scene of the build list, then the game's loader to it. In
+// another language than the first scene starts in, the parent first switches it there (stored,
+// told and the scene restarted, as the language panel does).
+SceneArrival ArriveByLoader(Language language) {
+  return [language](PlayHarness& h, const std::string& scene) {
+    if (!Scenes::LoadBuildList() || Scenes::BuildList().empty()) return false;
+    const std::string first = Scenes::BuildList().front();
+    if (!h.LoadScene(first)) return false;
+    h.Seconds(0.5);
+    if (language && MyAppLanguage::Instance()->Get() != *language) {
+      MyAppLanguage::Instance()->Set(*language);
+      MyLanguageEvent::UpdateValue();
+      MySceneLoader::ReStart();
+      if (!FramesUntil(h, [&] { return !Loading() && Scenes::ActiveSceneName() == first; }, 30)) return false;
+      h.Seconds(0.5);
+    }
+    if (scene == first) return true;
+    MySceneLoader::LoadScene(scene);
+    return FramesUntil(h, [&] { return !Loading() && Scenes::ActiveSceneName() == scene; }, 30);
+  };
 }
 
 struct Case {
   std::string scene;
   ScreenSize screen;
+  Language language;
 };
 
 std::vector<Case> Cases() {
@@ -266,8 +297,15 @@ std::vector<Case> Cases() {
   std::vector<Case> out;
   for (ScreenSize s : kScreens)
     if (j.is_object() && j["scenes"].is_array())
-      for (auto& name : j["scenes"])
-        if (name.is_string()) out.push_back({name.get<std::string>(), s});
+      for (auto& name : j["scenes"]) {
+        if (!name.is_string()) continue;
+        const std::string scene = name.get<std::string>();
+        if (std::find(std::begin(kBothLanguages), std::end(kBothLanguages), scene) == std::end(kBothLanguages)) {
+          out.push_back({scene, s, std::nullopt});
+          continue;
+        }
+        for (MyAppLanguageType l : {MyAppLanguageType::English, MyAppLanguageType::Chinese}) out.push_back({scene, s, l});
+      }
   return out;
 }
 
@@ -283,12 +321,16 @@ std::string CaseName(const Case& c) {
       out += hex;
     }
   }
-  return out + "_" + SizeName(c.screen);
+  out += "_" + SizeName(c.screen);
+  return c.language ? out + "_" + LanguageName(c.language) : out;
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " at " << SizeName(c.screen); }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.scene << " at " << SizeName(c.screen);
+  if (c.language) *os << " in " << LanguageName(c.language);
+}
 
 class LayoutTest : public ::testing::TestWithParam<Case> {};
 
@@ -306,20 +348,20 @@ TEST_P(LayoutTest, EveryButtonAnswersAndNoWordOrPictureIsBroken) {
   PlayHarness h(options);
   std::vector<LayoutFinding> found;
   std::string error;
-  ASSERT_TRUE(WalkLayout(h, c.scene, ArriveByLoader, walk, found, error)) << error;
+  ASSERT_TRUE(WalkLayout(h, c.scene, ArriveByLoader(c.language), walk, found, error)) << error;
 
   std::string unexpected, vanished;
   for (const LayoutFinding& f : found) {
     const bool pending = std::any_of(kPending.begin(), kPending.end(),
-                                     [&](const PendingFinding& p) { return IsPending(p, c.scene, size, f); });
+                                     [&](const PendingFinding& p) { return IsPending(p, c.scene, size, c.language, f); });
     if (!pending && !IsAllowed(c.scene, size, f))
       unexpected += "    {" + Quoted(c.scene) + ", " + Quoted(size) + ", " + Quoted(f.path) + ", " + Quoted(f.kind) +
-                    "},  // " + f.detail + "\n";
+                    (c.language ? ", " + Quoted(LanguageName(c.language)) : "") + "},  // " + f.detail + "\n";
   }
   for (const PendingFinding& p : kPending) {
-    if (p.scene != c.scene || p.size != size) continue;
+    if (p.scene != c.scene || p.size != size || !Matches(p.language, LanguageName(c.language))) continue;
     if (std::none_of(found.begin(), found.end(),
-                     [&](const LayoutFinding& f) { return IsPending(p, c.scene, size, f); }))
+                     [&](const LayoutFinding& f) { return IsPending(p, c.scene, size, c.language, f); }))
       vanished +=
           "    {" + Quoted(p.scene) + ", " + Quoted(p.size) + ", " + Quoted(p.path) + ", " + Quoted(p.kind) + "},\n";
   }

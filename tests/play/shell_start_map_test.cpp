@@ -414,7 +414,7 @@ TEST_F(ShellStartMap, TheLanguagePanelIsAModalWithItsTitle) {
   h.Frames(2);
   SceneObject* title = h.Find("ShellButtons/MyLanguageSelectPack/LanguageView/Title");
   ASSERT_TRUE(title && title->ActiveInHierarchy());
-  EXPECT_EQ(title->GetComponent<Text>()->GetText(), "语言 Language");
+  EXPECT_EQ(title->GetComponent<Text>()->GetText(), "Language");  // the Google edition starts in English
   Shot("language");
   const int piano = Heard("琴");
   ASSERT_TRUE(h.Tap("Canvas/StartBtn"));

@@ -1,7 +1,8 @@
-"""Helpers of the scene generators: objects, references and the pieces every level shares
-(camera, guide, mark effect, victory view back to the map), taken from Level1."""
+"""Helpers of the scene generators: objects, references, texts in both languages and the pieces every
+level shares (camera, guide, mark effect, victory view back to the map), taken from Level1."""
 import json
 import os
+import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -52,6 +53,63 @@ def image(sprite=None, color=None, ray=True, **more):
         f["raycastTarget"] = False
     f.update(more)
     return {"Image": f}
+
+
+# A text a player reads is written once per language: (chinese, english), or (chinese, english,
+# english_size) where the English needs a smaller font to fit the same box. A generator keeps its words
+# in one table of such entries, so a translation is a change of that table alone:
+#
+#     WORDS = {"next": ("下一步", "Next"), "kitchen": ("厨房", "Kitchen", 22)}
+#     obj(ids, "Label", full(), localized_text(WORDS["next"], 30, color))  # a new text
+#     localize(title, WORDS["kitchen"])   # title: an object of the scene that already has its Text
+#
+# Never both languages in one string. Texts from the studio's servers or the plug-in keep a plain Text.
+# Once a scene has no text left without its item, take its file out of kPending in
+# tests/play/words_test.cpp, add the scene to kBothLanguages in tests/play/layout_test.cpp and to
+# kStops in tests/play/language_test.cpp.
+def _check_words(words):
+    if len(words) not in (2, 3) or not words[0] or not words[1]:
+        raise SystemExit("words need a Chinese and an English value: %r" % (words,))
+    if re.search("[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]", words[1]):
+        raise SystemExit("Chinese in the English value: %r" % (words,))
+
+
+def words_item(words, size=None):
+    """The localized item that shows words in the current language. With an English size the
+    Chinese size (the text's own, size) is set too, so switching back restores it."""
+    _check_words(words)
+    item = {"chineseValue": words[0], "englishValue": words[1]}
+    if len(words) == 3 and words[2]:
+        if size is None:
+            raise SystemExit("an English size needs the text's own size: %r" % (words,))
+        item["englishFontSize"] = words[2]
+        item["chineseFontSize"] = size
+    return {"MyLocalizationTextItem": item}
+
+
+def localized_text(words, size=24, color=None, alignment="MiddleCenter", ray=False, **more):
+    """The components of a text in the current language: the text (showing the Chinese until the item
+    first runs) and its localized item."""
+    f = {"text": words[0], "fontSize": size, "alignment": alignment}
+    if color is not None:
+        f["color"] = list(color)
+    if not ray:
+        f["raycastTarget"] = False
+    f.update(more)
+    return [{"Text": f}, words_item(words, size)]
+
+
+def localize(o, words):
+    """Makes the text on the object o show words in the current language (again, when it already
+    does): its text becomes the Chinese and its localized item is replaced."""
+    comps = o.get("components", [])
+    texts = [c["Text"] for c in comps if "Text" in c]
+    if not texts:
+        raise SystemExit("%s has no text" % o.get("name"))
+    texts[0]["text"] = words[0]
+    comps[:] = [c for c in comps if "MyLocalizationTextItem" not in c]
+    comps.append(words_item(words, texts[0].get("fontSize")))
+    return o
 
 
 def call(target, method, component=None, arg=False):

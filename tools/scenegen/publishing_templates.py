@@ -6,16 +6,31 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, ROOT, at, full, image, obj, ref  # noqa: E402
+from common import Ids, ROOT, at, full, image, localized_text, obj, ref  # noqa: E402
 
 RES = os.path.join(ROOT, "assets", "resources")
 TILE = "publishing/RecommendedGameItem"
 BADGE = "publishing/MarkNew"
 
+# The words of the shell's dialogs, lists and badges: (Chinese, English[, English font size]).
+WORDS = {
+    "quit": ("退出", "Quit"),
+    "more_games": ("更多游戏", "More Games"),
+    "more": ("更多", "More"),
+    "new": ("新", "NEW"),
+}
+INK = (0.2, 0.2, 0.3, 1)
 
-def text(s, size=24, color=(0.2, 0.2, 0.3, 1)):
+
+def text(s, size=24, color=INK):
+    """A text without words: an app's name from the studio's servers, a close mark."""
     return {"Text": {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": list(color),
                      "raycastTarget": False}}
+
+
+def say(words, size=24, color=INK):
+    """A text a player reads, in the current language."""
+    return localized_text(words, size, color)
 
 
 def tile(ids, name="Item", x=0, y=0, w=180, h=220):
@@ -47,8 +62,9 @@ def own_canvas(order=LIST_ORDER):
 
 
 def button(ids, name, x, y, w, h, label, color):
-    return obj(ids, name, at(x, y, w, h), [image(color=color), {"Button": {}}], [
-        obj(ids, "Label", full(), [text(label, 26, (1, 1, 1, 1))])])
+    """A button with a label: words, or a mark without words ("X")."""
+    comps = say(label, 26, (1, 1, 1, 1)) if isinstance(label, tuple) else [text(label, 26, (1, 1, 1, 1))]
+    return obj(ids, name, at(x, y, w, h), [image(color=color), {"Button": {}}], [obj(ids, "Label", full(), comps)])
 
 
 def view(ids, name, children, color, fade=True):
@@ -112,13 +128,13 @@ def dialog(ids, kind, name):
               "displayItems": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tiles]}
     row = card_y - 190
     if kind == "ExitWithRecommendedGame":
-        quit_btn = button(ids, "Exit", 0, row, 240, 80, "退出 Quit", [0.4, 0.5, 0.9, 1])
+        quit_btn = button(ids, "Exit", 0, row, 240, 80, WORDS["quit"], [0.4, 0.5, 0.9, 1])
         children.append(quit_btn)
         fields["exitBtn"] = {"ref": quit_btn["id"], "type": "Button"}
     if kind == "ExitWithRecommendedGame_HonorOverseas":
-        quit_btn = button(ids, "Exit", -290, row, 240, 80, "退出 Quit", [0.4, 0.5, 0.9, 1])
-        more = button(ids, "MoreGame", 0, row, 240, 80, "More Games", [0.3, 0.7, 0.4, 1])
-        more2 = button(ids, "MoreGame2", 290, row, 240, 80, "More", [0.3, 0.6, 0.5, 1])
+        quit_btn = button(ids, "Exit", -290, row, 240, 80, WORDS["quit"], [0.4, 0.5, 0.9, 1])
+        more = button(ids, "MoreGame", 0, row, 240, 80, WORDS["more_games"], [0.3, 0.7, 0.4, 1])
+        more2 = button(ids, "MoreGame2", 290, row, 240, 80, WORDS["more"], [0.3, 0.6, 0.5, 1])
         children += [quit_btn, more, more2]
         fields["exitBtn"] = {"ref": quit_btn["id"], "type": "Button"}
         fields["moreGameBtn"] = {"ref": more["id"], "type": "Button"}
@@ -139,7 +155,7 @@ def anim_button(ids, kind, name, x, y):
     start2 = obj(ids, "Start2", at(-300, 0, 10, 10))
     end2 = obj(ids, "End2", at(210, 0, 10, 10))
     tab = obj(ids, "Tab", at(0, 0, 100, 56), [image(color=[1, 0.6, 0.2, 1]), {"CanvasGroup": {}}],
-              [obj(ids, "Label", full(), [text("More", 22, (1, 1, 1, 1))])])
+              [obj(ids, "Label", full(), say(WORDS["more"], 22, (1, 1, 1, 1)))])
     tiles = [tile(ids, "Item%d" % (i + 1), -100 + 100 * i, 0, 90, 112) for i in range(3)]
     strip = obj(ids, "Strip", at(210, 0, 310, 124), [image(color=[1, 1, 1, 0.9]), {"CanvasGroup": {}}], tiles)
     fields = {"moveItem1": ref(tab), "startPos1": ref(start1), "endPos1": ref(tab), "moveItem2": ref(strip),
@@ -155,7 +171,7 @@ def reward_overlay(ids):
 
 def badge(ids):
     return obj(ids, "MarkNew", at(70, 70, 64, 36), [image(color=[0.95, 0.2, 0.2, 1], ray=False)],
-               [obj(ids, "Label", full(), [text("NEW", 18, (1, 1, 1, 1))])])
+               [obj(ids, "Label", full(), say(WORDS["new"], 18, (1, 1, 1, 1)))])
 
 
 def write(path, root):

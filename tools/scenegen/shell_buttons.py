@@ -9,11 +9,31 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at, full, image, obj, ref  # noqa: E402
-from publishing_templates import anim_button, button, dialog, text, tile  # noqa: E402
+from publishing_templates import anim_button, dialog, say, text, tile  # noqa: E402
 
 LEVELS = ["Level1", "Level2"]
 OVERLAYS = ("Praise", "Mark", "CoinFlight", "MarkEffect", "Guide", "CountDown", "PhotoPanel", "Preview", "Victory")
 DIALOGS = ("ExitWithRecommendedGame", "GameOverWithRecommendedGame", "ExitWithRecommendedGame_HonorOverseas")
+
+# The words of the shell's buttons and panels: (Chinese, English[, English font size]).
+WORDS = {
+    "more": ("更多", "More"),
+    "more_games": ("更多游戏", "More Games"),
+    "more_2": ("更多 2", "More 2"),
+    "rate": ("好评", "Rate us"),
+    "anti_addiction": ("防沉迷", "Play time"),
+    "game_center": ("游戏中心", "Game Center"),
+    "loading": ("加载中", "Loading"),
+    "language": ("语言", "Language"),
+    "ok": ("好的", "OK"),
+    "like_game": ("喜欢这个游戏吗？", "Do you like this game?"),
+    "later": ("以后", "Later"),
+    "like": ("好评", "Like"),
+    "video": ("视频", "Video"),
+    "no_video": ("视频还没准备好", "The video is not ready yet"),
+}
+# Each language's own name on its button, whatever the current language, so a parent finds theirs.
+LANGUAGE_NAMES = {"Chinese": "中文", "English": "English"}
 
 
 def corner(x, y, w, h, ax, ay):
@@ -26,9 +46,12 @@ def shell_canvas(ids, name, children, order=20):
 
 
 def small(ids, name, rect, label, color, comps=(), active=True):
-    b = obj(ids, name, rect, [image(color=color), {"Button": {}}] + list(comps),
-            [obj(ids, "Label", full(), [text(label, 20, (1, 1, 1, 1))])], active=active)
-    return b
+    """A button with a label: words (a WORDS entry), or a text without a language ("X", a language's
+    own name)."""
+    white = (1, 1, 1, 1)
+    words = say(label, 20, white) if isinstance(label, tuple) else [text(label, 20, white)]
+    return obj(ids, name, rect, [image(color=color), {"Button": {}}] + list(comps),
+               [obj(ids, "Label", full(), words)], active=active)
 
 
 # A more-games button's press shows and sounds even when the studio's list is not in yet.
@@ -107,7 +130,7 @@ def loading_bar(ids):
     component(bar, "ProgressBar2").update({
         "display": {"ref": bar["id"], "type": "ProgressBarDisplay"}, "headImg": ref(head),
         "headImgStartPos": ref(head_start), "headImgEndPos": ref(head_end)})
-    caption = obj(ids, "Caption", at(0, 0, 360, 22), [text("加载中 Loading", 16, (0.35, 0.25, 0.2, 1))])
+    caption = obj(ids, "Caption", at(0, 0, 360, 22), say(WORDS["loading"], 16, (0.35, 0.25, 0.2, 1)))
     root = obj(ids, "LoadingAnim", at(0, 97, 400, 40), [{"CanvasGroup": {"blocksRaycasts": False}}], [bar, caption])
     root["components"].append({"LoadingAnim": {"progressBar": {"ref": bar["id"], "type": "ProgressBar2"},
                                                "valueTxt": {"ref": caption["id"], "type": "Text"},
@@ -132,18 +155,18 @@ def start(ids):
 
     privacy_text = find(root(scene, "Canvas"), "PrivacyTextBtn")
     blue, green, grey = [0.3, 0.55, 0.95, 1], [0.3, 0.75, 0.4, 1], [0.5, 0.5, 0.6, 1]
-    pack_children = [more_button(ids, n, full(), "更多", "MoreGameBtn", active=False)
+    pack_children = [more_button(ids, n, full(), WORDS["more"], "MoreGameBtn", active=False)
                      for n in ("google_tavq", "google_brsn", "oppoGame", "honor", "honor_海外")]
     guonei = anim_button(ids, "MoreGameBtnAnim_guoNei", "MoreGameBtnAnim_国内", -155, 20)
     guonei["components"][0]["CanvasGroup"] = {"alpha": 0, "blocksRaycasts": False}
     # A modal: the dim covers the start screen, the card above the banner band.
     view = obj(ids, "LanguageView", full(), [image(color=[0, 0, 0, 0.55])], [
         obj(ids, "Card", at(0, 75, 560, 330), [image(color=[1, 0.97, 0.9, 1])]),
-        obj(ids, "Title", at(0, 180, 500, 60), [text("语言 Language", 34)]),
-        small(ids, "Chinese", at(-130, 80, 220, 90), "中文", blue, [{"MyChangeLanguageButton": {"languageType": "Chinese"}}]),
-        small(ids, "English", at(130, 80, 220, 90), "English", blue, [{"MyChangeLanguageButton": {"languageType": "English"}}]),
-        small(ids, "Close", at(0, -25, 180, 64), "OK", grey)])
-    language_btn = small(ids, "LanguageBtn", corner(174, TOP, 96, 96, 0, 1), "语言 Lang", green)
+        obj(ids, "Title", at(0, 180, 500, 60), say(WORDS["language"], 34)),
+        small(ids, "Chinese", at(-130, 80, 220, 90), LANGUAGE_NAMES["Chinese"], blue, [{"MyChangeLanguageButton": {"languageType": "Chinese"}}]),
+        small(ids, "English", at(130, 80, 220, 90), LANGUAGE_NAMES["English"], blue, [{"MyChangeLanguageButton": {"languageType": "English"}}]),
+        small(ids, "Close", at(0, -25, 180, 64), WORDS["ok"], grey)])
+    language_btn = small(ids, "LanguageBtn", corner(174, TOP, 96, 96, 0, 1), WORDS["language"], green)
     language = obj(ids, "MyLanguageSelectPack", full(), [{"MyLanguageSelectPack": {
         "view": ref(view), "blackBG": ref(view), "showBtn": {"ref": language_btn["id"], "type": "Button"},
         "closeBtn": {"ref": view["children"][4]["id"], "type": "Button"}}}], [language_btn, view])
@@ -152,21 +175,21 @@ def start(ids):
         {"ADType": "Google", "companyType": "all", "enableGOList": [ref(privacy_text)]},
         {"ADType": "HonorHaiWai", "companyType": "all", "enableGOList": [ref(privacy_text)]}]}}])
     # The second more-games slot opens a list only in the domestic editions and HonorHaiWai.
-    more2 = more_button(ids, "MoreGameBtn2", corner(68, COLUMN[0], 96, 80, 0, 1), "更多 2", "MoreGameBtn2")
+    more2 = more_button(ids, "MoreGameBtn2", corner(68, COLUMN[0], 96, 80, 0, 1), WORDS["more_2"], "MoreGameBtn2")
     more2_switch = obj(ids, "MoreGameBtn2Switch", {}, [{"EnableWithADTypeManager2": {"displayGOs": [
         {"ADType": "All", "companyType": "all", "disableGOList": [ref(more2)]}] + [
         {"ADType": t, "companyType": "all", "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
     children = [
-        more_button(ids, "MoreGameBtn", corner(68, TOP, 96, 96, 0, 1), "更多游戏", "MoreGameBtn"),
+        more_button(ids, "MoreGameBtn", corner(68, TOP, 96, 96, 0, 1), WORDS["more_games"], "MoreGameBtn"),
         more2,
-        small(ids, "LikeBtn", corner(280, TOP, 96, 96, 0, 1), "好评 Rate", green, [{"LikeBtn": {}}]),
-        small(ids, "FCMBtn", corner(386, TOP, 96, 96, 0, 1), "防沉迷", grey, [{"CanvasGroup": {"alpha": 0}}, {"FCMBtn": {}}]),
+        small(ids, "LikeBtn", corner(280, TOP, 96, 96, 0, 1), WORDS["rate"], green, [{"LikeBtn": {}}]),
+        small(ids, "FCMBtn", corner(386, TOP, 96, 96, 0, 1), WORDS["anti_addiction"], grey, [{"CanvasGroup": {"alpha": 0}}, {"FCMBtn": {}}]),
         obj(ids, "VivoShiLingYouXi", corner(68, COLUMN[1], 90, 60, 0, 1),
             [image(color=[0.95, 0.6, 0.2, 1], ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
              {"VivoShiLingYouXi": {}}], [obj(ids, "Label", full(), [text("8+", 24, (1, 1, 1, 1))])]),
         anim_button(ids, "MoreGameBtnAnim", "MoreGameBtnAnim", -155, 20),
         obj(ids, "StartViewMoreGameDisplay", full(), [{"StartViewMoreGameDisplay": {}}], [
-            more_button(ids, "oppoGame", corner(-80, COLUMN[2], 120, 84, 1, 1), "游戏中心", "MoreGameBtn", active=False),
+            more_button(ids, "oppoGame", corner(-80, COLUMN[2], 120, 84, 1, 1), WORDS["game_center"], "MoreGameBtn", active=False),
             guonei]),
         obj(ids, "MoreGamePackDisplay", corner(-80, COLUMN[0], 120, 84, 1, 1), [{"MoreGamePackDisplay": {}}], pack_children),
     ] + loading_bar(ids) + [
@@ -182,19 +205,19 @@ def start(ids):
 
 def map_scene(ids):
     scene = load("Map")
-    cancel = small(ids, "Cancel", at(-130, -120, 200, 80), "以后 Later", [0.5, 0.5, 0.6, 1])
-    commit = small(ids, "Commit", at(130, -120, 200, 80), "好评 Rate", [0.3, 0.75, 0.4, 1])
+    cancel = small(ids, "Cancel", at(-130, -120, 200, 80), WORDS["later"], [0.5, 0.5, 0.6, 1])
+    commit = small(ids, "Commit", at(130, -120, 200, 80), WORDS["rate"], [0.3, 0.75, 0.4, 1])
     close = small(ids, "Close", at(300, 150, 70, 70), "X", [0.85, 0.3, 0.3, 1])
     rate = obj(ids, "RateUs", full(), [image(color=[0, 0, 0, 0.55]), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}], [
         obj(ids, "Card", at(0, 0, 700, 400), [image(color=[1, 0.97, 0.9, 1])],
-            [obj(ids, "Title", at(0, 80, 600, 120), [text("喜欢这个游戏吗? Do you like the game?", 30)]),
+            [obj(ids, "Title", at(0, 80, 600, 120), say(WORDS["like_game"], 30)),
              cancel, commit, close])])
     rate["components"].append({"RateUsCtrl": {"comitBtn": {"ref": commit["id"], "type": "Button"},
                                               "cancelBtn1": {"ref": cancel["id"], "type": "Button"},
                                               "cancelBtn2": {"ref": close["id"], "type": "Button"}}})
     # The top band (the map's top bar, clear of the level buttons below 640): from the left the
     # more-games button, the rotating app tile, then the story sign (story_sign.py).
-    more = small(ids, "MoreGameBtn", corner(66, -52, 92, 84, 0, 1), "更多游戏", [0.3, 0.55, 0.95, 1], [PRESS])
+    more = small(ids, "MoreGameBtn", corner(66, -52, 92, 84, 0, 1), WORDS["more_games"], [0.3, 0.55, 0.95, 1], [PRESS])
     more_root = obj(ids, "MoreGameBtn_huaWeiHaiWai", full(), [{"MoreGameBtn_huaWeiHaiWai": {
         "moreGameBtn": {"ref": more["id"], "type": "Button"}}}], [more])
     slot = obj(ids, "RotateSlot", corner(166, -56, 90, 96, 0, 1), None, [tile(ids, "Item", 0, 0, 84, 92)])
@@ -212,15 +235,15 @@ def level(ids, name):
                   {"RewardBtn": {"typeKey": "sticker"}}]) for i in (1, 2)]
     notice = obj(ids, "MissRewardView", full(), [image(color=[0, 0, 0, 0.5]), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
                                                 {"MissRewardView": {}}], [
-        small(ids, "Ok", at(0, -80, 200, 80), "好的 OK", [0.3, 0.55, 0.95, 1]),
-        obj(ids, "Text", at(0, 60, 700, 100), [text("视频还没准备好 No video yet", 30, (1, 1, 1, 1))])])
-    watch = small(ids, "WatchBtn", corner(-60, 30, 100, 60, 1, 0.5), "视频 Video", [1, 0.6, 0.2, 1],
+        small(ids, "Ok", at(0, -80, 200, 80), WORDS["ok"], [0.3, 0.55, 0.95, 1]),
+        obj(ids, "Text", at(0, 60, 700, 100), say(WORDS["no_video"], 30, (1, 1, 1, 1)))])
+    watch = small(ids, "WatchBtn", corner(-60, 30, 100, 60, 1, 0.5), WORDS["video"], [1, 0.6, 0.2, 1],
                   [{"CanvasGroup": {}}, {"RewardBtnEnable": {}}])
-    more2 = more_button(ids, "MoreGameBtn2", corner(-60, 110, 90, 70, 1, 0.5), "更多", "MoreGameBtn2", active=False)
+    more2 = more_button(ids, "MoreGameBtn2", corner(-60, 110, 90, 70, 1, 0.5), WORDS["more"], "MoreGameBtn2", active=False)
     switch = obj(ids, "MoreGameSwitch", {}, [{"EnableWithADTypeManager": {"displayGOs": [
         {"ADType": t, "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
     children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "BackToMap"}}]),
-                small(ids, "Like", corner(-60, 195, 90, 70, 1, 0.5), "好评 Like", [0.3, 0.75, 0.4, 1], [{"LikeBtn2": {}}]),
+                small(ids, "Like", corner(-60, 195, 90, 70, 1, 0.5), WORDS["like"], [0.3, 0.75, 0.4, 1], [{"LikeBtn2": {}}]),
                 more2, switch, watch] + locks + [notice]
     # Inside the level's canvas, under its overlays (photo mode, victory, guide), which stay on top.
     canvas = root(scene, "Canvas")

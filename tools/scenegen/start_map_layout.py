@@ -82,6 +82,10 @@ def _scale(o, f):
     for c in o.get("components", []):
         if "Text" in c and "fontSize" in c["Text"]:
             c["Text"]["fontSize"] = round(c["Text"]["fontSize"] * f)
+        # the sizes a language gives its words scale with the text
+        for key in ("chineseFontSize", "englishFontSize"):
+            if c.get("MyLocalizationTextItem", {}).get(key, -1) > 0:
+                c["MyLocalizationTextItem"][key] = round(c["MyLocalizationTextItem"][key] * f)
     for c in o.get("children", []):
         _scale(c, f)
 

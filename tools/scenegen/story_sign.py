@@ -10,11 +10,17 @@ pet-house door at the top right and of the banner band at the bottom, and outsid
 and marks, so it is never locked. Rerun it after map_append.py."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import localized_text  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MAP = os.path.join(ROOT, "assets", "scenes", "Map.json")
 NAME = "StorySign"
 BASE = 9100
+# The sign's words: (Chinese, English[, English font size]).
+WORDS = {"story": ("故事", "Story")}
 
 
 def main():
@@ -22,8 +28,7 @@ def main():
     camera = next(o for o in d["objects"] if o.get("name") == "Main Camera")
     sign_id = BASE + 2
     label = {"id": BASE + 3, "name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [16, 0], "size": [-32, 0]},
-             "components": [{"Text": {"text": "故事 Story", "fontSize": 30, "alignment": "MiddleCenter",
-                                      "color": [0.45, 0.2, 0.4, 1], "raycastTarget": False}}]}
+             "components": localized_text(WORDS["story"], 30, [0.45, 0.2, 0.4, 1])}
     crown = {"id": BASE + 4, "name": "Crown", "rect": {"position": [-62, 4], "size": [38, 38]},
              "components": [{"Image": {"sprite": "Art/star", "color": [1, 0.8, 0.2, 1], "raycastTarget": False}}]}
     sign = {"id": sign_id, "name": "Sign",

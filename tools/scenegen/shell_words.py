@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Gives the shell's words that no other generator writes one language at a time, the current one:
+Start's title, play button, round detail buttons and consent, privacy and service views, the map's
+title and pet-house door, the Loading scene's caption, and the captions of the loader's templates:
+
+    python3 tools/scenegen/shell_words.py
+
+Each text shows its Chinese and gets a localized item with both values. The loader is kept across
+scenes and its loading screen is switched off between loads, so a text item there would miss a
+language change; its words are instead a Chinese and an English object each, switched by object
+items on the loader's root, which is always on. Run it again after the scenes change: it replaces
+what it wrote before and touches nothing else."""
+import copy
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import ROOT, SCENES, localize  # noqa: E402
+
+RESOURCES = os.path.join(ROOT, "assets", "resources")
+
+# The words by scene and object path: (Chinese, English[, English font size]).
+WORDS = {
+    "Start": {
+        "Canvas/Title/TitleText": ("欢乐小熊", "Happy Bear"),
+        "Canvas/StartBtn/Label": ("开始", "Play"),
+        # The round buttons' English words, longer than the Chinese, in one smaller size.
+        "Canvas/Detail/group_1_Fade/MusicBtn/Label": ("音乐", "Music", 22),
+        "Canvas/Detail/group_1_Fade/PrivacyTextBtn/Label": ("隐私", "Privacy", 22),
+        "Canvas/Detail/group_1_Fade/ServiceBtn/Label": ("客服", "Help", 22),
+        "Canvas/Detail/group_1_Fade/PrivacyPageBtn/Label": ("网页", "Website", 22),
+        "Canvas/Detail/group_1_Fade/YinSiBtn/Label": ("条款", "Terms", 22),
+        "PrivacyCanvas/PrivacyPolicyView/Page/content/Title": ("隐私政策", "Privacy Policy"),
+        "PrivacyCanvas/PrivacyPolicyView/Page/content/Body": (
+            "欢迎！我们会按《隐私政策》保护你的信息。请家长阅读后点“同意”。",
+            "Welcome! Please ask a parent to read our privacy policy and tap Agree."),
+        "PrivacyCanvas/PrivacyPolicyView/Page/content/LinkBtn/Label": ("《隐私政策》", "Privacy Policy"),
+        "PrivacyCanvas/PrivacyPolicyView/Page/content/CancelBtn/Label": ("不同意", "Disagree"),
+        "PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn/Label": ("同意", "Agree"),
+        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/Title": ("个性化推荐", "Personalised ads"),
+        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/Body": (
+            "开启后，广告会更贴近你的兴趣。可以随时在“客服”里更改。",
+            "With this on, ads follow your interests. You can change it any time under Help."),
+        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/SwitchButton/guan/Label": ("关", "Off"),
+        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/SwitchButton/kai/Label": ("开", "On"),
+        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/StartButton/Label": ("开始", "Start"),
+        "PrivacyCanvas/YinSiZhengCeView/Dim/Panel/Title": ("隐私政策", "Privacy Policy"),
+        "PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Title": ("隐私政策", "Privacy Policy"),
+        "PrivacyCanvas/CustomerServiceCtrl/content/Title": ("客服", "Help"),
+        "PrivacyCanvas/CustomerServiceCtrl/content/Body": (
+            "联系我们：service@studio.example\n个性化推荐：",
+            "Contact us: service@studio.example\nPersonalised ads:"),
+        "PrivacyCanvas/CustomerServiceCtrl/content/SwitchBtn/guan/Label": ("关", "Off"),
+        "PrivacyCanvas/CustomerServiceCtrl/content/SwitchBtn/kai/Label": ("开", "On"),
+        "PrivacyCanvas/CustomerServiceCtrl/content/Close/Label": ("关闭", "Close"),
+    },
+    "Map": {
+        "Canvas/TopBar/Title": ("选一关", "Choose a level"),
+        "PetHouseDoor/Door/Label": ("宠物小屋", "Pet House"),
+    },
+    "Loading": {
+        "Canvas/Caption": ("加载中…", "Loading…"),
+    },
+}
+LOADER_TEMPLATES = ["MySceneLoader_横屏", "MySceneLoader_竖屏"]
+# Paths below the loader's root.
+LOADER_WORDS = {
+    "LoadingScreen/tongYong/Caption": ("加载中…", "Loading…"),
+    "LoadingScreen/yuanSheng/AdFrame/Label": ("广告", "Ad"),
+    "LoadingScreen/yuanSheng/Pack/Caption": ("加载中", "Loading"),
+    "LoadingScreen/yuanSheng/JiXu/Label": ("继续", "Continue"),
+}
+ENGLISH = "_en"  # the English object's name: the Chinese one's, then this
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save(path, data):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def child(o, name):
+    for c in o.get("children", []):
+        if c["name"] == name:
+            return c
+    return None
+
+
+def at_path(roots, path):
+    names = path.split("/")
+    o = next((r for r in roots if r["name"] == names[0]), None)
+    for n in names[1:]:
+        o = child(o, n) if o else None
+    if o is None:
+        raise SystemExit("no object %s" % path)
+    return o
+
+
+def parent_of(roots, path):
+    return at_path(roots, path.rsplit("/", 1)[0])
+
+
+def ids_in(node, acc):
+    if isinstance(node, dict):
+        if isinstance(node.get("id"), int):
+            acc.add(node["id"])
+        for v in node.values():
+            ids_in(v, acc)
+    elif isinstance(node, list):
+        for v in node:
+            ids_in(v, acc)
+    return acc
+
+
+def scene(name):
+    path = os.path.join(SCENES, name + ".json")
+    data = load(path)
+    for p, words in WORDS[name].items():
+        localize(at_path(data["objects"], p), words)
+    save(path, data)
+
+
+def loader(name):
+    """Each worded text of the loader becomes a Chinese object and an English sibling, off until the
+    root's object item switches it on."""
+    path = os.path.join(RESOURCES, name + ".json")
+    data = load(path)
+    root = data["objects"][0]
+    comps = root["components"]
+    comps[:] = [c for c in comps if "MyLocalizationGOItem" not in c]
+    free = max(ids_in(data, set())) + 1
+    for p, words in LOADER_WORDS.items():
+        chinese = at_path([root], root["name"] + "/" + p)
+        chinese["components"] = [c for c in chinese["components"] if "MyLocalizationTextItem" not in c]
+        next(c["Text"] for c in chinese["components"] if "Text" in c)["text"] = words[0]
+        siblings = parent_of([root], root["name"] + "/" + p)["children"]
+        english_name = chinese["name"] + ENGLISH
+        old = child({"children": siblings}, english_name)
+        english = copy.deepcopy(chinese)
+        english["name"] = english_name
+        english["active"] = False
+        english.pop("children", None)
+        if old:
+            english["id"] = old["id"]
+            siblings[siblings.index(old)] = english
+        else:
+            english["id"] = free
+            free += 1
+            siblings.insert(siblings.index(chinese) + 1, english)
+        text = next(c["Text"] for c in english["components"] if "Text" in c)
+        text["text"] = words[1]
+        if len(words) == 3:
+            text["fontSize"] = words[2]
+        comps.append({"MyLocalizationGOItem": {"chineseGO": {"ref": chinese["id"]}, "englishGO": {"ref": english["id"]}}})
+    save(path, data)
+
+
+def main():
+    for name in WORDS:
+        scene(name)
+    for name in LOADER_TEMPLATES:
+        loader(name)
+
+
+if __name__ == "__main__":
+    main()
