@@ -35,6 +35,10 @@ struct Stop {
 };
 const Stop kStops[] = {
     {"Map", "Canvas/StartBtn"},
+    {"DressUp", ""},
+    {"Wardrobe", "Canvas/WardrobeDoor"},
+    {"DressUpGrid", "Canvas/DollDoor"},
+    {"Colouring", ""},
 };
 
 // What a parent opens on Start, and how it closes: a tap, or the back key where no tap opens it.

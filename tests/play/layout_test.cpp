@@ -36,7 +36,7 @@ constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
 
 // The scenes played in both languages; a scene joins once its file has left the pending table of
 // tests/play/words_test.cpp.
-const char* const kBothLanguages[] = {"Start", "Loading", "Map"};
+const char* const kBothLanguages[] = {"Start", "Loading", "Map", "DressUp", "Colouring", "Wardrobe", "DressUpGrid"};
 
 // Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
 // begins; "*" as scene or size stands for any.

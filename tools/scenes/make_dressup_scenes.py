@@ -6,8 +6,26 @@ both scenes end the way that level does."""
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
+from common import localize, words_item  # noqa: E402
+
+# Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
+WORDS = {
+    "dressup": ("换装", "Dress up"), "colouring": ("涂色", "Colouring"), "pick": ("选一个颜色", "Pick a colour"),
+    "wardrobe": ("衣柜", "Wardrobe"), "doll": ("娃娃", "Doll"), "zoom": ("放大", "Zoom"),
+    "wardrobe_door": ("衣柜", "Wardrobe", 20),
+    "hats": ("帽子", "Hats"), "clothes": ("衣服", "Clothes"),
+    "Hat": ("帽子", "Hat"), "Dress": ("裙子", "Dress"), "Top": ("上衣", "Top"), "Pants": ("裤子", "Pants"),
+    "Hair": ("头发", "Hair"), "Sticker": ("贴纸", "Sticker"),
+    "photo": ("拍张照片吧！", "Take a photo!"), "well_done": ("太棒了！", "Well done!"), "next": ("下一步", "Next"),
+    "save": ("保存", "Save"), "share": ("分享", "Share"), "discard": ("丢弃", "Discard"),
+}
+# The borrowed end's texts as that level writes them, by the words they stand for.
+BORROWED_WORDS = {"拍张照片吧！ Take a photo!": "photo", "太棒了！\nWell done!": "well_done", "下一步 Next": "next",
+                  "保存 Save": "save", "分享 Share": "share", "丢弃 Discard": "discard"}
 SCENES = os.path.join(ROOT, "assets", "scenes")
 BORROWED = ("Victory", "PhotoPanel", "Preview", "MarkEffect")
 SHIFT = 100000
@@ -72,6 +90,12 @@ def text(s, size=40, color=(0.3, 0.25, 0.2, 1)):
     return ("Text", {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": list(color), "raycastTarget": False})
 
 
+def words_text(key, size=40, color=(0.3, 0.25, 0.2, 1)):
+    """A text of WORDS in the current language: the Chinese until its localized item first runs."""
+    words = WORDS[key]
+    return [text(words[0], size, color)] + list(words_item(words, size).items())
+
+
 def label(sc, s, size=34, color=(1, 1, 1, 1)):
     return sc.obj("Label", FULL, [text(s, size, color)], key=None)
 
@@ -93,7 +117,18 @@ def borrowed(level2):
         for ch in o.get("children", []):
             if ch["name"] in BORROWED:
                 out_canvas.append(shift(copy.deepcopy(ch)))
+    for o in out_canvas:
+        localize_borrowed(o)
     return out_canvas, out_roots
+
+
+def localize_borrowed(o):
+    for c in o.get("components", []):
+        if "Text" in c and c["Text"].get("text") in BORROWED_WORDS:
+            localize(o, WORDS[BORROWED_WORDS[c["Text"]["text"]]])
+            break
+    for ch in o.get("children", []):
+        localize_borrowed(ch)
 
 
 def particles(sc):
@@ -134,7 +169,9 @@ def victory_ref():
 
 
 def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30, at=rect):
-    kids = [sc.obj("Label", FULL, [text(words, size, (1, 1, 1, 1))], key=(key or name) + "/Label")] if words else None
+    # words: a key of WORDS, or signs that read the same in every language.
+    look = words_text(words, size, (1, 1, 1, 1)) if words in WORDS else [text(words, size, (1, 1, 1, 1))]
+    kids = [sc.obj("Label", FULL, look, key=(key or name) + "/Label")] if words else None
     return sc.obj(name, at(x, y, w, h), [image(sprite, color), ("Button", {})] + list(comps), kids, key=key,
                   active=active)
 
@@ -227,7 +264,7 @@ def dressup(level2):
             row.append(sc.obj("Class_" + t, rect(x, 0, 90, 90), [
                 image("Art/circle", TYPE_COLOURS[t]), entry("Class1", t),
                 ("DressUpClass1BtnClick", {"modelManager": None, "isScale": True, "startVector": [x, 0, 0]})],
-                [sc.obj("Label", FULL, [text(t, 22, (1, 1, 1, 1))], key="Class/" + t + "/Label")], key="Class/" + t))
+                [sc.obj("Label", FULL, words_text(t, 22, (1, 1, 1, 1)), key="Class/" + t + "/Label")], key="Class/" + t))
         pages.append(sc.obj("Page%d" % page, rect(LISTS_W * page, 0, LISTS_W, 120), [
             ("ScrollRectTableItem", {"horizontal": True, "vertical": False, "content": None, "scrollRectTable": None})],
             [sc.obj("Row", FULL, children=row, key="Row%d" % page)], key="Page%d" % page))
@@ -357,8 +394,8 @@ def dressup(level2):
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Crown")
     bg = sc.obj("Background", FULL, [image(None, [0.98, 0.9, 0.93, 1], False)])
-    title = sc.obj("Title", rect(MODEL_X - 5, 330, 270, 70), [text("换装 Dress up", 40)] + photo_hidden())
-    cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc), door(sc, "WardrobeDoor", "衣柜", "Wardrobe", -600),
+    title = sc.obj("Title", rect(MODEL_X - 5, 330, 270, 70), words_text("dressup", 40) + photo_hidden())
+    cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc), door(sc, "WardrobeDoor", "wardrobe_door", "Wardrobe", -600),
                                          home(sc, -600, 310)] + canvas_kids)
     start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
         "myMessage": {"TargetGO": R(sys_key), "MessageName": "Play"}, "delayTime": 0.5})])
@@ -412,7 +449,7 @@ def colouring(level2):
         "isTriggerWithDraging": True})], key="Crayon")
     card_step = sc.obj("CardStep", rect(230, 220, 520, 260), [("CanvasGroup", {}), ("ViewItemDisplay", {
         "displayAnimType": "Scale"})], [
-        sc.obj("Hint", rect(0, 100, 460, 50), [text("选一个颜色 Pick a colour", 32)]),
+        sc.obj("Hint", rect(0, 100, 460, 50), words_text("pick", 32)),
         sc.obj("Cards", rect(0, 0, 420, 140), children=cards), crayon], key="CardStep")
 
     sheet = dict(scale=[0.8, 0.8, 1])
@@ -444,7 +481,7 @@ def colouring(level2):
 
     canvas_kids, roots = borrowed(level2)
     bg = sc.obj("Background", FULL, [image(None, [0.93, 0.96, 1, 1], False)])
-    title = sc.obj("Title", rect(-270, 330, 420, 70), [text("涂色 Colouring", 44)] + photo_hidden())
+    title = sc.obj("Title", rect(-270, 330, 420, 70), words_text("colouring", 44) + photo_hidden())
     cam, canvas = camera_and_canvas(sc, [bg, title, garden, mist, frame, sponge, card_step, painting, bar, particles(sc)]
                                     + canvas_kids)
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_dressup_scenes import (FULL, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas, door,  # noqa: E402
-                                 edge, home, image, particles, rect, text, victory_ref)
+                                 edge, home, image, particles, rect, victory_ref, words_text)
 
 CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
     ("Dress1", "Art/DressUp/dress1", None, (170, 180), (0, -95)),
@@ -108,15 +108,15 @@ def wardrobe(level2):
     # The two-level menu: hats change the hat, clothes the outfit (and its reflection). The hats are
     # open on arrival, as their category button shows.
     cats, panels, looks_on, looks_off = [], [], [], []
-    groups = [("Hats", "帽子", "Hat", [(n, s, t) for n, s, t in HATS]),
-              ("Clothes", "衣服", "Bear", [(n, s, t) for n, s, t, _, _ in CLOTHES])]
+    groups = [("Hats", "hats", "Hat", [(n, s, t) for n, s, t in HATS]),
+              ("Clothes", "clothes", "Bear", [(n, s, t) for n, s, t, _, _ in CLOTHES])]
     for gi, (group, word, target, items) in enumerate(groups):
         on = sc.obj("On", FULL, [image("Art/button", [1, 0.75, 0.35, 1], False)], key="Cat%s/On" % group, active=gi == 0)
         off = sc.obj("Off", FULL, [image("Art/button", [0.8, 0.8, 0.85, 1], False)], key="Cat%s/Off" % group,
                      active=gi != 0)
         cats.append(sc.obj("Cat_" + group, edge(-570 + 120 * gi, 300, 110, 64), [image(None, [1, 1, 1, 0.01]),
                                                                               ("Button", {})],
-                           [on, off, sc.obj("Label", FULL, [text(word, 28, (0.3, 0.2, 0.2, 1))])], key="Cat_" + group))
+                           [on, off, sc.obj("Label", FULL, words_text(word, 28, (0.3, 0.2, 0.2, 1)))], key="Cat_" + group))
         looks_on.append(R("Cat%s/On" % group))
         looks_off.append(R("Cat%s/Off" % group))
         btns = []
@@ -202,7 +202,7 @@ def wardrobe(level2):
                                                                            "value": 0.5})], [
         sc.obj("Handle", rect(0, 0, 70, 70), [image("Art/circle", [1, 0.8, 0.35, 1])], key="ZoomHandle")], key="ZoomSlider")
     zoom_slider["components"][1]["Slider"]["handleRect"] = R("ZoomHandle")
-    zoom_word = sc.obj("ZoomHint", edge(540, 200, 170, 50), [text("放大 Zoom", 26)])
+    zoom_word = sc.obj("ZoomHint", edge(540, 200, 170, 50), words_text("zoom", 26))
     for o in canvas_kids:
         if o["name"] == "PhotoPanel":
             o["components"].append({"ScreenShotScale": {
@@ -214,9 +214,9 @@ def wardrobe(level2):
             group["children"] = [zoom_touch, zoom_slider, zoom_word] + group["children"]
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Bear")
-    title = sc.obj("Title", rect(0, 330, 420, 70), [text("衣柜 Wardrobe", 44)] + photo_hidden)
+    title = sc.obj("Title", rect(0, 330, 420, 70), words_text("wardrobe", 44) + photo_hidden)
     item_list["children"] += [up, down]
-    doll_door = door(sc, "DollDoor", "娃娃", "DressUpGrid")
+    doll_door = door(sc, "DollDoor", "doll", "DressUpGrid")
     doll_door["components"] += [{k: v} for k, v in photo_hidden]
     home_btn = home(sc, -470, -290)
     home_btn["components"] += [{k: v} for k, v in photo_hidden]
@@ -380,7 +380,7 @@ def dress_up_grid(level2):
     sc = Scene()
     R = sc.ref
     bg = sc.obj("Background", FULL, [image(None, [0.93, 0.95, 1, 1]), ("Button", {})], key="Background")
-    title = sc.obj("Title", rect(0, 330, 420, 70), [text("娃娃 Doll", 44)])
+    title = sc.obj("Title", rect(0, 330, 420, 70), words_text("doll", 44))
 
     class1, class2 = category_grid(sc), item_grid(sc)
     brush = sc.obj("Brush", edge(460, -310, 90, 90), [image("Art/DressUp/brush"), ("UIDragFSM", {"isTriggerWithDraging": True})],
