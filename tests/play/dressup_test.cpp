@@ -435,8 +435,7 @@ TEST(DressUpScreensTest, TheButtonsReadRightAndAnswerOnA4to3Screen) {
   for (const char* tool : {"Tool_Hair", "Tool_Hair/Picture"}) EXPECT_NE(sprite(kRoot + tool), brush) << tool;
   for (const char* type : {"Hat", "Top", "Hair", "Sticker"}) {
     std::string clear = sprite(kItems + "Item_" + type + "_Clear/Picture");
-    EXPECT_NE(clear, "Art/lock") << type;
-    EXPECT_NE(clear, "") << type;
+    EXPECT_EQ(clear, "takeoff") << type;  // a sprite is named by the last part of its path
   }
   for (const std::string& path : {kRoot + "Class1View/Next", kRoot + "ListHide", kRoot + "Tool_Hair",
                                  kRoot + "Tools/Tool_Hair_Brush/Brush", std::string("Canvas/WardrobeDoor"),
