@@ -424,7 +424,8 @@ def colouring(level2):
     R = sc.ref
     # Within 500 of the middle, so that all of it shows on a 4:3 screen: the window drawn smaller.
     win = dict(scale=[0.85, 0.85, 1])
-    garden = sc.obj("Garden", rect(-270, 110, 480, 320, **win), [image("Art/DressUp/garden", None, False)])
+    # Inside the frame's rounded outer corners, which a picture as large as the mist would pass.
+    garden = sc.obj("Garden", rect(-270, 110, 470, 310, **win), [image("Art/DressUp/garden", None, False)])
     mist = sc.obj("Mist", rect(-270, 110, 480, 320, **win), [
         image(None, None, False),
         ("ImageChange", {"width": 480, "height": 320, "originTexture": "Art/DressUp/mist", "Hide2Display": False,
