@@ -13,7 +13,7 @@
 #include "src/core/GameObjectTools.h"
 #include "src/publishing/MyADManager.h"
 #include "src/publishing/RecommendedGameListCtrl_HonorOverseas.h"
-#include "src/publishing/RewardBtn.h"
+#include "src/dressup/RewardBtn.h"
 
 using namespace engine;
 

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/CallbackList.h"
+#include "engine/reflect/ReadChecks.h"
 #include "engine/object/Asset.h"
 
 namespace engine {
@@ -461,6 +462,7 @@ bool ReadRecordFields(const TypeInfo* type, void* obj, const Json& j, ReadContex
     ReadContext::Scope s(ctx, "field \"" + k + "\"");
     if (!f->read(obj, v, ctx)) return false;
   }
+  RunRecordReadCheck(type, obj, ctx);
   return true;
 }
 
@@ -499,13 +501,6 @@ void InvokePersistentCall(const PersistentCall& call, const Variant* eventArgume
 }
 
 namespace {
-
-bool HasMethodNamed(const TypeInfo* type, const std::string& method) {
-  for (const TypeInfo* t = type; t; t = t->base)
-    for (auto& m : t->methods)
-      if (m.name == method) return true;
-  return false;
-}
 
 bool ReadArgument(const Json& j, Variant& out, ReadContext& ctx) {
   if (j.is_null()) {
@@ -584,20 +579,8 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
       SceneObject* target = p->target.Get();
       if (!target) return;
       const TypeInfo* narrow = p->component.empty() ? nullptr : TypeRegistry::Get().Find(p->component);
-      bool named = false;
-      for (auto& receiver : target->Components()) {
-        const TypeInfo* t = receiver->GetTypeInfo();
-        if (!t || (narrow && !t->IsA(narrow))) continue;
-        if (!HasMethodNamed(t, p->method)) continue;
-        if (p->passEventArgument || FindMethod(t, p->method, p->argument)) return;
-        named = true;
-      }
-      const std::string on = p->component.empty() ? "" : " (on " + p->component + ")";
-      if (named)
-        Log::Error(place + ": no method \"" + p->method + "\" of \"" + target->Name() + "\"" + on +
-                   " takes the argument given");
-      else
-        Log::Error(place + ": no component of \"" + target->Name() + "\" has a method \"" + p->method + "\"" + on);
+      std::string why = NoReceiverReason(target, p->method, narrow, p->passEventArgument ? nullptr : &p->argument);
+      if (!why.empty()) Log::Error(place + ": " + why);
     });
   }
   return true;

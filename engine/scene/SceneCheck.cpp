@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/object/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Assets.h"
@@ -12,6 +13,14 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+// A file that reads but logs an error (a call or message no component answers, a picture that is
+// not there) is broken too: the game would run it with that part doing nothing.
+void AddErrors(const LogCapture& logged, std::vector<std::string>& problems) {
+  for (const std::string& e : logged.Errors()) problems.push_back(e);
+}
+}  // namespace
 
 std::vector<std::string> CheckAssets(const std::string& root, int* filesChecked) {
   std::vector<std::string> problems;
@@ -44,7 +53,11 @@ std::vector<std::string> CheckAssets(const std::string& root, int* filesChecked)
     ctx.file = "scenes/" + p.filename().string();
     ctx.UseAssets();
     std::vector<SceneObject*> roots;
-    if (!SceneReader::Build(doc, &holder, true, ctx, roots)) problems.push_back(ctx.error);
+    LogCapture logged;
+    if (!SceneReader::Build(doc, &holder, true, ctx, roots))
+      problems.push_back(ctx.error);
+    else
+      AddErrors(logged, problems);
   }
   for (auto& p : templates) {
     Json doc;
@@ -59,7 +72,11 @@ std::vector<std::string> CheckAssets(const std::string& root, int* filesChecked)
     ++count;
     std::string rel = p.lexically_relative(root + "/resources").replace_extension().generic_string();
     std::string whyNot;
-    if (!Assets::LoadTemplate(rel, whyNot)) problems.push_back("resources/" + rel + ".json: " + whyNot);
+    LogCapture logged;
+    if (!Assets::LoadTemplate(rel, whyNot))
+      problems.push_back("resources/" + rel + ".json: " + whyNot);
+    else
+      AddErrors(logged, problems);
   }
   World::Get().FlushDestroys();
   Assets::SetRoot(saved);

@@ -1,6 +1,7 @@
 #include "src/core/CoreModule.h"
 
 #include "engine/host/Engine.h"
+#include "engine/reflect/ReadChecks.h"
 #include "src/core/DataInt.h"
 #include "src/core/DestroyByTime.h"
 #include "src/core/DontDestoryGO.h"
@@ -28,6 +29,7 @@ void InstallGameCore() {
       .Field("MessageName", &MyMessage::MessageName)
       .Field("ComponentName", &MyMessage::ComponentName)
       .Field("value", &MyMessage::value);
+  CheckEachRead<MyMessage>(&MyMessage::CheckRead);
   r.ComponentType<DontDestoryGO>("DontDestoryGO").Field("keyName", &DontDestoryGO::keyName);
   r.ComponentType<DestroyByTime>("DestroyByTime").Field("time", &DestroyByTime::time).Method("DestorySelf", &DestroyByTime::DestorySelf);
   r.ComponentType<ScreenWH>("ScreenWH")

@@ -1,5 +1,7 @@
 #include "src/core/MyMessage.h"
 
+#include "engine/reflect/ReadChecks.h"
+
 MyMessage MyMessage::CopyOf(const MyMessage& msg) {
   MyMessage m;
   m.TargetGO = msg.TargetGO;
@@ -36,4 +38,21 @@ bool MyMessage::SendMessageOneTime(Transform* tran, std::string_view message, st
                                    SceneObject* value) {
   if (!IsAlive(tran)) return true;
   return SendMessageOneTime(tran->GetObject(), message, componentName, value);
+}
+
+void MyMessage::CheckRead(MyMessage& msg, ReadContext& ctx) {
+  MyMessage* m = &msg;
+  ctx.afterResolve.push_back([m, place = ctx.file + ": " + ctx.Location()] {
+    SceneObject* target = m->TargetGO.Get();
+    if (!target) return;
+    if (!m->ComponentName.empty() && !target->GetComponentByName(m->ComponentName)) {
+      Log::Error(place + ": \"" + target->Name() + "\" has no component \"" + m->ComponentName + "\", so \"" +
+                 m->MessageName + "\" is never sent");
+      return;
+    }
+    // Sent as SendMessageOneTime sends it: to every component, with the value as the argument.
+    const Variant arg(m->value.Get());
+    std::string why = NoReceiverReason(target, m->MessageName, nullptr, &arg);
+    if (!why.empty()) Log::Error(place + ": " + why);
+  });
 }

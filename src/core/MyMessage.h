@@ -23,4 +23,8 @@ struct MyMessage {
                                  SceneObject* value);
   static bool SendMessageOneTime(Transform* tran, std::string_view message, std::string_view componentName,
                                  SceneObject* value);
+
+  // Read from scene data: a message no component of its target answers, or one held back by a
+  // component the target lacks, is one error line once the file's references are in place.
+  static void CheckRead(MyMessage& msg, ReadContext& ctx);
 };

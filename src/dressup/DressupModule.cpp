@@ -37,6 +37,7 @@
 #include "src/dressup/MutuallyExclusiveDressUpItem.h"
 #include "src/dressup/MyScreenShotEventBase.h"
 #include "src/dressup/MyValidationCanvas.h"
+#include "src/dressup/RewardBtn.h"
 #include "src/dressup/ScreenShotBtn.h"
 #include "src/dressup/ScreenShotEvent.h"
 #include "src/dressup/ScreenShotManager.h"
@@ -143,7 +144,10 @@ void InstallDressup() {
   DressUpGameController::Register();
   RegisterPhotoTypes(r);
   ScreenShotScale::Register();
+  // The reward lock: a dress-up item or sticker opened by a video from the ad manager.
+  RewardBtn::Register();
   engine::Engine::AddStaticReset([] {
+    RewardBtn::ResetStatics();
     ScreenShotEvent::e = ScreenShotEvent();
     DressUpEvent::e = DressUpEvent();
   });

@@ -8,7 +8,6 @@
 #include "src/publishing/CustomerServiceCtrl.h"
 #include "src/publishing/DHInterAD.h"
 #include "src/publishing/DownloadCachesMgr.h"
-#include "src/publishing/BackBtnAction.h"
 #include "src/publishing/DanGeMoreGameBtn.h"
 #include "src/publishing/EnableWithADTypeManager.h"
 #include "src/publishing/EnableWithADTypeManager2.h"
@@ -18,7 +17,6 @@
 #include "src/publishing/MoreGameBtn.h"
 #include "src/publishing/MoreGameBtnAnim.h"
 #include "src/publishing/MoreGamePackDisplay.h"
-#include "src/publishing/MyChangeLanguageButton.h"
 #include "src/publishing/MyLanguageSelectPack.h"
 #include "src/publishing/RateUsCtrl.h"
 #include "src/publishing/DanGeMoreGameBtnTest.h"
@@ -35,7 +33,6 @@
 #include "src/publishing/RecommendedGameListCtrl.h"
 #include "src/publishing/RecommendedGameListCtrl_HonorOverseas.h"
 #include "src/publishing/PrivacyPolicyBtn.h"
-#include "src/publishing/RewardBtn.h"
 #include "src/publishing/RewardBtnDisplay.h"
 #include "src/publishing/RewardBtnEnable.h"
 #include "src/publishing/RewardBtnEvent.h"
@@ -218,7 +215,6 @@ void RegisterPrivacy() {
 
 void RegisterRewards() {
   RewardBtnEvent::Register();
-  RewardBtn::Register();
   RewardBtnDisplay::Register();
   RewardBtnEnable::Register();
   MissRewardView::Register();
@@ -247,8 +243,6 @@ void RegisterMoreGames() {
 }
 
 void RegisterSmallButtons() {
-  BackBtnAction::Register();
-  MyChangeLanguageButton::Register();
   MyLanguageSelectPack::Register();
   LikeBtn::Register();
   LikeBtn2::Register();
@@ -308,7 +302,6 @@ void InstallPublishing() {
     Canvas_Start_Honor::ResetStatics();
     Canvas_Start_Honor_overseas::ResetStatics();
     DHInterAD::ResetStatics();
-    RewardBtn::ResetStatics();
     RewardBtnEvent::ResetStatics();
     RecommendedGameListCtrl::ResetStatics();
     GameOverWithRecommendedGame::ResetStatics();

@@ -4,12 +4,14 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "src/core/presentation/MotionTypes.h"
 #include "src/publishing/ShellPeers.h"
+#include "src/scenes/BackBtnAction.h"
 #include "src/scenes/ButtonItem.h"
 #include "src/scenes/ButtonPackage.h"
 #include "src/scenes/GameSceneRunManager.h"
 #include "src/scenes/LoadingBarDisplay.h"
 #include "src/scenes/MapManager.h"
 #include "src/scenes/MapSceneTemplate.h"
+#include "src/scenes/MyChangeLanguageButton.h"
 #include "src/scenes/MySceneLoader.h"
 #include "src/scenes/PathMovementItem.h"
 #include "src/scenes/ReloadScene.h"
@@ -106,6 +108,9 @@ void RegisterNavigationTypes(TypeRegistry& r) {
   r.ComponentType<ReloadScene>("ReloadScene").Method("Reload", &ReloadScene::Reload);
   r.ComponentType<GameSceneRunManager>("GameSceneRunManager").Method("Play", &GameSceneRunManager::Play);
   r.ComponentType<closedemo>("closedemo").Method("CloseDemo", &closedemo::CloseDemo);
+  // The back key's and the language button's actions load scenes.
+  BackBtnAction::Register();
+  MyChangeLanguageButton::Register();
 }
 
 void RegisterStartAndMapTypes(TypeRegistry& r) {

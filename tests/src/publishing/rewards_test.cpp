@@ -8,7 +8,7 @@
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/publishing/MissRewardView.h"
 #include "src/publishing/MyADManager.h"
-#include "src/publishing/RewardBtn.h"
+#include "src/dressup/RewardBtn.h"
 #include "src/publishing/RewardBtnEnable.h"
 #include "tests/src/publishing/ShellScenes.h"
 

@@ -1,4 +1,4 @@
-#include "src/publishing/RewardBtn.h"
+#include "src/dressup/RewardBtn.h"
 
 #include <algorithm>
 

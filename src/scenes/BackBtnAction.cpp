@@ -1,4 +1,4 @@
-#include "src/publishing/BackBtnAction.h"
+#include "src/scenes/BackBtnAction.h"
 
 #include "engine/device/PluginBridge.h"
 #include "engine/input/Input.h"

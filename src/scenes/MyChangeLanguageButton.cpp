@@ -1,4 +1,4 @@
-#include "src/publishing/MyChangeLanguageButton.h"
+#include "src/scenes/MyChangeLanguageButton.h"
 
 #include "engine/ui/Button.h"
 #include "src/core/MyAppLanguage.h"
