@@ -114,5 +114,6 @@ void ChangeDisplayManager::Register() {
       .Field("dIYParticlePrefab", &C::dIYParticlePrefab)
       .Field("particlePrefab", &C::particlePrefab)
       .Method("ChangeDisplay", static_cast<void (C::*)(SceneObject*)>(&C::ChangeDisplay))
+      .Method("ChangeDisplayWithName", static_cast<void (C::*)(const std::string&)>(&C::ChangeDisplayWithName))
       .Method("Particle", &C::Particle);
 }

@@ -25,6 +25,8 @@ class ChangeDisplayManager : public Component {
   void ChangeDisplay(SceneObject* go, bool ShowParticle);
   // The others are deactivated.
   void ChangeDisplayWithName(const std::string& goName, bool ShowParticle);
+  // The form a scene's callback names (one argument): with the change effect, as a drop has.
+  void ChangeDisplayWithName(const std::string& goName) { ChangeDisplayWithName(goName, true); }
   std::string GetActiveName() const;
   void Particle(Transform* target);
 

@@ -1,12 +1,41 @@
 #include "src/dressup/ImageChange2.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "src/core/MyPlaySound.h"
 #include "src/dressup/StoryLevel1.h"
+
+namespace {
+
+// Below this the picture is see-through: strokes there reveal nothing and count nothing.
+constexpr uint8_t kOpaqueEnough = 128;
+
+}  // namespace
 
 void ImageChange2::Upload() {
   if (map) map->Apply();
   Draw();
+}
+
+void ImageChange2::TakePicture() {
+  picture_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32{255, 255, 255, 255});
+  Image* img = displayImg.Get();
+  const std::shared_ptr<Sprite>* sprite = img ? &img->GetSprite() : nullptr;
+  if (!sprite || !*sprite || !(*sprite)->GetTexture()) return;
+  const Texture& texture = *(*sprite)->GetTexture();
+  const Rect uv = (*sprite)->UvRect();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float u = uv.x + uv.width * (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
+      const float v = uv.y + uv.height * (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+      picture_[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+          Color32::From(texture.GetPixelBilinear(u, v));
+    }
+}
+
+Color32 ImageChange2::PictureAt(int x, int y) const {
+  return picture_[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
 }
 
 void ImageChange2::Init() {
@@ -14,8 +43,12 @@ void ImageChange2::Init() {
     LogOnce("no picture size");
     return;
   }
+  // Taken once: after the first build the image shows the map, not the card.
+  if (picture_.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) TakePicture();
   map = Texture::Create(width, height);
-  map->Fill(Color32::From(Color(0, 0, 0, Hide2Display ? 0.0f : zeroValue)));
+  const uint8_t start = Hide2Display ? 0 : Color32::From(Color(0, 0, 0, zeroValue)).a;
+  std::vector<Color32>& pixels = map->MutablePixels();
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = {picture_[i].r, picture_[i].g, picture_[i].b, start};
   rightCount = 0;
   pointCount = width * height;
   Upload();
@@ -28,15 +61,16 @@ void ImageChange2::DisplayOriginColor(Vec3 position, SceneObject*, bool) {
   if (!GetObject()->ActiveInHierarchy() || !map) return;
   const Point centre = CentrePixel(position);
   const int R = drawRange;
-  const Color ink(0, 0, 0, Hide2Display ? 1.0f : kErasedAlpha);
   for (int dx = -R; dx < R; ++dx) {
     for (int dy = -R; dy < R; ++dy) {
       const int x = centre.x + dx, y = centre.y + dy;
       if (x < 0 || y < 0 || x >= width || y >= height) continue;
       if (dx * dx + dy * dy > R * R) continue;
+      const Color32 card = PictureAt(x, y);
+      if (card.a < kOpaqueEnough) continue;
       if (ColorIsRight(GetPixel(x, y))) continue;
       ++rightCount;
-      SetPixel(x, y, ink);
+      map->SetPixel32(x, y, {card.r, card.g, card.b, Hide2Display ? card.a : Color32::From(Color(0, 0, 0, kErasedAlpha)).a});
     }
   }
   Upload();
@@ -46,8 +80,8 @@ void ImageChange2::DisplayOriginColor(Vec3 position, SceneObject*, bool) {
 
 void ImageChange2::DisplayOriginColor() {
   if (!map) return;
-  const uint8_t a = Hide2Display ? 255 : 0;
-  for (Color32& p : map->MutablePixels()) p.a = a;
+  std::vector<Color32>& pixels = map->MutablePixels();
+  for (size_t i = 0; i < pixels.size() && i < picture_.size(); ++i) pixels[i].a = Hide2Display ? picture_[i].a : 0;
   Upload();
   completion = 1;
 }

@@ -1,5 +1,7 @@
 #include "src/interaction/DragDrawLineManager.h"
 
+#include <algorithm>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
@@ -33,7 +35,16 @@ void DragDrawLineManager::NextStroke() {
     return;
   }
   stroke->Play();
-  stroke->finEvent.AddListener([this] { NextStroke(); }, this);
+  // One listener per stroke for the manager's life: a replay must not advance twice per stroke.
+  if (std::none_of(hooked_.begin(), hooked_.end(), [stroke](const Ref<DragDrawLine>& r) { return r.Get() == stroke; })) {
+    hooked_.emplace_back(stroke);
+    Ref<DragDrawLine> self(stroke);
+    stroke->finEvent.AddListener([this, self] {
+      if (index >= 0 && static_cast<size_t>(index) < dragDrawLines.size() &&
+          dragDrawLines[static_cast<size_t>(index)].Get() == self.Get())
+        NextStroke();
+    }, this);
+  }
   Ref<DragDrawLine> strokeRef(stroke);
   Ref<DragItem> penRef = dragItem;
   MySuperInvoke::Run(0.1f, [strokeRef, penRef] {

@@ -23,6 +23,7 @@ class DragDrawLineManager : public Component {
  private:
   void NextStroke();
   void Finish();
+  std::vector<Ref<DragDrawLine>> hooked_;
 };
 
 namespace engine {

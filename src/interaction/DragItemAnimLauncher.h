@@ -8,4 +8,7 @@ class DragItemAnimLauncher : public Component {
  public:
   virtual void AnimPlay(SceneObject* targetGO);
   virtual void ShowGuide() {}
+  // Whether a drop of item here is taken rather than sent home; the carried item's hint goes to a
+  // target that takes it.
+  virtual bool Accepts(const SceneObject* /*item*/) const { return true; }
 };

@@ -3,6 +3,7 @@
 #include "src/core/CoordinateConversion.h"
 #include "src/core/MethodExtensionForTransform.h"
 #include "src/interaction/DragItem.h"
+#include "src/interaction/DragItemAnimLauncher.h"
 #include "src/interaction/Guide.h"
 
 void ItemActionTrigger::OnFirstFrame() {
@@ -42,10 +43,16 @@ void ItemActionTrigger::SetActive() {
         break;
       }
   } else {
-    std::vector<Transform*> candidates;
-    for (auto& t : targetTrans)
-      if (t && t.Get() != reached) candidates.push_back(t.Get());
-    hint = MethodExtensionForTransform::GetClosestChild(GetTransform(), candidates);
+    // Nearest among the targets that take the item; among all when none does.
+    const SceneObject* item = parentDragItem ? parentDragItem->GetObject() : nullptr;
+    std::vector<Transform*> candidates, taking;
+    for (auto& t : targetTrans) {
+      if (!t || t.Get() == reached) continue;
+      candidates.push_back(t.Get());
+      auto* launcher = t->GetObject()->GetComponent<DragItemAnimLauncher>();
+      if (!launcher || launcher->Accepts(item)) taking.push_back(t.Get());
+    }
+    hint = MethodExtensionForTransform::GetClosestChild(GetTransform(), taking.empty() ? candidates : taking);
   }
   if (!ShowGuide || !hint) return;
   if (Guide* guide = Guide::Instance()) guide->CreateArrowAt(hint->Position());

@@ -11,6 +11,7 @@
 #include "src/core/presentation/ViewDisplay.h"
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/dressup/ScreenShotManager.h"
+#include "src/publishing/LikeBtn2.h"
 #include "src/publishing/MyADManager.h"
 #include "src/scenes/SceneChangeCtrl.h"
 
@@ -59,6 +60,15 @@ void ButtonPackage::OnCreated() {
         },
         this);
   if (Button* b = settingBtn.Get()) b->onClick.AddListener([this] { DisplayType1(); }, this);
+  for (auto& item : items) {
+    if (!item || item->Name() != "Like") continue;
+    Button* like = item->GetObject()->GetComponentInChildren<Button>(true);
+    if (!like) {
+      Log::Warning("ButtonPackage: the item \"Like\" holds no button");
+      continue;
+    }
+    like->GetObject()->GetOrAddComponent<LikeBtn2>();
+  }
   MyADManager* ads = MyADManager::Instance();
   if (ads && ads->aDType == ADType::Vivo && !ads->isVivoJuHe)
     for (auto& item : items)

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/host/desktop/PlayDriver.h"
+#include "engine/object/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/scenes/pethouse/BedRoomGameManager.h"
 #include "tests/play/PlaySupport.h"
@@ -26,6 +29,37 @@ inline Vec2 PointOf(const engine::SceneObject* o) {
   Vec2 p;
   engine::PlayDriver::ScreenPointOf(o, p);
   return p;
+}
+
+// How much of an object shows through its own and its parents' groups.
+inline float SeenAlpha(const engine::SceneObject* o) {
+  float a = 1;
+  for (; o; o = o->Parent())
+    if (auto* g = o->GetComponent<engine::CanvasGroup>()) a *= g->Alpha();
+  return a;
+}
+
+// Whether two objects' rectangles overlap on the screen (neither is turned).
+inline bool Overlap(const engine::SceneObject* a, const engine::SceneObject* b) {
+  const engine::UIRect* ra = a->GetTransform()->AsRect();
+  const engine::UIRect* rb = b->GetTransform()->AsRect();
+  if (!ra || !rb) return false;
+  const auto ca = ra->WorldCorners(), cb = rb->WorldCorners();
+  return ca[0].x < cb[2].x && cb[0].x < ca[2].x && ca[0].y < cb[2].y && cb[0].y < ca[2].y;
+}
+
+// The words a child can read under the given object: shown texts, not its own, that it overlaps.
+inline std::vector<std::string> WordsUnder(const engine::SceneObject* cover) {
+  std::vector<std::string> out;
+  for (const auto& root : engine::Scenes::ActiveScene()->Roots())
+    for (auto* t : root->GetComponentsInChildren<engine::Text>()) {
+      engine::SceneObject* o = t->GetObject();
+      bool own = false;
+      for (const engine::SceneObject* p = o; p; p = p->Parent()) own = own || p == cover;
+      if (own || !o->ActiveInHierarchy() || t->GetText().empty() || SeenAlpha(o) * t->GetColor().a < 0.05f) continue;
+      if (Overlap(o, cover)) out.push_back(t->GetText());
+    }
+  return out;
 }
 
 // The bedroom with the given pet, its panel up and its buttons wired.

@@ -10,6 +10,7 @@
 #include "src/interaction/Inventories.h"
 #include "src/interaction/ItemFlyInOut.h"
 #include "src/interaction/RotateBtn.h"
+#include "src/interaction/UIInteractiveItem.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
@@ -25,9 +26,17 @@ class BakingTest : public StepSceneTest {
  protected:
   BakingTest() : StepSceneTest("Baking") {}
   int Units(const std::string& path) { return At(path)->GetComponent<ItemInventory>()->itemCount; }
-  bool WaitStep(int index, double seconds) {
-    return FramesUntil(h, [&] { return Step() == index; }, seconds);
+  // The name of the step running now.
+  std::string Running() {
+    const int i = Step();
+    if (i < 0 || i >= static_cast<int>(steps->items.size()) || !steps->items[static_cast<size_t>(i)]) return "";
+    return steps->items[static_cast<size_t>(i)]->GetObject()->Name();
   }
+  bool WaitStep(const std::string& name, double seconds) {
+    return FramesUntil(h, [&] { return Running() == name; }, seconds);
+  }
+  // Whether a child sees it: a canvas group on it or above it at more than half.
+  bool Seen(const std::string& path) { return Alpha(path) > 0.5f; }
   // The flyer's tool dragged from where it flew in to its stand-by place; the pour runs by itself.
   void Pour(const std::string& flyer) {
     SCOPED_TRACE(flyer);
@@ -43,13 +52,31 @@ class BakingTest : public StepSceneTest {
       h.Seconds(0.05);
     }
   }
+  // Small circles of the finger over a control until its step is over (or time runs out).
+  void Rub(const std::string& path, const std::string& step) {
+    Vec3 c = W(path);
+    h.Press(ScreenAt(c));
+    for (int i = 0; i < 60 && Running() == step; ++i) {
+      const float a = 1.2f * static_cast<float>(i);
+      h.MoveTo(ScreenAt(c + Vec3{0.3f * std::cos(a), 0.3f * std::sin(a), 0}));
+      h.Seconds(0.06);
+    }
+    h.Release();
+  }
 };
 
 }  // namespace
 
+// Each hand, the spoon and the batter show only while their part of the cake is made; the oven
+// door answers only once its knob has been turned.
 TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
+  h.Seconds(0.6);
+  EXPECT_TRUE(Seen("BerryHand")) << "its step runs first";
+  for (const char* later : {"Cookies/CookieHand", "CandleHand", "Batter", "Stir/Pivot"}) EXPECT_FALSE(Seen(later)) << later;
+  Shot("baking-start");
+
   // 1. The hand carries three strawberries into the bowl while the finger stays down.
-  ASSERT_EQ(Step(), 0);
+  ASSERT_EQ(Running(), "Berries");
   h.Press(ScreenAt(W("BerryHand")));
   // Nearest the bowl first, so the hand's way to the next one passes no other.
   for (int i : {2, 1, 0}) {
@@ -60,57 +87,61 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
     h.Seconds(0.7);
   }
   h.Release();
-  ASSERT_TRUE(WaitStep(1, 2)) << "the last arrival moves the bakery on";
+  ASSERT_TRUE(WaitStep("Flour", 2)) << "the last arrival moves the bakery on";
   EXPECT_EQ(At("Berries")->GetTransform()->ChildCount(), 0);
+  h.Seconds(0.6);
+  EXPECT_FALSE(Seen("BerryHand")) << "the hand goes with its step, not left in the bowl";
 
-  // 2. Four pour tools: each flies in, is dragged above the bowl, pours and leaves.
+  // 2. Four pour tools: each flies in, is dragged above the bowl, pours and leaves. The batter comes
+  // with the milk.
   Pour("Flour");
-  int flour = Heard("倒面粉");
   ASSERT_TRUE(FramesUntil(h, [&] { return Heard("倒面粉") > 0; }, 3));
-  (void)flour;
   h.Seconds(1.0);
   Shot("baking-pour");
-  ASSERT_TRUE(WaitStep(2, 5));
+  ASSERT_TRUE(WaitStep("Milk", 5));
   EXPECT_NEAR(Alpha("FlourIn"), 1, 0.05f);
+  EXPECT_FALSE(Seen("Batter"));
   Pour("Milk");
-  ASSERT_TRUE(WaitStep(3, 5));
+  ASSERT_TRUE(WaitStep("Sprinkles", 5));
   EXPECT_EQ(Heard("倒牛奶"), 1);
+  EXPECT_TRUE(Seen("Batter"));
   Pour("Sprinkles");
-  ASSERT_TRUE(WaitStep(4, 5));
+  ASSERT_TRUE(WaitStep("Chips", 5));
   Pour("Chips");
-  ASSERT_TRUE(WaitStep(5, 6));
+  ASSERT_TRUE(WaitStep("Stir", 6));
   EXPECT_EQ(At("ChipBowl")->GetTransform()->ChildCount(), 4) << "the chips lie in the bowl";
   EXPECT_EQ(Heard("物品离场"), 4);
 
-  // 3. Stirred round, then cranked smooth.
-  h.Seconds(0.2);
+  // 3. Stirred round with the spoon, which then goes; then cranked smooth.
+  h.Seconds(0.6);
+  EXPECT_TRUE(Seen("Stir/Pivot"));
   Vec3 pivot = W("Stir/Pivot");
   h.Press(ScreenAt(pivot + Vec3{0.9f, 0, 0}));
   Around(pivot, 0.9f, 0, 400, 40);
   h.Release();
-  ASSERT_TRUE(WaitStep(6, 1));
+  ASSERT_TRUE(WaitStep("Crank", 1));
   EXPECT_GT(Heard("搅拌"), 0);
   h.Seconds(0.6);
-  Vec3 crank = W("Crank");
-  h.Press(ScreenAt(crank));
-  for (int i = 0; i < 40 && Step() == 6; ++i) {
-    h.MoveTo(ScreenAt(crank + Vec3{i % 2 ? 0.3f : -0.3f, 0, 0}));
-    h.Seconds(0.06);
-  }
-  h.Release();
-  ASSERT_TRUE(WaitStep(7, 1));
-  EXPECT_NEAR(Alpha("Smooth"), 1, 0.05f);
+  EXPECT_FALSE(Seen("Stir/Pivot"));
+  Rub("Crank", "Crank");
+  ASSERT_TRUE(WaitStep("Knob", 1));
+  EXPECT_NEAR(Alpha("Batter/Smooth"), 1, 0.05f);
 
-  // 4. The oven knob turned, then the oven door tapped.
-  auto* knob = At("Oven/Knob")->GetComponent<RotateBtn>();
-  h.Press(ScreenAt(W("Oven/Knob")));
-  h.DragTo(ScreenAt(W("Oven/KnobCentre") + Vec3{0.5f, 0, 0}), 6);
-  h.Release();
-  EXPECT_NEAR(knob->angle, 90, 1);
+  // 4. A tap on the door before the knob is turned does nothing; the knob turned, the door goes on.
+  h.Seconds(0.6);
   h.Tap(ScreenAt(W("Oven/Door")));
-  ASSERT_TRUE(WaitStep(8, 1));
+  h.Seconds(0.3);
+  EXPECT_EQ(Running(), "Knob");
+  const int clicks = Heard("咔");
+  Rub("Oven/Knob", "Knob");
+  ASSERT_TRUE(WaitStep("Oven", 1));
+  EXPECT_GE(Heard("咔") - clicks, 5);
+  h.Tap(ScreenAt(W("Oven/Door")));
+  ASSERT_TRUE(WaitStep("Cookies", 1));
 
-  // 5. Cookies from the jar onto both plates.
+  // 5. Cookies from the jar onto both plates, by a hand that is there for this only.
+  h.Seconds(0.6);
+  EXPECT_TRUE(Seen("Cookies/CookieHand"));
   h.Press(ScreenAt(W("Cookies/CookieHand")));
   for (const char* plate : {"Plate0", "Plate1", "Plate1"}) {
     h.DragTo(ScreenAt(W("Cookies/Jar")), 10);
@@ -121,26 +152,30 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   h.Release();
   EXPECT_EQ(Units("Cookies/Jar"), 0);
   EXPECT_EQ(Units("Cookies/Plate1"), 2);
-  ASSERT_TRUE(WaitStep(9, 1));
+  ASSERT_TRUE(WaitStep("Candles", 1));
+  h.Seconds(0.6);
+  EXPECT_FALSE(Seen("Cookies/CookieHand"));
 
   // 6. The candles lit one after another, after a first go let go off the screen: the hand waits
   // by the edge.
+  EXPECT_TRUE(Seen("CandleHand"));
   h.Press(ScreenAt(W("CandleHand")));
   h.DragTo(Vec2(1500, 300), 8);
   h.Release();
   h.Seconds(1);
   EXPECT_TRUE(WhollyOnScreen(At("CandleHand")));
-  ASSERT_EQ(Step(), 9);
+  ASSERT_EQ(Running(), "Candles");
   h.Press(ScreenAt(W("CandleHand")));
   for (int i = 0; i < 3; ++i) {
     h.DragTo(ScreenAt(W("Candles/Flame" + std::to_string(i))), 8);
     h.Seconds(0.3);
   }
   h.Release();
-  ASSERT_TRUE(WaitStep(10, 1));
+  ASSERT_TRUE(WaitStep("Icing", 1));
+  h.Seconds(0.6);
+  EXPECT_FALSE(Seen("CandleHand"));
 
   // 7. The icing bag over each cupcake and the cake box.
-  h.Seconds(0.3);
   h.Press(ScreenAt(W("Icing/Bags/Bag")));
   for (int i = 0; i < 3; ++i) h.DragTo(ScreenAt(W("Icing/Cupcakes/Cupcake" + std::to_string(i))), 8);
   h.DragTo(ScreenAt(W("Icing/Cupcakes/CakeBox")), 8);
@@ -150,6 +185,7 @@ TEST_F(BakingTest, FromTheStrawberriesToTheCupcakesAndTheVictoryView) {
   ASSERT_TRUE(FramesUntil(h, [&] { return At("Victory")->GetComponent<ViewDisplay>()->isShowing(); }, 3));
   h.Seconds(1);
   Shot("baking-victory");
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Errors().front();
   h.Tap(ScreenAt(W("Victory/group_1_Scale/Panel/NextBtn")));
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 10));
 }
@@ -167,10 +203,11 @@ TEST_F(BakingTest, TheBerryHandLetGoOffTheScreenStaysOnItAndCarriesOn) {
   h.Seconds(1);
   EXPECT_TRUE(WhollyOnScreen(At("BerryHand")));
   EXPECT_LT(h.ScreenPointOf("Canvas/BerryHand").x, 200) << "it stays by the edge where it was let go";
-  ASSERT_EQ(Step(), 0);
+  ASSERT_EQ(Running(), "Berries");
 
+  // From the edge the way to the far one passes no other.
   h.Press(ScreenAt(W("BerryHand")));
-  for (int i : {1, 0}) {
+  for (int i : {0, 1}) {
     SCOPED_TRACE(i);
     h.DragTo(ScreenAt(W("Berries/Strawberry" + std::to_string(i))), 10);
     h.Seconds(0.2);
@@ -178,6 +215,6 @@ TEST_F(BakingTest, TheBerryHandLetGoOffTheScreenStaysOnItAndCarriesOn) {
     h.Seconds(0.7);
   }
   h.Release();
-  EXPECT_TRUE(WaitStep(1, 2));
+  EXPECT_TRUE(WaitStep("Flour", 2));
   EXPECT_EQ(At("Berries")->GetTransform()->ChildCount(), 0);
 }

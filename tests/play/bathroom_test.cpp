@@ -99,10 +99,15 @@ TEST_F(BathroomTest, TheWholeCareChainToTheBubble) {
   EXPECT_EQ(Count("doudou"), 3);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(DisplayShowing(h, std::string(kPet) + "Patch" + std::to_string(i))) << i;
 
-  // The shower: of five bits of dirt the first comes off at the third tenth, the last at the tenth
-  // (the value is a sum of single-precision tenths, so eight of them pass 0.8).
+  // The shower rinses the foam off with the dirt: of the eight things on the pet the first comes off
+  // at the second tenth, the last at the tenth (the value is a sum of single-precision tenths: five
+  // of them make 0.5 exactly, which is not past the fourth eighth; eight of them pass 0.8).
   auto* shower = h.FindAny(std::string(kTools) + "Shower")->GetComponent<DragWithFloatValue2>();
-  EXPECT_EQ(Rub("Shower", shower, Stuck("Dirt", 5)), (std::vector<int>{3, 5, 7, 8, 10}));
+  std::vector<Transform*> patches = Stuck("Patch", 3), dirt = Stuck("Dirt", 5);
+  EXPECT_EQ(Rub("Shower", shower, {patches[0], dirt[0], dirt[1], patches[1], dirt[2], dirt[3], patches[2], dirt[4]}),
+            (std::vector<int>{2, 3, 4, 6, 7, 8, 9, 10}));
+  h.Seconds(2.1);
+  for (Transform* foam : patches) EXPECT_LT(foam->GetObject()->GetComponent<CanvasGroup>()->Alpha(), 0.01f);
   // The dryer, then the comb: of four leaves the first at the third tenth, the last at the tenth.
   h.Seconds(1.5);
   auto* dryer = h.FindAny(std::string(kTools) + "Dryer")->GetComponent<DragWithFloatValue2>();
@@ -118,25 +123,38 @@ TEST_F(BathroomTest, TheWholeCareChainToTheBubble) {
   auto* bugs = bath->fangDaJingGame.Get();
   ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/FightBugsGame"); }, 2));
   EXPECT_EQ(bugs->scoreMax, 5);
+  // The tools used before are back in their places, none left lying on the pet.
+  for (const char* tool : {"Shower", "Dryer", "Comb"}) {
+    const Vec3 at = h.FindAny(std::string(kTools) + tool + "/Icon")->GetTransform()->LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, 0) << tool;
+    EXPECT_FLOAT_EQ(at.y, 0) << tool;
+  }
   h.Seconds(0.5);
   auto bugAt = [&](int i) { return h.FindAny("Canvas/FightBugsGame/Bug" + std::to_string(i)); };
-  h.Tap(PointOf(bugAt(0)));
+  auto dead = [&](int i) { return bugAt(i)->GetComponent<FightBugItemCtrl>()->isDead; };
+  h.Tap(PointOf(bugAt(4)));
   EXPECT_EQ(Count("拍虫子"), 1);
   EXPECT_EQ(Count("虫子惨叫"), 1);
   EXPECT_EQ(bugs->score, 1);
-  const Vec3 stopped = bugAt(0)->GetTransform()->Position();
+  const Vec3 stopped = bugAt(4)->GetTransform()->Position();
   h.Seconds(1);
-  const Vec3 still = bugAt(0)->GetTransform()->Position();
+  const Vec3 still = bugAt(4)->GetTransform()->Position();
   EXPECT_FLOAT_EQ(still.x, stopped.x);
   EXPECT_FLOAT_EQ(still.y, stopped.y);
-  // Tapped again after its 10 s, the faded insect does nothing.
+  // Lying squashed over a live one (the last insect is drawn over the others), it lets the tap
+  // through to that one.
+  bugAt(4)->GetTransform()->SetPosition(bugAt(3)->GetTransform()->Position());
+  h.Tap(PointOf(bugAt(4)));
+  EXPECT_TRUE(dead(3));
+  EXPECT_EQ(bugs->score, 2);
+  // Tapped again long after it faded, the squashed insect does nothing.
   h.Seconds(10);
-  h.Tap(PointOf(bugAt(0)));
-  EXPECT_EQ(Count("拍虫子"), 1);
-  EXPECT_EQ(bugs->score, 1);
-  for (int i = 1; i < 5; ++i) {
+  h.Tap(PointOf(bugAt(4)));
+  EXPECT_EQ(Count("拍虫子"), 2);
+  EXPECT_EQ(bugs->score, 2);
+  for (int i = 0; i < 3; ++i) {
     h.Tap(PointOf(bugAt(i)));
-    EXPECT_EQ(bugs->score, i + 1) << i;
+    EXPECT_EQ(bugs->score, i + 3) << i;
   }
   // The check mark on the magnifier, then the clipper comes.
   auto* glass = h.FindAny(std::string(kTools) + "Magnifier")->GetComponent<DragItem>();
@@ -210,7 +228,7 @@ TEST_F(BathroomTest, AShowerWithNothingStuckStillFinishes) {
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
-// The shower let go off the screen halfway through the rinse stays by the edge, wholly on the
+// The shower let go off the screen halfway through the rinse is back in its place, wholly on the
 // screen, and rinses on to the full bar.
 TEST_F(BathroomTest, TheShowerLetGoOffTheScreenStaysOnItAndRinsesOn) {
   Wash();
@@ -218,6 +236,7 @@ TEST_F(BathroomTest, TheShowerLetGoOffTheScreenStaysOnItAndRinsesOn) {
   const std::string icon = std::string(kTools) + "Shower/Icon";
   ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, std::string(kTools) + "Shower"); }, 3));
   h.Seconds(1);
+  const Vec2 home = h.ScreenPointOf(icon);
   ASSERT_TRUE(h.Press(icon));
   const Vec2 c = h.ScreenPointOf(std::string(kPet) + "Zone");
   h.DragTo(c, 10);
@@ -228,7 +247,7 @@ TEST_F(BathroomTest, TheShowerLetGoOffTheScreenStaysOnItAndRinsesOn) {
   h.Release();
   h.Seconds(1);
   EXPECT_TRUE(WhollyOnScreen(h.Find(icon)));
-  EXPECT_LT(h.ScreenPointOf(icon).y, 200) << "it stays by the edge where it was let go";
+  EXPECT_LT((h.ScreenPointOf(icon) - home).Length(), 2.0f) << "a rubbing tool let go goes back to its place";
 
   Rub("Shower", shower, {});
   EXPECT_GE(shower->Value(), 1);

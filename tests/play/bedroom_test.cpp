@@ -11,6 +11,7 @@
 #include "src/scenes/pethouse/GhostItemCtrl.h"
 #include "src/interaction/DragItem.h"
 #include "src/scenes/pethouse/SmokeGame.h"
+#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 #include "src/scenes/pethouse/YangGame.h"
 #include "src/scenes/pethouse/YangItemCtrl.h"
 #include "tests/play/PetHousePlay.h"
@@ -213,6 +214,14 @@ void StartSmoke(PlayHarness& h, SmokeGame* game) {
 }
 }  // namespace
 
+namespace {
+// Whether a picture drawn facing right is seen turned round, facing left.
+bool SeenFacingLeft(SceneObject* o) {
+  const auto c = o->GetTransform()->AsRect()->WorldCorners();
+  return c[0].x > c[2].x;
+}
+}  // namespace
+
 TEST_F(BedroomTest, SmokeBlownOffTwiceInARowThenLeftMidGame) {
   auto* game = h.Find(std::string(kRoom) + "SmokeGame")->GetComponent<SmokeGame>();
   StartSmoke(h, game);
@@ -231,6 +240,7 @@ TEST_F(BedroomTest, SmokeBlownOffTwiceInARowThenLeftMidGame) {
   h.Release();
   EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
   EXPECT_FALSE(Shown(h, std::string(kRoom) + "SmokeGame/Dryer"));
+  EXPECT_FALSE(Shown(h, std::string(kRoom) + "SmokeGame/Wind"));
   ExpectWinAftermath();
 
   // A second game won some 22 s after the first still ends with its win.
@@ -241,19 +251,61 @@ TEST_F(BedroomTest, SmokeBlownOffTwiceInARowThenLeftMidGame) {
   EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
   ExpectWinAftermath();
 
-  // A third game left through the next-part button and the bubble: the dryer falls silent.
+  // A third game left through the next-part button and the bubble on to the next room: the dryer
+  // falls silent.
   StartSmoke(h, game);
   h.Release();
   ASSERT_TRUE(h.Tap("Canvas/NextPartBtn"));
   EXPECT_EQ(Count("8通关"), 1);
   h.Seconds(0.5);
-  ASSERT_TRUE(Shown(h, "Canvas/XiangFaKuang/HouseOffer"));
-  EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/HouseOffer"));
+  // The bubble offers the changing room or the garden, never the house or the bedroom itself.
+  const bool change = DisplayShowing(h, "Canvas/XiangFaKuang/ChangeOffer");
+  EXPECT_NE(change, DisplayShowing(h, "Canvas/XiangFaKuang/GardenOffer"));
+  EXPECT_FALSE(DisplayShowing(h, "Canvas/XiangFaKuang/HouseOffer"));
   EXPECT_FALSE(DisplayShowing(h, "Canvas/XiangFaKuang/BedroomOffer"));
   EXPECT_TRUE(Shown(h, "Canvas/XiangFaKuang/LiZi"));
-  ASSERT_TRUE(h.Tap("Canvas/XiangFaKuang/HouseOffer"));
-  ASSERT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "PetHouse" && !Loading(); }, 15));
+  const std::string room = change ? "换装" : "花园";
+  ASSERT_TRUE(h.Tap(std::string("Canvas/XiangFaKuang/") + (change ? "ChangeOffer" : "GardenOffer")));
+  ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == room && !Loading(); }, 15));
   EXPECT_FALSE(Audio::IsPlaying(SmokeGame::kDryerSound));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The wind is shown the way it blows, through its turns; the dryer's nozzle points at the pet from
+// either side, and the turned dryer still takes a press.
+TEST_F(BedroomTest, TheWindShowsItsWayAndTheDryerFacesThePet) {
+  auto* game = h.Find(std::string(kRoom) + "SmokeGame")->GetComponent<SmokeGame>();
+  const std::string wind = std::string(kRoom) + "SmokeGame/Wind";
+  StartGame(h, "SmokeBtn");
+  EXPECT_FALSE(Shown(h, wind)) << "no wind before the game";
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap(std::string(kRoom) + "SmokeGame/TeachView"));
+  h.Seconds(0.5);
+  SceneObject* icon = h.Find(std::string(kRoom) + "SmokeGame/Dryer/Icon/Picture");
+  ASSERT_TRUE(icon);
+  h.Press(PointOf(icon));
+
+  bool sawLeft = false, sawRight = false;
+  h.MoveTo(PointOf(game->leftArea->GetObject()));
+  EXPECT_TRUE(FramesUntil(h, [&] {
+    if (!Shown(h, wind)) return true;
+    EXPECT_EQ(SeenFacingLeft(h.FindAny(wind)), game->isNativeWindLeft);
+    (game->isNativeWindLeft ? sawLeft : sawRight) = true;
+    return sawLeft && sawRight;
+  }, 11));
+  EXPECT_TRUE(Shown(h, wind) && sawLeft && sawRight) << "the wind shown blowing both ways";
+  EXPECT_FALSE(SeenFacingLeft(icon));
+  h.MoveTo(PointOf(game->rightArea->GetObject()));
+  h.Frames(1);
+  EXPECT_TRUE(SeenFacingLeft(icon));
+  h.Release();
+  h.Frames(2);
+  h.Press(PointOf(icon));
+  h.MoveTo(PointOf(game->leftArea->GetObject()));
+  h.Frames(1);
+  EXPECT_TRUE(game->inLeftArea) << "the turned dryer still answers a press";
+  EXPECT_FALSE(SeenFacingLeft(icon));
+  h.Release();
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
@@ -292,7 +344,6 @@ GhostItemCtrl* Floating(PlayHarness& h) {
 TEST_F(BedroomTest, GhostsTaughtThenKnockedOutWithTheHammer) {
   auto* game = GhostGame::Instance();
   auto* hammer = game->dragItem.Get();
-  const std::string hammerIcon = std::string(kRoom) + "GhostGame/Hammer/Icon";
   StartGame(h, "GhostBtn");
   ASSERT_TRUE(game->isPlaying);
   size_t most = 0;
@@ -313,9 +364,7 @@ TEST_F(BedroomTest, GhostsTaughtThenKnockedOutWithTheHammer) {
 
   // Every hit: the hammer dragged onto a floating ghost (it may land on another on its way);
   // "碰娃娃" 0.4 s after it lands.
-  std::vector<int> sleepAt;
-  for (int hit = 0; hit < game->scoreMax; ++hit) {
-    SCOPED_TRACE(hit);
+  auto hitOne = [&] {
     GhostItemCtrl* ghost = nullptr;
     ASSERT_TRUE(FramesUntil(h, [&] {
       most = std::max(most, LiveGhosts(h).size());
@@ -323,25 +372,79 @@ TEST_F(BedroomTest, GhostsTaughtThenKnockedOutWithTheHammer) {
       return ghost && hammer->isActive && !hammer->isInAction && !hammer->isBackHomeAniming;
     }, 8));
     const int bonks = Count("碰娃娃");
-    ASSERT_TRUE(h.Press(hammerIcon));
+    h.Press(PointOf(hammer->GetTransform()->Find("Icon")->GetObject()));
     h.DragTo(PointOf(ghost->moveItem->GetObject()), 6);
-    ASSERT_TRUE(FramesUntil(h, [&] { return hammer->isInAction; }, 0.5));
+    ASSERT_TRUE(FramesUntil(h, [&] { return hammer->isInAction; }, 0.5)) << "the press missed the hammer";
     EXPECT_EQ(Clock::TimeScale(), 1);
     h.Seconds(0.3);
     EXPECT_EQ(Count("碰娃娃"), bonks);
     h.Seconds(0.15);
     EXPECT_EQ(Count("碰娃娃"), bonks + 1);
     h.Release();
+  };
+  std::vector<int> sleepAt;
+  for (int hit = 0; hit < game->scoreMax; ++hit) {
+    SCOPED_TRACE(hit);
+    hitOne();
+    // The tenth ghost and one more knocked out before the tenth is counted.
+    if (hit == game->scoreMax - 1) hitOne();
     const int scored = game->score;
     ASSERT_TRUE(FramesUntil(h, [&] { return game->score > scored; }, 3));
     sleepAt.push_back(Pet()->sleepLv);
   }
   EXPECT_EQ(sleepAt, (std::vector<int>{0, 0, 1, 1, 1, 2, 2, 2, 2, 3}));
   ASSERT_TRUE(FramesUntil(h, [&] { return !game->isPlaying; }, 15));
+  EXPECT_EQ(game->score, game->scoreMax) << "counted past the goal";
+  EXPECT_EQ(h.Logs().Count("GhostGame: score 11"), 0);
   EXPECT_LE(most, 5u);
   EXPECT_TRUE(LiveGhosts(h).empty());
   ExpectWinAftermath();
+
+  // A second game, with the next-part button back: no teaching, and the hammer takes the press.
+  StartGame(h, "GhostBtn");
+  frames(5.5);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  hitOne();
+  EXPECT_TRUE(DisplayShowing(h, "Canvas/NextPartBtn"));
+  EXPECT_EQ(Count("8通关"), 0);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// Leaving the room through the next-part button during a game's teaching, before the freeze or
+// in it: time runs again, the bubble comes and its offer loads the next room.
+TEST(BedroomLeave, TheTeachingFreezeEndsWhenTheRoomIsLeft) {
+  struct Case {
+    const char* game;
+    bool inFreeze;
+  };
+  for (const Case& c : {Case{"GhostBtn", false}, Case{"GhostBtn", true}, Case{"MusicBtn", true}}) {
+    SCOPED_TRACE(std::string(c.game) + (c.inFreeze ? " in the freeze" : " before the freeze"));
+    PlayHarness h;
+    OpenBedroom(h, 0);
+    BedRoomGameManager::Instance()->Replay();  // the panel and the next-part button, as after a won game
+    h.Seconds(1);
+    StartGame(h, c.game);
+    if (c.inFreeze)
+      ASSERT_TRUE(FramesUntil(h, [] { return Clock::TimeScale() < 0.01f; }, 8));
+    else
+      h.Seconds(2);
+    ASSERT_TRUE(h.Tap("Canvas/NextPartBtn"));
+    h.Seconds(6);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    XiangFaKuangCtrl* bubble = XiangFaKuangCtrl::Instance();
+    Button* offer = nullptr;
+    std::string room;
+    for (size_t j = 0; j < bubble->btns.size(); ++j)
+      if (bubble->btns[j] && bubble->btns[j]->GetObject()->GetComponent<ViewItemDisplay>()->isShowing()) {
+        offer = bubble->btns[j].Get();
+        room = bubble->sceneNames[j];
+      }
+    ASSERT_TRUE(offer);
+    h.Tap(PointOf(offer->GetObject()));
+    ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == room && !Loading(); }, 15));
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  }
 }
 
 TEST_F(BedroomTest, TheSleepLevelFollowsProgressAndADisturbanceLasts1point5s) {

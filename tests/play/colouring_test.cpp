@@ -66,7 +66,8 @@ TEST_P(ColouringPlayTest, WipeTheWindowPickAColourAndPaint) {
   Scrub(h, "Canvas/CardStep/Crayon", "Canvas/CardStep/Cards/Card1", 60, 40, 40);
   auto* card = h.Find("Canvas/CardStep/Cards/Card1")->GetComponent<ImageChange2>();
   EXPECT_TRUE(card->isFinish);
-  EXPECT_EQ(card->map->GetPixel32(0, 0).a, 255);  // the whole card filled
+  EXPECT_EQ(card->map->GetPixel32(60, 60).a, 255);  // the whole card filled, its own picture
+  EXPECT_EQ(card->map->GetPixel32(0, 0).a, 0);      // outside its rounded corner
   EXPECT_FLOAT_EQ(h.Find("Canvas/CardStep/Cards/Card0")->GetComponent<ImageChange2>()->completion, 0);
   EXPECT_EQ(painting->colorIndex, 1);
   EXPECT_TRUE(painting->isPlaying);

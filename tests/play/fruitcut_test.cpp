@@ -94,6 +94,31 @@ TEST_F(FruitCutTest, AStrokeMovesTheKnifeCutsAndChangesTheLookThenTheKnifeRests)
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
+// Between two strokes the fruit shows no arrow and takes no stroke; the next stroke is taken as soon
+// as its arrows show, once the knife is back at rest.
+TEST_F(FruitCutTest, TheNextStrokeIsTakenOnceItsArrowsShow) {
+  Open();
+  const std::string apple = kGame + "Part1/Apple";
+  h.Seconds(1.3);
+  Trace(apple + "/Arrow0");
+  auto* next = At(apple + "/Arrow1")->GetComponent<ArrowOrbitBtn>();
+  int taken = 0;
+  next->finishEvent.AddListener([&taken] { ++taken; });
+  auto stroke = [&] {
+    h.Press(apple + "/Arrow1/Btns/Arrow0");
+    for (int i = 0; i < 3; ++i) h.DragTo(apple + "/Arrow1/Btns/Arrow" + std::to_string(i), 4);
+    h.Release();
+  };
+  Until(1.5);
+  EXPECT_EQ(Alpha(apple + "/Arrow1"), 0);
+  stroke();
+  EXPECT_EQ(taken, 0) << "a stroke before the arrows show";
+  ASSERT_TRUE(FramesUntil(h, [&] { return Alpha(apple + "/Arrow1") > 0; }, 2));
+  EXPECT_NEAR(Clock::Time() - tracedAt, 0.2 + 2 + 0.25, 0.05) << "the arrows come with the knife at rest";
+  stroke();
+  EXPECT_EQ(taken, 1) << "a stroke while the arrows show";
+}
+
 TEST_F(FruitCutTest, FourPartsThroughBlackThenTheVictoryViewAndBackToTheMap) {
   Open();
   h.Seconds(1.3);

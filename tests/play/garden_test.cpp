@@ -7,7 +7,10 @@
 #include "src/core/GameObjectTools.h"
 #include "src/core/presentation/MyUGUI.h"
 #include "src/core/presentation/UIJumpAnim.h"
+#include "src/core/presentation/WordFlowEffect.h"
+#include "src/core/presentation/WordFlowEffectManager.h"
 #include "src/interaction/Guide.h"
+#include "src/interaction/StepFinish.h"
 #include "src/scenes/pethouse/BingGanGame.h"
 #include "src/scenes/pethouse/BingGanMoveItem.h"
 #include "src/scenes/pethouse/CanTingPetCtrl.h"
@@ -295,6 +298,32 @@ TEST_F(GardenTest, LettersTaughtAt4point5sThenOneKeyPopsEveryBubbleOfItsLetterOn
   EXPECT_EQ(Bubbles(h).size(), left);  // no new bubble
   EXPECT_EQ(Count("小成功"), small);
   ExpectReturn(small);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// A bubble popped as it floats in by the screen's edge: its praise word is read whole.
+TEST_F(GardenTest, APraiseWordForABubbleByTheEdgeIsReadWhole) {
+  auto* game = h.FindAny(std::string(kGames) + "PaoPaoGame")->GetComponent<PaoPaoGameManager>();
+  ASSERT_TRUE(h.Tap("Canvas/GamePanel/LettersBtn"));
+  ASSERT_TRUE(FramesUntil(h, [&] { return game->isPlaying; }, 2));
+  ZiMuItem* edge = nullptr;
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    for (ZiMuItem* b : Bubbles(h)) {
+      const float x = PointOf(b->GetObject()).x;
+      if (x > static_cast<float>(Screen::Width()) - 90 && x < static_cast<float>(Screen::Width()) - 30) edge = b;
+    }
+    return edge != nullptr;
+  }, 4));
+  ASSERT_TRUE(h.Tap(KeyOf(edge)));
+  ASSERT_TRUE(edge->isFinish);
+  h.Seconds(0.5);
+  int words = 0;
+  for (auto* w : WordFlowEffectManager::Instance()->GetObject()->GetComponentsInChildren<WordFlowEffect>())
+    if (w->GetObject()->ActiveInHierarchy()) {
+      ++words;
+      EXPECT_TRUE(WhollyOnScreen(w->MoveItem->GetObject())) << "the praise is cut at the edge";
+    }
+  EXPECT_EQ(words, 1);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
@@ -622,6 +651,14 @@ TEST_F(GardenTest, JigsawFoundWithTheViewerThenAssembledAndLeftWithoutTheWinEffe
   EXPECT_TRUE(game->pinTuItems[7]->isDisplayed);
   EXPECT_EQ(Count("huanyifu"), 0);
   h.Seconds(1.05);
+  // The square window it shows the hidden picture through lies within its round ring, held or not.
+  {
+    const auto ring = game->dragItem->GetTransform()->Find("Icon")->AsRect()->WorldCorners();
+    const Vec3 centre = (ring[0] + ring[2]) * 0.5f;
+    const float radius = (ring[2].x - ring[0].x) * 0.5f;
+    for (const Vec3& corner : game->mask->AsRect()->WorldCorners())
+      EXPECT_LE(Vec2(corner.x - centre.x, corner.y - centre.y).Length(), radius * 1.001f) << "a corner past the ring";
+  }
   EXPECT_EQ(Count("huanyifu"), 1);
   EXPECT_FALSE(game->pinTuItems[7]->GetObject()->ActiveSelf());
   h.Release();
@@ -649,14 +686,37 @@ TEST_F(GardenTest, JigsawFoundWithTheViewerThenAssembledAndLeftWithoutTheWinEffe
   EXPECT_TRUE(Shown(h, std::string(kJigsaw) + "Assemble"));
   EXPECT_FALSE(Shown(h, std::string(kJigsaw) + "Search"));
 
-  // The stack carried over the three gaps fills them; 1.5 s later the next button and the effect.
-  const std::string stack = std::string(kJigsaw) + "Assemble/Stacks/Stack/Icon";
-  ASSERT_TRUE(h.Press(stack));
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(h.DragTo(std::string(kJigsaw) + "Assemble/Board/Gap" + std::to_string(i), 10));
-    h.Frames(3);
-  }
+  // Three pieces on the stack, each for its own gap. Carried over the other gaps it fills none;
+  // let go there or off the board it is back in its place on the stack.
+  auto gap = [](int i) { return std::string(kJigsaw) + "Assemble/Board/Gap" + std::to_string(i); };
+  auto filled = [&](int i) { return h.FindAny(gap(i))->GetComponent<ItemFinish>()->isFinish; };
+  auto piece = [](int i) { return std::string(kJigsaw) + "Assemble/Stacks/Stack" + std::to_string(i) + "/Icon"; };
+  h.Seconds(1);
+  const Vec2 home = h.ScreenPointOf(piece(0));
+  ASSERT_TRUE(h.Press(piece(0)));
+  ASSERT_TRUE(h.DragTo(gap(1), 10));
+  h.Frames(3);
+  ASSERT_TRUE(h.DragTo(gap(2), 10));
+  h.Frames(3);
   h.Release();
+  h.Frames(2);
+  EXPECT_FALSE(filled(1) || filled(2)) << "a piece fills only its own gap";
+  EXPECT_LT((h.ScreenPointOf(piece(0)) - home).Length(), 1.0f) << "let go elsewhere, it is back on the stack";
+  EXPECT_GT(SeenAlpha(h.FindAny(piece(0))), 0.9f);
+
+  // Each piece dragged into its gap fills it and leaves the stack; 1.5 s after the last the next
+  // button and the effect.
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(h.Press(piece(i)));
+    ASSERT_TRUE(h.DragTo(gap(i), 10));
+    h.Frames(3);
+    h.Release();
+    h.Seconds(0.6);
+    EXPECT_TRUE(filled(i));
+    EXPECT_LT(SeenAlpha(h.FindAny(piece(i))), 0.1f) << "a piece in its gap leaves the stack";
+    for (int j = i + 1; j < 3; ++j) EXPECT_FALSE(filled(j)) << j;
+  }
   const int small = Count("小成功");
   ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, std::string(kJigsaw) + "Assemble/NextBtn"); }, 4));
   EXPECT_GE(Count("小成功"), small + 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Slider.h"
 #include "src/core/presentation/ProgressBar.h"
+#include "src/core/presentation/ViewDisplay.h"
 #include "src/scenes/stepgames/Lv4WangGame.h"
 #include "tests/play/PlaySupport.h"
 
@@ -93,6 +95,10 @@ TEST_F(HulaHoopTest, TheTutorialFreezesUntilTheLeftButtonAndAnEarlyPressMisses) 
   EXPECT_TRUE(game->isTeaching);
   EXPECT_LT(Vec3::Distance(h.Find("Canvas/Guide/Hand")->GetTransform()->Position(),
                            h.Find(kGame + "LeftBtn")->GetTransform()->Position()), 0.05f);
+  // The whole hand, palm included, above the banner band (150 of 750 px at the bottom).
+  float lowest = 1e9f;
+  for (Vec3 corner : h.Find("Canvas/Guide/Hand")->GetRect()->WorldCorners()) lowest = std::min(lowest, 375 + 100 * corner.y);
+  EXPECT_GE(lowest, 150) << "the palm runs under the banner";
   h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-hulahoop-tutorial.png");
   Run(1);
   PressLane(false);
@@ -122,9 +128,13 @@ TEST_F(HulaHoopTest, AnEarlyHitNeverFreezes) {
   EXPECT_FALSE(game->isTeaching);
 }
 
-// Fifteen hits: each cue pressed at 2.9 s; the game ends 2.5 s after the fifteenth hit. Cues still on
-// their lanes then: a late hit still counts, a late miss shows nothing.
-TEST_F(HulaHoopTest, FifteenHitsEndTheGameLateHitsCountLateMissesShowNothing) {
+// Fifteen hits: each cue pressed at 2.9 s; the game ends 2.5 s after the fifteenth hit, and the
+// victory view says so. After each hit the reaching hand is back where it rests. Cues still on their
+// lanes at the end: a late hit still counts, a late miss shows nothing.
+TEST_F(HulaHoopTest, FifteenHitsEndTheGameWithTheVictoryViewLateHitsCountLateMissesShowNothing) {
+  const Vec3 restLeft = h.Find(kGame + "Character/LeftArm/LeftHand")->GetTransform()->Position();
+  const Vec3 restRight = h.Find(kGame + "Character/RightArm/RightHand")->GetTransform()->Position();
+  auto* victory = h.Find("Canvas/Victory")->GetComponent<ViewDisplay>();
   Frame();
   RunUntilAge(cues[0], 2.2);
   double lastHit = PressLane(true);  // the tutorial's cue, in the freeze
@@ -138,6 +148,11 @@ TEST_F(HulaHoopTest, FifteenHitsEndTheGameLateHitsCountLateMissesShowNothing) {
     lastHit = PressLane(c.item->isLeft);
     ASSERT_TRUE(c.item->isClick) << hits;
     ++hits;
+    if (hits == 3) {
+      Run(0.6);
+      EXPECT_LT(Vec3::Distance(h.Find(kGame + "Character/LeftArm/LeftHand")->GetTransform()->Position(), restLeft), 0.01f);
+      EXPECT_LT(Vec3::Distance(h.Find(kGame + "Character/RightArm/RightHand")->GetTransform()->Position(), restRight), 0.01f);
+    }
   }
   Step([&] { return Clock::Time() - lastHit >= 1.97; }, 3);
   EXPECT_EQ(game->score, 14) << "the score lags its hit by 2 s";
@@ -147,9 +162,11 @@ TEST_F(HulaHoopTest, FifteenHitsEndTheGameLateHitsCountLateMissesShowNothing) {
   EXPECT_TRUE(game->isPlaying);
   EXPECT_EQ(game->score, 15);
   EXPECT_FLOAT_EQ(Bar(), 1);
+  EXPECT_FALSE(victory->isShowing());
   Run(0.05);
   EXPECT_FALSE(game->isPlaying);
   EXPECT_TRUE(h.Logs().Contains("GameOver"));
+  EXPECT_TRUE(victory->isShowing()) << "the end is told";
   // The cues created before the end still glide: one is hit late, the other is let go.
   std::vector<Cue> left;
   for (size_t i = next; i < cues.size(); ++i)
@@ -158,7 +175,8 @@ TEST_F(HulaHoopTest, FifteenHitsEndTheGameLateHitsCountLateMissesShowNothing) {
   const int fails = Heard("呼啦圈失败");
   const int created = static_cast<int>(cues.size());
   RunUntilAge(left[0], 2.5);
-  PressLane(left[0].item->isLeft);
+  // The victory view lies over the lanes now; the button's own press still reaches the cue.
+  h.Find(kGame + (left[0].item->isLeft ? "LeftBtn" : "RightBtn"))->GetComponent<Lv4WangBtn>()->Touch();
   EXPECT_TRUE(left[0].item->isClick);
   Run(2.1);
   EXPECT_EQ(game->score, 16) << "a late hit counts";
@@ -166,6 +184,9 @@ TEST_F(HulaHoopTest, FifteenHitsEndTheGameLateHitsCountLateMissesShowNothing) {
   EXPECT_FALSE(left[1].item->isClick);
   EXPECT_EQ(Heard("呼啦圈失败"), fails) << "late misses show nothing";
   EXPECT_EQ(static_cast<int>(cues.size()), created) << "no cue after the end";
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-hulahoop-victory.png");
+  ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
+  EXPECT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 15));
 }
 
 // Home in the tutorial's freeze: the map that opens runs at scale 1.

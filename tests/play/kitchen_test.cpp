@@ -189,6 +189,9 @@ TEST_P(KitchenTest, TidyUpFiveServingsAndTheBubble) {
   EXPECT_EQ(Count("8通关"), 1);
   EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/LianGeOffer"));
   EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/GardenOffer"));
+  h.Seconds(1);
+  for (const char* offer : {"LianGeOffer", "GardenOffer"})
+    EXPECT_FALSE(Overlap(h.Find(std::string("Canvas/XiangFaKuang/") + offer), h.Find("Canvas/Pets"))) << offer << " covers the pet";
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 

@@ -36,7 +36,10 @@ constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
 
 // The scenes played in both languages; a scene joins once its file has left the pending table of
 // tests/play/words_test.cpp.
-const char* const kBothLanguages[] = {"Start", "Loading", "Map", "DressUp", "Colouring", "Wardrobe", "DressUpGrid"};
+const char* const kBothLanguages[] = {"Start",  "Loading",  "Map",      "Level1",   "Level2", "Bath",    "Picnic",
+                                     "Baking", "Workshop", "FruitCut", "HulaHoop", "Wiring", "Repairs", "KaiChang",
+                                     "DiTu",   "LV1",      "LV2",      "LV3",      "LV4",    "LV5",     "LV6",
+                                     "LV7",    "LV8",      "DressUp",  "Colouring", "Wardrobe", "DressUpGrid"};
 
 // Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
 // begins; "*" as scene or size stands for any.
@@ -54,8 +57,16 @@ const std::vector<AllowedFinding> kAllowed = {
     {"LV3", "*", "Canvas/factoryArea/*", "covered",
      "a tap on the palette sets every piece at the middle of the ground, where they lie on one another and under the "
      "piece in hand"},
+    {"LV8", "*", "Canvas/ChaHui/Class1View/Class_*", "covered",
+     "the settings menu, when the child opens it, fans out along the top over the table's categories until it is "
+     "closed again"},
+    {"LV8", "*", "Canvas/ChaHui/Class1View/Class_*", "piled",
+     "the settings menu, when the child opens it, fans out along the top over the table's categories until it is "
+     "closed again"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-over-text",
      "the letter bubbles set out from random places at random speeds and float over one another"},
+    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-past-screen",
+     "the letter bubbles float in from beyond the right edge and out past the left one"},
 };
 
 // Real findings not mended yet, grouped by scene. Each mend removes its lines: the test fails on a
@@ -69,170 +80,16 @@ struct PendingFinding {
   const char* language = "*";
 };
 const std::vector<PendingFinding> kPending = {
-    // Level1
-    {"Level1", "1024x768", "Canvas/Room/Apple", "off-screen"},  // centre at (-20, 276), after play 2
-    // Level2
-    // over Canvas/ShellPack/MissRewardView/Text, after play 2
-    {"Level2", "1334x750", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
-    // over Canvas/ShellPack/MissRewardView/Text, after play 2
-    {"Level2", "2340x1080", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
-    {"Level2", "1024x768", "Canvas/Ball", "off-screen"},  // centre at (-20, 276), after play 2
-    // over Canvas/ShellPack/MissRewardView/Text, after play 2
-    {"Level2", "1024x768", "Canvas/CountDown/Numbers/Go/Label", "text-over-text"},
-    {"Level2", "1024x768", "Canvas/TopBar/Board/Tens/Strip/0", "text-over-text"},  // over Canvas/Title, after play 3
-    {"Level2", "1024x768", "Canvas/TopBar/Board/Units/Strip/0", "text-over-text"},  // over Canvas/Title, after play 3
-    {"Level2", "1024x768", "Canvas/TopBar/Coins/Count", "text-over-text"},  // over Canvas/Title, after play 3
     // Picnic
-    {"Picnic", "1024x768", "Canvas/Room/Apple", "off-screen"},  // centre at (-20, 589), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Spoon", "off-screen"},  // centre at (1085, 241), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Napkin", "off-screen"},  // centre at (1065, 486), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Bubble1", "off-screen"},  // centre at (1126, 691), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Bubble2", "off-screen"},  // centre at (-123, 712), on arrival
-    {"Picnic", "1024x768", "Canvas/Room/Apple", "under-banner"},  // carried up under the banner (after play 1)
-    {"Picnic", "1024x768", "Canvas/Room/Grape", "off-screen"},  // centre at (-20, 425) (after play 2)
     {"Picnic", "1334x750", "Canvas/Room/Carrot", "covered"},  // the spoon's icon laid over it (after play 5)
+    // a tap at its centre reaches Canvas/Room/Cloth, left over it (after play 5)
+    {"Picnic", "2340x1080", "Canvas/Room/Honey", "covered"},
     // Baking
-    // centre 126 px up, the banner 150 px high, after play 2
+    // Let go in the banner band, the hand is kept on the screen but not above the band: centre 126 px
+    // up, the banner 150 px high, after play 2
     {"Baking", "1334x750", "Canvas/BerryHand", "under-banner"},
-    {"Baking", "1024x768", "Canvas/Oven/Knob", "off-screen"},  // centre at (1034, 471), on arrival
-    {"Baking", "1024x768", "Canvas/BerryHand", "off-screen"},  // centre at (-102, 453), on arrival
-    // Workshop
-    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView", "off-screen"},  // centre at (-61, 510), on arrival
-    // centre at (-61, 633), on arrival
-    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel0", "off-screen"},
-    // centre at (-61, 510), on arrival
-    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel1", "off-screen"},
-    // centre at (-61, 387), on arrival
-    {"Workshop", "1024x768", "Canvas/WheelList/SampleScrollView/Viewport/Content/ButtonPack/Wheel2", "off-screen"},
-    {"Workshop", "1024x768", "Canvas/StickerTable/Right", "off-screen"},  // centre at (1167, 227), on arrival
-    // 卧室
-    {"卧室", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // 花园
-    {"花园", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // letters 98 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/H", "text-past-screen"},
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyA", "off-screen"},  // centre at (-78, 164), after play 1
-    // letters 90 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyA/Letter", "text-past-screen"},
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyM", "off-screen"},  // centre at (1102, 164), after play 1
-    // letters 92 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyM/Letter", "text-past-screen"},
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyN", "off-screen"},  // centre at (-78, 70), after play 1
-    // letters 90 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyN/Letter", "text-past-screen"},
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyZ", "off-screen"},  // centre at (1102, 70), after play 1
-    // letters 87 px past the edge, after play 1
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Keys/KeyZ/Letter", "text-past-screen"},
-    // letters 194 px past the edge, after play 2
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/U", "text-past-screen"},
-    // letters 49 px past the edge, after play 3
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Q", "text-past-screen"},
-    // letters 12 px past the edge, after play 4
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/T", "text-past-screen"},
-    // letters 7 px past the edge, after play 4
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/M", "text-past-screen"},
-    // letters 228 px past the edge, after play 4
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-past-screen"},
-    // letters 140 px past the edge, after play 5
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/C", "text-past-screen"},
-    // letters 111 px past the edge, after play 5
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Z", "text-past-screen"},
-    // letters 140 px past the edge, after play 6
-    {"花园", "1024x768", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/R", "text-past-screen"},
-    // 浴室
-    {"浴室", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    {"浴室", "1024x768", "Canvas/Tools/Shower/Icon", "off-screen"},  // centre at (1055, 609), after play 3
-    // HulaHoop
-    {"HulaHoop", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 707), on arrival
-    // Wiring
-    {"Wiring", "1024x768", "Canvas/Screwdriver", "off-screen"},  // centre at (-20, 264), on arrival
-    // letters 43 px past the edge, on arrival
-    {"Wiring", "1024x768", "Canvas/Screwdriver/Icon/Label", "text-past-screen"},
-    // Repairs
-    {"Repairs", "1024x768", "Canvas/Wrench", "off-screen"},  // centre at (-41, 264), on arrival
-    {"Repairs", "1024x768", "Canvas/Wrench/Icon/Label", "text-past-screen"},  // letters 62 px past the edge, on arrival
-    // 厨房
-    {"厨房", "1024x768", "Canvas/Broom", "off-screen"},  // centre at (1085, 323), on arrival
-    {"厨房", "1024x768", "Canvas/Spoon", "off-screen"},  // centre at (-61, 148), on arrival
-    {"厨房", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // LV1
-    {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi1", "off-screen"},  // centre at (1070, 579), after play 1
-    {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi3", "off-screen"},  // centre at (1070, 425), after play 1
-    {"LV1", "1024x768", "Canvas/Stage/kaizhi/kaizhi_ui/kazhi5", "off-screen"},  // centre at (1070, 271), after play 1
-    // 练歌
-    {"练歌", "1024x768", "Canvas/NextBtn", "off-screen"},  // centre at (1101, 87), on arrival
-    {"练歌", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // 练歌2
-    {"练歌2", "1024x768", "Canvas/NextBtn", "off-screen"},  // centre at (1101, 87), on arrival
-    {"练歌2", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // 照相
-    {"照相", "1024x768", "Canvas/DressUp/Tool_Hair", "off-screen"},  // centre at (-61, 507), on arrival
-    {"照相", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1142, 676), on arrival
-    // letters 127 px past the edge, on arrival
-    {"照相", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
-    {"照相", "1024x768", "Canvas/DressUp/ListHide", "off-screen"},  // centre at (1085, 230), on arrival
-    {"照相", "1024x768", "Canvas/DressUp/ListHide/Label", "text-past-screen"},  // letters 69 px past the edge, on arrival
-    {"照相", "1024x768", "Canvas/NextBtn", "off-screen"},  // centre at (1101, 87), on arrival
-    {"照相", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    // centre at (-61, 323), after play 1
-    {"照相", "1024x768", "Canvas/DressUp/Tools/Tool_Hair_Brush/Brush", "off-screen"},
-    {"照相", "1024x768", "Canvas/DressUp/ShowClass", "off-screen"},  // centre at (1085, 691), after play 1
-    // letters 69 px past the edge, after play 1
-    {"照相", "1024x768", "Canvas/DressUp/ShowClass/Label", "text-past-screen"},
-    // 换装
-    {"换装", "1024x768", "Canvas/FinBtn", "off-screen"},  // centre at (1101, 87), on arrival
-    {"换装", "1024x768", "Canvas/HomeBtn", "off-screen"},  // centre at (-102, 691), on arrival
-    {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Hats/Hat1", "off-screen"},  // centre at (-26, 486), after play 1
-    {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Hats/Bow", "off-screen"},  // centre at (-26, 364), after play 1
-    {"换装", "1024x768", "Canvas/Menu/Panels/Panel_Collars/Collar1", "off-screen"},  // centre at (-26, 486), after play 2
-    // LV2
-    {"LV2", "1024x768", "Canvas/Tools/xifashui_slot/xifashui", "off-screen"},  // centre at (-41, 579), on arrival
-    // letters 74 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/xifashui_slot/xifashui/Label", "text-past-screen"},
-    {"LV2", "1024x768", "Canvas/Tools/hufasu_slot/hufasu", "off-screen"},  // centre at (-41, 440), on arrival
-    // letters 75 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/hufasu_slot/hufasu/Label", "text-past-screen"},
-    {"LV2", "1024x768", "Canvas/Tools/maojin_slot/maojin", "off-screen"},  // centre at (-41, 302), on arrival
-    // letters 62 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/maojin_slot/maojin/Label", "text-past-screen"},
-    {"LV2", "1024x768", "Canvas/Tools/guahugao_slot/guahugao", "off-screen"},  // centre at (1065, 579), on arrival
-    // letters 74 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/guahugao_slot/guahugao/Label", "text-past-screen"},
-    {"LV2", "1024x768", "Canvas/Tools/fencizhen_slot/fencizhen", "off-screen"},  // centre at (1065, 440), on arrival
-    // letters 74 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/fencizhen_slot/fencizhen/Label", "text-past-screen"},
-    // centre at (1065, 302), on arrival
-    {"LV2", "1024x768", "Canvas/Tools/zhenglianqi_slot/zhenglianqi", "off-screen"},
-    // letters 74 px past the edge, on arrival
-    {"LV2", "1024x768", "Canvas/Tools/zhenglianqi_slot/zhenglianqi/Label", "text-past-screen"},
-    // LV3
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View", "off-screen"},  // centre at (1085, 343), on arrival
-    // centre at (1085, 553), on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/qiang", "off-screen"},
-    // letters 72 px past the edge, on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/qiang/Label", "text-past-screen"},
-    // centre at (1085, 399), on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/wuding", "off-screen"},
-    // letters 83 px past the edge, on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/wuding/Label", "text-past-screen"},
-    // centre at (1085, 246), on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/men", "off-screen"},
-    // letters 71 px past the edge, on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/men/Label", "text-past-screen"},
-    // centre at (1085, 92), on arrival
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Viewport/Content/chuang", "off-screen"},
-    {"LV3", "1024x768", "Canvas/classBtn/Scroll View/Scrollbar", "off-screen"},  // centre at (1177, 343), on arrival
-    // LV4
-    {"LV4", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1050, 614), on arrival
-    // letters 34 px past the edge, on arrival
-    {"LV4", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
-    // LV7
-    {"LV7", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1050, 614), on arrival
-    // letters 34 px past the edge, on arrival
-    {"LV7", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
-    // LV8
-    // a tap at its centre reaches Canvas/ButtonPackage/Setting, on arrival
-    {"LV8", "1024x768", "Canvas/ChaHui/Class1View/Class_Flower", "covered"},
+    {"Baking", "2340x1080", "Canvas/BerryHand", "under-banner"},  // centre 139 px up (after play 3)
+    {"Baking", "1024x768", "Canvas/BerryHand", "under-banner"},  // centre 129 px up (after play 2)
 };
 
 bool Matches(const char* pattern, const std::string& value) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/core/Globe.h"
@@ -83,6 +84,14 @@ TEST(LongNames, AScenesSpriteWithALongNameLoadsWithOneLine) {
     EXPECT_TRUE(h.Logs().Contains("File name too long")) << h.Logs().Dump();
     EXPECT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
   }
+}
+
+// A template asked for by a name too long for a file: there is none, and the game goes on.
+TEST(LongNames, ATemplateWithALongNameIsNotThere) {
+  PlayHarness h;
+  ASSERT_TRUE(Assets::HasTemplate("ArrowOrbitBtn"));
+  EXPECT_FALSE(Assets::HasTemplate("Art/" + kLong));
+  EXPECT_EQ(Assets::LoadTemplate("Art/" + kLong), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
@@ -179,4 +182,60 @@ TEST(PetHouseErrors, ABubbleWithOneSlotForTwoOffers) {
   bubble->Play();
   EXPECT_EQ(h.Logs().Count("XiangFaKuangCtrl: no button and scene for room entry 0"), 1);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The room chain over the shipped rooms: each bubble names its row of rooms, each of them maps to a
+// button of its own that says which room it is, and the offers it plays load those rooms.
+TEST(PetHouseRooms, EveryBubbleOffersItsRowOfRoomsAndLoadsTheOfferTapped) {
+  struct Row {
+    const char* scene;
+    std::vector<std::string> offers;
+  };
+  const Row rows[] = {{"花园", {"浴室", "练歌"}},         {"浴室", {"换装", "卧室", "练歌", "厨房"}},
+                      {"卧室", {"换装", "花园"}},         {"厨房", {"练歌", "花园"}},
+                      {"练歌", {"照相", "厨房"}},         {"练歌2", {"照相", "厨房"}},
+                      {"换装", {"练歌", "照相"}},         {"照相", {"换装", "厨房", "卧室"}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.scene);
+    PlayHarness h;
+    KeyValueStore::SetInt("PetIndexKey", 2);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene(row.scene));
+    h.Seconds(1.5);
+    XiangFaKuangCtrl* bubble = XiangFaKuangCtrl::Instance();
+    EXPECT_EQ(bubble->showNames, row.offers);
+    ASSERT_EQ(bubble->showIndexArray.size(), row.offers.size());
+    for (size_t k = 0; k < row.offers.size(); ++k) {
+      const size_t j = static_cast<size_t>(bubble->showIndexArray[k]);
+      ASSERT_LT(j, bubble->sceneNames.size());
+      EXPECT_EQ(bubble->sceneNames[j], row.offers[k]) << "an offer with no button of its own";
+      ASSERT_LT(j, bubble->btns.size());
+      ASSERT_TRUE(bubble->btns[j]);
+      Transform* label = bubble->btns[j]->GetTransform()->Find("Label");
+      ASSERT_TRUE(label);
+      EXPECT_EQ(label->GetObject()->GetComponent<Text>()->GetText().rfind(row.offers[k], 0), 0u)
+          << "the button of " << row.offers[k] << " reads " << label->GetObject()->GetComponent<Text>()->GetText();
+    }
+
+    // Played: as many offers as the bubble shows, all of the row, and the first one tapped loads it.
+    bubble->Play();
+    h.Seconds(0.6);
+    std::vector<std::string> shown;
+    Button* first = nullptr;
+    for (size_t j = 0; j < bubble->btns.size(); ++j)
+      if (bubble->btns[j] && bubble->btns[j]->GetObject()->GetComponent<ViewItemDisplay>()->isShowing()) {
+        shown.push_back(bubble->sceneNames[j]);
+        if (!first) first = bubble->btns[j].Get();
+      }
+    EXPECT_EQ(shown.size(), std::min<size_t>(static_cast<size_t>(bubble->showCount), row.offers.size()));
+    for (const std::string& s : shown)
+      EXPECT_NE(std::find(row.offers.begin(), row.offers.end(), s), row.offers.end()) << s << " is offered";
+    ASSERT_TRUE(first);
+    const std::string to = shown.front();
+    h.Tap(PointOf(first->GetObject()));
+    ASSERT_TRUE(FramesUntil(h, [] { return Loading(); }, 5));
+    ASSERT_TRUE(FramesUntil(h, [] { return !Loading(); }, 60));
+    EXPECT_EQ(Scenes::ActiveSceneName(), to);
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  }
 }

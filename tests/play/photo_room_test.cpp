@@ -5,8 +5,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "src/core/presentation/ViewDisplay.h"
+#include "src/dressup/DressUpClass1BtnClick.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ScreenShotManager.h"
+#include "src/dressup/UpAndDownBtn.h"
+#include "src/interaction/FollowMouse.h"
 #include "src/scenes/pethouse/Lv5BiaoYanCtrl.h"
 #include "src/scenes/pethouse/PaiZhaoGameManager.h"
 #include "tests/play/PetHousePlay.h"
@@ -26,6 +29,18 @@ class PhotoRoomTest : public ::testing::Test {
   }
   bool StageShowing() { return DisplayShowing(h, "Canvas/Stage"); }
   bool PanelShowing() { return h.FindAny("Canvas/PhotoPanel")->GetComponent<ViewDisplay>()->isShowing(); }
+  // Whether a child can see any of the dressing tools: the hair tool and its brush, the list buttons.
+  bool DressToolsShowing() {
+    SceneObject* dress = h.FindAny("Canvas/DressUp");
+    auto seen = [](SceneObject* o) { return o->ActiveInHierarchy() && SeenAlpha(o) > 0.05f; };
+    for (auto* c : dress->GetComponentsInChildren<DressUpClass1BtnClick>())
+      if (seen(c->GetObject())) return true;
+    for (auto* c : dress->GetComponentsInChildren<FollowMouse>())
+      if (seen(c->GetObject())) return true;
+    for (auto* c : dress->GetComponentsInChildren<UpAndDownBtn>())
+      if (seen(c->GetObject())) return true;
+    return false;
+  }
   PlayHarness h;
   PaiZhaoGameManager* room = nullptr;
 };
@@ -39,8 +54,10 @@ TEST_F(PhotoRoomTest, DressThenTheStageShowThenTheBubble) {
   EXPECT_FALSE(Shown(h, "Canvas/NextBtn2"));
   EXPECT_FALSE(StageShowing());
   EXPECT_TRUE(Shown(h, "Canvas/DressUp/Model/Pet/Photo1")) << "the model is the chosen pet";
+  EXPECT_TRUE(DressToolsShowing());
 
-  // Part 2: the stage with its cheer, the photo panel opened, back and next offered.
+  // Part 2: the stage with its cheer, the photo panel opened, back and next offered; nothing of the
+  // dressing is left on the stage, and the panel's words stand alone.
   ASSERT_TRUE(h.Tap("Canvas/NextBtn"));
   h.Seconds(1.2);
   EXPECT_TRUE(StageShowing());
@@ -49,10 +66,21 @@ TEST_F(PhotoRoomTest, DressThenTheStageShowThenTheBubble) {
   EXPECT_FALSE(Shown(h, "Canvas/NextBtn"));
   EXPECT_TRUE(Shown(h, "Canvas/BackBtn"));
   EXPECT_TRUE(Shown(h, "Canvas/NextBtn2"));
+  EXPECT_FALSE(DressToolsShowing());
+  EXPECT_EQ(WordsUnder(h.FindAny("Canvas/PhotoPanel/group_1_Fade/Hint")), std::vector<std::string>{});
 
-  // Back to part 1 (pressed on the button: the open photo panel lies over the room): the stage
-  // stops and next returns only after 0.5 s.
-  room->backBtn->Press();
+  // The stage's buttons answer taps at their centres: a light, an effect, and still on the stage.
+  ASSERT_TRUE(h.Tap("Canvas/Stage/LightBtn"));
+  EXPECT_TRUE(Shown(h, "Canvas/Stage/Spot1"));
+  ASSERT_TRUE(h.Tap("Canvas/Stage/EffectBtn"));
+  EXPECT_EQ(room->biaoYanCtrl->particleIndex, 1);
+  EXPECT_TRUE(Shown(h, "Canvas/Stage/Effect1"));
+  h.Seconds(0.5);
+  EXPECT_TRUE(StageShowing()) << "the effect button is no way back to the dressing";
+
+  // Back to part 1: the stage stops and next returns only after 0.5 s; a press on it a second
+  // later is taken.
+  ASSERT_TRUE(h.Tap("Canvas/BackBtn"));
   h.Frames(2);
   EXPECT_FALSE(Shown(h, "Canvas/NextBtn"));
   EXPECT_FALSE(Shown(h, "Canvas/BackBtn"));
@@ -62,15 +90,16 @@ TEST_F(PhotoRoomTest, DressThenTheStageShowThenTheBubble) {
   EXPECT_TRUE(Shown(h, "Canvas/NextBtn"));
   h.Seconds(1);
   EXPECT_FALSE(StageShowing());
+  EXPECT_FALSE(PanelShowing());
+  EXPECT_TRUE(DressToolsShowing());
 
-  // Part 2 again, a light on the stage, then part 3: everything away and the bubble.
-  room->nextBtn->Press();
+  // Part 2 again, then part 3 with one press on the next arrow: everything away and the bubble.
+  ASSERT_TRUE(h.Tap("Canvas/NextBtn"));
   h.Seconds(1.2);
   EXPECT_TRUE(StageShowing());
+  EXPECT_TRUE(PanelShowing());
   EXPECT_EQ(Count("2欢呼音效"), 2);
-  room->biaoYanCtrl->ChangeLight();
-  EXPECT_TRUE(Shown(h, "Canvas/Stage/Spot1"));
-  room->nextBtn2->Press();
+  ASSERT_TRUE(h.Tap("Canvas/NextBtn2"));
   h.Seconds(1.2);
   EXPECT_FALSE(StageShowing());
   EXPECT_FALSE(Shown(h, "Canvas/NextBtn2"));

@@ -17,7 +17,9 @@
 #include "src/scenes/stepgames/JianDaoWithArrowBtn.h"
 #include "src/scenes/stepgames/LuoSiAnim.h"
 #include "src/scenes/stepgames/YouQiTongGame.h"
+#include "engine/host/desktop/LayoutCheck.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SoakWatch.h"
 
 // The repairs level played from its scene file: plugs, a wrench on two bolts, scissors, dough, paint.
 namespace {
@@ -160,6 +162,14 @@ TEST_F(RepairsTest, PlugsWrenchScissorsDoughAndPaintToTheVictoryView) {
     const double jump = Clock::Time();
     Until(jump + 0.55);
     EXPECT_LT(Vec3::Distance(W("Cutting/Scissors"), W("Cutting/CutPath" + n + "/P0")), 0.02f) << "at the line's start";
+    if (line == 0) {
+      // Closed, the scissors still show two blades: their tips lie apart.
+      auto tip = [&](const std::string& blade) {
+        auto c = At("Cutting/Scissors/Blades/" + blade + "/Edge")->GetTransform()->AsRect()->WorldCorners();
+        return (c[1] + c[2]) * 0.5f;
+      };
+      EXPECT_GT(Vec3::Distance(tip("Blade1"), tip("Blade2")), 0.25f);
+    }
     const int snips = Heard("剪子");
     const double cut = Trace(arrow, 4);
     Until(cut + 0.8);
@@ -226,6 +236,7 @@ TEST_F(RepairsTest, PlugsWrenchScissorsDoughAndPaintToTheVictoryView) {
   EXPECT_TRUE(At("PaintGame/Picture/Part1/Colour1")->ActiveSelf());
   EXPECT_FALSE(At("PaintGame/Picture/Part2/Colour1")->ActiveSelf());
   EXPECT_TRUE(At("PaintGame/Bucket")->ActiveSelf());
+  for (const LayoutFinding& f : CheckLayout()) EXPECT_NE(f.kind, LayoutKind::kPlaceholder) << FormatFinding(f);
   EXPECT_TRUE(paint->GuideIsOver);
   Shot("paint");
   h.Release();
@@ -250,4 +261,28 @@ TEST_F(RepairsTest, PlugsWrenchScissorsDoughAndPaintToTheVictoryView) {
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 10));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Errors().front();
+}
+
+// The level's title stands clear of the board drawn after it, at each screen shape.
+TEST(StepGameTitles, StandClearOfTheirBoards) {
+  struct Case {
+    const char* scene;
+    const char* board;
+  };
+  for (const Case& c : {Case{"Repairs", "Canvas/PlugGame/Board"}, Case{"Wiring", "Canvas/Board"}}) {
+    for (Vec2 size : {Vec2{1334, 750}, Vec2{2340, 1080}, Vec2{1024, 768}}) {
+      SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(static_cast<int>(size.x)));
+      HarnessOptions options;
+      options.screenWidth = static_cast<int>(size.x);
+      options.screenHeight = static_cast<int>(size.y);
+      PlayHarness h(options);
+      ASSERT_TRUE(Scenes::LoadBuildList());
+      ASSERT_TRUE(h.LoadScene(c.scene));
+      h.Seconds(1);
+      Rect title, board;
+      ASSERT_TRUE(ShownBounds(h.FindAny("Canvas/TopUI/Title"), title));
+      ASSERT_TRUE(ShownBounds(h.FindAny(c.board), board));
+      EXPECT_GE(title.y, board.y + board.height) << "the board's top runs into the title";
+    }
+  }
 }

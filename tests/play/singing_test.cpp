@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Microphone.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/scenes/pethouse/LianGeFangGameManager.h"
 #include "src/scenes/pethouse/LianGeFangGameManager2.h"
@@ -22,8 +24,8 @@ constexpr int kPerFrame = 44100 / 60;  // one block a frame at the clip's rate: 
 class SingingTest : public ::testing::Test {
  protected:
   LianGeFangGameManager* Room() { return h.FindAny("LianGe")->GetComponent<LianGeFangGameManager>(); }
-  std::string Status() { return h.FindAny("Canvas/Status")->GetComponent<Text>()->GetText(); }
-  std::string Readout() { return h.FindAny("Canvas/Level")->GetComponent<Text>()->GetText(); }
+  std::string Status() { return h.FindAny("Canvas/Buttons/Status")->GetComponent<Text>()->GetText(); }
+  std::string Readout() { return h.FindAny("Canvas/Buttons/Level")->GetComponent<Text>()->GetText(); }
   PlayHarness h;
 };
 
@@ -40,6 +42,10 @@ TEST_F(SingingTest, RecordingOnAMicrophone) {
   EXPECT_EQ(room->device, "Fake Microphone");
   auto* singer = room->lianGePetCtrl.Get();
   auto* mouth = singer->zuiGO.Get();
+  // Nothing recorded yet: play back is a quiet no-op.
+  ASSERT_TRUE(h.Tap("Canvas/Buttons/PlayBtn"));
+  EXPECT_FALSE(room->isRePlaying);
+  EXPECT_EQ(h.Logs().Count("has no clip to play"), 0);
 
   ASSERT_TRUE(h.Tap("Canvas/Buttons/StartBtn"));
   EXPECT_TRUE(room->isRecording);
@@ -107,6 +113,7 @@ TEST_F(SingingTest, WithoutAMicrophoneTheBarStillRunsAndNextEndsTheRoomOnce) {
     ASSERT_TRUE(h.Tap("Canvas/Buttons/StartBtn"));
     h.Seconds(1);
     EXPECT_TRUE(DisplayShowing(h, "Canvas/ProgressBar"));
+    EXPECT_EQ(WordsUnder(h.FindAny("Canvas/ProgressBar")), std::vector<std::string>{});
     EXPECT_TRUE(room->isRecording);
     h.Seconds(14.5);
     EXPECT_FALSE(room->isRecording);
@@ -114,6 +121,7 @@ TEST_F(SingingTest, WithoutAMicrophoneTheBarStillRunsAndNextEndsTheRoomOnce) {
   }
   ASSERT_TRUE(h.Tap("Canvas/Buttons/PlayBtn"));
   EXPECT_FALSE(room->isRePlaying) << "nothing to play back";
+  EXPECT_EQ(h.Logs().Count("has no clip to play"), 0) << "a quiet no-op";
 
   ASSERT_TRUE(h.Tap("Canvas/NextBtn"));
   h.Seconds(0.2);
@@ -123,6 +131,9 @@ TEST_F(SingingTest, WithoutAMicrophoneTheBarStillRunsAndNextEndsTheRoomOnce) {
   h.Seconds(0.6);
   EXPECT_EQ(Count("8通关"), 1);
   EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/KitchenOffer"));
+  for (const char* offer : {"KitchenOffer", "PhotoOffer"})
+    EXPECT_EQ(WordsUnder(h.FindAny(std::string("Canvas/XiangFaKuang/") + offer)), std::vector<std::string>{})
+        << offer;
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 
@@ -157,6 +168,13 @@ TEST_F(MusicMakerTest, ATakeReplaysWithItsTimingAndTracksCycle) {
   EXPECT_FLOAT_EQ(Alpha("Canvas/Buttons/Instruments"), 0.5f);
   EXPECT_FLOAT_EQ(Alpha("Canvas/Buttons/ReplayBtn"), 0.5f);
   ASSERT_FALSE(h.Tap(inst + "DrumBtn") && Count("乐器鼓") > 0) << "instruments are deaf outside a take";
+  // Every button's picture and word stand out from the button they are on.
+  auto light = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  for (const char* b : {"DrumBtn", "PianoBtn", "TrumpetBtn", "BellBtn", "TrackBtn"}) {
+    const float back = light(h.FindAny(inst + b)->GetComponent<Image>()->GetColor());
+    EXPECT_GT(std::fabs(back - light(h.FindAny(inst + b + "/Label")->GetComponent<Text>()->GetColor())), 0.25f) << b;
+    EXPECT_GT(std::fabs(back - light(h.FindAny(inst + b + "/Icon")->GetComponent<Image>()->GetColor())), 0.25f) << b;
+  }
 
   const size_t from = engine::Audio::Silent()->Events().size();
   ASSERT_TRUE(h.Tap("Canvas/Buttons/PlayBtn"));
@@ -165,6 +183,7 @@ TEST_F(MusicMakerTest, ATakeReplaysWithItsTimingAndTracksCycle) {
   EXPECT_FLOAT_EQ(Alpha("Canvas/Buttons/Instruments"), 1);
   EXPECT_EQ(engine::Audio::Silent()->MusicClip(), "backing_1");
   h.Seconds(1);
+  EXPECT_EQ(WordsUnder(h.FindAny("Canvas/ProgressBar")), std::vector<std::string>{});
   ASSERT_TRUE(h.Tap(inst + "DrumBtn"));
   h.Seconds(1);
   // Tracks 0, 1, 2, 0.

@@ -2,12 +2,15 @@
 // drags under the fixed step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/device/DesktopPlugin.h"
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "src/core/Globe.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/publishing/MyADManager.h"
 #include "src/scenes/story/DiTu.h"
 #include "src/scenes/story/LV1.h"
 #include "tests/play/PlaySupport.h"
@@ -153,8 +157,15 @@ class LetterTest : public StoryGameTest {
     h.Frame();
   }
   LV1* Level() { return LV1::instance.Get(); }
+  // The pen (already held) scribbled to and fro over a card, left to right.
+  void Scribble(const std::string& card) {
+    const Vec2 c = h.ScreenPointOf("Canvas/Stage/huabi/ziti/" + card);
+    for (int i = 0; i < 10; ++i) h.DragTo(c + Vec2{static_cast<float>(-80 + 16 * i), static_cast<float>(i % 2 ? 16 : -16)}, 3);
+  }
   bool Showing(const std::string& path) {
-    auto* v = At(path)->GetComponent<ViewItemDisplay>();
+    SceneObject* o = At(path);
+    EXPECT_TRUE(o) << path;
+    auto* v = o ? o->GetComponent<ViewItemDisplay>() : nullptr;
     return v && v->isShowing();
   }
 };
@@ -200,7 +211,7 @@ TEST_F(LetterTest, AChildWritesTheLetterAndSendsItWithThePigeonBackToTheMap) {
   h.Seconds(0.5);
   EXPECT_TRUE(At("Stage/kazhiall/zhuangshi/zhuangshi1")->ActiveInHierarchy());
   EXPECT_TRUE(At("Stage/class1_view/zhuangshiguanbi")->ActiveInHierarchy());
-  EXPECT_TRUE(Showing("Stage/kazhiall/Frame"));
+  EXPECT_TRUE(Showing("Stage/kazhiall/Frame1"));
   Shot("lv1-frame");
   ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/FinishBtn"));
   h.Frames(3);
@@ -212,8 +223,7 @@ TEST_F(LetterTest, AChildWritesTheLetterAndSendsItWithThePigeonBackToTheMap) {
 
   // Colours: the pen paints a card; the tick appears.
   ASSERT_TRUE(h.Press("Canvas/Stage/huabi/huabi_pen"));
-  Vec2 card = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka1");
-  for (int i = 0; i < 6; ++i) h.DragTo(card + Vec2{static_cast<float>(-60 + 24 * i), static_cast<float>(i % 2 ? 15 : -15)}, 3);
+  Scribble("ka1");
   h.Release();
   h.Seconds(0.5);
   EXPECT_EQ(Level()->currentColorIndex, 1);
@@ -345,9 +355,9 @@ TEST_F(LetterTest, ThePenLetGoOffTheScreenStaysOnItAndStillPicksAColour) {
   EXPECT_TRUE(WhollyOnScreen(h.Find(pen)));
   EXPECT_LT(h.ScreenPointOf(pen).x, 200) << "it stays by the edge where it was let go";
 
+  // The ink is the card scribbled on, as far as the other letters' colour tests scribble.
   ASSERT_TRUE(h.Press(pen));
-  Vec2 card = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka1");
-  for (int i = 0; i < 6; ++i) h.DragTo(card + Vec2{static_cast<float>(-60 + 24 * i), static_cast<float>(i % 2 ? 15 : -15)}, 3);
+  Scribble("ka1");
   h.Release();
   h.Seconds(0.5);
   EXPECT_EQ(Level()->currentColorIndex, 1);
@@ -363,5 +373,270 @@ TEST_F(LetterTest, SealsChangeEvenWhileAStageChangeRuns) {
   Level()->Envelope(1);
   EXPECT_FALSE(At("Stage/xinfeng/envelopes/xinfeng1")->ActiveSelf()) << "the envelopes wait";
 }
+
+}  // namespace
+
+namespace {
+
+// The colour stage: each card lights up in its colour where the pen scribbles, and the ink is the
+// card scribbled on, not the cards the pen crossed on its way up to it.
+TEST_F(LetterTest, TheInkIsTheCardScribbledOnWhichLightsUpInItsColour) {
+  h.Seconds(1);
+  Level()->DecorationDone();
+  WAIT_STAGE();
+  ASSERT_TRUE(Showing("Stage/huabi"));
+  // From the pen's rest straight up over the purple, green and blue cards to the red one.
+  ASSERT_TRUE(h.Press("Canvas/Stage/huabi/huabi_pen"));
+  const Vec2 red = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka0");
+  ASSERT_TRUE(h.DragTo("Canvas/Stage/huabi/ziti/ka0", 30));
+  EXPECT_FALSE(Level()->isfinish) << "a card crossed on the way chooses no ink";
+  auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
+  };
+  Texture frame(1, 1);
+  // One stroke across, the card not yet chosen: where the pen went the card shows its red, not ink.
+  h.DragTo(red + Vec2{-60, 0}, 4);
+  h.DragTo(red + Vec2{40, 0}, 6);
+  h.Frame();
+  ASSERT_TRUE(h.ReadFrame(frame));
+  const Color stroke = frame.GetPixel(static_cast<int>(red.x - 30), static_cast<int>(red.y));
+  EXPECT_TRUE(near(stroke, Color(0.9f, 0.25f, 0.35f, 1))) << stroke.r << " " << stroke.g << " " << stroke.b;
+  Scribble("ka0");
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_TRUE(Level()->isfinish);
+  EXPECT_EQ(Level()->currentColorIndex, 0);
+  Shot("lv1-cards");
+  // What the child sees: the chosen card in its own red, the others clear again.
+  ASSERT_TRUE(h.ReadFrame(frame));
+  // Right of the middle, clear of the pen let go at the card's left.
+  const Color chosen = frame.GetPixel(static_cast<int>(red.x + 60), static_cast<int>(red.y - 10));
+  EXPECT_TRUE(near(chosen, Color(0.9f, 0.25f, 0.35f, 1))) << chosen.r << " " << chosen.g << " " << chosen.b;
+  const Vec2 blue = h.ScreenPointOf("Canvas/Stage/huabi/ziti/ka1");
+  const Color cleared = frame.GetPixel(static_cast<int>(blue.x + 60), static_cast<int>(blue.y - 10));
+  EXPECT_FALSE(near(cleared, Color(0.25f, 0.45f, 0.9f, 1)) || near(cleared, Color(0, 0, 0, 1)));
+  EXPECT_TRUE(Showing("Stage/huabi/huabi_duihao"));
+}
+
+// The fold: while the gesture waits for its stroke, every arrow of it shows (the next one blinks
+// over the faint row), and each arrow's head points the way the stroke runs.
+TEST_F(LetterTest, TheFoldArrowsShowTheStrokesWayUntilItIsMade) {
+  h.Seconds(1);
+  Level()->Envelope(1);
+  h.Seconds(0.6);
+  Texture before(1, 1);
+  ASSERT_TRUE(h.ReadFrame(before));
+  Level()->EnvelopeOk();
+  h.Seconds(0.6);
+  const std::string arrows = "Canvas/Stage/ArrowOrbitBtn/Btns/Arrow";
+  Vec2 at[3];
+  for (int k = 0; k < 3; ++k) at[k] = h.ScreenPointOf(arrows + std::to_string(k));
+  Texture frame(1, 1);
+  auto shows = [&](Vec2 p) {
+    Color a = frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    Color b = before.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+  };
+  for (int t = 0; t < 20; ++t) {
+    ASSERT_TRUE(h.ReadFrame(frame));
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(shows(at[k])) << "arrow " << k << " at " << 0.1 * t << " s";
+    h.Seconds(0.1);
+  }
+  // Across the stroke the middle arrow is wider ahead of its middle (its head) than behind (its shaft).
+  Vec2 d = at[2] - at[0];
+  d = d * (1.0f / d.Length());
+  const Vec2 across{-d.y, d.x};
+  auto width = [&](float along) {
+    int n = 0;
+    for (int s = -45; s <= 45; ++s) n += shows(at[1] + d * along + across * static_cast<float>(s));
+    return n;
+  };
+  EXPECT_GT(width(18), width(-18) + 10) << "the arrow points along the stroke";
+  Shot("lv1-fold");
+  // The stroke folds the envelope; then the arrows go.
+  ASSERT_TRUE(h.Press(arrows + "0"));
+  ASSERT_TRUE(h.DragTo(arrows + "1", 6));
+  ASSERT_TRUE(h.DragTo(arrows + "2", 6));
+  h.Release();
+  WAIT_STAGE();
+  h.Seconds(0.6);
+  EXPECT_TRUE(At("Stage/xinfeng/envelopes/xinfeng1/folded")->ActiveSelf());
+  EXPECT_FALSE(At("Stage/ArrowOrbitBtn"));
+}
+
+// The sticker's own frame: "+" makes it larger, the held turn buttons turn it a degree a frame and
+// stop with the finger; another sticker brings its own frame.
+TEST_F(LetterTest, TheStickerFrameSizesAndTurnsItsOwnSticker) {
+  h.Seconds(1);
+  Level()->Next();
+  h.Seconds(1.6);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
+  WAIT_STAGE();
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item1"));
+  h.Seconds(0.5);
+  Transform* sticker = At("Stage/kazhiall/zhuangshi/zhuangshi1")->GetTransform();
+  const std::string frame = "Canvas/Stage/kazhiall/Frame1/";
+  ASSERT_TRUE(Showing("Stage/kazhiall/Frame1"));
+  ASSERT_TRUE(h.Tap(frame + "add"));
+  h.Seconds(0.3);
+  EXPECT_NEAR(sticker->LocalScale().x, 1.1f, 0.001);
+  ASSERT_TRUE(h.Press(frame + "TurnRight"));
+  h.Frames(30);
+  h.Release();
+  const float turned = sticker->LocalEulerAngles().z;
+  EXPECT_NEAR(turned, 30, 2) << "a degree a frame while held";
+  h.Frames(10);
+  EXPECT_FLOAT_EQ(sticker->LocalEulerAngles().z, turned) << "and not after the finger is lifted";
+  ASSERT_TRUE(h.Press(frame + "TurnLeft"));
+  h.Frames(10);
+  h.Release();
+  EXPECT_NEAR(sticker->LocalEulerAngles().z, turned - 10, 2);
+  Shot("lv1-frame-turned");
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item0"));
+  h.Seconds(0.5);
+  EXPECT_TRUE(Showing("Stage/kazhiall/Frame0"));
+  EXPECT_FLOAT_EQ(At("Stage/kazhiall/Frame1")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+// The settings fan holds the rate and the more-games buttons: "Like" asks the plug-in for its
+// prompt, "More" presses in with its sound (no list offline, so no list opens).
+TEST_F(LetterTest, TheSettingsFanHoldsLikeAndMoreGames) {
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+  h.Seconds(0.5);
+  for (const char* b : {"Like", "More"}) {
+    SceneObject* fanned = At(std::string("ButtonPackage/") + b);
+    ASSERT_TRUE(fanned) << b;
+    EXPECT_FLOAT_EQ(fanned->GetComponent<CanvasGroup>()->Alpha(), 1) << b;
+  }
+  Shot("lv1-pack");
+  const size_t calls = DesktopPlugin::Get().Calls().size();
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Like"));
+  EXPECT_TRUE(Has(CallsSince(calls), "ShowCommon"));
+  const int clicks = Heard("click_btn");
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/More"));
+  EXPECT_EQ(Heard("click_btn"), clicks + 1);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+}  // namespace
+
+namespace {
+
+// The story map's way back: its menu leads to the opening (which leads on to the map); it has no
+// button to itself.
+TEST_F(StoryGameTest, TheStoryMapsMenuLeadsBackToTheOpening) {
+  Load("DiTu");
+  h.Seconds(6.2);
+  EXPECT_FALSE(At("ButtonPackage/Map")) << "no way from the story map to itself";
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+  h.Seconds(0.5);
+  Shot("ditu-pack");
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Start"));
+  EXPECT_TRUE(Arrives("KaiChang"));
+}
+
+// A change the story schedules after its effect (the opening's start, a level chosen on the story map,
+// a level's next button) wins over a button pressed while it waits.
+struct WaitCase {
+  const char* scene;
+  const char* first;   // starts the scheduled change
+  const char* second;  // pressed while it waits ("pack:" prefix: through the settings fan)
+  const char* arrives;
+};
+
+class StoryWaitTest : public StoryGameTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(StoryWaitTest, TheScheduledChangeWins) {
+  const WaitCase c = GetParam();
+  Globe::LV_Num = 0;
+  Load(c.scene);
+  h.Seconds(6.2);
+  if (SceneObject* next = h.FindAny(c.first); next && !next->ActiveSelf()) next->SetActive(true);
+  ASSERT_TRUE(h.Tap(c.first));
+  std::string second = c.second;
+  if (second.rfind("pack:", 0) == 0) {
+    ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+    h.Seconds(0.3);
+    second = "Canvas/ButtonPackage/" + second.substr(5);
+  }
+  ASSERT_TRUE(h.Tap(second));
+  EXPECT_TRUE(Arrives(c.arrives));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, StoryWaitTest,
+                         ::testing::Values(WaitCase{"KaiChang", "Canvas/kaishi", "Canvas/fanhui", "DiTu"},
+                                           WaitCase{"DiTu", "Canvas/Scroll View/Content/guanqia/1", "pack:Start", "LV1"},
+                                           WaitCase{"LV2", "Canvas/xiayiguan", "pack:Start", "DiTu"}),
+                         [](const ::testing::TestParamInfo<WaitCase>& i) { return std::string(i.param.scene); });
+
+}  // namespace
+
+namespace {
+
+// Two of the letter's stickers are locked behind a video: a tap on a locked one asks for the video
+// and places nothing; the watched video opens it; with no video ready the notice says so and the
+// sticker stays locked.
+struct LockCase {
+  const char* name;
+  bool videoReady;
+};
+
+class LockedStickerTest : public StoryGameTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockedStickerTest, AVideoOpensTheLockedSticker) {
+  const LockCase c = GetParam();
+  DesktopPlugin::Get().settings.rewardedReady = c.videoReady;
+  Load("Start");
+  PassConsent(h);
+  h.Seconds(1);
+  ASSERT_TRUE(h.LoadScene("LV1"));
+  h.Seconds(1);
+  LV1::instance.Get()->Next();
+  h.Seconds(1.6);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
+  ASSERT_TRUE(FramesUntil(h, [&] { return !LV1::instance.Get()->isClick; }, 6));
+  h.Seconds(0.5);
+  auto frameShown = [&] {
+    auto* v = At("Stage/kazhiall/Frame2")->GetComponent<ViewItemDisplay>();
+    return v && v->isShowing();
+  };
+  auto locked = [&] {
+    SceneObject* lock = h.Find("Canvas/Stage/class1_view/Item2/RewardAdBtnPrefab");
+    return lock && lock->ActiveInHierarchy();
+  };
+  // The plug-in's ad networks start with the consent: a video it has is ready from the plug-in now.
+  MyADManager* ads = MyADManager::Instance();
+  ASSERT_TRUE(ads);
+  if (c.videoReady && !ads->IsRewardStandBY) {
+    DesktopPlugin::Get().Send({"RewardSuccess", ""});
+    h.Frames(2);
+  }
+  ASSERT_TRUE(locked()) << "the sticker carries its lock";
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item2"));
+  h.Seconds(0.5);
+  EXPECT_FALSE(frameShown()) << "a locked sticker is not placed";
+  h.Seconds(2);
+  if (c.videoReady) {
+    EXPECT_FALSE(locked()) << "the watched video opens it";
+    ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item2"));
+    h.Seconds(0.5);
+    EXPECT_TRUE(frameShown());
+  } else {
+    EXPECT_TRUE(locked()) << "no video, no key";
+    EXPECT_GT(CanvasGroup::GroupAlpha(h.Find("Canvas/MissRewardView")), 0.5f) << "the notice says so";
+    EXPECT_FALSE(frameShown());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, LockedStickerTest,
+                         ::testing::Values(LockCase{"Watched", true}, LockCase{"NoVideo", false}),
+                         [](const ::testing::TestParamInfo<LockCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/core/PlayerSaveDataEx.h"
 #include "src/core/presentation/ChengJiDanCtrl.h"
@@ -12,6 +15,7 @@
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/interaction/DragItem.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SoakWatch.h"
 
 // The openings and endings of the two story levels, played by taps and drags under the fixed step:
 // the dialogue, the fade through black into the room, the comic and the report card of "Level1";
@@ -246,4 +250,38 @@ TEST_F(StoryLevelsTest, Level2CoinsOutliveALeaveDuringTheirFlight) {
   h.Seconds(3);
   h.Restart();
   EXPECT_EQ(PlayerSaveDataEx::GetCoin(), coins + 3);
+}
+
+// Photo mode shows one tick, not two alike, no shell buttons over the photo, and a hint a child can
+// read on the sky behind it.
+TEST_F(StoryLevelsTest, Level2PhotoModeShowsOneTickAndAHintThatReads) {
+  Load("Level2");
+  ASSERT_TRUE(FramesUntil(h, [&] { return Shown(h, "Canvas/Projector/Skip"); }, 2));
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
+  h.Seconds(5.2);
+  for (const char* item : {"Ball", "Duck", "Blocks"}) DragOnto(h, item, "ToyBox");
+  h.Seconds(1.5);
+  ASSERT_TRUE(Shown(h, "Canvas/PhotoPanel/group_1_Fade/Shutter"));
+  h.Seconds(0.6);
+  Shot("level2-photo");
+  EXPECT_LT(CanvasGroup::GroupAlpha(At("ShellPack/Like")), 0.01f) << "the shell's buttons step aside for the photo";
+  int ticks = 0;
+  for (Image* i : h.FindAny("Canvas")->GetComponentsInChildren<Image>())
+    if (i->Enabled() && i->GetSprite() && i->GetSprite()->Path() == "Art/tick" && i->GetColor().a > 0.5f &&
+        CanvasGroup::GroupAlpha(i->GetObject()) > 0.5f)
+      ++ticks;
+  EXPECT_LE(ticks, 1);
+
+  // The hint's letters against the sky just beside them.
+  auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  Texture frame(1, 1);
+  ASSERT_TRUE(h.ReadFrame(frame));
+  SceneObject* hint = At("PhotoPanel/group_1_Fade/Hint");
+  Rect box;
+  ASSERT_TRUE(ShownBounds(hint, box));
+  const Color sky = frame.GetPixel(static_cast<int>(box.x + 2), static_cast<int>(box.y + 2));
+  const float letters = luminance(hint->GetComponent<Text>()->GetColor()), behind = luminance(sky);
+  EXPECT_GE((std::max(letters, behind) + 0.05f) / (std::min(letters, behind) + 0.05f), 3.0f)
+      << "letters " << letters << " on " << behind;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/Globe.h"
+#include "src/core/presentation/HuangGuanJinDu.h"
 #include "src/scenes/story/DragImage_lv2.h"
 #include "src/scenes/story/DropImage_lv2.h"
 #include "src/scenes/story/LV2.h"
@@ -159,6 +160,7 @@ TEST_F(FaceCareTest, EveryToolCaresForThePrinceAndTheThirteenthBringsTheNextButt
   EXPECT_EQ(Globe::LV_Num, 3);
   h.Seconds(0.9);
   EXPECT_EQ(Scenes::ActiveSceneName(), "LV2");
+  EXPECT_FALSE(HuangGuanJinDu::instance()) << "nothing in the level fills a crown, so none waits empty";
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
   EXPECT_TRUE(h.FindAny("Canvas/Scroll View/Content/guanqia/3")->ActiveSelf()) << "level 3 is on the map";
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();

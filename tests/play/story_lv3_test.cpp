@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "src/core/Globe.h"
+#include "src/core/presentation/HuangGuanJinDu.h"
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/interaction/RotateBtn.h"
 #include "src/interaction/TriggerActivation.h"
@@ -165,6 +166,7 @@ TEST_F(BuildingTest, PiecesOnTheGroundStayAndTheSixthBringsTheNextButtonThatSave
   EXPECT_EQ(saved.back(), '|');
   h.Seconds(0.9);
   EXPECT_EQ(Scenes::ActiveSceneName(), "LV3");
+  EXPECT_FALSE(HuangGuanJinDu::instance()) << "nothing in the level fills a crown, so none waits empty";
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 

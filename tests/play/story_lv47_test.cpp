@@ -255,3 +255,34 @@ TEST_F(DressUpLevelTest, ALevelWithoutItsDressUpSaysSoAndStillFinishes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Zoomed on the prince's head for his crown, the child sees the whole outfit again when putting the
+// lists away with a tap beside him, and when pressing the tick.
+TEST_F(DressUpLevelTest, TheHeadsZoomGoesWhenTheListsArePutAwayOrTheTickIsPressed) {
+  Load("LV4", 4);
+  Transform* model = At("Model")->GetTransform();
+  Choose("Coat", "coat2");
+  Choose("Cape", "cape1");
+  Choose("Crown", "crown2");
+  h.Seconds(0.8);
+  ASSERT_NEAR(model->LocalScale().x, 1.5f, 0.01f);
+  h.Tap(h.ScreenPointOf("Canvas/DressUp/HideAll") + Vec2{-200, 0});
+  h.Seconds(0.8);
+  EXPECT_NEAR(model->LocalScale().x, 1.0f, 0.01f) << "the whole prince once the lists are away";
+  EXPECT_NEAR(BubbleAlpha(), 1, 0.01f);
+  ASSERT_TRUE(h.Tap("Canvas/DressUp/ShowClass"));
+  h.Seconds(0.8);
+  Choose("Hair", "hair3");
+  h.Seconds(0.8);
+  ASSERT_NEAR(model->LocalScale().x, 1.5f, 0.01f);
+  ASSERT_TRUE(FinishShown());
+  ASSERT_TRUE(h.Tap("Canvas/DressUp/FinishBtn"));
+  h.Seconds(0.7);
+  EXPECT_NEAR(model->LocalScale().x, 1.0f, 0.01f) << "the whole prince before the map";
+  Shot("lv4-finished");
+  EXPECT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/Globe.h"
+#include "src/core/presentation/HuangGuanJinDu.h"
 #include "src/core/presentation/ScrollRectTable.h"
 #include "src/scenes/story/ClickShiTou.h"
 #include "src/scenes/story/DragImage_lv5.h"
@@ -128,6 +131,7 @@ TEST_F(SpaTest, TheWholeSpaFromTheIntroductionToTheMap) {
   Random::Seed(11);
   Drag("xiangxun0", "fangjian/xiangxun_drop", 0.5);
   EXPECT_TRUE(lv->isXiangXun);
+  EXPECT_FLOAT_EQ(AlphaOf("xiangxun0_tishi"), 0) << "the hand that showed the lamp's place goes once it is there";
   EXPECT_TRUE(h.FindAny("Canvas/mask")->ActiveSelf());
   const int recipe[] = {lv->num1, lv->num2, lv->num3};
   EXPECT_LT(lv->num1, lv->num2);
@@ -260,8 +264,53 @@ TEST_F(SpaTest, TheWholeSpaFromTheIntroductionToTheMap) {
   EXPECT_EQ(Globe::LV_Num, 6);
   h.Seconds(0.9);
   EXPECT_EQ(Scenes::ActiveSceneName(), "LV5");
+  EXPECT_FALSE(HuangGuanJinDu::instance()) << "nothing in the level fills a crown, so none waits empty";
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// A careless child: the ointment carried onto the spot twice before the rub, the panel turned away
+// and back. The panel still turns past the magnifier only once the third spot is rubbed in.
+TEST_F(SpaTest, ThePanelTurnsPastTheMagnifierOnlyAfterTheThirdSpotsRub) {
+  PassIntro();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ReadySpot(i);
+    if (i == 0) Carry("Canvas/doudoutanchukuang/gongju/yaogao", "doudoutanchukuang/doudou", 1.4);
+    Rub({0.6f, 0, 0.6f, 0, 0.6f, 0, 0.6f, 0, 0.6f, 0});
+    h.Seconds(0.8);
+    ASSERT_FALSE(h.FindAny("Canvas/mask")->ActiveSelf());
+    EXPECT_EQ(Table()->currentIndex, i < 2 ? 1 : 2) << "the magnifier's page stays until the third spot is done";
+  }
+  EXPECT_FALSE(Tool("fangdajing")->Enabled());
+  h.Seconds(0.6);
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-lv5-after-acne.png");
+}
+
+// The page arrows as drawn: an arrow's head is taller than its shaft, so the left arrow is taller left
+// of its middle and the right one right of it; and each pages its own way.
+TEST_F(SpaTest, ThePageArrowsPointTheWayTheyPage) {
+  PassIntro();
+  ASSERT_TRUE(h.Tap("Canvas/Right"));
+  h.Seconds(0.6);
+  ASSERT_EQ(Table()->currentIndex, 1);
+  Texture frame(1, 1);
+  ASSERT_TRUE(h.ReadFrame(frame));
+  // Rows of the arrow's purple in a column of the frame, over the button's height.
+  auto tall = [&](Vec2 at, float dx) {
+    int rows = 0;
+    for (int dy = -32; dy <= 32; ++dy) {
+      Color c = frame.GetPixel(static_cast<int>(at.x + dx), static_cast<int>(at.y) + dy);
+      rows += std::abs(c.r - 0.6f) < 0.08f && std::abs(c.g - 0.45f) < 0.08f && std::abs(c.b - 0.75f) < 0.08f;
+    }
+    return rows;
+  };
+  const Vec2 left = h.ScreenPointOf("Canvas/Left"), right = h.ScreenPointOf("Canvas/Right");
+  EXPECT_GT(tall(left, -10), tall(left, 10) + 6) << "the left arrow's head points left";
+  EXPECT_GT(tall(right, 10), tall(right, -10) + 6) << "the right arrow's head points right";
+  ASSERT_TRUE(h.Tap("Canvas/Left"));
+  h.Seconds(0.6);
+  EXPECT_EQ(Table()->currentIndex, 0);
 }
 
 // Whatever the draw, the recipe holds three different flowers of the first five, in ascending order,

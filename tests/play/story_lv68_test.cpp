@@ -13,13 +13,17 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/object/Find.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "src/core/Globe.h"
+#include "src/core/presentation/ItemSelectEffectBG.h"
 #include "src/core/presentation/ViewDisplay.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/dressup/DressUpDataItem.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ScreenShotManager.h"
 #include "src/scenes/story/LV8.h"
@@ -424,5 +428,84 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FinishRow{"LV6", 6, PrincessReady, "Canvas/Stage/DressUp/FinishBtn", {"ok", "变身音效"}, 7, false},
                       FinishRow{"LV8", 8, TeaPartyPhotographed, "Canvas/xiayiguan", {"ok"}, 8, true}),
     [](const ::testing::TestParamInfo<FinishRow>& p) { return std::string(p.param.scene); });
+
+}  // namespace
+
+namespace {
+
+// The dress-up levels' lists as a child meets them: every category shows a picture of its kind (its
+// first item's), a clear item reads as "take off" (never a padlock), and the selection glow appears
+// only behind the item chosen, not between the categories before.
+struct ListCase {
+  const char* scene;
+  const char* intro;  // the speech bubble's button that opens the dress-up, if any
+};
+
+class DressUpListsTest : public StoryLevelTest, public ::testing::WithParamInterface<ListCase> {};
+
+std::string PathOf(SceneObject* o) {
+  std::string p = o->Name();
+  for (SceneObject* up = o->Parent(); up; up = up->Parent()) p = up->Name() + "/" + p;
+  return p;
+}
+
+std::string PictureOf(SceneObject* button) {
+  Transform* pic = button->GetTransform()->Find("Picture");
+  auto* img = pic ? pic->GetObject()->GetComponent<Image>() : nullptr;
+  return img && img->GetSprite() && !img->GetSprite()->IsPlaceholder() ? img->GetSprite()->Name() : "";
+}
+
+TEST_P(DressUpListsTest, CategoriesShowTheirKindClearTakesOffAndTheGlowWaitsForAChoice) {
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadScene(GetParam().scene)) << h.Logs().Dump();
+  h.Seconds(3.2);
+  if (GetParam().intro) {
+    ASSERT_TRUE(h.Tap(GetParam().intro));
+    h.Seconds(1.6);
+  }
+  h.Seconds(1);
+  auto* system = FindComponent<DressUpSystemCreate2>();
+  ASSERT_TRUE(system);
+  for (auto& cat : system->class1DataList) {
+    SCOPED_TRACE(cat->typeName);
+    std::string first;
+    for (auto& item : system->class2DataList)
+      if (item->typeName == cat->typeName && item->itemName != "Clear") {
+        first = PictureOf(item->GetObject());
+        break;
+      }
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(PictureOf(cat->GetObject()), first) << "the category shows its kind";
+  }
+  for (auto& item : system->class2DataList) {
+    if (item->itemName == "Clear") {
+      EXPECT_NE(PictureOf(item->GetObject()), "lock") << item->typeName << ": a padlock reads as locked";
+    }
+  }
+  auto* glow = ItemSelectEffectBG::Instance();
+  ASSERT_TRUE(glow);
+  EXPECT_FALSE(glow->GetObject()->ActiveInHierarchy()) << "no glow before a choice";
+  // The first category's first item, by taps.
+  SceneObject* cat = system->class1DataList.front()->GetObject();
+  ASSERT_TRUE(h.Tap(PathOf(cat)));
+  h.Seconds(0.5);
+  SceneObject* chosen = nullptr;
+  for (auto& item : system->class2DataList)
+    if (item->GetObject()->ActiveInHierarchy() && item->itemName != "Clear") {
+      chosen = item->GetObject();
+      break;
+    }
+  ASSERT_TRUE(chosen);
+  ASSERT_TRUE(h.Tap(PathOf(chosen)));
+  h.Seconds(0.3);
+  EXPECT_TRUE(glow->GetObject()->ActiveInHierarchy());
+  EXPECT_EQ(glow->GetTransform()->Parent(), chosen->GetTransform()) << "the glow behind the chosen item";
+  h.SaveFrame(Shot(std::string(GetParam().scene) + "-lists"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DressUpListsTest,
+                         ::testing::Values(ListCase{"LV4", nullptr}, ListCase{"LV6", "Canvas/Intro/duihuakuang/xiayiguan"},
+                                           ListCase{"LV7", nullptr}, ListCase{"LV8", nullptr}),
+                         [](const ::testing::TestParamInfo<ListCase>& i) { return std::string(i.param.scene); });
 
 }  // namespace

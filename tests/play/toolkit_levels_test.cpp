@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "src/core/presentation/ProgressBar.h"
@@ -242,4 +244,28 @@ TEST_F(ToolkitLevels, PicnicFromBasketToVictory) {
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
   EXPECT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "Map"; }, 15));
+}
+
+// A thing carried over the others is drawn above them: the apple held over the honey jar shows its
+// own colour there.
+TEST_F(ToolkitLevels, APicnicThingCarriedOverAnotherIsDrawnAboveIt) {
+  Load("Picnic");
+  ASSERT_TRUE(FramesUntil(h, [&] { return Step() == 2; }, 3));
+  const std::string room = "Canvas/Room/";
+  auto pixel = [&](Vec2 at) {
+    Texture frame(1, 1);
+    EXPECT_TRUE(h.ReadFrame(frame));
+    return frame.GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+  };
+  // A point of the apple's body, a little below its middle, at rest and again over the jar.
+  const Vec2 offset{0, -25};
+  const Color32 apple = pixel(h.ScreenPointOf(room + "Apple") + offset);
+  const Vec2 honey = h.ScreenPointOf(room + "Honey");
+  ASSERT_FALSE(pixel(honey + offset) == apple);
+  ASSERT_TRUE(h.Press(room + "Apple"));
+  h.DragTo(honey, 12);
+  h.Frames(2);
+  EXPECT_TRUE(pixel(h.ScreenPointOf(room + "Apple") + offset) == apple);
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-picnic-carried.png");
+  h.Release();
 }

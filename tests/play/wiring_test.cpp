@@ -159,3 +159,46 @@ TEST_F(WiringTest, WiresScrewsAndChocolatesToTheVictoryView) {
   ASSERT_TRUE(FramesUntil(h, [&] { return victory->isShowing(); }, 3));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Errors().front();
 }
+
+// Lifting a plug points the arrow at the socket of its colour, in both wiring games, whatever socket
+// lies nearest.
+TEST(WiringHint, TheArrowGoesToTheSocketThatTakesThePlug) {
+  struct Game {
+    const char* scene;
+    const char* plugs;
+    const char* sockets;
+    std::vector<std::string> colours;
+  };
+  for (const Game& g : {Game{"Wiring", "WireGame/Ends/", "WireGame/Posts/", {"Red", "Blue", "Yellow"}},
+                        Game{"Repairs", "PlugGame/Anchors/", "PlugGame/Sockets/", {"Red", "Blue", "Yellow", "Green"}}}) {
+    SCOPED_TRACE(g.scene);
+    PlayHarness h;
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene(g.scene));
+    h.Seconds(1);
+    for (const std::string& colour : g.colours) {
+      SCOPED_TRACE(colour);
+      const std::string plug = std::string("Canvas/") + g.plugs + (g.scene == std::string("Repairs") ? colour + "Anchor/" : "") + colour;
+      auto* drag = h.Find(plug)->GetComponent<DragItem>();
+      ASSERT_TRUE(FramesUntil(h, [&] { return drag->isActive && !drag->isBackHomeAniming; }, 3));
+      // The looped drag hint ends every hint when its slide ends: lift between two slides.
+      ASSERT_TRUE(FramesUntil(h, [&] { return !Shown(h, "Canvas/Guide/Hand"); }, 3));
+      ASSERT_TRUE(h.Press(plug + "/Icon"));
+      h.Frames(2);
+      SceneObject* arrow = h.FindAny("Canvas/Guide/Arrow");
+      ASSERT_NE(arrow, nullptr);
+      ASSERT_TRUE(arrow->ActiveInHierarchy());
+      Vec3 at = arrow->GetTransform()->Position();
+      std::string nearest;
+      float best = 1e9f;
+      for (const std::string& s : g.colours) {
+        float d = Vec3::Distance(at, h.Find(std::string("Canvas/") + g.sockets + s)->GetTransform()->Position());
+        if (d < best) best = d, nearest = s;
+      }
+      EXPECT_EQ(nearest, colour);
+      EXPECT_LT(best, 0.05f);
+      h.Release();
+      h.Seconds(0.5);
+    }
+  }
+}

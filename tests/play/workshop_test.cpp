@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/presentation/ScrollRectTable.h"
@@ -40,6 +41,13 @@ class WorkshopTest : public StepSceneTest {
     h.Press(Screen(W(tool)));
     for (Vec3 p : path) h.DragTo(Screen(p), steps_);
   }
+  // The colour drawn now at a world point.
+  Color32 PixelAt(Vec3 world) {
+    Texture frame(1, 1);
+    EXPECT_TRUE(h.ReadFrame(frame));
+    Vec2 p = Screen(world);
+    return frame.GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
   void PullWheel(int i, const std::string& slot) {
     Vec3 cell = Cell("Wheel" + std::to_string(i));
     h.Press(Screen(cell));
@@ -52,10 +60,14 @@ class WorkshopTest : public StepSceneTest {
 
 }  // namespace
 
+// The victory view lies over everything of the level: the tools at home and the sticker on the car
+// are dimmed by it like the rest.
 TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
   // 1. Two wheels pulled out of the list land on the car.
   EXPECT_EQ(Step(), 0);
   h.Seconds(0.6);
+  const Vec3 penHome = W("PenSlot/Pen"), brushHome = W("Brush");
+  const Color32 pen = PixelAt(penHome), brush = PixelAt(brushHome);
   PullWheel(0, "Car/WheelSlots/Slot0");
   EXPECT_EQ(Alpha("Car/WheelSlots/Slot0/Wheel"), 1);
   EXPECT_TRUE(DragBtn::ActiveDragBtns.empty()) << "a copy that lands is used up";
@@ -120,16 +132,18 @@ TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
   h.Frames(2);
   Vec3 dropped = ScrollViewDragItem::ActiveScrollViewDragItems[0]->GetTransform()->Position();
   EXPECT_NEAR(dropped.x, W("Car/StickerSpots/Spot").x, 0.05f) << "the sticker stays where it is dropped";
+  const Color32 sticker = PixelAt(dropped);
   h.Seconds(1.6);
   ASSERT_EQ(Step(), 4);
 
   // 5. The pen along the wire: each segment lights with a crackle.
   h.Seconds(0.3);
-  Carry("Pen", {W("Wire/Seg0") + Vec3{0, -0.6f, 0}});
+  Carry("PenSlot/Pen", {W("Wire/Seg0") + Vec3{0, -0.6f, 0}});
   int crackles = Heard("电流");
   for (int i = 0; i < 5; ++i) h.DragTo(Screen(W("Wire/Seg" + std::to_string(i))), 6);
   EXPECT_EQ(Heard("电流") - crackles, 5);
   ASSERT_EQ(Step(), 5);
+  EXPECT_FALSE(At("LeadImage")->ActiveInHierarchy()) << "the lead goes with the wire it stands for";
   h.Release();
   h.Seconds(0.7);
 
@@ -149,15 +163,20 @@ TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
 
   // 8. Two strokes with the pen, then the victory view.
   h.Seconds(0.7);
-  Carry("Pen", {W("Strokes/StrokeA/P0"), W("Strokes/StrokeA/P1"), W("Strokes/StrokeA/P2")});
+  Carry("PenSlot/Pen", {W("Strokes/StrokeA/P0"), W("Strokes/StrokeA/P1"), W("Strokes/StrokeA/P2")});
   h.Release();
   h.Seconds(0.25);
   EXPECT_FLOAT_EQ(At("LineA")->GetComponent<Image>()->FillAmount(), 1);
   h.Seconds(0.6);
-  Carry("Pen", {W("Strokes/StrokeB/P0"), W("Strokes/StrokeB/P1"), W("Strokes/StrokeB/P2")});
+  Carry("PenSlot/Pen", {W("Strokes/StrokeB/P0"), W("Strokes/StrokeB/P1"), W("Strokes/StrokeB/P2")});
   h.Release();
   EXPECT_TRUE(steps->isFinish);
   ASSERT_TRUE(FramesUntil(h, [&] { return At("Victory")->GetComponent<ViewDisplay>()->isShowing(); }, 3));
+  h.Seconds(1.5);
+  ASSERT_LT(Vec3::Distance(W("PenSlot/Pen"), penHome), 0.01f) << "the pen is back in its slot";
+  EXPECT_FALSE(PixelAt(penHome) == pen) << "the pen over the victory view";
+  EXPECT_FALSE(PixelAt(brushHome) == brush) << "the brush over the victory view";
+  EXPECT_FALSE(PixelAt(dropped) == sticker) << "the sticker over the victory view";
   Shot("workshop-victory");
   h.Tap(Screen(W("Victory/group_1_Scale/Panel/NextBtn")));
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 10));

@@ -165,6 +165,71 @@ def main():
     # software renderer.
     draw(OUT + "back", 128, 96, [(poly([(4, 48), (64, 4), (64, 30), (124, 30), (124, 66), (64, 66), (64, 92)]), WHITE)])
     draw(OUT + "next", 128, 96, [(poly([(124, 48), (64, 4), (64, 30), (4, 30), (4, 66), (64, 66), (64, 92)]), WHITE)])
+    draw(OUT + "play", 112, 112, [(poly([(30, 14), (98, 56), (30, 98)]), WHITE)])
+    # The bathroom's and the kitchen's tools and insects, each drawn as what it is.
+    steel, steel2, pin = (0.78, 0.82, 0.9, 1), (0.62, 0.67, 0.8, 1), (0.42, 0.45, 0.58, 1)
+    draw(OUT + "clipper", 192, 128, [(union(rrect(14, 68, 178, 96, 14), circle(24, 74, 16)), steel),
+                                     (seg(30, 64, 176, 30, 8), steel2), (circle(148, 78, 9), pin),
+                                     (seg(16, 70, 40, 70, 2.5), pin)])
+    draw(OUT + "comb", 192, 128, [(rrect(14, 22, 178, 56, 16), WHITE),
+                                  *[(rrect(26 + 18 * i, 46, 34 + 18 * i, 108, 4), WHITE) for i in range(9)]])
+    legs = union(*[seg(64, y, x, y + dy, 3.5) for y, dy in ((56, -8), (76, 0), (96, 10)) for x in (16, 112)])
+    shell = (0.78, 0.2, 0.22, 1)
+    draw(OUT + "bug", 128, 128, [(legs, INK), (seg(56, 22, 44, 6, 2.5), INK), (seg(72, 22, 84, 6, 2.5), INK),
+                                 (ellipse(64, 78, 38, 44), shell), (circle(64, 30, 18), INK),
+                                 (seg(64, 40, 64, 120, 2), INK),
+                                 *[(circle(x, y, 7), INK) for x, y in ((48, 66), (80, 66), (46, 96), (82, 96))],
+                                 (circle(57, 26, 4), WHITE), (circle(71, 26, 4), WHITE)])
+    # Big enough to cover the insect it lies over.
+    splat = union(circle(64, 66, 54), *[circle(64 + 50 * dx, 66 + 50 * dy, 12)
+                                         for dx, dy in ((-0.8, -0.8), (0.8, -0.8), (-0.8, 0.8), (0.8, 0.8))])
+    draw(OUT + "bug_squashed", 128, 128, [(splat, (0.93, 0.88, 0.8, 1)), (ellipse(64, 70, 40, 22), shell),
+                                          (union(seg(44, 62, 56, 74, 3), seg(56, 62, 44, 74, 3)), WHITE),
+                                          (union(seg(72, 62, 84, 74, 3), seg(84, 62, 72, 74, 3)), WHITE)])
+    drops = union(*[ellipse(x, y, 6, 10) for x, y in ((34, 118), (58, 132), (82, 122), (48, 148), (74, 150))])
+    draw(OUT + "shower", 160, 160, [(seg(112, 60, 148, 150, 11), steel2), (circle(86, 58, 44), steel),
+                                    (circle(86, 58, 34), (0.9, 0.94, 1, 1)),
+                                    *[(circle(86 + 20 * dx, 58 + 20 * dy, 4.5), pin)
+                                      for dx, dy in ((0, 0), (-1, 0), (1, 0), (0, -1), (0, 1))],
+                                    (drops, (0.45, 0.72, 1, 1))])
+    mesh = (0.42, 0.44, 0.52, 1)
+    draw(OUT + "microphone", 96, 192, [(rrect(36, 74, 60, 184, 11), (0.22, 0.22, 0.28, 1)),
+                                       (rrect(28, 70, 68, 86, 6), mesh),
+                                       (circle(48, 42, 34), (0.6, 0.63, 0.7, 1)),
+                                       *[(intersect(seg(14, y, 82, y, 1.8), circle(48, 42, 33)), mesh)
+                                         for y in (24, 36, 48, 60)],
+                                       (circle(36, 30, 7), (1, 1, 1, 0.5))])
+    keys = union(*[rrect(12 + 24 * i, 20, 34 + 24 * i, 110, 5) for i in range(7)])
+    draw(OUT + "piano", 192, 128, [(keys, WHITE),
+                                   *[(rrect(28 + 24 * i, 20, 42 + 24 * i, 72, 3), INK) for i in (0, 1, 3, 4, 5)]])
+    # The music maker's instruments: white, with dark lines, for coloured buttons.
+    draw(OUT + "drum", 160, 144, [(seg(40, 16, 70, 46, 4), INK), (seg(120, 16, 90, 46, 4), INK),
+                                  (union(rrect(22, 56, 138, 126, 12), ellipse(80, 126, 58, 14)), WHITE),
+                                  (ellipse(80, 56, 58, 16), (0.88, 0.9, 0.95, 1)),
+                                  *[(seg(x0, 70, x1, 128, 2.5), INK) for x0, x1 in ((30, 62), (62, 98), (98, 130))]])
+    draw(OUT + "horn", 192, 128, [(union(rrect(20, 56, 126, 74, 8), poly([(120, 64), (180, 22), (180, 106)]),
+                                         rrect(60, 40, 100, 58, 6)), WHITE),
+                                  (ellipse(180, 64, 8, 42), (0.88, 0.9, 0.95, 1)),
+                                  *[(rrect(x, 42, x + 8, 56, 3), INK) for x in (66, 78, 90)]])
+    draw(OUT + "bell", 144, 160, [(union(poly([(40, 112), (52, 44), (92, 44), (104, 112)]), circle(72, 48, 24),
+                                         rrect(24, 106, 120, 126, 10)), WHITE),
+                                  (circle(72, 136, 12), INK), (seg(72, 12, 72, 28, 5), INK)])
+    gust = union(*[seg(16 + o, y, 140 + o, y, 5) for y, o in ((26, 20), (54, 0), (82, 20))])
+    head = union(*[poly([(146 + o, y - 16), (176 + o, y), (146 + o, y + 16)]) for y, o in ((26, 10), (54, 0), (82, 10))])
+    draw(OUT + "wind", 192, 108, [(union(gust, head), WHITE)])
+    straw = (0.93, 0.76, 0.38, 1)
+    draw(OUT + "broom", 128, 192, [(seg(64, 8, 64, 112, 7), (0.62, 0.42, 0.26, 1)),
+                                   (poly([(40, 108), (88, 108), (114, 184), (14, 184)]), straw),
+                                   (rrect(36, 102, 92, 118, 5), (0.85, 0.35, 0.35, 1)),
+                                   *[(seg(x, 126, x + (x - 64) * 0.35, 178, 1.5), (0.8, 0.6, 0.28, 1))
+                                     for x in (40, 52, 64, 76, 88)]])
+    draw(OUT + "bone", 192, 96, [(union(rrect(40, 36, 152, 60, 10), circle(34, 32, 17), circle(34, 64, 17),
+                                        circle(158, 32, 17), circle(158, 64, 17)), WHITE)])
+    draw(OUT + "fish", 192, 112, [(union(ellipse(82, 56, 64, 36), poly([(134, 56), (184, 18), (184, 94)])), WHITE),
+                                  (circle(46, 48, 7), INK), (arc(92, 56, 26, 4, True), (1, 1, 1, 0.6))])
+    crumbs = [(circle(x, y, 6), (0.62, 0.4, 0.22, 1)) for x, y in ((44, 50), (78, 36), (86, 76), (52, 86), (66, 62))]
+    draw(OUT + "biscuit", 128, 128, [(circle(64, 64, 56), (0.93, 0.72, 0.42, 1)),
+                                     (circle(64, 64, 46), (0.97, 0.8, 0.52, 1)), *crumbs])
     draw(OUT + "close", 96, 96, [(circle(48, 48, 44), (0.93, 0.35, 0.35, 1)),
                                  (union(seg(30, 30, 66, 66, 7), seg(66, 30, 30, 66, 7)), WHITE)])
 

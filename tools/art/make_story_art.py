@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the placeholder art of the story's dress-up levels (the prince's and the princess's garments):
+"""Draws the placeholder art of the story game (the prince's and the princess's garments, the tea
+party's table things, the letter's pen and the levels' settings gear):
 
     python3 tools/art/make_story_art.py
 
-Garments that come in several colours are drawn near white with a light shade, for the scenes to tint."""
-from make_art import WHITE, circle, draw, ellipse, poly, rrect, seg, star_points, union
+Things that come in several colours are drawn near white with a light shade, for the scenes to tint."""
+import math
+
+from make_art import WHITE, circle, draw, ellipse, minus, poly, rrect, seg, star_points, union
 
 OUT = "Story/"
 SHADE = (0.86, 0.86, 0.9, 1)
@@ -45,6 +48,31 @@ def main():
                                 (circle(50, 52, 7), GOLD)])
     draw(OUT + "shoes", 180, 45, [(union(ellipse(45, 28, 38, 14), ellipse(135, 28, 38, 14)), WHITE),
                                   (union(circle(22, 20, 6), circle(158, 20, 6)), SHADE)])
+
+    # The tea party: a tablecloth with a scalloped hem, a layered cake, a teacup, flowers in a vase.
+    draw(OUT + "tablecloth", 160, 100, [(union(rrect(6, 6, 154, 80, 10), *[circle(16 + 16 * i, 80, 9) for i in range(9)]), WHITE),
+                                        (union(*[circle(16 + 16 * i, 82, 4) for i in range(9)]), SHADE)])
+    draw(OUT + "cake", 160, 120, [(rrect(14, 60, 146, 112, 10), WHITE), (rrect(34, 26, 126, 64, 10), WHITE),
+                                  (union(*[circle(34 + 18.4 * i, 62, 8) for i in range(6)]), SHADE),
+                                  (rrect(76, 6, 84, 28, 3), (1, 0.95, 0.8, 1)), (ellipse(80, 6, 5, 6), (1, 0.6, 0.2, 1)),
+                                  (union(*[circle(36 + 22 * i, 86, 6) for i in range(5)]), (0.95, 0.35, 0.45, 1))])
+    draw(OUT + "teacup", 110, 90, [(minus(ellipse(98, 44, 12, 16), ellipse(98, 44, 6, 9)), WHITE),
+                                   (poly([(8, 20), (92, 20), (80, 74), (20, 74)]), WHITE), (ellipse(50, 20, 42, 8), SHADE),
+                                   (ellipse(50, 80, 46, 8), WHITE)])
+    draw(OUT + "flowers", 110, 130, [(seg(55, 60, 55, 100, 3), (0.35, 0.65, 0.3, 1)), (seg(40, 64, 30, 98, 3), (0.35, 0.65, 0.3, 1)),
+                                     (seg(70, 64, 80, 98, 3), (0.35, 0.65, 0.3, 1)),
+                                     (union(*[circle(55 + 14 * math.cos(a), 40 + 14 * math.sin(a), 10) for a in [k * math.pi / 3 for k in range(6)]]), WHITE),
+                                     (union(*[circle(26 + 10 * math.cos(a), 58 + 10 * math.sin(a), 7) for a in [k * math.pi / 3 for k in range(6)]]), WHITE),
+                                     (union(*[circle(84 + 10 * math.cos(a), 58 + 10 * math.sin(a), 7) for a in [k * math.pi / 3 for k in range(6)]]), WHITE),
+                                     (union(circle(55, 40, 7), circle(26, 58, 5), circle(84, 58, 5)), (1, 0.85, 0.3, 1)),
+                                     (poly([(32, 92), (78, 92), (72, 126), (38, 126)]), (0.55, 0.75, 0.95, 1))])
+    # The letter's pen: a slanted body, its nib pointing down at the lower left.
+    draw(OUT + "pen", 90, 90, [(seg(30, 60, 78, 12, 10), WHITE), (seg(66, 24, 78, 12, 10), SHADE),
+                               (poly([(16, 58), (32, 74), (8, 84)]), (0.95, 0.85, 0.7, 1)), (circle(10, 82, 3), (0.25, 0.2, 0.25, 1))])
+    # The settings button of the level menu: a gear.
+    teeth = [rrect(37 + 34 * math.cos(a) - 8, 37 + 34 * math.sin(a) - 8, 37 + 34 * math.cos(a) + 8, 37 + 34 * math.sin(a) + 8, 3)
+             for a in [k * math.pi / 4 for k in range(8)]]
+    draw(OUT + "gear", 74, 74, [(minus(union(circle(37, 37, 28), *teeth), circle(37, 37, 11)), WHITE)])
 
 
 if __name__ == "__main__":

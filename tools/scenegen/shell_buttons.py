@@ -250,7 +250,11 @@ def level(ids, name):
     canvas["children"] = [c for c in canvas["children"] if c["name"] != "ShellPack"]
     names = [c["name"] for c in canvas["children"]]
     overlays = [names.index(n) for n in OVERLAYS if n in names]
-    canvas["children"].insert(min(overlays) if overlays else len(names), obj(ids, "ShellPack", full(), None, children))
+    # Away in photo mode: the photo's frame lies over the screen's edges, and the photo is of the level.
+    pack = obj(ids, "ShellPack", full(), [{"CanvasGroup": {}},
+                                          {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}},
+                                          {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}], children)
+    canvas["children"].insert(min(overlays) if overlays else len(names), pack)
     save(name, scene)
 
 

@@ -11,7 +11,20 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write)
+                    victory_of, write, localized_text)
+
+# The words a child reads, each shown in the current language: (Chinese, English).
+WORDS = {
+    "fruit_cut": ("切水果", "Fruit cutting"), "wiring": ("接电线", "Wiring"), "repairs": ("修理工", "Repairs"),
+    "whole": ("整个", "Whole"), "one_cut": ("一刀", "One cut"), "two_cuts": ("两刀", "Two cuts"),
+    "three_cuts": ("三刀", "Three cuts"),
+    "left": ("左", "Left"), "right": ("右", "Right"),
+    "good": ("棒!", "Good!"), "great": ("真棒!", "Great!"), "well_done": ("好厉害!", "Well done!"), "oops": ("哎呀!", "Oops!"),
+    "Red": ("红", "Red"), "Blue": ("蓝", "Blue"), "Yellow": ("黄", "Yellow", 22), "Green": ("绿", "Green"),
+    "top": ("十", "Top"), "side": ("侧", "Side"), "circle": ("转一转", "Turn it"),
+    "dough": ("面团", "Dough"), "rolled_once": ("压一下", "Rolled once"), "rolled_twice": ("压两下", "Rolled twice"),
+    "flat": ("饼", "Flat"), "rolling_pin": ("擀面杖", "Rolling pin"),
+}
 
 
 def cg(alpha=1.0, rays=True):
@@ -23,16 +36,18 @@ def cg(alpha=1.0, rays=True):
     return {"CanvasGroup": f}
 
 
-def label(ids, text, size=30, color=(0.25, 0.2, 0.35, 1), rect=None):
-    return obj(ids, "Label", rect if rect is not None else full(),
-               [{"Text": {"text": text, "fontSize": size, "alignment": "MiddleCenter", "color": list(color),
-                          "raycastTarget": False}}])
+def label(ids, words, size=30, color=(0.25, 0.2, 0.35, 1), rect=None):
+    """A label of words (a WORDS entry), or of a plain number."""
+    if isinstance(words, str):
+        comps = [{"Text": {"text": words, "fontSize": size, "alignment": "MiddleCenter", "color": list(color),
+                           "raycastTarget": False}}]
+    else:
+        comps = localized_text(words, size, color)
+    return obj(ids, "Label", rect if rect is not None else full(), comps)
 
 
-def title(ids, text):
-    return obj(ids, "Title", at(0, 330, 760, 70),
-               [{"Text": {"text": text, "fontSize": 44, "alignment": "MiddleCenter", "color": [0.3, 0.25, 0.45, 1],
-                          "raycastTarget": False}}])
+def title(ids, words):
+    return obj(ids, "Title", at(0, 330, 760, 70), localized_text(words, 44, [0.3, 0.25, 0.45, 1]))
 
 
 def arrow_row(ids, name, x, y, angle, n=3, step=90):
@@ -66,7 +81,7 @@ FRUITS = [
     [("Lemon", "Art/Fruit/lemon", [1, 0.9, 0.3, 1], 2), ("Peach", "Art/Fruit/peach", [1, 0.7, 0.6, 1], 2),
      ("Grape", "Art/grape", [0.6, 0.4, 0.8, 1], 2)],
 ]
-LOOK_NAMES = ["整个 whole", "一刀 one cut", "两刀 two cuts", "三刀 three cuts"]
+LOOK_NAMES = [WORDS["whole"], WORDS["one_cut"], WORDS["two_cuts"], WORDS["three_cuts"]]
 STROKE_ANGLES = [-90, 0, -45]  # down, across, slanting
 
 
@@ -76,9 +91,9 @@ def fruit_cut():
     victory = victory_of(pieces)
     floor = obj(ids, "Floor", full(), [image(None, [0.98, 0.93, 0.82, 1], ray=False)])
     board = obj(ids, "Board", at(0, -10, 720, 460), [image("Art/panel", [0.8, 0.62, 0.42, 1], ray=False)])
-    top = obj(ids, "TopUI", full(), None, [title(ids, "切水果 Fruit cutting")])
-    rest = obj(ids, "KnifeRest", at(470, -40, 20, 20))
-    knife = obj(ids, "Knife", at(470, -40, 70, 200), [image("Art/Fruit/knife", [0.8, 0.82, 0.88, 1], ray=False)])
+    top = obj(ids, "TopUI", full(), None, [title(ids, WORDS["fruit_cut"])])
+    rest = obj(ids, "KnifeRest", at(425, -40, 20, 20))
+    knife = obj(ids, "Knife", at(425, -40, 70, 200), [image("Art/Fruit/knife", [0.8, 0.82, 0.88, 1], ray=False)])
     parts = []
     for p, fruits in enumerate(FRUITS):
         ctrls = []
@@ -136,7 +151,7 @@ def progress_bar(ids, y=318):
 
 
 def home_button(ids, scene="Map"):
-    btn = obj(ids, "HomeBtn", at(-600, 300, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1])],
+    btn = obj(ids, "HomeBtn", at(-430, 300, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1])],
               [obj(ids, "House", at(0, 4, 76, 76), [image("Art/PetHouse/house", ray=False)])])
     btn["components"] += [{"Button": {"onClick": [{"target": ref(btn), "method": "ToScence", "arg": scene}]}},
                           {"SceneChangeCtrl": {}}]
@@ -151,36 +166,36 @@ def hula_hoop():
     for side, x in (("Left", -330), ("Right", 330)):
         track = obj(ids, side + "Track", at(x, 30, 120, 420), [image("Art/panel", [1, 1, 1, 0.45], ray=False)])
         start_ = obj(ids, side + "Start", at(x, 230, 10, 10))
-        end_ = obj(ids, side + "End", at(x, -150, 10, 10))
+        end_ = obj(ids, side + "End", at(x, -110, 10, 10))
         lanes += [track, start_, end_]
         ends[side] = (start_, end_)
     hops = {}
     buttons = {}
     for side, x, colour in (("Left", -330, [0.95, 0.45, 0.4, 1]), ("Right", 330, [0.4, 0.6, 0.95, 1])):
+        # High enough that the tutorial hand, hanging from its fingertip on the button, stays above the
+        # banner band.
         hop = obj(ids, "Hop", full(), [image("Art/circle", colour, ray=False),
                                        {"UIJumpAnim": {"autoStart": False, "isLoop": False, "jumpPower": 20}}],
-                  [label(ids, "左 Left" if side == "Left" else "右 Right", 26, (1, 1, 1, 1))])
+                  [label(ids, WORDS[side.lower()], 26, (1, 1, 1, 1))])
         hops[side] = hop
-        buttons[side] = obj(ids, side + "Btn", at(x, -250, 150, 150),
+        buttons[side] = obj(ids, side + "Btn", at(x, -190, 150, 150),
                             [image("Art/circle", [1, 1, 1, 0.01]), {"Lv4WangBtn": {}}], [hop])
     templates = {}
     for side, colour in (("Left", [1, 0.6, 0.3, 1]), ("Right", [0.5, 0.7, 1, 1])):
         templates[side] = obj(ids, side + "Item", at(0, 0, 90, 90),
                               [image("Art/star", colour, ray=False), cg(), {"Lv4WangItem": {"isLeft": side == "Left"}}],
                               active=False)
-    praise = [obj(ids, "Praise%d" % i, at(0, 0, 420, 80),
-                  [{"Text": {"text": t, "fontSize": 50, "alignment": "MiddleCenter", "color": [1, 0.8, 0.2, 1],
-                             "raycastTarget": False}}, cg()], active=False)
-              for i, t in enumerate(["棒! Good!", "真棒! Great!", "好厉害! Well done!"])]
-    oops = obj(ids, "Oops", at(0, 0, 420, 80),
-               [{"Text": {"text": "哎呀! Oops!", "fontSize": 50, "alignment": "MiddleCenter", "color": [1, 0.5, 0.45, 1],
-                          "raycastTarget": False}}, cg()], active=False)
+    praise = [obj(ids, "Praise%d" % i, at(0, 0, 420, 80), localized_text(WORDS[w], 50, [1, 0.8, 0.2, 1]) + [cg()],
+                  active=False)
+              for i, w in enumerate(["good", "great", "well_done"])]
+    oops = obj(ids, "Oops", at(0, 0, 420, 80), localized_text(WORDS["oops"], 50, [1, 0.5, 0.45, 1]) + [cg()], active=False)
     words = obj(ids, "Templates", full(), None, [templates["Left"], templates["Right"]] + praise + [oops])
     body = obj(ids, "Body", at(0, -20, 180, 300), [image("Art/bear", [1, 1, 1, 1], ray=False)])
-    left_hand = obj(ids, "LeftHand", at(-110, 40, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
-    right_hand = obj(ids, "RightHand", at(110, 40, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
-    left_arm = obj(ids, "LeftArm", {}, None, [left_hand])
-    right_arm = obj(ids, "RightArm", {}, None, [right_hand])
+    # A hand goes back to its local origin after each hit: the arm holds it at its resting place.
+    left_hand = obj(ids, "LeftHand", at(0, 0, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
+    right_hand = obj(ids, "RightHand", at(0, 0, 60, 60), [image("Art/circle", [1, 0.85, 0.7, 1], ray=False)])
+    left_arm = obj(ids, "LeftArm", at(-110, 40, 10, 10), None, [left_hand])
+    right_arm = obj(ids, "RightArm", at(110, 40, 10, 10), None, [right_hand])
     left_hand_pos = obj(ids, "LeftHandPos", at(-190, 80, 10, 10))
     right_hand_pos = obj(ids, "RightHandPos", at(190, 80, 10, 10))
     left_ball = obj(ids, "LeftHoop", at(-120, -60, 160, 160), [image("Art/ring", [1, 0.4, 0.6, 1], ray=False)])
@@ -205,9 +220,9 @@ def hula_hoop():
         "msgStartPos": ref(msg_from), "msgEndPos": ref(msg_to),
         "leftHand": ref(left_hand), "rightHand": ref(right_hand),
         "leftHandPos": ref(left_hand_pos), "rightHandPos": ref(right_hand_pos)}})
-    # No victory view: the game only stops, and the home button leads back to the map all along.
-    shared_pieces = [p for p in pieces if p["name"] != "Victory"]
-    canvas["children"] = [floor, game, bar, home_button(ids)] + shared_pieces + [particle_manager(ids)]
+    # The victory view when the game has stopped at its end; the home button leads back to the map all along.
+    game["components"][-1]["Lv4WangGame"]["finEvent"] = [call(victory_of(pieces), "Victory", "VictoryView")]
+    canvas["children"] = [floor, game, bar, home_button(ids)] + pieces + [particle_manager(ids)]
     # Late enough that the first item is in its window when the tutorial freezes the world.
     start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(game, "Play", "Lv4WangGame"),
                                                         "delayTime": 1.6}}])
@@ -215,8 +230,8 @@ def hula_hoop():
 
 
 # --- Wiring and Repairs: shared pieces ------------------------------------------------------------
-def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False, auto=False, tag=None, reach=90):
-    icon = obj(ids, "Icon", full(), [image(sprite, color)], [label(ids, tag, 22, (1, 1, 1, 1))] if tag else None)
+def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False, auto=False, reach=90):
+    icon = obj(ids, "Icon", full(), [image(sprite, color)])
     pic = obj(ids, "DragPicture", full(), [image(sprite, color, ray=False)])
     t = {"targetTrans": [ref(x_) for x_ in targets], "distance": reach}
     if in_order:
@@ -230,13 +245,13 @@ def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False,
 def screw_piece(ids, name, x, y, kind, extra=None):
     """A screw with its two views, the slot for the tool, the pad and (screwdriver kinds) the drawn tool."""
     top = obj(ids, "Top", at(0, 0, 110, 110), [image("Art/circle", [0.75, 0.75, 0.8, 1], ray=False), cg()],
-              [label(ids, "十 top", 24)])
+              [label(ids, WORDS["top"], 24)])
     side = obj(ids, "Side", at(0, 0, 60, 130), [image("Art/panel", [0.6, 0.6, 0.66, 1], ray=False), cg()],
-               [label(ids, "侧 side", 18)])
+               [label(ids, WORDS["side"], 18)])
     slot = obj(ids, "Slot", at(0, 40, 10, 10))
     pad = obj(ids, "Pad", at(0, 0, 280, 280), [image("Art/ring", [1, 0.8, 0.3, 0.6]), cg(),
                                               {"RotatingTouchControl": {"durationTime": 1, "ShowProgressBar": False}}],
-              [label(ids, "转一转 circle", 22, rect=at(0, -160, 240, 30))])
+              [label(ids, WORDS["circle"], 22, rect=at(0, -160, 240, 30))])
     children = [side, top, slot]
     fields = {"luoSiFuShi": ref(top), "luoSiCeShi": ref(side), "rotatingTouchControl": {"ref": pad["id"]}}
     if kind.startswith("Lv2"):
@@ -262,7 +277,7 @@ def screw_piece(ids, name, x, y, kind, extra=None):
 
 def steps_of(ids, names):
     steps = {n: obj(ids, n, {}, [{"UIInteractiveItem": {}}]) for n in names}
-    mark = obj(ids, "Mark", at(600, 320, 70, 70), [image("Art/tick", ray=False)], active=False)
+    mark = obj(ids, "Mark", at(440, 320, 70, 70), [image("Art/tick", ray=False)], active=False)
     seq = obj(ids, "Steps", {}, [{"UIInteractiveManager": {"AutoPlayFirst": True, "effectWhenFinish": True,
                                                            "MarkWhenFinish": True, "mark": ref(mark),
                                                            "ShakeWhenDisable2": False}}],
@@ -280,21 +295,25 @@ def wiring():
     camera, canvas, pieces = shared()
     victory = victory_of(pieces)
     floor = obj(ids, "Floor", full(), [image(None, [0.9, 0.92, 0.86, 1], ray=False)])
-    top = obj(ids, "TopUI", full(), None, [title(ids, "接电线 Wiring")])
-    board = obj(ids, "Board", at(-40, 90, 760, 320), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])
+    top = obj(ids, "TopUI", full(), None, [title(ids, WORDS["wiring"])])
+    # Within a 4:3 screen (500 units each side of the middle): the board leaves the right edge to the
+    # chocolates, which drop from beside it into their box.
+    post_x = 240
+    board = obj(ids, "Board", at(-60, 75, 700, 320), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])
     names = ["Red", "Blue", "Yellow"]
     post_y = {"Blue": 200, "Yellow": 90, "Red": -20}
     posts, ends, anchors, lines, wires = [], [], [], [], []
     for i, n in enumerate(names):
         y = [200, 90, -20][i]
-        dx, dy = 280 - (-320), post_y[n] - y
-        wire_pic = obj(ids, n + "Wire", {"position": [-20, (y + post_y[n]) / 2], "size": [round(math.hypot(dx, dy)), 16],
+        dx, dy = post_x - (-320), post_y[n] - y
+        wire_pic = obj(ids, n + "Wire", {"position": [(post_x - 320) / 2, (y + post_y[n]) / 2],
+                                         "size": [round(math.hypot(dx, dy)), 16],
                                          "rotation": [0, 0, round(math.degrees(math.atan2(dy * 0.8, dx)), 1)]},
                        [image(None, WIRE_COLOURS[n], ray=False), cg()])
         wires.append(wire_pic)
-        posts.append(obj(ids, n, at(280, post_y[n], 90, 90),
+        posts.append(obj(ids, n, at(post_x, post_y[n], 90, 90),
                          [image("Art/circle", WIRE_COLOURS[n], ray=False), {"Lv2JieXianZhuAnim": {"xian": ref(wire_pic)}}],
-                         [label(ids, {"Red": "红", "Blue": "蓝", "Yellow": "黄"}[n], 26, (1, 1, 1, 1))]))
+                         [label(ids, WORDS[n], 26, (1, 1, 1, 1))]))
         anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)]))
     for i, n in enumerate(names):
         y = [200, 90, -20][i]
@@ -315,12 +334,12 @@ def wiring():
 
     screw_in, pad_in = screw_piece(ids, "ScrewIn", -160, -200, "Lv2ShuGuiLuoSiAnim")
     screw_out, pad_out = screw_piece(ids, "ScrewOut", 120, -200, "Lv2ShuGuiLuoSiAnim2")
-    driver = drag_item(ids, "Screwdriver", -520, -240, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1],
-                       [screw_in, screw_out], 110, in_order=True, tag="起子")
+    driver = drag_item(ids, "Screwdriver", -400, -200, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1],
+                       [screw_in, screw_out], 110, in_order=True)
 
-    box = obj(ids, "ChocolateBox", at(470, -200, 300, 150), [image("Art/panel", [0.55, 0.35, 0.2, 1], ray=False)])
-    places = [obj(ids, "Place%d" % k, at(390 + 80 * k, -200, 10, 10)) for k in range(3)]
-    chocs = [obj(ids, "Chocolate%d" % k, at(390 + 80 * k, 230, 70, 70),
+    box = obj(ids, "ChocolateBox", at(405, -200, 190, 130), [image("Art/panel", [0.55, 0.35, 0.2, 1], ray=False)])
+    places = [obj(ids, "Place%d" % k, at(345 + 60 * k, -200, 10, 10)) for k in range(3)]
+    chocs = [obj(ids, "Chocolate%d" % k, at(345 + 60 * k, 230, 56, 56),
                  [image("Art/Food/chocolate", [0.45, 0.25, 0.12, 1], ray=False)]) for k in range(3)]
     choc_game = obj(ids, "Chocolates", full(), [{"Lv2QiaoKeLiFangRuAnim": {
         "items": [ref(c) for c in chocs], "posArray": [ref(p_) for p_ in places]}}], [box] + places + chocs)
@@ -365,7 +384,7 @@ def repairs():
     camera, canvas, pieces = shared()
     victory = victory_of(pieces)
     floor = obj(ids, "Floor", full(), [image(None, [0.95, 0.9, 0.84, 1], ray=False)])
-    top = obj(ids, "TopUI", full(), None, [title(ids, "修理工 Repairs")])
+    top = obj(ids, "TopUI", full(), None, [title(ids, WORDS["repairs"])])
 
     # 1. Four plugs, each hanging from its anchor; three connections end the step.
     names = ["Red", "Blue", "Yellow", "Green"]
@@ -384,7 +403,7 @@ def repairs():
                                            "rotation": [0, 0, round(math.degrees(math.atan2(dy * 0.8, dx)), 1)]},
                          [image(None, WIRE_COLOURS[n], ray=False), cg()]))
         sockets.append(obj(ids, n, at(280, socket_y[n], 90, 90), [image("Art/circle", WIRE_COLOURS[n], ray=False)],
-                           [label(ids, {"Red": "红", "Blue": "蓝", "Yellow": "黄", "Green": "绿"}[n], 26, (1, 1, 1, 1))]))
+                           [label(ids, WORDS[n], 26, (1, 1, 1, 1))]))
     line_img = obj(ids, "LineImage", at(0, 0, 10, 12), [image(None, [1, 1, 1, 1], ray=False)])
     line = obj(ids, "PlugLine", {}, [{"DrawLineManager": {"image": ref(line_img)}}])
     plugs = [a["children"][-1] for a in anchors]
@@ -395,7 +414,8 @@ def repairs():
                                        "colors": [WIRE_COLOURS[n] for n in names],
                                        "finDianXianArray": [ref(w) for w in wires],
                                        "drawLineManager": {"ref": line["id"]}}}],
-                    [obj(ids, "Board", at(-20, 35, 760, 440), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])]
+                    # Short of the title above it.
+                    [obj(ids, "Board", at(-20, 10, 760, 400), [image("Art/panel", [0.35, 0.4, 0.45, 1], ray=False)])]
                     + wires + [obj(ids, "Sockets", full(), None, sockets), line_img]
                     + [obj(ids, "Anchors", full(), None, anchors)])
     # The plugs hang 80 units right of their anchors.
@@ -406,8 +426,8 @@ def repairs():
     arrows = ring(ids, "BoltRing", 220, 40)
     arrows["components"][1]["ArrowOrbitBtn"]["finishEvent"] = [call(bolt_out, "ArrowOrbitBtnEnd", "BanShouLuoSiAnim2")]
     bolts = panel(ids, "Bolts", [bolt_in, bolt_out, arrows])
-    wrench = drag_item(ids, "Wrench", -540, -240, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 110,
-                       in_order=True, tag="扳手")
+    wrench = drag_item(ids, "Wrench", -445, -280, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 100,
+                       in_order=True)
     wrench["components"].append({"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}})
     # Reaching a bolt "plays" it: nothing for the first, the arrows for the second.
     trig = wrench["children"][2]["components"][0]["ItemActionTrigger"]
@@ -415,11 +435,19 @@ def repairs():
     trig["msgName"] = "Play"
 
     # 3. The scissors along two lines.
-    blade1 = obj(ids, "Blade1", {"size": [26, 110], "pivot": [0.5, 0.1]}, [image("Art/panel", [0.75, 0.78, 0.88, 1], ray=False)])
-    blade2 = obj(ids, "Blade2", {"size": [26, 110], "pivot": [0.5, 0.1]}, [image("Art/panel", [0.65, 0.68, 0.8, 1], ray=False)])
+    # Each blade leans its own way from the joint with a ring to hold below it, so the closed scissors
+    # still show two blades; the control opens and closes them from there.
+    def blade(name, lean, color):
+        # The blade's middle lies 44 above its pivot: the edge turns about the joint.
+        edge = obj(ids, "Edge", {"position": [0, -44], "size": [22, 110], "pivot": [0.5, 0.1], "rotation": [0, 0, lean]},
+                   [image("Art/panel", color, ray=False)])
+        grip = obj(ids, "Ring", {"position": [lean * 1.5, -72], "size": [42, 42]}, [image("Art/ring", color, ray=False)])
+        return obj(ids, name, {"size": [26, 110], "pivot": [0.5, 0.1]}, None, [edge, grip])
+    blade1 = blade("Blade1", 12, [0.75, 0.78, 0.88, 1])
+    blade2 = blade("Blade2", -12, [0.55, 0.58, 0.72, 1])
     blades = obj(ids, "Blades", at(0, 0, 100, 100), [{"JianDaoCtrl": {"item1": ref(blade1), "item2": ref(blade2)}}],
                  [blade1, blade2])
-    scissors = obj(ids, "Scissors", at(-450, 200, 100, 120),
+    scissors = obj(ids, "Scissors", at(-420, 200, 100, 120),
                    [cg(), {"ViewItemDisplay": {"displayAnimType": "Scale", "SoundDelayTime": -1}}], [blades])
     paper = obj(ids, "Paper", at(0, 40, 620, 360), [image("Art/panel", [1, 1, 1, 1], ray=False)])
     cut_lines, cut_arrows, cut_paths = [], [], []
@@ -435,14 +463,14 @@ def repairs():
     # 4. The dough, rolled down, up, down.
     doughs = [obj(ids, "Dough%d" % k, at(0, 20, 260 + 60 * k, 200 - 40 * k),
                   [image("Art/cloud", [0.98, 0.9, 0.72, 1], ray=False), cg()],
-                  [label(ids, ["面团 dough", "压一下 rolled once", "压两下 rolled twice", "饼 flat"][k], 22)])
+                  [label(ids, WORDS[["dough", "rolled_once", "rolled_twice", "flat"][k]], 22)])
               for k in range(4)]
     up_pos = obj(ids, "PinUp", at(0, 170, 10, 10))
     down_pos = obj(ids, "PinDown", at(0, -130, 10, 10))
     pin = obj(ids, "RollingPin", at(0, 170, 360, 50),
               [image("Art/panel", [0.8, 0.6, 0.35, 1], ray=False), cg(),
                {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}}],
-              [label(ids, "擀面杖 rolling pin", 20)])
+              [label(ids, WORDS["rolling_pin"], 20)])
     flour = obj(ids, "Flour", at(0, 20, 10, 10), [{"ParticleSystem": {
         "duration": 1, "looping": False, "playOnAwake": False, "startLifetime": [0.5, 1], "startSpeed": [0.5, 1.5],
         "startSize": [0.1, 0.2], "startColor": "#FFFFFFFF", "maxParticles": 40, "rateOverTime": 0,
@@ -469,7 +497,7 @@ def repairs():
                           {"YouQiItem": {"colorTrans": [ref(lk) for lk in looks]}}],
                          looks + [label(ids, str(k + 1), 30)]))
     picture = obj(ids, "Picture", full(), None, parts)
-    buttons = [obj(ids, "Colour%d" % c, at(-480, 160 - 130 * c, 100, 100), [image("Art/circle", PAINT_COLOURS[c])])
+    buttons = [obj(ids, "Colour%d" % c, at(-410, 160 - 130 * c, 100, 100), [image("Art/circle", PAINT_COLOURS[c])])
                for c in range(3)]
     palette = obj(ids, "Palette", full(), None, buttons)
     splash = obj(ids, "Splash", at(0, 0, 10, 10), [{"ParticleSystem": {
@@ -478,7 +506,7 @@ def repairs():
         "bursts": [{"time": 0, "count": 6}], "shape": "Circle", "shapeRadius": 0.2, "sprite": "Particle/sparkle",
         "sortingOrder": 25}}])
     bucket = obj(ids, "Bucket", at(0, 0, 80, 80), [image("Art/Tools/bucket", [0.9, 0.6, 0.3, 1], ray=False)], [splash])
-    fin_btn = obj(ids, "FinishBtn", at(480, -200, 120, 120), [image("Art/tick", [0.3, 0.8, 0.4, 1]), {"Button": {}}])
+    fin_btn = obj(ids, "FinishBtn", at(400, -200, 120, 120), [image("Art/tick", [0.3, 0.8, 0.4, 1]), {"Button": {}}])
     painter = obj(ids, "PaintGame", full(),
                   [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
                    {"YouQiTongGame": {"ColorSelectBtns": [ref(b) for b in buttons], "dragItem": ref(bucket),

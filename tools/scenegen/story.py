@@ -10,8 +10,18 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import json  # noqa: E402
+import re  # noqa: E402
 
-from common import Ids, ref, obj, at, full, image, SCENES, ROOT, _remap, _ids_of, shared  # noqa: E402
+from common import Ids, ref, obj, at, full, image, localize, SCENES, shared  # noqa: E402
+
+# The words a child reads in the opening, the story map, levels 1 and 2 and what every story scene
+# shares (the settings menu, the video notice): each text shows its Chinese, this gives its English.
+WORDS = {"返回": "Back", "王子与公主": "The Prince and the Princess", "开始": "Start", "故事地图": "Story map", "开头": "Opening",
+         "地图": "Map", "好评": "Like", "更多": "More", "好的": "OK", "视频还没准备好": "No video yet", "亲爱的王子": "Dear Prince",
+         "给王子写一封信吧!": "Let's write to the prince!", "我的签名": "My name", "下一关": "Next", "洗发水": "Shampoo",
+         "花洒": "Shower", "护发素": "Balm", "毛巾": "Towel", "洗面奶": "Wash", "剃须膏": "Foam", "剃须刀": "Razor", "粉刺针": "Needle",
+         "消毒水": "Spray", "蒸脸器": "Steam", "眼贴": "Patches"}
+
 
 # One list for every story scene. Read by index: 0 the level's celebration, 4 the foundation's
 # sparkle, 11 the opening's start button, 12 a map level button, 13 the envelope closing.
@@ -21,15 +31,57 @@ PARTICLES = ["Particle/BigSuccess1", "Particle/Star", "Particle/SmallSuccess1", 
              "Particle/Star", "Particle/SuccessBurst"]
 
 INK = [0.35, 0.22, 0.3, 1]
+HAN = re.compile("[\u3400-\u9fff]")
 
 
-def write(name, objects):
+def localize_all(node, words):
+    """Every text with Chinese in it shows its words in the current language: the Chinese, and the
+    English of the table (the level's own over the shared ones)."""
+    if isinstance(node, list):
+        for n in node:
+            localize_all(n, words)
+        return
+    if not isinstance(node, dict):
+        return
+    for c in node.get("components", []):
+        t = c.get("Text")
+        if t and HAN.search(t.get("text", "")):
+            zh = t["text"]
+            if zh not in words:
+                raise SystemExit("no English for %r on %s" % (zh, node.get("name")))
+            localize(node, (zh, words[zh]))
+            break
+    localize_all(node.get("children", []), words)
+
+
+def write(name, objects, words=None):
     # The story scenes keep their own layout: no band is kept clear for a banner.
+    localize_all(objects, dict(WORDS, **(words or {})))
     path = os.path.join(SCENES, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
         json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
         f.write("\n")
     return path
+
+
+# The layout is drawn on the 1334-wide reference; a narrower screen (4:3) loses its sides, so what stands
+# at a side keeps its distance from that edge.
+HALF_W = 667
+
+
+def edge(side, x, y, w=100, h=100, hold=1.0, **more):
+    """A rectangle at (x, y) of the reference, held to the left (side -1) or right (side 1) edge; with
+    hold below 1 to a point that share of the way from the middle to that edge."""
+    ax = 0.5 + side * hold / 2
+    return at(x - (ax - 0.5) * 2 * HALF_W, y, w, h, anchorMin=[ax, 0.5], anchorMax=[ax, 0.5], **more)
+
+
+def to_edge(o, side, hold=1.0):
+    """The object's rectangle, drawn on the reference, held to a side as edge() holds it."""
+    r = o["rect"]
+    more = {k: v for k, v in r.items() if k not in ("position", "size")}
+    o["rect"] = edge(side, r["position"][0], r["position"][1], r["size"][0], r["size"][1], hold, **more)
+    return o
 
 
 def camera(ids):
@@ -82,7 +134,7 @@ def back_to(ids, scene, method="ToScence"):
     if scene:
         call["arg"] = scene
     b["components"] = [image("Art/button", [0.85, 0.75, 0.95, 1]), {"Button": {"onClick": [call]}}, {"SceneChangeCtrl": {}}]
-    b["children"] = [label(ids, "返回 Back", 28)]
+    b["children"] = [label(ids, "返回", 28)]
     return b
 
 
@@ -95,7 +147,7 @@ def kaichang():
     move_pos = obj(ids, "movePos", at(430, 0, 10, 10))
     title_img = obj(ids, "title", full(), [image("Art/panel", [1, 0.85, 0.55, 1], ray=False, type="Filled",
                                                  fillMethod="Horizontal", fillOrigin=0, fillAmount=0)],
-                    [label(ids, "王子与公主 The Prince and the Princess", 44)])
+                    [label(ids, "王子与公主", 44)])
     effect = obj(ids, "effect", at(-430, 0, 70, 70), [image("Art/star", [1, 1, 0.6, 1], ray=False)])
     effect1 = obj(ids, "effect1", at(-430, -60, 50, 50), [image("Art/star", [1, 0.8, 0.9, 1], ray=False)])
     stars = [obj(ids, "effect%d" % k, at(x, y, 46, 46), [image("Art/star", [1, 0.95, 0.5, 1], ray=False)], active=False)
@@ -107,7 +159,7 @@ def kaichang():
                                               "effect3": ref(stars[0]), "effect4": ref(stars[1]),
                                               "effect5": ref(stars[2]), "movePos": ref(move_pos)}
     kaishi = obj(ids, "kaishi", at(0, -140, 300, 130), [image("Art/button", [1, 0.6, 0.7, 1]), {"Button": {}}],
-                 [label(ids, "开始 Start", 48, [1, 1, 1, 1])])
+                 [label(ids, "开始", 48, [1, 1, 1, 1])])
     back = back_to(ids, "Map")
     ui = canvas(ids, cam, [bg, castle, title, kaishi, back])
     ctrl = obj(ids, "KaiChang", None, [{"KaiChang": {"startTitle": ref(title), "kaishi": ref(kaishi)}},
@@ -167,8 +219,10 @@ def ditu():
                                   "horizontalScrollbar": ref(bar)}}],
                  [content])
     title = obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 90]},
-                [image(None, [1, 1, 1, 0.5], ray=False)], [obj(ids, "Text", full(), [text("故事地图 Story map", 44)])])
-    ui = canvas(ids, cam, [ground, scroll, bar, title])
+                [image(None, [1, 1, 1, 0.5], ray=False)], [obj(ids, "Text", full(), [text("故事地图", 44)])])
+    # The settings menu leads back to the opening (whose back button leads on to the map). The story
+    # map carries no back key of its own.
+    ui = canvas(ids, cam, [ground, scroll, bar, title, button_pack(ids, to_map=False)])
     ctrl = obj(ids, "DiTu", None, [{"DiTu": {"guanqia": ref(guanqia), "Scrollbar_Horizontal": ref(bar)}},
                                    {"SceneChangeCtrl": {}}])
     return write("DiTu", [cam, ui, ctrl, particles(ids, ui), no_banner(ids, ["start", "map", "kaichang"])])
@@ -179,7 +233,9 @@ PAPERS = [[1, 0.97, 0.9, 1], [1, 0.9, 0.93, 1], [0.9, 0.95, 1, 1], [0.93, 1, 0.9
 INKS = [[0.9, 0.25, 0.35, 1], [0.25, 0.45, 0.9, 1], [0.2, 0.65, 0.3, 1], [0.6, 0.3, 0.8, 1]]
 ENVELOPES = [[1, 0.75, 0.8, 1], [0.7, 0.85, 1, 1], [1, 0.9, 0.55, 1]]
 SEALS = [("Art/star", [1, 0.8, 0.2, 1]), ("Art/circle", [0.9, 0.2, 0.3, 1]), ("Art/bubble", [0.5, 0.8, 1, 1])]
-STICKERS = [("Art/star", [1, 0.75, 0.2, 1]), ("Art/circle", [1, 0.5, 0.65, 1]), ("Art/sun", None)]
+# The last two are locked behind a rewarded video.
+STICKERS = [("Art/star", [1, 0.75, 0.2, 1]), ("Art/circle", [1, 0.5, 0.65, 1]), ("Art/sun", None), ("Art/DressUp/bow", None)]
+LOCKED_STICKERS = (2, 3)
 SIGNATURE = "LV1签名"
 
 
@@ -194,32 +250,52 @@ def button(ids, name, x, y, w, h, sprite, colour=None, words=None, comps=(), act
     return obj(ids, name, at(x, y, w, h), [image(sprite, colour), {"Button": {}}] + list(comps), kids, active=active)
 
 
-def arrow_orbit(offset):
-    t = json.load(open(os.path.join(ROOT, "assets", "resources", "ArrowOrbitBtn.json"), encoding="utf-8"))["objects"][0]
-    inside = _ids_of(t, set())
-    a = _remap(t, offset, inside)
-    a["name"] = "ArrowOrbitBtn"
-    a["rect"]["position"] = [-150, -40]
-    a["components"][0]["CanvasGroup"] = {"alpha": 0, "blocksRaycasts": False}
-    return a
+def arrow_orbit(ids, x, y, step=110):
+    """The fold: three segments down the envelope's flap, traced top to bottom. Under them a faint row of
+    the same arrows shows the stroke's way while only the next segment blinks."""
+    guide = obj(ids, "Guide", full(), None,
+                [obj(ids, "Guide%d" % k, at(0, step * (1 - k), 90, 90), [image("Art/arrow", [1, 0.95, 0.7, 0.7], ray=False)])
+                 for k in range(3)])
+    segments = [obj(ids, "Arrow%d" % k, at(0, step * (1 - k), 90, 90), [cg()],
+                    [obj(ids, "Image", at(0, 0, 90, 90), [image("Art/arrow", [1, 0.85, 0.2, 1])])]) for k in range(3)]
+    btns = obj(ids, "Btns", at(0, 0, 400, 400), None, segments)
+    return obj(ids, "ArrowOrbitBtn", at(x, y, 400, 400), [cg(0, False), {"ArrowOrbitBtn": {"btnParent": ref(btns)}}],
+               [guide, btns])
 
 
-def button_pack(ids):
-    """The settings menu at the top right; it fans its buttons out to the left."""
-    def item(name, sprite, colour, closed, opened, words=None, active=True):
+def button_pack(ids, to_map=True):
+    """The settings menu at the top right; it fans its buttons out to the left: the ways to the opening
+    and to the story map (none on the story map itself), the rate button and the more-games button."""
+    def item(name, sprite, colour, closed, opened, words=None, comps=()):
         info = lambda i: {"direction": "horizonta", "index": i if i is not None else 0, "isDisplay": i is not None}
         return button(ids, name, 0, 0, 96, 96, sprite, colour, words, comps=[cg(), {"ButtonItem": {
-            "displayInfo1": info(closed), "displayInfo2": info(opened)}}], active=active, size=22)
-    setting = item("Setting", "Art/clock", [0.8, 0.75, 0.95, 1], 0, None)
+            "displayInfo1": info(closed), "displayInfo2": info(opened)}}] + list(comps), size=20)
+    setting = item("Setting", "Art/Story/gear", [0.65, 0.55, 0.9, 1], 0, None)
     cancel = item("Cancel", "Art/circle", [0.95, 0.5, 0.5, 1], None, 0, "X")
-    start = item("Start", "Art/button", [1, 0.75, 0.85, 1], None, -1, "开头 Opening")
-    to_map = item("Map", "Art/button", [0.7, 0.85, 1, 1], None, -2, "地图 Map")
-    # Bound by the more-games button once the shell has one; until then it stays out of sight.
-    more = item("More", "Art/button", [0.85, 0.95, 0.7, 1], None, -3, "更多 More", active=False)
+    start = item("Start", "Art/button", [1, 0.75, 0.85, 1], None, -1, "开头")
+    fanned = [setting, cancel, start]
+    to_map_btn = None
+    if to_map:
+        to_map_btn = item("Map", "Art/button", [0.7, 0.85, 1, 1], None, -2, "地图")
+        fanned.append(to_map_btn)
+    slot = -len(fanned) + 1
+    # The pack gives "Like" the shell's rate button; "More" opens the edition's more-games list.
+    like = item("Like", "Art/button", [0.45, 0.8, 0.5, 1], None, slot, "好评")
+    more = item("More", "Art/button", [0.4, 0.6, 0.95, 1], None, slot - 1, "更多",
+                comps=[{"MoreGameBtn": {}}, {"MyButtonClickAnim": {"clickSoundName": "click_btn", "particleName": ""}}])
+    fanned += [like, more]
+    pack = {"space": 115, "settingBtn": ref(setting), "cancelBtn": ref(cancel), "startBtn": ref(start)}
+    if to_map_btn:
+        pack["mapBtn"] = ref(to_map_btn)
     return obj(ids, "ButtonPackage", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-70, -60], "size": [96, 96]},
-               [{"ButtonPackage": {"space": 115, "settingBtn": ref(setting), "cancelBtn": ref(cancel),
-                                   "startBtn": ref(start), "mapBtn": ref(to_map)}}, {"SceneChangeCtrl": {}}],
-               [setting, cancel, start, to_map, more])
+               [{"ButtonPackage": pack}, {"SceneChangeCtrl": {}}], fanned)
+
+
+def reward_notice(ids):
+    """The notice that no video is ready for a locked item; its first child button closes it."""
+    ok = button(ids, "Ok", 0, -80, 200, 80, "Art/button", [0.3, 0.55, 0.95, 1], "好的", size=28)
+    words = obj(ids, "Text", at(0, 60, 700, 100), [text("视频还没准备好", 32, [1, 1, 1, 1])])
+    return obj(ids, "MissRewardView", full(), [image(None, [0, 0, 0, 0.5]), cg(0, False), {"MissRewardView": {}}], [ok, words])
 
 
 def crown_of(ids):
@@ -239,26 +315,36 @@ def lv1():
 
     # The paper, its decorations and the saved signature.
     papers = [obj(ids, "paper%d" % i, full(), [image("Art/panel", c), cg(0, False)],
-                  [obj(ids, "Greeting", at(0, 10, 380, 80), [text("亲爱的王子 Dear Prince", 36)])]) for i, c in enumerate(PAPERS)]
+                  [obj(ids, "Greeting", at(0, 10, 380, 80), [text("亲爱的王子", 36)])]) for i, c in enumerate(PAPERS)]
     kazhi = obj(ids, "kazhi", full(), None, papers)
-    # One sticker at a time, where the frame opens around it.
-    frame = obj(ids, "Frame", at(0, 170, 150, 150), [image("Art/ring", [1, 1, 1, 1]), cg(0, False),
-                                                   {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"TipQuanBtn": {}}])
-    frame_ok = button(ids, "ok", 60, -60, 50, 50, "Art/tick")
-    frame_add = button(ids, "add", 60, 60, 50, 50, "Art/circle", [0.4, 0.8, 0.4, 1], "+")
-    frame_less = button(ids, "reduce", -60, 60, 50, 50, "Art/circle", [0.95, 0.45, 0.4, 1], "-")
-    frame["children"] = [frame_ok, frame_add, frame_less]
-    frame["components"][3]["TipQuanBtn"] = {"okBtn": ref(frame_ok), "addBtn": ref(frame_add), "reduceBtn": ref(frame_less)}
-    parts = []
+    # One sticker at a time; each has its own frame (move, size, turn, done) that opens around it.
+    parts, frames = [], []
     for i, (sprite, colour) in enumerate(STICKERS):
-        parts.append(obj(ids, "zhuangshi%d" % i, at(0, 170, 100, 100),
-                         [image(sprite, colour, ray=False),
-                          {"DressUpDataItem": {"dressUpLayer": "Entity", "typeName": "Sticker", "itemName": "s%d" % i}},
-                          {"DressUpEntityCtrl": {}}, {"TipEnable": {"go": ref(frame)}}], active=False))
+        part = obj(ids, "zhuangshi%d" % i, at(0, 170, 100, 100),
+                   [image(sprite, colour, ray=False),
+                    {"DressUpDataItem": {"dressUpLayer": "Entity", "typeName": "Sticker", "itemName": "s%d" % i}},
+                    {"DressUpEntityCtrl": {}}], active=False)
+        frame = obj(ids, "Frame%d" % i, at(0, 170, 150, 150), [image("Art/ring", [1, 1, 1, 1]), cg(0, False),
+                                                              {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+        frame_ok = button(ids, "ok", 0, 95, 50, 50, "Art/tick")
+        frame_add = button(ids, "add", 60, 60, 50, 50, "Art/circle", [0.4, 0.8, 0.4, 1], "+")
+        frame_less = button(ids, "reduce", -60, 60, 50, 50, "Art/circle", [0.95, 0.45, 0.4, 1], "-")
+        turns = []
+        for name, down, up, x, words in (("TurnLeft", "_LeftDown", "_LeftUp", -60, "<"),
+                                         ("TurnRight", "_RightDown", "_RightUp", 60, ">")):
+            turns.append(obj(ids, name, at(x, -60, 50, 50), [image("Art/circle", [0.5, 0.6, 0.95, 1]), {"EventTrigger": {
+                "onPress": [{"target": ref(frame), "method": down}],
+                "onRelease": [{"target": ref(frame), "method": up}]}}], [label(ids, words, 30, [1, 1, 1, 1])]))
+        frame["children"] = [frame_ok, frame_add, frame_less] + turns
+        frame["components"].append({"TipQuanBtn": {"okBtn": ref(frame_ok), "addBtn": ref(frame_add),
+                                                   "reduceBtn": ref(frame_less), "parent": ref(part)}})
+        part["components"].append({"TipEnable": {"go": ref(frame)}})
+        parts.append(part)
+        frames.append(frame)
     decorations = obj(ids, "zhuangshi", full(), [cg()], parts)
     texture_load = obj(ids, "texture_load", at(60, -170, 360, 130),
                        [image(None, [1, 1, 1, 1], ray=False), {"Texture2DSL": {"picName": SIGNATURE}}], active=False)
-    kazhiall = obj(ids, "kazhiall", at(-200, 10, 500, 600), [cg()], [kazhi, decorations, texture_load, frame])
+    kazhiall = obj(ids, "kazhiall", at(-200, 10, 500, 600), [cg()], [kazhi, decorations, texture_load] + frames)
     for p in parts:
         p["components"][2]["DressUpEntityCtrl"] = {}
 
@@ -278,7 +364,7 @@ def lv1():
     ren = obj(ids, "ren", at(-500, -130, 240, 400), [image("Art/bunny")] + shown("Scale"))
     next_btn = button(ids, "xiayiguan", 150, -60, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(-210, 170, 460, 220), [image("Art/bubble", [1, 1, 1, 1], ray=False)] + shown("Scale"),
-                 [obj(ids, "Text", at(0, 20, 400, 140), [text("给王子写一封信吧!\nLet's write to the prince!", 34)]), next_btn])
+                 [obj(ids, "Text", at(0, 20, 400, 140), [text("给王子写一封信吧!", 34)]), next_btn])
     intro = obj(ids, "Intro", full(), None, [ren, bubble])
 
     # Right-hand panels: papers, decorations, colours, envelopes, seals.
@@ -286,62 +372,72 @@ def lv1():
                   for i, c in enumerate(PAPERS)]
     paper_ok = button(ids, "queren", 0, -260, 120, 100, "Art/tick", comps=shown("Scale"))
     kaizhi_ui = obj(ids, "kaizhi_ui", full(), [cg()], paper_btns + [paper_ok], active=False)
-    kaizhi_panel = obj(ids, "kaizhi", at(470, -10, 340, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"), [kaizhi_ui])
+    kaizhi_panel = obj(ids, "kaizhi", edge(1, 470, -10, 340, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"), [kaizhi_ui])
 
     system = obj(ids, "DressUp", full(), [{"DressUpSystemCreate2": {}}])
     items = []
     for i, (sprite, colour) in enumerate(STICKERS):
-        items.append(obj(ids, "Item%d" % i, at(0, 200 - 150 * i, 130, 130),
-                         [image("Art/panel", [1, 0.97, 0.9, 1]),
-                          {"DressUpDataItem": {"dressUpLayer": "Class2", "typeName": "Sticker", "itemName": "s%d" % i}},
-                          {"DressUpClass2BtnClick": {"modelManager": ref(system), "isTemp": True}}],
-                         [obj(ids, "Picture", at(0, 0, 100, 100), [image(sprite, colour, ray=False)])]))
-    close_frame = button(ids, "zhuangshiguanbi", -110, 270, 80, 80, "Art/tick", active=False)
-    finish = button(ids, "FinishBtn", 0, -270, 130, 100, "Art/tick", [0.6, 1, 0.6, 1])
-    class1_view = obj(ids, "class1_view", at(480, 0, 300, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
-                      [system] + items + [close_frame, finish])
+        comps = [image("Art/panel", [1, 0.97, 0.9, 1]),
+                 {"DressUpDataItem": {"dressUpLayer": "Class2", "typeName": "Sticker", "itemName": "s%d" % i}},
+                 {"DressUpClass2BtnClick": {"modelManager": ref(system), "isTemp": True}}]
+        if i in LOCKED_STICKERS:
+            comps.append({"RewardBtn": {}})
+        items.append(obj(ids, "Item%d" % i, at(-70 + 140 * (i % 2), 130 - 150 * (i // 2), 120, 120), comps,
+                         [obj(ids, "Picture", at(0, 0, 96, 96), [image(sprite, colour, ray=False)])]))
+    close_frame = button(ids, "zhuangshiguanbi", -110, 275, 80, 80, "Art/tick", active=False)
+    finish = button(ids, "FinishBtn", 0, -240, 130, 100, "Art/tick", [0.6, 1, 0.6, 1])
+    # The selection highlight waits here, out of sight, until the first sticker is chosen.
+    park = obj(ids, "HighlightPark", at(0, 0, 10, 10), None, None, active=False)
+    class1_view = obj(ids, "class1_view", edge(1, 480, 0, 300, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+                      [system] + items + [close_frame, finish, park])
     sysc = system["components"][0]["DressUpSystemCreate2"]
     sysc.update({"entityDataList": [ref(p) for p in parts], "entityParentList": [ref(decorations)],
-                 "class2DataList": [ref(it) for it in items], "DataKey": "LV1Decoration", "LoadDataKey": "LV1Decoration"})
+                 "class2DataList": [ref(it) for it in items], "DataKey": "LV1Decoration", "LoadDataKey": "LV1Decoration",
+                 "canvas": ref(park)})
     for p in parts:
         p["components"][2]["DressUpEntityCtrl"] = {"modelManager": ref(system)}
 
+    # The colour cards: rubbing one with the pen reveals it in its colour. The pen's ink is narrow beside
+    # a card's width, so a stroke that only crosses a card on its way (a strip of 2 x 8 of 220 pixels,
+    # under a tenth) never chooses it; scribbling on one does.
     cards = []
     for i, c in enumerate(INKS):
-        cards.append(obj(ids, "ka%d" % i, at(0, 210 - 130 * i, 200, 100),
-                         [image(None, c), {"ImageChange2": {"width": 200, "height": 100, "drawRange": 18}},
-                          {"TriggerActivation": {}}, {"BoxCollider": {"size": [200, 100], "isTrigger": True}},
+        cards.append(obj(ids, "ka%d" % i, at(0, 230 - 130 * i, 220, 100),
+                         [image("Art/circle", c), {"ImageChange2": {"width": 220, "height": 100, "drawRange": 8}},
+                          {"TriggerActivation": {}}, {"BoxCollider": {"size": [220, 100], "isTrigger": True}},
                           {"BrushChangeImage": {}}],
                          [obj(ids, "Outline", full(), [image("Art/ring", c, ray=False)])]))
         cards[-1]["components"][4]["BrushChangeImage"] = {"ImageTrigger": ref(cards[-1])}
     ziti = obj(ids, "ziti", full(), None, cards)
-    tip = obj(ids, "Tip", at(0, -10, 10, 10))
-    pen = obj(ids, "huabi_pen", at(-110, -280, 90, 90), [image("Art/spoon", [0.5, 0.4, 0.8, 1]),
+    # Held by its nib: the pen's pivot and its tip are at the nib, under the finger.
+    tip = obj(ids, "Tip", at(0, 0, 10, 10))
+    pen = obj(ids, "huabi_pen", at(-110, -300, 90, 90, pivot=[0.1, 0.08]), [image("Art/Story/pen", [0.6, 0.5, 0.9, 1]),
                                                           {"UIDragFSM": {"isTriggerWithDraging": True}}], [tip])
     pen["components"][1]["UIDragFSM"]["Point"] = ref(tip)
-    tick = button(ids, "huabi_duihao", 90, -280, 110, 90, "Art/tick", comps=shown("Scale"))
-    huabi = obj(ids, "huabi", at(480, 0, 300, 700), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+    tick = button(ids, "huabi_duihao", 90, -290, 110, 90, "Art/tick", comps=shown("Scale"))
+    huabi = obj(ids, "huabi", edge(1, 480, 0, 300, 700), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                 [ziti, pen, tick])
-    jiantou = button(ids, "jiantou", 470, -40, 150, 110, "Art/arrow", [1, 0.6, 0.75, 1], active=False)
+    jiantou = to_edge(button(ids, "jiantou", 470, -40, 150, 110, "Art/arrow", [1, 0.6, 0.75, 1], active=False), 1)
 
     env_btns = [button(ids, "xf%d" % i, 0, 200 - 170 * i, 180, 130, "Art/panel", c) for i, c in enumerate(ENVELOPES)]
     xinfeng_class1 = obj(ids, "xinfeng_class1", full(), [cg()], env_btns, active=False)
-    xinfeng_panel = obj(ids, "xinfengxuanze", at(480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+    xinfeng_panel = obj(ids, "xinfengxuanze", edge(1, 480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                         [xinfeng_class1])
-    ok_xinfeng = button(ids, "ok_xinfeng", 480, -310, 120, 90, "Art/tick", comps=shown("Scale"))
+    ok_xinfeng = to_edge(button(ids, "ok_xinfeng", 480, -310, 120, 90, "Art/tick", comps=shown("Scale")), 1)
     seal_btns = [button(ids, "tk%d" % i, 0, 180 - 160 * i, 130, 130, sp, c) for i, (sp, c) in enumerate(SEALS)]
     seal_ui = obj(ids, "fenhkoutiekou_ui", full(), [cg()], seal_btns, active=False)
-    seal_panel = obj(ids, "tiekouxuanze", at(480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
+    seal_panel = obj(ids, "tiekouxuanze", edge(1, 480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                      [seal_ui])
-    seal_ok = button(ids, "ok", 480, -310, 120, 90, "Art/tick", comps=shown("Scale"))
-    arrow = arrow_orbit(80000)
+    seal_ok = to_edge(button(ids, "ok", 480, -310, 120, 90, "Art/tick", comps=shown("Scale")), 1)
+    # Down the open flap (envelope local (0, 230)), over the fold at its top edge, onto the envelope.
+    arrow = arrow_orbit(ids, -200, 90)
     stage = obj(ids, "Stage", full(), None,
                 [kazhiall, xinfeng, cover, kaizhi_panel, class1_view, huabi, jiantou, xinfeng_panel, ok_xinfeng,
                  seal_panel, seal_ok, arrow])
 
     # The signing pop-up.
     mask = obj(ids, "tanchuangMask", full(), [image(None, [0, 0, 0, 0.5])], active=False)
-    fonts = [obj(ids, "ziti%d" % i, at(0, 170, 400, 60), [text("我的签名 My name", 34, c)], active=False) for i, c in enumerate(INKS)]
+    fonts = [obj(ids, "ziti%d" % i, at(0, 170, 400, 60), [text("我的签名", 34, c)], active=False) for i, c in enumerate(INKS)]
     huabu = obj(ids, "画布", full(), [image(None, [1, 1, 1, 1]),
                                      {"HuaBuItem": {"width": 600, "height": 240, "drawRange": 8}},
                                      {"BoxCollider": {"size": [600, 240], "isTrigger": True}},
@@ -368,14 +464,14 @@ def lv1():
     pigeon = obj(ids, "xinge", at(330, 140, 220, 170), [image("Art/bird", ray=False)], [landing, catch])
     drag_hint = obj(ids, "xiaoshoumove", at(-150, -60, 90, 90), [image("Art/hand", ray=False), {"Move_Enemy": {"isJump": True}}],
                     active=False)
-    next_level = button(ids, "xiayiguan", 0, -150, 200, 120, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
+    next_level = button(ids, "xiayiguan", 0, -150, 200, 120, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False)
     sky = obj(ids, "Sky", full(), [image("Art/sky", [0.8, 0.92, 1, 1], ray=False)])
     ending = obj(ids, "Ending", full(), None, [sky, pigeon, letter, drag_hint, next_level], active=False)
 
     crown = crown_of(ids)
 
     mark["components"][0]["MarkDisplayEffect"]["parent"] = ref(crown)
-    ui = canvas(ids, cam, [desk, intro, stage, ending, mask, popup, pen_game, crown, mark, button_pack(ids)])
+    ui = canvas(ids, cam, [desk, intro, stage, ending, mask, popup, pen_game, crown, mark, button_pack(ids), reward_notice(ids)])
     black1 = obj(ids, "blackView_1", None, [{"BlackViewTransition": {"canvasOld": ref(intro)}}])
     black2 = obj(ids, "blackView_2", None, [{"BlackViewTransition": {"canvasOld": ref(stage), "canvasNew": ref(ending)}}])
     level = obj(ids, "LV1", None, [{"LV1": {
@@ -453,7 +549,7 @@ def lv2():
     copies, slots = [], []
     for k, (name, sprite, colour, words, targets, sounds) in enumerate(LV2_TOOLS):
         x = -540 + 130 * (k % 2) if k < 7 else 410 + 130 * (k % 2)
-        # Below the crown (top left) and the settings menu (top right).
+        # Clear of the settings menu (top right).
         y = 190 - 135 * ((k % 7) // 2) if k < 7 else 190 - 135 * ((k - 7) // 2)
         if k == 6:
             x, y = -475, -215
@@ -476,11 +572,13 @@ def lv2():
             fields[s] = True
         tool = obj(ids, name, at(0, 0, 110, 110), [image(sprite, colour), {"DragImage_lv2": fields}, {"ClickRock": {}}],
                    [obj(ids, "Label", at(0, -62, 130, 30), [text(words, 22)])])
-        slots.append(obj(ids, name + "_slot", at(x, y, 120, 120), None, [yz, tool]))
+        # The columns hold to their sides; the patch tool above the prince stays in the middle.
+        rect = edge(1 if x > 0 else -1, x, y, 120, 120) if x else at(x, y, 120, 120)
+        slots.append(obj(ids, name + "_slot", rect, None, [yz, tool]))
     tools = obj(ids, "Tools", full(), None, slots)
-    next_level = button(ids, "xiayiguan", 0, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
-    crown = crown_of(ids)
-    ui = canvas(ids, cam, [bg, prince, tools, next_level] + copies + [crown, button_pack(ids)])
+    next_level = button(ids, "xiayiguan", 0, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False)
+    # No crown: nothing in this level fills one.
+    ui = canvas(ids, cam, [bg, prince, tools, next_level] + copies + [button_pack(ids)])
     f = {"xiayiguan": ref(next_level), "yantie0": ref(patches[0]), "yantie1": ref(patches[1]),
          "yantie0_tip": ref(tips[0]), "yantie1_tip": ref(tips[1]),
          "heiyanquan0": ref(circles[0]), "heiyanquan1": ref(circles[1])}

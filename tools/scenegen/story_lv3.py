@@ -14,8 +14,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
 from common import Ids, ref, obj, at, full, image, ROOT  # noqa: E402
-from story import write, camera, canvas, text, label, cg, button, button_pack, crown_of, particles, no_banner  # noqa: E402
+from story import edge, write, camera, canvas, text, label, cg, button, button_pack, particles, no_banner  # noqa: E402
 from make_puzzle_art import PIECES  # noqa: E402
+
+# The words a child reads in this level: each text shows its Chinese, this gives its English.
+WORDS = {"下一关": "Next", "墙": "Wall", "屋顶": "Roof", "圆顶": "Dome", "门": "Door", "窗": "Window", "柱": "Pillar",
+         "烟囱": "Chimney", "旗": "Flag"}
+
 
 TEMPLATES = os.path.join(ROOT, "assets", "resources", "Lv3")
 CELL = 150  # palette row height
@@ -62,7 +67,7 @@ def palette(ids):
                   {"ScrollRect": {"content": ref(content), "viewport": ref(view), "horizontal": False, "vertical": True,
                                   "movementType": "Clamped", "verticalScrollbar": ref(bar)}}],
                  [view, bar])
-    return obj(ids, "classBtn", at(560, -40, 190, 560),
+    return obj(ids, "classBtn", edge(1, 560, -40, 190, 560),
                [image("Art/panel", [0.85, 0.75, 0.95, 0.9]), cg(),
                 {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "MoveRight"}}], [scroll])
 
@@ -107,12 +112,13 @@ def lv3():
                  [image("Art/panel", [0.55, 0.78, 0.45, 1], ray=False), {"BoxCollider": {"size": [760, 60], "isTrigger": True}},
                   {"PuzzleStartArea": {}}])
     factory = obj(ids, "factoryArea", at(FACTORY[0], FACTORY[1], 0, 0))
-    trash = obj(ids, "TrashCan", at(-585, -280, 110, 120),
-                [image("Art/Lv3/trash", ray=False), {"BoxCollider": {"size": [110, 120], "isTrigger": True}}, {"TrashCan": {}}])
+    # Low in its corner, so that on a narrow screen it stays clear of the ground's end.
+    trash = obj(ids, "TrashCan", edge(-1, -585, -315, 92, 100),
+                [image("Art/Lv3/trash", ray=False), {"BoxCollider": {"size": [92, 100], "isTrigger": True}}, {"TrashCan": {}}])
     pal = palette(ids)
     nxt = obj(ids, "nextBtn", at(0, 300, 210, 100), [image("Art/button", [1, 0.6, 0.7, 1]), {"Button": {}}, cg(0, False),
                                                       {"ViewItemDisplay": {"displayAnimType": "Scale"}}],
-              [label(ids, "下一关 Next", 30, [1, 1, 1, 1])])
+              [label(ids, "下一关", 30, [1, 1, 1, 1])])
     operating = arm(ids)
     level = obj(ids, "LV3", None, [{"LV3": {"FinishBtn": ref(nxt)}}, {"SceneChangeCtrl": {}}])
     ctrl = obj(ids, "PuzzleCtrl", full(),
@@ -120,9 +126,9 @@ def lv3():
                                 "factoryArea": ref(factory), "nextBtn": ref(nxt), "classBtn": ref(pal),
                                 "finishMessage": {"TargetGO": ref(level), "MessageName": "Finish"}}}],
                [ground])
-    crown = crown_of(ids)
-    ui = canvas(ids, cam, [sky] + hills + [ctrl, factory, trash, pal, nxt, operating, crown, button_pack(ids)])
-    return write("LV3", [cam, ui, level, particles(ids, ui), no_banner(ids, ["lv3"])])
+    # No crown: nothing in this level fills one.
+    ui = canvas(ids, cam, [sky] + hills + [ctrl, factory, trash, pal, nxt, operating, button_pack(ids)])
+    return write("LV3", [cam, ui, level, particles(ids, ui), no_banner(ids, ["lv3"])], WORDS)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
-from story import camera, canvas, particles, no_banner, button_pack, crown_of, text, cg, button, write, SKIN, INK  # noqa: E402
+from story import edge, to_edge, camera, canvas, particles, no_banner, button_pack, crown_of, text, cg, button, write, SKIN, INK  # noqa: E402
+
+# The words a child reads in this level: each text shows its Chinese, this gives its English.
+WORDS = {"披风": "Cape", "裤子": "Trousers", "靴子": "Boots", "上衣": "Coat", "头发": "Hair", "王冠": "Crown", "宝剑": "Sword",
+         "鞋子": "Shoes", "裙子": "Dress", "项链": "Necklace", "耳环": "Earrings", "皇冠": "Tiara", "魔杖": "Wand", "包包": "Bag",
+         "清除": "Clear", "打扮": "Dress up", "公主": "Princess", "舞会": "Ball"}
+
 
 # Per garment type, in the order of the entity parents (and of drawing): type, words, items. An item
 # is (name, sprite, tint, (x, y), (w, h)) on the model; "Clear" takes the type off.
@@ -23,42 +29,42 @@ CLEAR = ("Clear", None, None, None, None)
 GOLD = [1, 0.82, 0.3, 1]
 
 PRINCE = [
-    ("Cape", "披风 Cape", [CLEAR, ("cape1", "Art/Story/cape", [0.85, 0.18, 0.25, 1], (0, -45), (270, 300)),
+    ("Cape", "披风", [CLEAR, ("cape1", "Art/Story/cape", [0.85, 0.18, 0.25, 1], (0, -45), (270, 300)),
                           ("cape2", "Art/Story/cape", [0.25, 0.35, 0.8, 1], (0, -45), (270, 300))]),
-    ("Pants", "裤子 Trousers", [("pants1", "Art/DressUp/pants1", None, (0, -195), (170, 130)),
+    ("Pants", "裤子", [("pants1", "Art/DressUp/pants1", None, (0, -195), (170, 130)),
                                ("pants2", "Art/DressUp/pants2", None, (0, -195), (170, 130))]),
-    ("Shoes", "靴子 Boots", [("boots1", "Art/Story/boots", [0.5, 0.32, 0.18, 1], (0, -275), (190, 50)),
+    ("Shoes", "靴子", [("boots1", "Art/Story/boots", [0.5, 0.32, 0.18, 1], (0, -275), (190, 50)),
                             ("boots2", "Art/Story/boots", [0.2, 0.2, 0.26, 1], (0, -275), (190, 50))]),
-    ("Coat", "上衣 Coat", [("coat1", "Art/DressUp/top1", None, (0, -70), (220, 170)),
+    ("Coat", "上衣", [("coat1", "Art/DressUp/top1", None, (0, -70), (220, 170)),
                           ("coat2", "Art/DressUp/top2", None, (0, -70), (220, 170)),
                           ("coat3", "Art/DressUp/top1", [1, 0.55, 0.6, 1], (0, -70), (220, 170))]),
-    ("Hair", "头发 Hair", [("hair1", "Art/Story/hair_short", [0.55, 0.32, 0.16, 1], (0, 215), (250, 120)),
+    ("Hair", "头发", [("hair1", "Art/Story/hair_short", [0.55, 0.32, 0.16, 1], (0, 215), (250, 120)),
                           ("hair2", "Art/Story/hair_short", [1, 0.85, 0.35, 1], (0, 215), (250, 120)),
                           ("hair3", "Art/Story/hair_short", [0.28, 0.22, 0.22, 1], (0, 215), (250, 120))]),
-    ("Crown", "王冠 Crown", [CLEAR, ("crown1", "Art/Story/crown", None, (0, 300), (150, 100)),
+    ("Crown", "王冠", [CLEAR, ("crown1", "Art/Story/crown", None, (0, 300), (150, 100)),
                             ("crown2", "Art/DressUp/hat2", None, (0, 300), (150, 100))]),
-    ("Sword", "宝剑 Sword", [CLEAR, ("sword1", "Art/Story/sword", None, (150, -110), (80, 220)),
+    ("Sword", "宝剑", [CLEAR, ("sword1", "Art/Story/sword", None, (150, -110), (80, 220)),
                             ("sword2", "Art/Story/sword", [1, 0.85, 0.45, 1], (150, -110), (80, 220))]),
 ]
 
 PRINCESS = [
-    ("Shoes", "鞋子 Shoes", [("shoes1", "Art/Story/shoes", [1, 0.55, 0.7, 1], (0, -285), (180, 45)),
+    ("Shoes", "鞋子", [("shoes1", "Art/Story/shoes", [1, 0.55, 0.7, 1], (0, -285), (180, 45)),
                             ("shoes2", "Art/Story/shoes", GOLD, (0, -285), (180, 45))]),
-    ("Dress", "裙子 Dress", [("dress1", "Art/DressUp/dress1", None, (0, -140), (260, 300)),
+    ("Dress", "裙子", [("dress1", "Art/DressUp/dress1", None, (0, -140), (260, 300)),
                             ("dress2", "Art/DressUp/dress2", None, (0, -140), (260, 300)),
                             ("dress3", "Art/DressUp/dress1", [0.65, 0.85, 1, 1], (0, -140), (260, 300))]),
-    ("Hair", "头发 Hair", [("hair1", "Art/Story/hair_long", [1, 0.85, 0.35, 1], (0, 185), (280, 170)),
+    ("Hair", "头发", [("hair1", "Art/Story/hair_long", [1, 0.85, 0.35, 1], (0, 185), (280, 170)),
                           ("hair2", "Art/Story/hair_long", [0.55, 0.32, 0.16, 1], (0, 185), (280, 170)),
                           ("hair3", "Art/Story/hair_long", [0.85, 0.4, 0.3, 1], (0, 185), (280, 170))]),
-    ("Necklace", "项链 Necklace", [("necklace1", "Art/Story/necklace", GOLD, (0, 10), (90, 60)),
+    ("Necklace", "项链", [("necklace1", "Art/Story/necklace", GOLD, (0, 10), (90, 60)),
                                   ("necklace2", "Art/Story/necklace", [1, 0.5, 0.75, 1], (0, 10), (90, 60))]),
-    ("Earring", "耳环 Earrings", [("earring1", "Art/Story/earring", [0.6, 0.85, 1, 1], (0, 105), (260, 40)),
+    ("Earring", "耳环", [("earring1", "Art/Story/earring", [0.6, 0.85, 1, 1], (0, 105), (260, 40)),
                                  ("earring2", "Art/Story/earring", [1, 0.5, 0.75, 1], (0, 105), (260, 40))]),
-    ("Tiara", "皇冠 Tiara", [CLEAR, ("tiara1", "Art/Story/tiara", None, (0, 285), (150, 100)),
+    ("Tiara", "皇冠", [CLEAR, ("tiara1", "Art/Story/tiara", None, (0, 285), (150, 100)),
                             ("tiara2", "Art/Story/crown", [1, 0.7, 0.85, 1], (0, 285), (150, 100))]),
-    ("Wand", "魔杖 Wand", [("wand1", "Art/Story/wand", None, (165, -80), (70, 200)),
+    ("Wand", "魔杖", [("wand1", "Art/Story/wand", None, (165, -80), (70, 200)),
                           ("wand2", "Art/Story/wand", [0.85, 0.7, 1, 1], (165, -80), (70, 200))]),
-    ("Bag", "包包 Bag", [("bag1", "Art/Story/bag", [1, 0.6, 0.75, 1], (-165, -150), (100, 90)),
+    ("Bag", "包包", [("bag1", "Art/Story/bag", [1, 0.6, 0.75, 1], (-165, -150), (100, 90)),
                         ("bag2", "Art/Story/bag", [0.6, 0.8, 1, 1], (-165, -150), (100, 90))]),
 ]
 
@@ -69,6 +75,9 @@ assert [PRINCESS[i][0] for i in (3, 4, 6, 7)] == list(DECORATIONS)
 MODEL_POS = (-260, -20)
 ZOOM = {"zoomScale": [1.5, 1.5, 1], "zoomPos": [-260, -230, 0], "durationTime": 0.6}
 PER_PAGE = 4
+# The lists and buttons right of the model follow the screen's right side half way: on a narrow screen
+# they keep inside it and leave the model most of its room.
+RIGHT_HOLD = 0.5
 
 
 def entry(layer, t, i=""):
@@ -157,7 +166,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     prev = button(ids, "Prev", -255, 0, 50, 50, "Art/circle", [0.98, 0.62, 0.68, 1], "<", comps=[cg()], size=34)
     nxt = button(ids, "Next", 255, 0, 50, 50, "Art/circle", [0.98, 0.62, 0.68, 1], ">", comps=[cg()], size=34)
     table["components"][1]["ScrollRectTable"].update({"leftBtn": ref(prev), "rightBtn": ref(nxt)})
-    class1 = obj(ids, "Class1View", at(270, 225, 570, 140),
+    class1 = obj(ids, "Class1View", edge(1, 270, 225, 570, 140, hold=RIGHT_HOLD),
                  [image("Art/panel", [1, 1, 1, 0.75]), cg(), {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}],
                  [table, prev, nxt])
 
@@ -173,7 +182,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
                                     [image("Art/panel", [1, 0.97, 0.9, 1]), entry("Class2", t, item),
                                      {"DressUpClass2BtnClick": {"modelManager": ref(system)}}], pic, active=False))
     items_o = obj(ids, "Content", full(), None, item_buttons)
-    class2 = obj(ids, "Class2View", at(270, 50, 570, 170),
+    class2 = obj(ids, "Class2View", edge(1, 270, 50, 570, 170, hold=RIGHT_HOLD),
                  [image("Art/panel", [1, 1, 1, 0.6]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                   {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(items_o)}},
                   {"SampleScrollView2": {"m_content": ref(items_o)}}], [items_o])
@@ -182,11 +191,16 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
                       comps=[cg(0, False), {"ViewItemDisplay": {"displayAnimType": "Fade"}}])
     finish = button(ids, "FinishBtn", 500, -250, 140, 120, "Art/tick", None,
                     comps=[cg(0, False), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-    kids = [hide_all, model, class1, class2, show_cls, finish]
+    # The selection highlight waits here, out of sight, until the first item is chosen.
+    park = obj(ids, "HighlightPark", at(0, 0, 10, 10), None, None, active=False)
+    kids = [hide_all, model, class1, class2, show_cls, finish, park]
     clear = None
     if clear_button:
-        clear = button(ids, "qingchutubiao", 300, -250, 150, 110, "Art/button", [0.6, 0.75, 1, 1], "清除 Clear", size=26)
+        clear = button(ids, "qingchutubiao", 300, -250, 150, 110, "Art/button", [0.6, 0.75, 1, 1], "清除", size=26)
         kids.append(clear)
+    for o in (show_cls, finish, clear):
+        if o:
+            to_edge(o, 1, RIGHT_HOLD)
     system["children"] = kids
 
     crown = crown_of(ids)
@@ -199,7 +213,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
         "finishBtn": ref(finish),
         "class1DataList": [ref(b) for b in cat_buttons], "class2DataList": [ref(b) for b in item_buttons],
         "entityDataList": [ref(p) for p in parts], "entityParentList": [ref(g) for g in groups],
-        "canvas": ref(class1), "DataKey": data_key, "LoadDataKey": data_key, "autoLoad": auto_load,
+        "canvas": ref(park), "DataKey": data_key, "LoadDataKey": data_key, "autoLoad": auto_load,
     })
     system["components"][1]["DressUpFinishCheck"] = {"changeCount": 3, "targetTypeNames": [t for t, _, _ in types],
                                                       "isPlay": True}
@@ -208,7 +222,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     bubble = obj(ids, "xiangfakuang", at(-70, 285, 190, 130), [image("Art/bubble", [1, 1, 1, 0.95], ray=False), cg(1, False)],
                  [obj(ids, "Picture", at(-40, 10, 80, 80), [image(bubble_pic[0], bubble_pic[1], ray=False)]),
                   obj(ids, "Words", at(35, 0, 100, 90), [text(bubble_words, 20)])])
-    title = obj(ids, "Title", at(-260, -345, 420, 50), [text("打扮 Dress up", 30)])
+    title = obj(ids, "Title", at(-260, -345, 420, 50), [text("打扮", 30)])
     # The stars that fly to the crown at each of its steps.
     mark = [p for p in shared()[2] if p["name"] == "MarkEffect"][0]
     mark["components"][0]["MarkDisplayEffect"]["parent"] = ref(crown)
@@ -218,19 +232,19 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     if clear:
         fields["qingchutubiao"] = ref(clear)
     lv = obj(ids, name, None, [{level_class: fields}, {"SceneChangeCtrl": {}}])
-    return write(name, [cam, ui, lv, particles(ids, ui), no_banner(ids, [name.lower()])])
+    return write(name, [cam, ui, lv, particles(ids, ui), no_banner(ids, [name.lower()])], WORDS)
 
 
 def lv4():
     # The prince comes back in the outfit he left in.
     return level("LV4", "LV4", "wangzilian", PRINCE, [1, 1, 1, 1], ("Art/DressUp/dress1", None),
-                 "公主\nPrincess", False, "DressUpData_LV4", True, ())
+                 "公主", False, "DressUpData_LV4", True, ())
 
 
 def lv7():
     # The princess starts afresh: her defaults would put every decoration on.
     return level("LV7", "LV7", "gongzhulian", PRINCESS, [1, 0.85, 0.9, 1], ("Art/DressUp/hat2", None),
-                 "舞会\nBall", True, "DressUpData_LV7", False, DECORATIONS)
+                 "舞会", True, "DressUpData_LV7", False, DECORATIONS)
 
 
 if __name__ == "__main__":

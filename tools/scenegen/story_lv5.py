@@ -14,8 +14,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image  # noqa: E402
-from story import (camera, canvas, text, label, cg, particles, no_banner, shown, button, button_pack,  # noqa: E402
-                   crown_of, write)
+from story import (edge, to_edge, camera, canvas, text, label, cg, particles, no_banner, shown, button, button_pack,  # noqa: E402
+                   write)
+
+# The words a child reads in this level: each text shows its Chinese, this gives its English.
+WORDS = {"香薰": "Lamp", "放大镜": "Look", "精油": "Oil", "按摩": "Massage", "热石": "Stones", "香油": "Bath oil", "花瓣": "Petals",
+         "花洒": "Shower", "毛巾": "Towel", "护肤霜": "Cream", "配方": "Recipe", "针": "Needle", "棉棒": "Swab",
+         "药膏": "Ointment", "下一关": "Next", "今天去做水疗吧!": "Let's have a spa day!", "公主的水疗": "The Princess's Spa"}
+
 
 SKIN = [1, 0.86, 0.76, 1]
 WHITE = [1, 1, 1, 1]
@@ -23,14 +29,14 @@ INVISIBLE = [1, 1, 1, 0.01]
 
 # Tool pages: (name, sprite, colour, words). The sub-games turn the page when they end.
 PAGES = [
-    [("xiangxun0", "Art/honey", [0.95, 0.75, 0.9, 1], "香薰 Lamp")],
-    [("fangdajing", "Art/ring", [0.55, 0.7, 0.95, 1], "放大镜 Look")],
-    [("jingyou", "Art/honey", [1, 0.85, 0.35, 1], "精油 Oil"), ("shouzhang", "Art/hand", SKIN, "按摩 Massage")],
-    [("shitou", "Art/circle", [0.35, 0.3, 0.35, 1], "热石 Stones"),
-     ("fangxiangyaolei", "Art/water", [0.8, 0.55, 0.95, 1], "香油 Bath oil"),
-     ("huaban", "Art/star", [1, 0.5, 0.65, 1], "花瓣 Petals")],
-    [("huasa", "Art/tap", [0.6, 0.8, 1, 1], "花洒 Shower"), ("maojin", "Art/blanket", [0.95, 0.95, 1, 1], "毛巾 Towel"),
-     ("hufushuang", "Art/sponge", [1, 0.95, 0.8, 1], "护肤霜 Cream")],
+    [("xiangxun0", "Art/honey", [0.95, 0.75, 0.9, 1], "香薰")],
+    [("fangdajing", "Art/ring", [0.55, 0.7, 0.95, 1], "放大镜")],
+    [("jingyou", "Art/honey", [1, 0.85, 0.35, 1], "精油"), ("shouzhang", "Art/hand", SKIN, "按摩")],
+    [("shitou", "Art/circle", [0.35, 0.3, 0.35, 1], "热石"),
+     ("fangxiangyaolei", "Art/water", [0.8, 0.55, 0.95, 1], "香油"),
+     ("huaban", "Art/star", [1, 0.5, 0.65, 1], "花瓣")],
+    [("huasa", "Art/tap", [0.6, 0.8, 1, 1], "花洒"), ("maojin", "Art/blanket", [0.95, 0.95, 1, 1], "毛巾"),
+     ("hufushuang", "Art/sponge", [1, 0.95, 0.8, 1], "护肤霜")],
 ]
 FLOWERS = [[1, 0.45, 0.55, 1], [1, 0.8, 0.3, 1], [0.65, 0.5, 1, 1], [0.45, 0.8, 1, 1], [1, 0.6, 0.85, 1]]
 STONE_AT = [(-150 + 100 * (k % 4), 40 - 90 * (k // 4)) for k in range(8)]
@@ -114,6 +120,9 @@ def lv5():
     hand2 = obj(ids, "zhen2", at(0, 10, 14, 40, pivot=[0.5, 0]), [image("Art/clockhand", [0.5, 0.2, 0.3, 1], ray=False)])
     clock = obj(ids, "shizhong", at(440, 170, 150, 150), [image("Art/clock", ray=False)] + shown("Scale")
                 + [{"ClockCtrl": {"rotate1": ref(hand1), "rotate2": ref(hand2), "duration": 3}}], [hand1, hand2])
+    # The sauna keeps to the right side on a narrow screen, its stones all on it.
+    for o in (bench, place_box, stone_box, markers, clock):
+        to_edge(o, 1)
     room = obj(ids, "fangjian", full(), None, [floor, princess, tub, lap, table, lamp_glow, lit_lamp, lamp_place, bench,
                                                  place_box, stone_box, markers, clock])
 
@@ -132,7 +141,7 @@ def lv5():
     recipe = obj(ids, "kuang", at(-230, 170, 280, 110), [image("Art/panel", [1, 1, 1, 0.9], ray=False), {"KuangRand": {}}],
                  recipe_pics)
     recipe_title = deco("Image", -230, 240, 240, 40, None, [1, 1, 1, 0], active=False,
-                        kids=[obj(ids, "Text", full(), [text("配方 Recipe", 28)])])
+                        kids=[obj(ids, "Text", full(), [text("配方", 28)])])
     recipe_arrow = deco("Image (1)", -40, 170, 50, 50, "Art/arrow", [1, 0.6, 0.3, 1], active=False)
     flower_copies, flower_tools = [], []
     for k in range(5):
@@ -166,9 +175,9 @@ def lv5():
     ointment_at = obj(ids, "yaogao", at(100, 0, 90, 60), None, [blob])
     rub_arrow = deco("jiantou_ws", 100, 130, 60, 60, "Art/arrow", [1, 0.55, 0.2, 1], active=False)
     close_tools, close_copies = [], []
-    for k, (name, sprite, colour, words) in enumerate((("fencizhen", "Art/dashes", [0.75, 0.75, 0.85, 1], "针 Needle"),
-                                                       ("mianbang", "Art/spoon", [1, 1, 1, 1], "棉棒 Swab"),
-                                                       ("yaogao", "Art/honey", [0.6, 0.9, 0.7, 1], "药膏 Ointment"))):
+    for k, (name, sprite, colour, words) in enumerate((("fencizhen", "Art/dashes", [0.75, 0.75, 0.85, 1], "针"),
+                                                       ("mianbang", "Art/spoon", [1, 1, 1, 1], "棉棒"),
+                                                       ("yaogao", "Art/honey", [0.6, 0.9, 0.7, 1], "药膏"))):
         copy = obj(ids, name + "_go", at(0, 0, 100, 100), [image(sprite, colour, ray=False), cg(1, False)], active=False)
         close_copies.append(copy)
         close_tools.append(obj(ids, name, at(375, 170 - 170 * k, 100, 100),
@@ -201,14 +210,19 @@ def lv5():
                           {"ScrollRectTableItem": {"content": ref(content), "horizontal": True, "vertical": False}}],
                          [content]))
     strip = obj(ids, "Strip", {"size": [190, 520]}, None, pages)
-    prev_btn = obj(ids, "Left", at(-605, -330, 70, 50), [image("Art/arrow", [0.6, 0.45, 0.75, 1]), {"Button": {}}],
-                   [label(ids, "<", 30, WHITE)])
-    next_btn = obj(ids, "Right", at(-515, -330, 70, 50), [image("Art/arrow", [0.6, 0.45, 0.75, 1]), {"Button": {}}],
-                   [label(ids, ">", 30, WHITE)])
+    # The downward arrow turned to point the way the panel pages.
+    prev_btn = obj(ids, "Left", at(-605, -330, 50, 66, rotation=[0, 0, -90]), [image("Art/arrow", [0.6, 0.45, 0.75, 1]),
+                                                                          {"Button": {}}])
+    next_btn = obj(ids, "Right", at(-515, -330, 50, 66, rotation=[0, 0, 90]), [image("Art/arrow", [0.6, 0.45, 0.75, 1]),
+                                                                          {"Button": {}}])
     table_obj = obj(ids, "Table", full(), [{"RectMask": {}},
                                            {"ScrollRectTable": {"content": ref(strip), "items": [ref(pg) for pg in pages],
                                                                 "leftBtn": ref(prev_btn), "rightBtn": ref(next_btn)}}], [strip])
-    panel = obj(ids, "Class1View", at(-560, -30, 190, 520), [image("Art/panel", [0.95, 0.85, 0.92, 1], ray=False)], [table_obj])
+    panel = obj(ids, "Class1View", edge(-1, -560, -30, 190, 520), [image("Art/panel", [0.95, 0.85, 0.92, 1], ray=False)],
+                [table_obj])
+    # The tool panel and its arrows keep to the left side on a narrow screen.
+    to_edge(prev_btn, -1)
+    to_edge(next_btn, -1)
 
     # Which spots each tool arms, and the hints it fades in while carried.
     def arm(name, *targets):
@@ -242,19 +256,19 @@ def lv5():
     tools["maojin"][1]["showtarget1_"] = ref(towel_bar)
     tools["shouzhang"][1]["showtarget1_"] = ref(palm_bar)
 
-    next_level = button(ids, "xiayiguan", 440, -300, 220, 90, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next", active=False)
+    next_level = button(ids, "xiayiguan", 440, -300, 220, 90, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False)
     mask = obj(ids, "mask", full(), [image(None, [0.2, 0.1, 0.2, 0.45])], active=False)
-    crown = crown_of(ids)
+    # No crown: nothing in this level fills one.
     ui = canvas(ids, cam, [bg, room, panel, prev_btn, next_btn, next_level] + hint_objs + [towel_bar, palm_bar] + copies
-                + [mask, aroma, acne, crown, button_pack(ids)])
+                + [mask, aroma, acne, button_pack(ids)])
 
     # The introduction, on the level's own canvas over the room; the fade through black ends it.
     ren = obj(ids, "ren", at(-420, -110, 260, 420), [image("Art/bunny", [1, 0.8, 0.9, 1], ray=False)] + shown("Scale"))
     bubble_next = button(ids, "xiayiguan", 150, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(-120, 170, 480, 230), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
-                 [obj(ids, "Text", at(0, 20, 420, 150), [text("今天去做水疗吧!\nLet's have a spa day!", 34)]), bubble_next])
+                 [obj(ids, "Text", at(0, 20, 420, 150), [text("今天去做水疗吧!", 34)]), bubble_next])
     hall = obj(ids, "changjing", full(), [image("Art/panel", [0.92, 0.85, 1, 1])],
-               [obj(ids, "Text", at(0, 300, 900, 80), [text("公主的水疗 The Princess's Spa", 44)]), ren, bubble])
+               [obj(ids, "Text", at(0, 300, 900, 80), [text("公主的水疗", 44)]), ren, bubble])
     black = obj(ids, "blackView_1", None, [{"BlackViewTransition": {}}])
     level = canvas(ids, cam, [hall], name="LV5", order=5)
     f = {"ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black), "xiayiguan": ref(next_level),
@@ -266,7 +280,7 @@ def lv5():
          "shitou_biaozhudian": ref(markers), "shizhong": ref(clock), "huaban_ui": ref(tools["huaban"][0]),
          "Class1View": ref(panel)}
     level["components"] += [{"LV5": f}, {"SceneChangeCtrl": {}}]
-    return write("LV5", [cam, ui, level, black, particles(ids, ui), no_banner(ids, ["lv5"])])
+    return write("LV5", [cam, ui, level, black, particles(ids, ui), no_banner(ids, ["lv5"])], WORDS)
 
 
 if __name__ == "__main__":

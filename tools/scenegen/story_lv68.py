@@ -13,8 +13,15 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
-from story import (write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
+from story import (edge, to_edge, write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
                    button_pack, crown_of, SKIN)
+
+# The words a child reads in this level: each text shows its Chinese, this gives its English.
+WORDS = {"裙子": "Dress", "头发": "Hair", "皇冠": "Tiara", "项链": "Necklace", "帮我打扮一下吧!": "Help me get ready for the ball!",
+         "清除": "Clear", "粉底": "Foundation", "桌布": "Cloth", "蛋糕": "Cake", "茶杯": "Cups", "花": "Flowers",
+         "拍张照片吧!": "Take a photo!", "保存": "Save", "分享": "Share", "丢弃": "Discard", "特效": "Effects", "下一关": "Next",
+         "返回": "Back"}
+
 
 WHITE = [1, 1, 1, 1]
 
@@ -31,36 +38,43 @@ def mark_effect(crown):
     return mark
 
 
-def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124):
+def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124, hold=0.0):
     """The category row, the item list of every type and the button that shows the categories again."""
     cats = []
     step = 130
     first = -step * (len(types) - 1) / 2
     for k, t in enumerate(types):
         bx = first + step * k
-        colour, words = labels[t]
+        _, words = labels[t]
+        # The kind's picture is its first item's.
+        _, sprite, colour = [it for it in items[t] if it[0] != "Clear"][0]
         cats.append(obj(ids, "Class_" + t, at(bx, 0, 104, 104),
-                        [image("Art/circle", colour), entry("Class1", t),
+                        [image("Art/circle", [1, 0.97, 0.9, 1]), entry("Class1", t),
                          {"DressUpClass1BtnClick": {"modelManager": ref(system), "isScale": True, "startVector": [bx, 0, 0]}}],
-                        [label(ids, words, 22, WHITE)]))
-    class1 = obj(ids, "Class1View", at(x, y_class, step * len(types) + 30, 124),
+                        [obj(ids, "Picture", at(0, 10, 64, 64), [image(sprite, colour, ray=False)]),
+                         obj(ids, "Label", at(0, -38, 110, 26), [text(words, 20)])]))
+    class1 = obj(ids, "Class1View", edge(1, x, y_class, step * len(types) + 30, 124, hold=hold),
                  [image("Art/panel", [1, 1, 1, 0.7]), cg(), {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}], cats)
     buttons = []
     for t in types:
         for i, (item, sprite, colour) in enumerate(items[t]):
-            pic = "Art/lock" if item == "Clear" else sprite
-            tint = None if item == "Clear" else colour
+            if item == "Clear":
+                # Takes the kind off: a struck-out ring, as in the other dress-up levels.
+                pic = obj(ids, "Picture", at(0, 0, cell - 34, cell - 34), [image("Art/ring", [0.9, 0.35, 0.4, 1], ray=False)],
+                          [obj(ids, "X", full(), [text("X", 40, [0.9, 0.35, 0.4, 1])])])
+            else:
+                pic = obj(ids, "Picture", at(0, 0, cell - 28, cell - 28), [image(sprite, colour, ray=False)])
             buttons.append(obj(ids, "Item_%s_%s" % (t, item), at(-200 + 140 * i, 0, cell, cell),
                                [image("Art/panel", [1, 0.97, 0.92, 1]), entry("Class2", t, item),
-                                {"DressUpClass2BtnClick": {"modelManager": ref(system)}}],
-                               [obj(ids, "Picture", at(0, 0, cell - 28, cell - 28), [image(pic, tint, ray=False)])], active=False))
+                                {"DressUpClass2BtnClick": {"modelManager": ref(system)}}], [pic], active=False))
     content = obj(ids, "Content", full(), None, buttons)
-    class2 = obj(ids, "Class2View", at(x, y_items, 600, cell + 46),
+    class2 = obj(ids, "Class2View", edge(1, x, y_items, 600, cell + 46, hold=hold),
                  [image("Art/panel", [1, 1, 1, 0.55]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                   {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(content)}},
                   {"SampleScrollView2": {"m_content": ref(content)}}], [content])
     show = button(ids, "ShowClass", x + 250, y_class, 100, 84, "Art/button", [0.98, 0.62, 0.68, 1], "▼",
                   comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}])
+    to_edge(show, 1, hold)
     return class1, class2, show, cats, buttons
 
 
@@ -70,14 +84,17 @@ def part(ids, system, type_name, item, x, y, w, h, sprite, colour, active):
                 {"DressUpEntityCtrl": {"modelManager": ref(system)}}], active=active)
 
 
-def wire_system(system, class1, class2, hide_all, show, finish, cats, buttons, parts, groups, defaults, key):
+def wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts, groups, defaults, key):
+    # The selection highlight waits here, out of sight, until the first item is chosen.
+    park = obj(ids, "HighlightPark", at(0, 0, 10, 10), None, None, active=False)
+    system["children"].append(park)
     system["components"][0]["DressUpSystemCreate2"].update({
         "Class1View": ref(class1), "class2View": ref(class2), "classAllHideBtn": ref(hide_all),
         "class1ShowBtnView": ref(show), "class1ShowBtn": ref(show), "finishBtn": ref(finish),
         "DefItemList": [ref(b) for b in buttons if b["name"] in defaults],
         "class1DataList": [ref(c) for c in cats], "class2DataList": [ref(b) for b in buttons],
         "entityDataList": [ref(p) for p in parts], "entityParentList": [ref(g) for g in groups],
-        "canvas": ref(class1), "DataKey": key, "LoadDataKey": key})
+        "canvas": ref(park), "DataKey": key, "LoadDataKey": key})
 
 
 # --- LV6 -----------------------------------------------------------------------------------------
@@ -89,8 +106,9 @@ LV6_ITEMS = {
               ("dress3", "Art/DressUp/dress1", [0.65, 0.8, 1, 1])],
     "Hair": [("hair1", "Art/DressUp/hair1", [0.95, 0.8, 0.4, 1]), ("hair2", "Art/DressUp/hair1", [0.55, 0.32, 0.18, 1]),
              ("hair3", "Art/DressUp/hair1", [0.85, 0.45, 0.3, 1])],
-    "Tiara": [("Clear", None, None), ("tiara1", "Art/star", [1, 0.82, 0.25, 1]), ("tiara2", "Art/DressUp/hat1", [1, 0.75, 0.9, 1])],
-    "Necklace": [("Clear", None, None), ("necklace1", "Art/ring", [0.95, 0.95, 1, 1]), ("necklace2", "Art/ring", [1, 0.5, 0.6, 1])],
+    "Tiara": [("Clear", None, None), ("tiara1", "Art/Story/tiara", None), ("tiara2", "Art/Story/crown", [1, 0.7, 0.85, 1])],
+    "Necklace": [("Clear", None, None), ("necklace1", "Art/Story/necklace", [1, 0.82, 0.3, 1]),
+                 ("necklace2", "Art/Story/necklace", [1, 0.5, 0.6, 1])],
 }
 # Where each type sits on the princess, and its size.
 LV6_PLACES = {"Dress": (0, -170, 260, 280), "Hair": (0, 135, 290, 270), "Tiara": (0, 255, 130, 90), "Necklace": (0, 0, 120, 60)}
@@ -107,7 +125,7 @@ def lv6():
     ren = obj(ids, "ren", at(-380, -90, 280, 440), [image("Art/bunny", [1, 0.85, 0.92, 1])] + shown("Scale"))
     talk_next = button(ids, "xiayiguan", 170, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(130, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
-                 [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!\nHelp me get ready for the ball!", 32)]),
+                 [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!", 32)]),
                   talk_next])
     intro = obj(ids, "Intro", full(), None, [ren, bubble])
 
@@ -145,16 +163,16 @@ def lv6():
                 # The hair behind the face, framing it.
                 [body, groups["Hair"], groups["Dress"], face, groups["Necklace"], groups["Tiara"]])
     class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 240, 270, 110)
-    finish = button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-    clear = button(ids, "qingchutubiao", -560, 130, 100, 100, "Art/circle", [0.95, 0.5, 0.5, 1], "清除", size=26)
+    finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
+    clear = to_edge(button(ids, "qingchutubiao", -560, 130, 100, 100, "Art/circle", [0.95, 0.5, 0.5, 1], "清除", size=26), -1)
     # The foundation brush and its copy, which follows the finger without catching it.
     copy = obj(ids, "fendi_go", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1], ray=False)], active=False)
     brush = obj(ids, "fendi", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1]),
                                                  {"DragImage_lv6": {"go": ref(copy), "target": ref(face), "moveY_num": 0}}],
-                [obj(ids, "Label", at(0, -62, 130, 30), [text("粉底 Foundation", 20)])])
-    brush_slot = obj(ids, "fendi_slot", at(-560, -60, 120, 120), [image("Art/circle", [1, 1, 1, 0.6], ray=False)], [brush])
+                [obj(ids, "Label", at(0, -62, 130, 30), [text("粉底", 20)])])
+    brush_slot = obj(ids, "fendi_slot", edge(-1, -560, -60, 120, 120), [image("Art/circle", [1, 1, 1, 0.6], ray=False)], [brush])
     system["children"] = [hide_all, model, class1, class2, show, finish]
-    wire_system(system, class1, class2, hide_all, show, finish, cats, buttons, parts,
+    wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV6_TYPES], LV6_DEFAULTS, "LV6DressUp")
     stage = obj(ids, "Stage", full(), None, [system, clear, brush_slot, copy], active=False)
 
@@ -165,7 +183,7 @@ def lv6():
     level = obj(ids, "LV6", None, [{"LV6": {
         "ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black), "_GameObject": ref(system),
         "qingchutubiao": ref(clear), "FinishBtn": ref(finish)}}, {"SceneChangeCtrl": {}}])
-    return write("LV6", [cam, ui, level, black, particles(ids, ui), no_banner(ids, ["lv6"])])
+    return write("LV6", [cam, ui, level, black, particles(ids, ui), no_banner(ids, ["lv6"])], WORDS)
 
 
 # --- LV8 -----------------------------------------------------------------------------------------
@@ -173,11 +191,12 @@ LV8_TYPES = ["Cloth", "Cake", "Cup", "Flower"]
 LV8_LABELS = {"Cloth": ([0.95, 0.55, 0.65, 1], "桌布"), "Cake": ([1, 0.75, 0.35, 1], "蛋糕"),
               "Cup": ([0.5, 0.7, 0.95, 1], "茶杯"), "Flower": ([0.6, 0.8, 0.45, 1], "花")}
 LV8_ITEMS = {
-    "Cloth": [("cloth1", "Art/panel", [1, 0.8, 0.85, 1]), ("cloth2", "Art/panel", [0.8, 0.9, 1, 1]),
-              ("cloth3", "Art/panel", [1, 0.95, 0.7, 1])],
-    "Cake": [("Clear", None, None), ("cake1", "Art/honey", [1, 0.85, 0.7, 1]), ("cake2", "Art/plate", [1, 0.7, 0.8, 1])],
-    "Cup": [("Clear", None, None), ("cup1", "Art/tub", [0.85, 0.9, 1, 1]), ("cup2", "Art/tub", [1, 0.85, 0.6, 1])],
-    "Flower": [("Clear", None, None), ("flower1", "Art/sun", [1, 0.6, 0.7, 1]), ("flower2", "Art/star", [0.9, 0.7, 1, 1])],
+    "Cloth": [("cloth1", "Art/Story/tablecloth", [1, 0.8, 0.85, 1]), ("cloth2", "Art/Story/tablecloth", [0.8, 0.9, 1, 1]),
+              ("cloth3", "Art/Story/tablecloth", [1, 0.95, 0.7, 1])],
+    "Cake": [("Clear", None, None), ("cake1", "Art/Story/cake", None), ("cake2", "Art/Story/cake", [1, 0.8, 0.88, 1])],
+    "Cup": [("Clear", None, None), ("cup1", "Art/Story/teacup", [0.85, 0.9, 1, 1]), ("cup2", "Art/Story/teacup", [1, 0.85, 0.6, 1])],
+    "Flower": [("Clear", None, None), ("flower1", "Art/Story/flowers", [1, 0.6, 0.7, 1]),
+               ("flower2", "Art/Story/flowers", [0.9, 0.7, 1, 1])],
 }
 LV8_PLACES = {"Cloth": (0, -200, 620, 150), "Cake": (0, -120, 160, 120), "Cup": (-170, -130, 100, 90), "Flower": (170, -100, 110, 130)}
 LV8_DEFAULTS = ("Item_Cloth_cloth1", "Item_Cake_Clear", "Item_Cup_Clear", "Item_Flower_Clear")
@@ -216,17 +235,17 @@ def photo_canvas(ids, cam):
         {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [16, 0]},
         {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [16, 0]}])]
     hint = obj(ids, "Hint", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -60], "size": [700, 60]},
-               [text("拍张照片吧! Take a photo!", 38, WHITE)])
+               [text("拍张照片吧!", 38, WHITE)])
     shutter = obj(ids, "Shutter", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 100], "size": [150, 120]},
                   [image("Art/camera"), {"Button": {}}, {"ScreenShotBtn": {}}])
     group = obj(ids, "group_1_Fade", full(), [{"ViewDisplayWithADBanner": {}}], edges + [hint, shutter])
     photo = obj(ids, "Photo", at(0, 40, 700, 394), [{"RawImage": {}}])
     save = obj(ids, "Save", at(-240, -215, 200, 90), [image("Art/button", [0.36, 0.78, 0.36, 1]), {"Button": {}}],
-               [label(ids, "保存 Save", 32, WHITE)])
+               [label(ids, "保存", 32, WHITE)])
     share = obj(ids, "Share", at(0, -215, 200, 90), [image("Art/button", [0.3, 0.6, 0.95, 1]), {"Button": {}}],
-                [label(ids, "分享 Share", 32, WHITE)])
+                [label(ids, "分享", 32, WHITE)])
     discard = obj(ids, "Discard", at(240, -215, 200, 90), [image("Art/button", [0.95, 0.45, 0.4, 1]), {"Button": {}}],
-                  [label(ids, "丢弃 Discard", 32, WHITE)])
+                  [label(ids, "丢弃", 32, WHITE)])
     preview = obj(ids, "Preview", full(), None,
                   [obj(ids, "Frame", at(0, 0, 820, 560), [image("Art/panel", WHITE)]), photo, save, share, discard])
     preview["components"] = [{"Canvas": {"overrideSorting": True, "sortingOrder": PHOTO_CANVAS_ORDER + 10}},
@@ -274,10 +293,12 @@ def lv8():
 
     hide_all = obj(ids, "HideAll", at(-150, 0, 900, 750), [image(None, [1, 1, 1, 0]), cg(0, False),
                                                            {"ViewItemDisplay": {"displayAnimType": "FadeFast"}}])
-    class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 240, 300, 165, cell=104)
-    finish = button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    # On a narrow screen the row and its show button keep left of the settings menu, which holds to the corner.
+    class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 240, 300, 165, cell=104,
+                                                      hold=1.0)
+    finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
     system["children"] = [hide_all, class1, class2, show, finish]
-    wire_system(system, class1, class2, hide_all, show, finish, cats, buttons, parts,
+    wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV8_TYPES], LV8_DEFAULTS, "LV8TeaParty")
 
     # After the decorating: the camera, the effects and the way back to the map.
@@ -286,8 +307,10 @@ def lv8():
     camera_btn["components"][1]["Button"]["onClick"] = [{"target": ref(camera_btn), "method": "ShowScreenShot"}]
     effects_btn = button(ids, "liziBtn", 560, 40, 120, 100, "Art/star", [1, 0.85, 0.4, 1], "特效", size=24,
                          comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-    next_level = button(ids, "xiayiguan", 540, -110, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关 Next",
+    next_level = button(ids, "xiayiguan", 540, -110, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    for o in (camera_btn, effects_btn, next_level):
+        to_edge(o, 1)
     # The camera: its lens frame and the zoom slider.
     corners = [obj(ids, "Corner%d" % k, at(x, y, 90, 90), [image("Art/ring", [1, 1, 1, 0.9], ray=False)])
                for k, (x, y) in enumerate([(-420, 230), (420, 230), (-420, -230), (420, -230)])]
@@ -295,13 +318,14 @@ def lv8():
                corners + [obj(ids, "Cross", at(0, 0, 40, 40), [image("Art/circle", [1, 1, 1, 0.6], ray=False)])])
     handle = obj(ids, "Handle", full(), [image("Art/circle", [1, 0.6, 0.75, 1], ray=False)])
     area = obj(ids, "Sliding Area", full(), None, [handle])
-    bar = obj(ids, "m_Scrollbar", at(-612, -20, 44, 400),
+    bar = obj(ids, "m_Scrollbar", edge(-1, -612, -20, 44, 400),
               [image("Art/button", [1, 1, 1, 0.7]), {"Scrollbar": {"handleRect": ref(handle), "direction": "BottomToTop", "value": 0}}],
               [area, obj(ids, "Plus", at(0, 240, 60, 50), [text("+", 44)]), obj(ids, "Minus", at(0, -240, 60, 50), [text("-", 44)])])
     zhaoxiangji = obj(ids, "zhaoxiangji", full(), None, [bar], active=False)
-    back = button(ids, "fanhuiBtn", -560, 300, 150, 84, "Art/button", [0.85, 0.75, 0.95, 1], "返回 Back", size=26,
+    back = button(ids, "fanhuiBtn", -560, 300, 150, 84, "Art/button", [0.85, 0.75, 0.95, 1], "返回", size=26,
                   comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                          {"Canvas": {"overrideSorting": True, "sortingOrder": PHOTO_CANVAS_ORDER + 5}}, {"PointerReceiver": {}}])
+    to_edge(back, -1)
 
     crown = crown_of(ids)
     crown["components"][1]["HuangGuanJinDu"]["num"] = 0.25
@@ -316,7 +340,7 @@ def lv8():
         "lizi": ref(lizi), "m_Scrollbar": ref(bar), "xiawucha": ref(xiawucha), "zhaoxiangji": ref(zhaoxiangji),
         "zhaoxiangji_jingtou": ref(lens), "xiayiguan": ref(next_level), "wangzi_lian": ref(wangzi_lian),
         "gongzhu_lian": ref(gongzhu_lian), "Class1View": ref(class1), "huanguan": ref(fill)}}, {"SceneChangeCtrl": {}}])
-    return write("LV8", [cam, ui, photo_ui, capture, start, level, particles(ids, ui), no_banner(ids, ["lv8"])])
+    return write("LV8", [cam, ui, photo_ui, capture, start, level, particles(ids, ui), no_banner(ids, ["lv8"])], WORDS)
 
 
 if __name__ == "__main__":

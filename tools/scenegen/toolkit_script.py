@@ -52,6 +52,15 @@ def pour(name):
     return [wait(0.6), {"press": "Canvas/%s/Slot/Tool" % name}, drag("Canvas/%s/StandBy" % name, 12), {"release": None}]
 
 
+def rub(x, y, moves):
+    """Small circles of the finger over a control at (x, y), as a child turns a knob or a crank."""
+    out = [{"press": screen(x, y)}]
+    for i in range(moves):
+        a = 1.2 * i
+        out += [{"move": screen(x + 30 * math.cos(a), y + 30 * math.sin(a))}, wait(0.06)]
+    return out + [{"release": None}]
+
+
 def around(cx, cy, r, a0, a1, n):
     out = []
     for i in range(n + 1):
@@ -69,12 +78,9 @@ baking += pour("Flour") + [wait(1.5), {"screenshot": "screen_baking_pour.png"}, 
 baking += pour("Milk") + [wait(4)]
 baking += pour("Sprinkles") + [wait(4)]
 baking += pour("Chips") + [wait(5)]
-baking += [{"press": [667 - 150 + 90, round(375 + lift(60))]}] + around(-150, 60, 90, 0, 400, 40) + [{"release": None}, wait(0.8)]
-baking += [{"press": screen(130, 60)}]
-for i in range(24):
-    baking += [{"move": screen(130 + (30 if i % 2 else -30), 60)}, wait(0.06)]
-baking += [{"release": None}, wait(0.5)]
-baking += [{"press": "Canvas/Oven/Knob"}, drag([667 + 560, round(375 + lift(60))], 6), {"release": None}, {"tap": "Canvas/Oven/Door"}, wait(0.5)]
+baking += [{"press": [667 - 170 + 90, round(375 + lift(60))]}] + around(-170, 60, 90, 0, 400, 40) + [{"release": None}, wait(1.2)]
+baking += rub(50, 60, 50) + [wait(1.2)]
+baking += rub(400, 95, 50) + [wait(0.5), {"tap": "Canvas/Oven/Door"}, wait(0.5)]
 baking += [{"press": "Canvas/Cookies/CookieHand"}]
 for plate in ("Plate0", "Plate1", "Plate1"):
     baking += [drag("Canvas/Cookies/Jar"), wait(0.3), drag("Canvas/Cookies/" + plate), wait(0.3)]
@@ -91,7 +97,7 @@ baking += [{"screenshot": "screen_baking_victory.png"}]
 
 workshop = [wait(0.5)]
 for i, slot in ((0, "Slot0"), (1, "Slot1")):
-    cell = [667 - 560, round(375 + lift(60) + 120 - 120 * i)]
+    cell = [667 - 410, round(375 + lift(60) + 120 - 120 * i)]
     workshop += [{"press": cell}, {"move": [cell[0] + 30, cell[1] + 2]}]
     if i == 1:
         workshop += [{"screenshot": "screen_workshop_pulled.png"}]
@@ -103,10 +109,10 @@ for i in range(8):
 workshop += [{"release": None}, wait(0.6), {"tap": "Canvas/PaintBtn"}, wait(0.1),
              {"press": "Canvas/SprayCan"}, drag("Canvas/Car"), {"release": None}, wait(2.5)]
 workshop += [{"tap": "Canvas/StickerTable/Right"}, wait(0.6), {"tap": "Canvas/StickerTable/Left"}, wait(0.6)]
-cell0 = screen(330 - 195, -285)
+cell0 = screen(260 - 165, -240)
 workshop += [{"press": cell0}, {"move": [cell0[0] + 2, cell0[1] + 30]}, drag("Canvas/Car/StickerSpots/Spot"),
              {"release": None}, wait(2)]
-workshop += [{"press": "Canvas/Pen"}, drag(screen(-260, 155))]
+workshop += [{"press": "Canvas/PenSlot/Pen"}, drag(screen(-260, 155))]
 for i in range(5):
     workshop += [drag("Canvas/Wire/Seg%d" % i, 6)]
 workshop += [{"release": None}, wait(0.7), {"press": "Canvas/Figure/Dots/Dot0"}]
@@ -115,10 +121,10 @@ for i in (1, 2, 3, 4, 5, 0):
 workshop += [{"release": None}, wait(1.3), {"press": "Canvas/Brush"}]
 for i in range(5):
     workshop += [drag("Canvas/Curve/P%d" % i, 8)]
-workshop += [{"release": None}, wait(0.7), {"press": "Canvas/Pen"}]
+workshop += [{"release": None}, wait(0.7), {"press": "Canvas/PenSlot/Pen"}]
 for i in range(3):
     workshop += [drag("Canvas/Strokes/StrokeA/P%d" % i)]
-workshop += [{"release": None}, wait(0.6), {"press": "Canvas/Pen"}]
+workshop += [{"release": None}, wait(0.6), {"press": "Canvas/PenSlot/Pen"}]
 for i in range(3):
     workshop += [drag("Canvas/Strokes/StrokeB/P%d" % i)]
 workshop += [{"release": None}, wait(1.5), {"screenshot": "screen_workshop_victory.png"}]

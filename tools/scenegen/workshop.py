@@ -7,14 +7,20 @@ Wheels are pulled out of a list onto the car, a screw is turned along a ring of 
 sprayed a new colour, a sticker is pulled from a paged table, a pen follows a wire of arrows, six dots
 are joined, a curve and two lines are traced; then the victory view leads back to the map. The wheel
 list and the sticker table are stored as their authoring set-ups leave them (cells, drag copies,
-pages and marks)."""
+pages and marks).
+
+What the child handles lies within 490 units of the middle, so it stays on a 4:3 screen (1000 units
+wide); the wheel list and the sticker table go once their step is done."""
 import math
 import sys
 import os
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write)
+                    victory_of, write, localized_text)
+
+# The words a child reads, each shown in the current language: (Chinese, English).
+WORDS = {"title": ("玩具工坊", "Toy workshop")}
 
 ids = Ids(1000)
 camera, canvas, pieces = shared()
@@ -29,6 +35,10 @@ def cg(alpha=1.0, rays=True):
     if not rays:
         f["blocksRaycasts"] = False
     return {"CanvasGroup": f}
+
+
+def cg_shown():
+    return [cg(), {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}}]
 
 
 def drag_item(name, x, y, sprite, color, targets, extra_item=None, trigger=None, kind="DragItem",
@@ -53,10 +63,8 @@ def drag_item(name, x, y, sprite, color, targets, extra_item=None, trigger=None,
 
 # --- the room -------------------------------------------------------------------------------
 floor = obj(ids, "Floor", full(), [image(None, [0.82, 0.9, 0.98, 1], ray=False)])
-bench = obj(ids, "Bench", at(80, -20, 900, 360), [image("Art/panel", [0.85, 0.68, 0.48, 1], ray=False)])
-title = obj(ids, "Title", at(0, 330, 760, 70),
-            [{"Text": {"text": "玩具工坊 Toy workshop", "fontSize": 46, "alignment": "MiddleCenter",
-                       "color": [0.3, 0.25, 0.45, 1], "raycastTarget": False}}])
+bench = obj(ids, "Bench", at(60, -20, 860, 360), [image("Art/panel", [0.85, 0.68, 0.48, 1], ray=False)])
+title = obj(ids, "Title", at(0, 330, 760, 70), localized_text(WORDS["title"], 46, [0.3, 0.25, 0.45, 1]))
 top_group = obj(ids, "group_0_Fade", full(), None, [title])
 top_ui = obj(ids, "TopUI", full(), [{"ViewDisplay": {"HideAtStart": False}}, {"UIView": {}}], [top_group])
 
@@ -109,8 +117,8 @@ wheel_list = obj(ids, "SampleScrollView", at(0, 0, 160, 360),
                   {"SampleScrollView": {"m_content": ref(wheel_content), "btnWidth": 160, "btnHeight": 120}},
                   {"ScrollViewWithDragCreateBtn": {"triggerGameObject": ref(car), "content": ref(wheel_content)}}],
                  [wheel_view, wheel_bar])
-wheel_builder = obj(ids, "WheelList", at(-560, 60, 160, 360),
-                    [{"SampleScrollViewCreater": {"items": [ref(c["children"][0]) for c in wheel_cells],
+wheel_builder = obj(ids, "WheelList", at(-410, 60, 160, 360),
+                    cg_shown() + [{"SampleScrollViewCreater": {"items": [ref(c["children"][0]) for c in wheel_cells],
                                                   "itemWidth": 160, "itemHeight": 120,
                                                   "sampleScrollView": ref(wheel_list)}}], [wheel_list])
 wheel_game = obj(ids, "WheelGame", {}, [{"RepeatedlyDragItemToChange": {"DragItemParent": ref(wheel_content),
@@ -132,12 +140,15 @@ ring = obj(ids, "ArrowOrbitRoundBtn", at(150, 80, 360, 360), [cg(), {"ArrowOrbit
 
 # --- the tools shelf ------------------------------------------------------------------------
 far = obj(ids, "FarAway", at(3000, 3000, 10, 10))
-screwdriver = drag_item("Screwdriver", -430, -280, "Art/arrow", [0.55, 0.55, 0.6, 1], [screw],
+TOOLS_Y = -240
+screwdriver = drag_item("Screwdriver", -320, TOOLS_Y, "Art/arrow", [0.55, 0.55, 0.6, 1], [screw],
                         {"btn": ref(ring)}, kind="DragItemWithArrowBtn")
-spray = drag_item("SprayCan", -330, -280, "Art/button", [0.3, 0.5, 0.95, 1], [car])
-pen = drag_item("Pen", -230, -280, "Art/arrow", [0.95, 0.85, 0.2, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
+spray = drag_item("SprayCan", -225, TOOLS_Y, "Art/button", [0.3, 0.5, 0.95, 1], [car])
+# The strokes put the pen back in its parent at local zero: it lies in a slot at its home.
+pen = drag_item("Pen", 0, 0, "Art/arrow", [0.95, 0.85, 0.2, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
                 collider=True, size=70)
-brush = drag_item("Brush", -140, -280, "Art/circle", [0.4, 0.8, 0.4, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
+pen_slot = obj(ids, "PenSlot", at(-150, TOOLS_Y, 70, 70), None, [pen])
+brush = drag_item("Brush", -80, TOOLS_Y, "Art/circle", [0.4, 0.8, 0.4, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
                   size=70)
 ring_finish = ring["components"][1]["ArrowOrbitBtn"]
 
@@ -147,7 +158,7 @@ spray_seq = obj(ids, "SpraySeq", {}, [{"UIInteractiveManager": {"AutoPlayFirst":
 colours = obj(ids, "Colours", {}, [{"UIButtonChange": {"viewItems": [{"ref": car_red["id"]},
                                                                      {"ref": car_blue["id"]}]}}])
 ziti = obj(ids, "Sparkle", full(), [image("Art/circle", [1, 1, 0.6, 0], ray=False), {"Mask": {"showMaskGraphic": True}}])
-paint_btn = obj(ids, "PaintBtn", at(-560, -280, 110, 110), [image("Art/button", [0.95, 0.6, 0.3, 1]), cg()], [ziti])
+paint_btn = obj(ids, "PaintBtn", at(-430, TOOLS_Y, 100, 100), [image("Art/button", [0.95, 0.6, 0.3, 1]), cg()], [ziti])
 
 # --- step 4: the sticker table -------------------------------------------------------------
 pages = []
@@ -155,30 +166,35 @@ sticker_sprites = ["Art/star", "Art/circle", "Art/cloud", "Art/star"]
 for p in range(2):
     cells = []
     for k in range(4):
-        tpl = obj(ids, "Sticker", {"size": [90, 90]},
+        tpl = obj(ids, "Sticker", {"size": [84, 84]},
                   [image(sticker_sprites[k], [1, 0.7 - 0.15 * p, 0.2 + 0.2 * k, 1]),
                    {"ScrollViewDragItem": {"groupId": "stickers"}}], active=False)
-        cells.append(obj(ids, "Cell%d" % k, at(-195 + 130 * k, 0, 110, 110),
+        cells.append(obj(ids, "Cell%d" % k, at(-165 + 110 * k, 0, 100, 100),
                          [image(sticker_sprites[k], [1, 0.7 - 0.15 * p, 0.2 + 0.2 * k, 1]),
                           {"ScrollViewDragItemCreater": {}}], [tpl]))
     # Stretched over its page: its offset from the page is how far the child has pulled it.
     row = obj(ids, "Row", full(), None, cells)
-    pages.append(obj(ids, "Page%d" % p, {"position": [1334 * p, 0], "size": [560, 130]},
+    pages.append(obj(ids, "Page%d" % p, {"position": [1334 * p, 0], "size": [460, 120]},
                      [image("Art/panel", [1, 0.97, 0.88, 1]),
                       {"ScrollRectTableItem": {"content": ref(row), "horizontal": True, "vertical": False}},
                       {"SampleScrollView2": {}},
                       {"ScrollViewWithDragCreateBtn2": {"content": ref(row)}}], [row]))
-strip = obj(ids, "Strip", {"size": [560, 130]}, None, pages)
+strip = obj(ids, "Strip", {"size": [460, 120]}, None, pages)
 marks = []
 for p in range(2):
     dot = obj(ids, "Dot", {"size": [18, 18]}, [image("Art/circle", [0.5, 0.4, 0.7, 1], ray=False)])
     marks.append(obj(ids, "Mark", {"position": [-20 + 40 * p, 0], "size": [40, 24]}, None, [dot]))
 mark_dot = obj(ids, "Dot", {"size": [18, 18]}, [image("Art/circle", [0.5, 0.4, 0.7, 1], ray=False)])
 mark_tpl = obj(ids, "MarkTpl", {"size": [40, 24]}, None, [mark_dot], active=False)
-mark_row = obj(ids, "Marks", {"position": [0, -82], "size": [80, 24]}, None, marks)
-left = obj(ids, "Left", at(-310, 0, 60, 60), [image("Art/arrow", [0.5, 0.4, 0.7, 1], preserveAspect=True), {"Button": {}}])
-right = obj(ids, "Right", at(310, 0, 60, 60), [image("Art/arrow", [0.5, 0.4, 0.7, 1]), {"Button": {}}])
-table = obj(ids, "Stickers", at(330, -285, 560, 130),
+# The table on the right of the tools; under it its page marks between the page arrows (the arrow
+# picture points down: turned a quarter each way).
+TABLE = (260, TOOLS_Y)
+mark_row = obj(ids, "Marks", {"position": [TABLE[0], TABLE[1] - 78], "size": [80, 24]}, None, marks)
+left = obj(ids, "Left", {"position": [TABLE[0] - 100, TABLE[1] - 78], "size": [50, 50], "rotation": [0, 0, -90]},
+           [image("Art/arrow", [0.5, 0.4, 0.7, 1], preserveAspect=True), {"Button": {}}])
+right = obj(ids, "Right", {"position": [TABLE[0] + 100, TABLE[1] - 78], "size": [50, 50], "rotation": [0, 0, 90]},
+            [image("Art/arrow", [0.5, 0.4, 0.7, 1], preserveAspect=True), {"Button": {}}])
+table = obj(ids, "Stickers", at(TABLE[0], TABLE[1], 460, 120),
             [{"RectMask": {}}, cg(),
              {"ScrollRectTable": {"content": ref(strip), "items": [{"ref": pg["id"]} for pg in pages],
                                   "indexMarkParent": ref(mark_row),
@@ -187,10 +203,8 @@ table = obj(ids, "Stickers", at(330, -285, 560, 130),
                                   "leftBtn": {"ref": left["id"]},
                                   "rightBtn": {"ref": right["id"]}}}],
             [strip])
-table_frame = obj(ids, "StickerTable", {}, None, [table, mark_row, mark_tpl, left, right])
 # The marks and buttons sit outside the clipped strip.
-for o_ in (mark_row, left, right):
-    o_["rect"]["position"] = [o_["rect"]["position"][0] + 330, o_["rect"]["position"][1] - 285]
+table_frame = obj(ids, "StickerTable", full(), cg_shown(), [table, mark_row, mark_tpl, left, right])
 sticker_game = obj(ids, "StickerGame", {}, [{"RepeatedlyDragItemToChange": {"DragItemParent": ref(table),
                                                                             "TargetParent": ref(sticker_spots),
                                                                             "closeWhenFinish": False}},
@@ -271,7 +285,7 @@ strokes = obj(ids, "Strokes", full(), [{"DragDrawLineManager": {"dragItem": {"re
               [stroke_a, stroke_b])
 
 # --- the steps ---------------------------------------------------------------------------
-mark = obj(ids, "Mark", at(600, 320, 70, 70), [image("Art/tick", ray=False)], active=False)
+mark = obj(ids, "Mark", at(440, 320, 70, 70), [image("Art/tick", ray=False)], active=False)
 names = ["Wheels", "Screw", "Paint", "Sticker", "Wire", "Dots", "Curve", "Lines"]
 steps = {n: obj(ids, n, {}, [{"UIInteractiveItem": {}}]) for n in names}
 steps["Paint"]["components"] = [{"DragBtnSwitch": {"InteractiveItem": ref(paint_btn),
@@ -285,6 +299,7 @@ main = obj(ids, "Steps", {}, [{"UIInteractiveManager": {"AutoPlayFirst": True, "
 
 # Wiring: each finish moves the sequence on and starts the next activity.
 wheel_game["components"][1]["StepFinish"]["finishEvent"] = [call(steps["Wheels"], "NextStep"),
+                                                          call(wheel_builder, "Hide", "ViewItemDisplay"),
                                                           call(screwdriver, "Play", "DragItem")]
 screwdriver["components"][1]["DragItemWithArrowBtn"]["finEvent"] = [call(ring, "Play", "ArrowOrbitBtn")]
 ring_finish["finishEvent"] = [call(steps["Screw"], "NextStep")]
@@ -292,12 +307,14 @@ spray["components"][1]["DragItem"]["finEvent"] = [call(spray_step, "NextStep"), 
                                                   call(steps["Paint"], "NextStep"),
                                                   call(sticker_game, "Play", "RepeatedlyDragItemToChange")]
 sticker_game["components"][1]["StepFinish"]["finishEvent"] = [call(steps["Sticker"], "NextStep"),
+                                                            call(table_frame, "Hide", "ViewItemDisplay"),
                                                             call(wire, "Play", "Arrow"),
                                                             call(pen, "Play", "DragItem"),
                                                             call(cable, "Show", "DragLine"),
                                                             call(lead, "Show", "DrawLineManager")]
+# The lead goes with the wire it stands for; the cable stays drawn where the pen left it.
 wire["components"][1]["Arrow"]["finishEvent"] = [call(steps["Wire"], "NextStep"), call(figure, "Play", "Arrow_point"),
-                                                 call(cable, "Hide", "DragLine")]
+                                                 call(cable, "Hide", "DragLine"), call(lead, "Hide", "DrawLineManager")]
 figure["components"][1]["Arrow_point"]["finishEvent"] = [call(steps["Dots"], "NextStep"), call(curve, "Play", "DragDrawCurve")]
 curve["components"][0]["DragDrawCurve"]["finEvent"] = [call(steps["Curve"], "NextStep"),
                                                       call(strokes, "Play", "DragDrawLineManager")]
@@ -312,9 +329,10 @@ line_obj = {"id": ids(), "name": "Wires", "transform": {"position": [0, 0, 0]},
                            {"MyLine": {"line": {"ref": 0}, "tran1": ref(battery), "tran2": ref(lamp)}}]}
 line_obj["components"][1]["MyLine"]["line"]["ref"] = line_obj["id"]
 
-canvas["children"] = [floor, bench, top_ui, car, wheel_builder, table_frame, battery, lamp, cable_start, lead_img,
+# The battery under the wheel list, which lies over it until the wheels are on.
+canvas["children"] = [floor, bench, top_ui, battery, lamp, car, wheel_builder, table_frame, cable_start, lead_img,
                       cable_img, wire, figure, curve_line, curve, line_a, line_b, strokes, ring, paint_btn, spray_seq,
-                      colours, far, screwdriver, spray, pen, brush, main, mark, wheel_game, sticker_game, cable, lead] + pieces
+                      colours, far, screwdriver, spray, pen_slot, brush, main, mark, wheel_game, sticker_game, cable, lead] + pieces
 canvas["children"].append(particle_manager(ids))
 write("Workshop", [camera, canvas, line_obj, start])
 print("wrote Workshop")

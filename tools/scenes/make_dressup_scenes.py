@@ -441,8 +441,9 @@ def colouring(level2):
         cards.append(sc.obj("Swatch%d" % i, rect(x, 0, 120, 120), [image("Art/DressUp/card", colour[:3] + [0.6], False)]))
     for i in range(3):
         x = -140 + 140 * i
+        # Rubbing reveals the card's own picture in its colour over the pale swatch.
         cards.append(sc.obj("Card%d" % i, rect(x, 0, 120, 120), [
-            image(None, [1, 1, 1, 0.35], False),
+            image("Art/DressUp/card", CARD_COLOURS[i], False),
             ("ImageChange2", {"width": 120, "height": 120, "drawRange": 18}),
             ("TriggerActivation", {}), ("BoxCollider", {"size": [120, 120], "isTrigger": True}),
             ("BrushChangeImage", {"ImageTrigger": None})], key="Card%d" % i))

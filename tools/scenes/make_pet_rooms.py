@@ -8,6 +8,10 @@ words, mark effect, particles, guide) from the bedroom scene, so the rooms look 
 Objects are named by key while building; ids are given in file order at the end."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenegen"))
+from common import words_item  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -48,6 +52,30 @@ def at(x, y, w=None, h=None, **extra):
     return r
 
 
+REFERENCE = (1334, 750)
+
+
+def pin(o, side):
+    """Anchors an object placed on the 1334x750 reference to a side or corner of its parent ("l",
+    "r", "t", "b", "tl", "br" ...), so that a 4:3 screen keeps it on the screen and a wide one keeps
+    it at its edge."""
+    r = o["rect"]
+    if r.get("anchorMin", [0.5, 0.5]) != [0.5, 0.5]:
+        return o  # anchored already where it was made
+    ax = 0 if "l" in side else 1 if "r" in side else 0.5
+    ay = 0 if "b" in side else 1 if "t" in side else 0.5
+    x, y = r.get("position", [0, 0])
+    dx, dy = round(-(ax - 0.5) * REFERENCE[0]), round(-(ay - 0.5) * REFERENCE[1])
+    r["anchorMin"] = r["anchorMax"] = [ax, ay]
+    r["position"] = [x + dx, y + dy]
+    for c in o["components"]:  # a zoom moves the rectangle between anchored places
+        zoom = c.get("ScaleController")
+        for key in ("normalPos", "zoomPos") if zoom else ():
+            if key in zoom:
+                zoom[key] = [zoom[key][0] + dx, zoom[key][1] + dy] + zoom[key][2:]
+    return o
+
+
 def img(sprite=None, color=None, ray=False):
     f = {}
     if sprite:
@@ -61,6 +89,19 @@ def img(sprite=None, color=None, ray=False):
 
 def text(t, size=28, color=INK):
     return {"Text": {"text": t, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}}
+
+
+# The words a child reads, in both languages; a text shows the current one.
+WORDS = {
+    "findPieces": ("拖动放大镜找拼图", "Find the pieces with the glass"),
+    "holdArrow": ("按住 ◀ ▶ 移动", "Hold an arrow to move"),
+}
+
+
+def say(key, size=28, color=INK):
+    """The components of a text that shows WORDS[key] in the current language."""
+    words = WORDS[key]
+    return [text(words[0], size, color), words_item(words, size)]
 
 
 def burst(color="#FFF2A0FF", count=40, radius=1.2):
@@ -85,7 +126,9 @@ def button(name, pos, size, color, icon=None, icon_color=None, label=None, key=N
     if icon:
         kids.append(obj("Icon", at(0, 6 if label else 0, int(size * 0.62)), [img(icon, icon_color)]))
     if label:
-        kids.append(obj("Label", at(0, -size // 2 + 16, size + 40, 32), [text(label, 22, [1, 1, 1, 1])]))
+        # Dark words on a light button, white on a dark one, so that the word always reads.
+        light = 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2] > 0.6
+        kids.append(obj("Label", at(0, -size // 2 + 16, size + 40, 32), [text(label, 22, INK if light else [1, 1, 1, 1])]))
     return obj(name, at(pos[0], pos[1], size), [img(sprite, color, ray=True), {"Button": {"onClick": []}}, *extra], kids,
                key=key, active=active)
 
@@ -177,9 +220,10 @@ FURNITURE = ["ProgressBar", "StarTarget", "NextPartBtn", "HomeBtn", "XiangFaKuan
              "Guide"]
 
 
-def offers(fur, prefix, rooms, row=None):
+def offers(fur, prefix, rooms, row=None, slots_at=None):
     """The bubble's buttons: home first, then one per room (name, scene, icon). With the room's row
-    of offered rooms, the bubble offers all of them at once."""
+    of offered rooms, the bubble offers all of them at once. slots_at: where the offers stand, when the
+    bedroom's places would cover the room's own pet or words."""
     bubble = next(o for o in fur if o["name"] == "XiangFaKuang")
     home = next(c for c in bubble["children"] if c["name"] == "HouseOffer")
     template = next(c for c in bubble["children"] if c["name"] == "BedroomOffer")
@@ -217,6 +261,9 @@ def offers(fur, prefix, rooms, row=None):
             bubble["children"].insert(bubble["children"].index(slots[-1]) + 1, extra)
             slots.append(extra)
         ctrl["showSlots"] = [R(c["_key"]) for c in slots]
+    if slots_at:
+        for c, pos in zip([c for c in bubble["children"] if c["name"].startswith("Slot")], slots_at):
+            c["rect"]["position"] = list(pos)
     return bubble
 
 
@@ -320,8 +367,8 @@ def letters_game():
     letters = [chr(ord("A") + i) for i in range(26)]
     keys = []
     for i, ch in enumerate(letters):
-        row, col = divmod(i, 13)
-        keys.append(button("Key" + ch, (-576 + col * 96, -215 - row * 92), 84, [0.98, 0.9, 0.55, 1],
+        row, col = divmod(i, 13)  # two rows that fit a 4:3 screen
+        keys.append(button("Key" + ch, (-444 + col * 74, -222 - row * 80), 68, [0.98, 0.9, 0.55, 1],
                            label=None, key="key" + ch, sprite="Art/button", extra=()))
         keys[-1]["children"].append(obj("Letter", FULL, [text(ch, 40, INK)]))
     bubble = obj("Bubble", at(0, 0, 130), [{"ZiMuItem": {
@@ -333,6 +380,7 @@ def letters_game():
         obj("HuDie", at(34, 34, 56), [], [
             obj("Look0", FULL, [img("Art/star", [1, 0.55, 0.75, 1])], key="huDieLook0"),
             obj("Look1", FULL, [img("Art/star", [0.6, 0.7, 1, 1])], key="huDieLook1", active=False)], key="huDie"),
+        obj("WordAt", at(0, 0)),
     ], key="bubble")
     return obj("PaoPaoGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"PaoPaoGameManager": {
         "startPosArray": [R("bubbleStart0"), R("bubbleStart1"), R("bubbleStart2")], "ziMuPrefab": R("bubble", "ZiMuItem"),
@@ -342,8 +390,8 @@ def letters_game():
         obj("Start1", at(720, 90), key="bubbleStart1"),
         obj("Start2", at(720, -10), key="bubbleStart2"),
         obj("End", at(-740, 90), key="bubbleEnd"),
-        photos("paopao", 170, (-520, -60)),
-        obj("PetPos", at(-520, -40), key="paoPet"),
+        photos("paopao", 170, (-400, -20)),
+        obj("PetPos", at(-400, 0), key="paoPet"),
         obj("Bubbles", FULL, key="bubbles"),
         obj("Keys", FULL, [], keys),
         obj("Templates", FULL, [], [bubble], active=False),
@@ -358,8 +406,9 @@ def biscuit_game():
             "btn": R(k + "Btn"), "content": R(k + "Treat"), "displayItem": R(k + "Bowl"),
             "displayItemUpPos": R(k + "Up"), "displayItemDownPos": R(k + "Down")}}], [
             obj("Treat", at(0, -50, 110), [{"BingGanDisplay": {"dog": R(k + "Bone"), "cat": R(k + "Fish")}}], [
-                obj("Bone", FULL, [img("Art/PetHouse/paw", [0.85, 0.65, 0.4, 1])], key=k + "Bone"),
-                obj("Fish", FULL, [img("Art/PetHouse/paw", [1, 0.6, 0.7, 1])], key=k + "Fish")], key=k + "Treat"),
+                obj("Bone", at(0, 0, 130, 65), [img("Art/PetHouse/bone", [0.98, 0.93, 0.82, 1])], key=k + "Bone"),
+                obj("Fish", at(0, 0, 130, 76), [img("Art/PetHouse/fish", [0.55, 0.75, 1, 1])], key=k + "Fish")],
+                key=k + "Treat"),
             obj("Up", at(0, 140), key=k + "Up"),
             obj("Down", at(0, -30), key=k + "Down"),
             obj("Bowl", at(0, -30, 210, 170), [img("Art/basket", [0.95, 0.55, 0.45, 1])], key=k + "Bowl"),
@@ -410,7 +459,7 @@ def garden_panel():
     btns = [
         ("JigsawBtn", "Art/blocks", [1, 0.85, 0.4, 1], "拼图 Jigsaw"),
         ("LettersBtn", "Art/bubble", [0.6, 0.8, 1, 1], "字母 Letters"),
-        ("BiscuitsBtn", "Art/PetHouse/paw", [1, 0.75, 0.5, 1], "饼干 Biscuits"),
+        ("BiscuitsBtn", "Art/PetHouse/biscuit", [1, 0.75, 0.5, 1], "饼干 Biscuits"),
         ("RopeBtn", "Art/ring", [1, 0.55, 0.6, 1], "跳绳 Rope"),
         ("BalloonsBtn", "Art/ball", [0.75, 0.65, 1, 1], "气球 Balloons"),
     ]
@@ -460,13 +509,13 @@ def balloon(i, color):
         {"CircleCollider": {"radius": 52, "isTrigger": True}}], [
         obj("Display", FULL, [], [*looks, obj("String", at(0, -90, 6, 60), [img("Art/panel", [1, 1, 1, 0.8])])],
             key=k + "Display"),
-        obj("Treat", at(0, -10, 70), [img("Art/PetHouse/paw", [0.85, 0.65, 0.4, 1])], key=k + "Treat"),
+        obj("Treat", at(0, -10, 70), [img("Art/PetHouse/biscuit")], key=k + "Treat"),
         obj("LiZi", at(0, 0, 10), [burst("#FFFFFFFF", 24, 0.6)], key=k + "LiZi", active=False),
     ], key=k)
 
 
 def balloon_game():
-    slots = [obj("Slot%d" % i, at(x, 0), key="slot%d" % i) for i, x in enumerate((-480, -240, 0, 240, 480))]
+    slots = [obj("Slot%d" % i, at(x, 0), key="slot%d" % i) for i, x in enumerate((-400, -200, 0, 200, 400))]
     templates = [balloon(0, [1, 0.45, 0.5, 1]), balloon(1, [0.6, 0.9, 0.5, 1])]
     root = obj("TanTiaoGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"TanTiaoGame": {
         "qiQiuPrefabs": [R("balloon0"), R("balloon1")], "qiQiuSlotArray": [R("slot%d" % i) for i in range(5)],
@@ -476,8 +525,8 @@ def balloon_game():
         obj("Slots", at(0, 170), [], slots),
         obj("HidePos", at(0, 40), key="hidePos"),
         obj("ShowPos", at(0, 170), key="showPos"),
-        obj("MoveLeft", at(-480, -170), key="moveLeft"),
-        obj("MoveRight", at(480, -170), key="moveRight"),
+        obj("MoveLeft", at(-400, -170), key="moveLeft"),
+        obj("MoveRight", at(400, -170), key="moveRight"),
         obj("Carrier", at(0, -170, 220, 40), [], [
             obj("Trampoline", at(0, -90, 230, 80), [img("Art/PetHouse/trampoline")]),
             obj("Bouncer", at(0, 0, 150), [{"UIJumpAnim": {"autoStart": True, "isLoop": True, "jumpPower": 260,
@@ -486,16 +535,12 @@ def balloon_game():
                 obj("Pet", FULL, [{"CircleCollider": {"radius": 60}}], [photos("tantiao", 150)], key="tantiaoBody"),
             ], key="bouncer"),
         ], key="carrier"),
-        obj("TiShi", at(0, -30, 600, 50), [text("按住 ◀ ▶ 移动 Hold an arrow to move", 30, [1, 1, 1, 1])], key="tiShi"),
-        button("LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/arrow", None, key="leftBtn"),
-        button("RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/arrow", None, key="rightBtn"),
-        button("QuietBtn", (590, 60), 80, [0.8, 0.8, 0.9, 1], "Art/PetHouse/note", INK, key="quietBtn"),
+        obj("TiShi", at(0, -30, 600, 50), say("holdArrow", 30, [1, 1, 1, 1]), key="tiShi"),
+        pin(button("LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None, key="leftBtn"), "bl"),
+        pin(button("RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None, key="rightBtn"), "br"),
+        pin(button("QuietBtn", (590, 60), 80, [0.8, 0.8, 0.9, 1], "Art/PetHouse/note", INK, key="quietBtn"), "r"),
         obj("Templates", FULL, [], templates, active=False),
     ], key="tantiao")
-    # The arrow picture points left.
-    for c in root["children"]:
-        if c["name"] == "RightBtn":
-            c["children"][0]["rect"]["rotation"] = [0, 0, 180]
     write(os.path.join(RESOURCES, "HuaYuan", "TanTiaoGame.json"), [root])
 
 
@@ -503,6 +548,22 @@ PIECE_COLORS = [[1, 0.55, 0.55, 1], [1, 0.75, 0.4, 1], [1, 0.95, 0.45, 1], [0.6,
                 [0.55, 0.65, 1, 1], [0.8, 0.6, 1, 1], [1, 0.6, 0.85, 1], [0.75, 0.75, 0.75, 1]]
 PIECE_SPOTS = [(-520, 180), (-300, 40), (-80, 200), (150, 90), (420, 210), (560, 10), (-450, -120), (40, -60),
                (330, -140)]
+
+
+def stack_piece(i, y):
+    """One piece of the assembling part, for its own gap: let go anywhere else it goes back to its
+    place on the stack, and once in its gap it leaves the stack."""
+    return obj("Stack%d" % i, at(460, y, 130), [{"UIInteractiveManager": {"AutoPlayFirst": False,
+                                                                          "ShakeWhenDisable2": False}}], [
+        obj("Placing", FULL, [{"FollowMouse": {
+            "InteractiveItem": R("stackIcon%d" % i), "followStartType": "ClickStart", "NotCancel": True,
+            "positionResetWhenUntouch": True, "isTriggerCheck": True, "targetTriggers": [R("gap%d" % i)],
+            "InTriggerMessage": {"TargetGO": R("stackIcon%d" % i), "MessageName": "Hide"}}}]),
+        obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
+        obj("Icon", at(0, 0, 120), [img("Art/blocks", PIECE_COLORS[i * 3], ray=True), {"CanvasGroup": {}},
+                                    {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
+                                    {"UniversalGame": {}}], key="stackIcon%d" % i),
+    ])
 
 
 def jigsaw_game():
@@ -526,8 +587,10 @@ def jigsaw_game():
     part1 = obj("Search", FULL, [], [
         obj("Picture", FULL, [img(None, [0.55, 0.82, 0.5, 1])]),
         obj("Bushes", at(0, 40, 1100, 420), [img("Art/hill", [0.35, 0.65, 0.35, 1])]),
-        obj("Tip", at(0, 250, 700, 50), [text("拖动放大镜找拼图 Find the pieces with the glass", 30, [1, 1, 1, 1])]),
-        obj("Window", at(0, 0, 240, 240), [img("Art/panel", [1, 1, 1, 0.25]), {"Mask": {}}], key="pinTuMask"),
+        obj("Tip", at(0, 250, 700, 50), say("findPieces", 30, [1, 1, 1, 1])),
+        # The window is square: inside the viewer's round ring, also while the ring is held and smaller,
+        # no corner of it shows past the ring.
+        obj("Window", at(0, 0, 124, 124), [img("Art/panel", [1, 1, 1, 0.25]), {"Mask": {}}], key="pinTuMask"),
         obj("Hidden", at(0, 0, 1280, 720), [], [obj("Ground", FULL, [img(None, [0.98, 0.93, 0.75, 1])]), *pieces],
             key="pinTuDi"),
         obj("Found", FULL, key="pinTuFound"),
@@ -548,18 +611,9 @@ def jigsaw_game():
                                                                       "TargetParent": R("board")}},
                            {"StepFinish": {}}], key="assemble"),
         obj("Stacks", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], [
-            obj("Stack", at(460, -60, 140), [{"UIInteractiveManager": {"AutoPlayFirst": False,
-                                                                      "ShakeWhenDisable2": False}}], [
-                obj("Placing", FULL, [{"FollowMouse": {
-                    "InteractiveItem": R("stackIcon"), "followStartType": "ClickStart", "NotCancel": True,
-                    "isTriggerCheck": True, "targetTriggers": [R("gap%d" % i) for i in range(3)]}}]),
-                obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
-                obj("Icon", at(0, 0, 130), [img("Art/blocks", [1, 0.8, 0.5, 1], ray=True), {"CanvasGroup": {}}],
-                    key="stackIcon"),
-            ]),
-        ], key="stacks"),
-        button("NextBtn", (560, -280), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="pinTuNext",
-               extra=[{"ViewItemDisplay": {"displayAnimType": "Scale"}}]),
+            stack_piece(i, y) for i, y in enumerate((110, -40, -190))], key="stacks"),
+        pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="pinTuNext",
+                   extra=[{"ViewItemDisplay": {"displayAnimType": "Scale"}}]), "br"),
         obj("LiZi", at(0, 0, 10), [burst("#FFE9A0FF", 60, 2)], key="pinTuLiZi", active=False),
     ], key="pinTuPack2", active=False)
     root = obj("PinTuGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"PinTuGameManager": {
@@ -577,7 +631,8 @@ def jigsaw_game():
 
 
 def rub_step(key, name, icon, color, pos, shows=(), hides=()):
-    """A rubbing tool: its icon follows the finger over the pet's zone; each contact adds a tenth."""
+    """A rubbing tool: its icon follows the finger over the pet's zone; each contact adds a tenth.
+    Let go, it is back in its place on the panel, never left lying on the pet."""
     k = "bath" + key
     return obj(name, at(pos[0], pos[1], 130), [
         {"ViewItemDisplay": {"displayAnimType": "Scale"}},
@@ -587,7 +642,7 @@ def rub_step(key, name, icon, color, pos, shows=(), hides=()):
         obj("Steps", FULL, [{"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
             obj("Rubbing", FULL, [{"FollowMouse": {
                 "InteractiveItem": R(k + "Icon"), "followStartType": "ClickStart", "NotCancel": True,
-                "isTriggerCheck": True, "targetTriggers": [R("bathPetZone")],
+                "positionResetWhenUntouch": True, "isTriggerCheck": True, "targetTriggers": [R("bathPetZone")],
                 "InTriggerMessage": {"TargetGO": R(k), "MessageName": "FloatValueAdd"}}}]),
             obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
         ], key=k + "Steps"),
@@ -625,12 +680,12 @@ def bugs_game():
              ((-80, -70), (70, 40))]
     for i, (a, b) in enumerate(paths):
         k = "bug%d" % i
-        bugs.append(obj("Bug%d" % i, at(a[0], a[1], 70), [img("Art/PetHouse/ghost2", [0.35, 0.3, 0.25, 1], ray=True),
+        bugs.append(obj("Bug%d" % i, at(a[0], a[1], 70), [img(None, [1, 1, 1, 0.01], ray=True),
                                                          {"FightBugItemCtrl": {
                                                              "noraml": R(k + "Normal"), "dead": R(k + "Dead"),
                                                              "startPos": R(k + "From"), "endPos": R(k + "To")}}], [
-            obj("Normal", FULL, [img("Art/PetHouse/paw", [0.2, 0.2, 0.2, 0.6])], key=k + "Normal"),
-            obj("Dead", FULL, [img("Art/star", [0.9, 0.3, 0.3, 1]), {"CanvasGroup": {"alpha": 0}}], key=k + "Dead"),
+            obj("Normal", FULL, [img("Art/PetHouse/bug")], key=k + "Normal"),
+            obj("Dead", FULL, [img("Art/PetHouse/bug_squashed"), {"CanvasGroup": {"alpha": 0}}], key=k + "Dead"),
         ], key=k))
         bugs.append(obj("Bug%dFrom" % i, at(a[0], a[1]), key=k + "From"))
         bugs.append(obj("Bug%dTo" % i, at(b[0], b[1]), key=k + "To"))
@@ -702,19 +757,20 @@ def bathroom():
         ], key="bathPet"),
         obj("TubFront", at(-60, -260, 660, 110), [img("Art/panel", [0.95, 0.97, 1, 1])]),
     ])
-    tools = obj("Tools", at(470, 0, 260, 660), [img("Art/panel", [1, 1, 1, 0.5]),
-                                                {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+    tools = pin(obj("Tools", at(470, 0, 260, 660), [img("Art/panel", [1, 1, 1, 0.5]),
+                                                    {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
         tool("Wash", "BodyWash", "Art/honey", [0.6, 0.85, 1, 1], (-60, 220), None,
              patches=["patch0", "patch1", "patch2"]),
-        rub_step("Shower", "Shower", "Art/PetHouse/smoke", [0.6, 0.8, 1, 1], (60, 220)),
+        rub_step("Shower", "Shower", "Art/PetHouse/shower", None, (60, 220)),
         rub_step("Dryer", "Dryer", "Art/PetHouse/dryer", None, (-60, 70)),
-        rub_step("Comb", "Comb", "Art/PetHouse/paw", [0.9, 0.6, 0.8, 1], (60, 70)),
+        rub_step("Comb", "Comb", "Art/PetHouse/comb", [0.9, 0.6, 0.8, 1], (60, 70)),
         tool("Glass", "Magnifier", "Art/ring", [0.4, 0.45, 0.6, 1], (-60, -80), "bathPet", trigger1=True),
-        tool("Clip", "NailClipper", "Art/PetHouse/hammer", [0.7, 0.75, 0.85, 1], (60, -80), "bathPet", trigger1=True),
-    ], key="bathTools")
-    # The wash tools show themselves; the shower and comb tools drop the pet's dirt and leaves.
+        tool("Clip", "NailClipper", "Art/PetHouse/clipper", None, (60, -80), "bathPet", trigger1=True),
+    ], key="bathTools"), "r")
+    # The wash tools show themselves; the shower rinses the foam off with the dirt, the comb the leaves.
+    rinsed = ["patch0", "dirt0", "dirt1", "patch1", "dirt2", "dirt3", "patch2", "dirt4"]
     showers = [obj("ShowerCtrl", None, [{"PetShowerCtrl": {"huaSa": R("bathShower", "DragWithFloatValue2"),
-                                                           "shuYeArray": [R("dirt%d" % i) for i in range(5)]}}],
+                                                           "shuYeArray": [R(k) for k in rinsed]}}],
                    key="showerCtrl"),
                obj("CombCtrl", None, [{"PetShowerCtrl": {"huaSa": R("bathComb", "DragWithFloatValue2"),
                                                          "shuYeArray": [R("leaf%d" % i) for i in range(4)]}}],
@@ -736,7 +792,7 @@ def bathroom():
 # ---------------------------------------------------------------- the kitchen
 
 FOODS = [("苹果", "Art/apple", 160), ("胡萝卜", "Art/carrot", 160), ("蜂蜜", "Art/honey", 160),
-         ("葡萄", "Art/grape", 128), ("饼干", "Art/coin", 128)]
+         ("葡萄", "Art/grape", 128), ("饼干", "Art/PetHouse/biscuit", 128)]
 CAT_TINT = [1, 0.9, 0.95, 1]
 LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", "练歌 Singing", [0.85, 0.4, 0.6, 1])
 KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", "厨房 Kitchen")
@@ -772,7 +828,7 @@ def kitchen_opening():
     pet three spoonfuls of porridge."""
     crumbs = [obj("Crumb%d" % i, at(x, y, 70, 36), [img("Art/crumbs"), {"CanvasGroup": {}}], key="crumb%d" % i)
               for i, (x, y) in enumerate([(-50, 0), (20, 14), (60, -10)])]
-    heap = obj("Crumbs", at(330, -250, 200, 90), [{"SaoBaAnim": {
+    heap = pin(obj("Crumbs", at(330, -250, 200, 90), [{"SaoBaAnim": {
         "boQi": R("dustpan"), "boQiPos": R("dustpanPos"), "saoBaRotateSlot": R("broomSlot"), "saoBaPos": R("broomPos"),
         "saoBaLiZi": R("dust"), "lajiArray": [R("crumb%d" % i) for i in range(3)]}}], [
         *crumbs,
@@ -780,33 +836,34 @@ def kitchen_opening():
         obj("BroomPos", at(60, 40), key="broomPos"),
         obj("DustpanPos", at(110, -10), key="dustpanPos"),
         obj("Dust", at(0, 0, 10), [burst("#D9C7A8FF", 20, 0.6)], key="dust", active=False),
-    ], key="crumbs")
-    dustpan = obj("Dustpan", at(560, -250, 110, 70), [img("Art/basket", [0.5, 0.7, 0.9, 1])], key="dustpan")
-    broom = drag_item("Broom", (560, -60), 130, "Art/PetHouse/smoke", [0.85, 0.65, 0.35, 1], ["crumbs"], "broom",
-                      extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}])
+    ], key="crumbs"), "r")
+    dustpan = pin(obj("Dustpan", at(560, -250, 110, 70), [img("Art/basket", [0.5, 0.7, 0.9, 1])], key="dustpan"), "r")
+    broom = pin(drag_item("Broom", (560, -60), 130, "Art/PetHouse/broom", None, ["crumbs"], "broom",
+                          extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}]), "r")
     broom["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepBroom"), "MessageName": "GoOn"}
 
-    bug = obj("Insect", at(300, -120, 70), [img("Art/PetHouse/ghost2", [0.35, 0.3, 0.25, 1]),
+    bug = obj("Insect", at(300, -120, 70), [img("Art/PetHouse/bug"),
                                             {"ChongMove": {"OffsetY": 0, "OffsetX": 60, "timeMin": 2, "timeMax": 3,
                                                            "shadow": R("bugShadow")}}],
               [obj("Shadow", at(0, -30, 60, 16), [img("Art/circle", [0, 0, 0, 0.25])], key="bugShadow")], key="insect")
+    pin(bug, "r")
     bugs = obj("Insects", FULL, [], [bug], key="insects")
     entrance = obj("Entrance", at(0, 40, 10), key="jarEntrance")
     inner = obj("Inner", at(0, -10, 10), key="jarInner")
-    jar = obj("Jar", at(-560, -40, 150, 170), [img("Art/PetHouse/window", [0.8, 0.95, 1, 1]), {"CanvasGroup": {"alpha": 0}},
+    jar = pin(obj("Jar", at(-560, -40, 150, 170), [img("Art/PetHouse/window", [0.8, 0.95, 1, 1]), {"CanvasGroup": {"alpha": 0}},
                                                {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
                                                {"ItemEntersInventory": {"Entranc": R("jarEntrance"), "Inner": R("jarInner"),
                                                                         "soundName": "doudou"}}],
-              [entrance, inner], key="jar")
+              [entrance, inner], key="jar"), "l")
     arms = [obj("Arm%d" % i, at(-14 + 28 * i, 0, 18, 120, pivot=[0.5, 0.9]), [img("Art/panel", [0.7, 0.75, 0.85, 1])],
                 key="arm%d" % i) for i in range(2)]
     tweezers_pic = obj("Tweezers", FULL, [{"NieZiCtrl": {"n0": R("arm0"), "n1": R("arm1")}}], arms, key="tweezersPic")
     carry = obj("Carry", {}, [{"ItemCarry": {"myTriggerCheck": {"targetTriggers": [R("insect")]},
                                             "myTriggerCheck2": {"targetTriggers": [R("jar")]},
                                             "Hand": R("tweezersPic"), "InventoryGO": R("jar")}}])
-    hand = obj("TweezersHand", at(560, 120, 100),
+    hand = pin(obj("TweezersHand", at(560, 120, 100),
                [img(None, [1, 1, 1, 0.01], ray=True), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}],
-               [tweezers_pic, carry], key="tweezersHand")
+               [tweezers_pic, carry], key="tweezersHand"), "r")
     tap = obj("Tap", {}, [{"ClickOneTime": {"InteractiveItem": R("tweezersHand"), "IsPointerDown": True,
                                             "oneTimeFinish": False,
                                             "clickEvent": {"TargetGO": R("tweezersHand"), "MessageName": "Play",
@@ -819,16 +876,16 @@ def kitchen_opening():
         "StartBtn": R("tweezersStart"), "Hand": R("tweezersHand"), "GoodsParent": R("insects"), "Inventory": R("jar"),
         "finMsg": {"TargetGO": R("stepTweezers"), "MessageName": "GoOn"}}}])
 
-    pot = obj("Pot", at(-330, -230, 170, 110), [img("Art/plate", [1, 0.95, 0.8, 1]),
+    pot = pin(obj("Pot", at(-330, -230, 170, 110), [img("Art/plate", [1, 0.95, 0.8, 1]),
                                                 {"ShaoZiFoodInAnim": {"displayArray": [R("pot%d" % i) for i in range(4)]}}],
               [obj("Fill%d" % i, at(0, 10 - 8 * i, 130 - 20 * i, 60), [img("Art/cloud", [1, 0.93, 0.7, 1]),
                                                                       {"CanvasGroup": {}}], key="pot%d" % i)
-               for i in range(4)], key="pot")
-    spoon = drag_item("Spoon", (-560, -230), 110, "Art/spoon", None, ["pot"], "spoon",
-                      extra=[{"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
-                                                "contentDisplay": R("porridge")}}],
-                      kids=[obj("Porridge", at(0, 50, 60, 36), [img("Art/cloud", [1, 0.93, 0.7, 1]), {"CanvasGroup": {}}],
-                                key="porridge")])
+               for i in range(4)], key="pot"), "l")
+    spoon = pin(drag_item("Spoon", (-560, -230), 110, "Art/spoon", None, ["pot"], "spoon",
+                          extra=[{"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
+                                                    "contentDisplay": R("porridge")}}],
+                          kids=[obj("Porridge", at(0, 50, 60, 36), [img("Art/cloud", [1, 0.93, 0.7, 1]),
+                                                                     {"CanvasGroup": {}}], key="porridge")]), "l")
     spoon["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepSpoon"), "MessageName": "GoOn"}
 
     def step(name, key, target, method, component):
@@ -849,14 +906,14 @@ def kitchen_opening():
 
 def kitchen():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", KITCHEN_OFFERS, row=["练歌", "花园"])
+    offers(fur, "f", KITCHEN_OFFERS, row=["练歌", "花园"], slots_at=[(-340, -60), (240, -60)])
     by = {o["name"]: o for o in fur}
     room = obj("Room", FULL, [], [
         obj("Wall", FULL, [img(None, [1, 0.93, 0.8, 1])]),
         obj("Tiles", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 230]},
             [img(None, [0.92, 0.8, 0.66, 1])]),
-        obj("Cupboard", at(-470, 160, 260, 200), [img("Art/panel", [0.85, 0.62, 0.45, 1])]),
-        obj("Window", at(420, 180, 220, 170), [img("Art/PetHouse/window")]),
+        pin(obj("Cupboard", at(-470, 160, 260, 200), [img("Art/panel", [0.85, 0.62, 0.45, 1])]), "l"),
+        pin(obj("Window", at(420, 180, 220, 170), [img("Art/PetHouse/window")]), "r"),
         obj("Label", at(0, 330, 400, 40), [text("厨房 Kitchen", 30)]),
     ])
     pet = puppets("kitchen", 260, (-60, 80))
@@ -948,14 +1005,15 @@ def stage_room(label):
         obj("Curtain1", at(560, 60, 220, 640), [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200]},
             [img(None, [0.55, 0.38, 0.28, 1])]),
-        obj("Label", at(0, 330, 400, 40), [text(label, 30, [1, 1, 1, 1])]),
+        obj("Label", at(0, 262, 400, 40), [text(label, 30, [1, 1, 1, 1])]),  # below the progress bar
         *speakers,
     ], key="stage")
 
 
-def singing_furniture(kitchen_too=True):
+def singing_furniture():
+    """The bubble comes when the room's buttons have gone: its offers stand where they were."""
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [PHOTO_OFFER, KITCHEN_OFFER], row=["照相", "厨房"])
+    offers(fur, "f", [PHOTO_OFFER, KITCHEN_OFFER], row=["照相", "厨房"], slots_at=[(-150, -262), (150, -262)])
     return fur
 
 
@@ -965,32 +1023,38 @@ def singing():
         photos("sing", 260),
         obj("Mouth", at(0, -20, 60, 40), [img("Art/circle", [0.8, 0.2, 0.3, 1]), {"CanvasGroup": {}}], key="zui"),
         obj("LiZi", at(0, 60, 10), [sparkle()], key="singLiZi", active=False),
-        obj("Microphone", at(90, -30, 50, 110), [img("Art/PetHouse/hammer", [0.3, 0.3, 0.35, 1])]),
+        obj("Microphone", at(90, -30, 55, 110), [img("Art/PetHouse/microphone")]),
     ], key="singer")
-    buttons = obj("Buttons", at(0, -280, 600, 130), [], [
-        button("StartBtn", (-180, 0), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1], "录音 Sing", key="startBtn"),
-        button("EndBtn", (0, 0), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], "停止 Stop", key="endBtn"),
-        button("PlayBtn", (180, 0), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/next", None, "播放 Play", key="playBtn"),
+    # The microphone's status and level go with the buttons when the room ends.
+    buttons = obj("Buttons", FULL, [], [
+        obj("Status", at(0, 215, 700, 40), [text("", 26, [1, 1, 1, 1])], key="status"),
+        obj("Level", at(0, 178, 300, 36), [text("0", 24, [1, 0.9, 0.6, 1])], key="level"),
+        button("StartBtn", (-180, -280), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1], "录音 Sing",
+               key="startBtn"),
+        button("EndBtn", (0, -280), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], "停止 Stop", key="endBtn"),
+        button("PlayBtn", (180, -280), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/play", None, "播放 Play",
+               key="playBtn"),
     ], key="singButtons")
-    status = obj("Status", at(0, 250, 700, 40), [text("", 26, [1, 1, 1, 1])], key="status")
-    level = obj("Level", at(0, 210, 300, 36), [text("0", 24, [1, 0.9, 0.6, 1])], key="level")
-    nxt = button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="singNext")
+    nxt = pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="singNext"), "br")
     roots = [camera([0.35, 0.25, 0.45, 1]),
-             canvas([stage_room("练歌 Singing"), singer, status, level, buttons, nxt, *fur])]
+             canvas([stage_room("练歌 Singing"), singer, buttons, nxt, *fur])]
     roots.append(obj("LianGe", None, [{"AudioSource": {}}, {"BGSoundPlay": {"BGMusic": "music_singing"}},
                                       {"LianGeFangGameManager": {
         "lianGePetCtrl": R("singer", "LianGePetCtrl"), "txt": R("status", "Text"), "Startbtn": R("startBtn", "Button"),
         "Endbtn": R("endBtn", "Button"), "Playbtn": R("playBtn", "Button"), "soundPowerTxt": R("level", "Text"),
         "bGSoundPlay": R("lianGe", "BGSoundPlay"), "btnPack": R("singButtons"), "nextBtn": R("singNext", "Button")}}],
                      key="lianGe"))
-    roots += tail("lianGe", "练歌")[:2]
+    # No game start: the manager's Play does nothing, and the message would reach the take's audio
+    # source on the same object, which has nothing to play yet.
+    roots += tail("lianGe", "练歌")[1:2]
     write(os.path.join(SCENES, "练歌.json"), roots)
 
 
-INSTRUMENTS = [("Drum", "乐器鼓", "Art/circle", [0.95, 0.5, 0.3, 1], "鼓 Drum"),
-               ("Piano", "乐器钢琴", "Art/panel", [1, 1, 1, 1], "琴 Piano"),
-               ("Trumpet", "乐器小号", "Art/honey", [1, 0.85, 0.3, 1], "号 Horn"),
-               ("Bell", "乐器铃铛", "Art/star", [0.6, 0.8, 1, 1], "铃 Bell")]
+# White pictures on buttons dark enough to show them and their white words.
+INSTRUMENTS = [("Drum", "乐器鼓", "Art/PetHouse/drum", [0.9, 0.4, 0.25, 1], "鼓 Drum"),
+               ("Piano", "乐器钢琴", "Art/PetHouse/piano", [0.45, 0.4, 0.8, 1], "琴 Piano"),
+               ("Trumpet", "乐器小号", "Art/PetHouse/horn", [0.85, 0.55, 0.1, 1], "号 Horn"),
+               ("Bell", "乐器铃铛", "Art/PetHouse/bell", [0.3, 0.55, 0.9, 1], "铃 Bell")]
 
 
 def music_maker():
@@ -1004,13 +1068,13 @@ def music_maker():
                    key="trackBtn")
     pack2 = obj("Instruments", at(-80, -180, 760, 130), [], [*instruments, track], key="instruments")
     pack = obj("Buttons", FULL, [], [
-        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/next", None, "开始 Play", key="makerPlay"),
+        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, "开始 Play", key="makerPlay"),
         button("ReplayBtn", (-280, -300), 110, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], "回放 Replay",
                key="makerReplay"),
         pack2,
     ], key="makerButtons")
     effect = obj("Lights", at(0, 120, 700, 300), [img("Art/PetHouse/glow", [1, 0.95, 0.6, 0.5])], key="makerEffect")
-    nxt = button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="makerNext")
+    nxt = pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="makerNext"), "br")
     roots = [camera([0.35, 0.25, 0.45, 1]),
              canvas([stage_room("练歌 Music maker"), effect, performer, *fx, pack, nxt, *fur])]
     roots.append(obj("LianGe2", None, [{"LianGeFangGameManager2": {
@@ -1047,11 +1111,27 @@ def photo_dressup():
             system.pop("finishBtn", None)
             comps.append(c)
     src["components"] = comps
-    src["children"] = [c for c in src["children"] if c["name"] != "Finish"]
+    # The story game's crown and the level's finish stay in the dress-up scene.
+    src["children"] = [c for c in src["children"] if c["name"] not in ("Finish", "Crown")]
     dress = adopt(src, "d")
     model = next(c for c in dress["children"] if c["name"] == "Model")
     model["children"] = [photos("photo", 300, (0, 20))] + [c for c in model["children"]
                                                              if c["name"] not in ("Body", "Head")]
+    by = {c["name"]: c for c in dress["children"]}
+    for name, side in (("HideAll", "l"), ("Model", "l"), ("Tool_Hair", "l"), ("Class1View", "tr"), ("Class2View", "r"),
+                       ("ShowClass", "tr"), ("ListHide", "r"), ("ListShow", "r"), ("ListTogglePos", "r")):
+        pin(by[name], side)
+    for tool in by["Tools"]["children"]:
+        pin(tool, "l")
+    # The dressing tools go while the photo panel is open: the stage shows the dressed pet only.
+    tools = [c for c in dress["children"] if c["name"] in ("HideAll", "Tool_Hair", "Tools", "ShowClass", "ListHide",
+                                                            "ListShow", "ListTogglePos", "Class1View", "Class2View")]
+    group = obj("DressTools", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade",
+                                                                               "HideAtStart": False}},
+                                     {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}], tools,
+                key="dressTools")
+    dress["children"] = [c for c in dress["children"] if c not in tools]
+    dress["children"].insert(1, group)
     return dress
 
 
@@ -1059,7 +1139,11 @@ def photo_panel():
     d, panel = scene_canvas_child("Level2", "PhotoPanel")
     _, preview = scene_canvas_child("Level2", "Preview")
     capture = next(o for o in d["objects"] if o["name"] == "Capture")
-    return adopt(panel, "l"), adopt(preview, "l"), adopt(capture, "l")
+    panel = adopt(panel, "l")
+    # The room's own next arrow closes the panel and goes on: no tick of its own over it.
+    for group in panel["children"]:
+        group["children"] = [c for c in group["children"] if c["name"] != "Done"]
+    return panel, adopt(preview, "l"), adopt(capture, "l")
 
 
 def photo_stage():
@@ -1076,14 +1160,16 @@ def photo_stage():
                                                    "guangBtn": R("lightBtn", "Button"),
                                                    "liZiBtn": R("effectBtn", "Button")}}], [
         *lights, *effects, crowd,
-        button("LightBtn", (-560, -120), 100, [1, 0.85, 0.3, 1], "Art/sun", None, "灯光 Light", key="lightBtn"),
-        button("EffectBtn", (-560, -250), 100, [0.6, 0.75, 1, 1], "Art/star", None, "特效 Sparkle", key="effectBtn"),
+        # On the right: the photo panel's frame buttons take the left edge.
+        pin(button("LightBtn", (560, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, "灯光 Light", key="lightBtn"), "r"),
+        pin(button("EffectBtn", (560, -20), 100, [0.6, 0.75, 1, 1], "Art/star", None, "特效 Sparkle", key="effectBtn"),
+            "r"),
     ], key="photoStage")
 
 
 def photo_flashes():
     slots = [obj("Slot%d" % i, at(x, y), key="flashSlot%d" % i)
-             for i, (x, y) in enumerate([(-420, 260), (420, 240), (-200, -260), (260, -250)])]
+             for i, (x, y) in enumerate([(-380, 170), (380, 180), (-120, -230), (200, -220)])]
     return obj("Flashes", FULL, [{"Lv5FlashCtrl": {"flashImage": R("flash"), "slots": [R("flashSlot%d" % i)
                                                                                        for i in range(4)]}}], [
         *slots, obj("Flash", at(0, 0, 120), [img("Art/star", [1, 1, 0.85, 1]), {"CanvasGroup": {}}], key="flash")])
@@ -1096,10 +1182,16 @@ def photo():
     dress = photo_dressup()
     panel, preview, capture = photo_panel()
     bg = obj("Backdrop", FULL, [img(None, [0.3, 0.22, 0.4, 1])])
-    title = obj("Title", at(-300, 330, 400, 60), [text("照相 Photo", 40, [1, 1, 1, 1])])
-    btns = [button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext"),
-            button("BackBtn", (-575, -290), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None, key="photoBack"),
-            button("NextBtn2", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext2")]
+    # Beside the home button; it gives way to the photo panel's own words in photo mode.
+    title = pin(obj("Title", at(-457, 330, 150, 50), [text("照相 Photo", 28, [1, 1, 1, 1]), {"CanvasGroup": {}},
+                                                       {"ViewItemDisplay": {"displayAnimType": "Fade",
+                                                                            "HideAtStart": False}},
+                                                       {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]),
+                "tl")
+    btns = [pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext"), "br"),
+            pin(button("BackBtn", (-575, -290), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None, key="photoBack"), "bl"),
+            pin(button("NextBtn2", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext2"),
+                "br")]
     roots = [camera([0.3, 0.22, 0.4, 1]),
              canvas([bg, photo_stage(), title, dress, photo_flashes(), *btns, panel, preview, *fur])]
     roots.append(obj("PaiZhao", None, [{"PaiZhaoGameManager": {
@@ -1137,11 +1229,11 @@ def changing():
               [photos("change", 300), eyes, *switchers], key="dressed")
     cats, panels, on, off = [], [], [], []
     for gi, (group, word, target, _, items) in enumerate(DECOR):
-        cats.append(obj("Cat_" + group, at(-420 + 150 * gi, 250, 140, 64), [img(None, [1, 1, 1, 0.01], ray=True),
+        cats.append(pin(obj("Cat_" + group, at(-420 + 150 * gi, 250, 140, 64), [img(None, [1, 1, 1, 0.01], ray=True),
                                                                               {"Button": {"onClick": []}}], [
             obj("On", FULL, [img("Art/button", [1, 0.75, 0.35, 1])], key="cat%sOn" % group, active=gi == 0),
             obj("Off", FULL, [img("Art/button", [0.8, 0.8, 0.85, 1])], key="cat%sOff" % group, active=gi != 0),
-            obj("Label", FULL, [text(word, 24)])], key="cat" + group))
+            obj("Label", FULL, [text(word, 24)])], key="cat" + group), "l"))
         on.append(R("cat%sOn" % group))
         off.append(R("cat%sOff" % group))
         btns = [obj(n, at(-60 + 120 * (i % 2), 120 - 120 * (i // 2), 110), [
@@ -1149,15 +1241,17 @@ def changing():
             {"ButtonWithEvent": {"clickMsg": {"TargetGO": R("switch" + target), "MessageName": "ChangeDisplay",
                                               "value": R("menu" + n)}}}],
             [obj("Picture", at(0, 0, 86), [img(sp, tint)])], key="menu" + n) for i, (n, sp, tint) in enumerate(items)]
-        panels.append(obj("Panel_" + group, at(-465, -20, 280, 420), [img("Art/panel", [1, 1, 1, 0.6]), {"CanvasGroup": {}},
-                                                                     {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
-                          btns, key="panel" + group))
+        panels.append(pin(obj("Panel_" + group, at(-465, -20, 280, 420), [img("Art/panel", [1, 1, 1, 0.6]),
+                                                                         {"CanvasGroup": {}},
+                                                                         {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
+                              btns, key="panel" + group), "l"))
     menu = obj("Menu", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"LinkMenuCtrl": {
         "class1Items": [R("cat" + g[0]) for g in DECOR], "class1ItemSelecteds": on, "class1ItemUnSelecteds": off,
         "class2Items": [R("panel" + g[0], "ViewItemDisplay") for g in DECOR]}}],
         [*cats, obj("Panels", FULL, [], panels)], key="menu")
-    fin = button("FinBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/tick", None, key="finBtn",
-                 extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False, "ShowAtStart": True}}])
+    fin = pin(button("FinBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/tick", None, key="finBtn",
+                     extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False,
+                                                 "ShowAtStart": True}}]), "br")
     room = obj("Room", FULL, [], [
         obj("Wall", FULL, [img(None, [0.98, 0.88, 0.92, 1])]),
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 180]},

@@ -8,9 +8,15 @@ levels look and end like it; the play objects are laid out here, above the band 
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SCENES = os.path.join(ROOT, "assets", "scenes")
+sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
+from common import localized_text  # noqa: E402
+
+# The words a child reads, each shown in the current language: (Chinese, English).
+WORDS = {"bath": ("给小鸭洗澡", "Bath time"), "picnic": ("小熊野餐", "The bear's picnic")}
 
 
 def ref(i):
@@ -152,8 +158,10 @@ def bath():
     tap = obj(320, "Tap", at(-430, 190, 160, 160), [
         img("Art/tap"),
         {"TouchBtn": {"touchTime": 3, "valueChangeEvent": [call(311, "SetValue", "Slider", pass_arg=True)]}}])
+    # A canvas of its own: the rubbing step raises it over the scene while it is held.
     sponge = obj(350, "Sponge", at(-440, -130, 150, 120), [
-        img("Art/sponge"), {"CanvasGroup": {}}, {"PointerDown": {}}, {"UILongTimeReminder": {}}])
+        img("Art/sponge"), {"CanvasGroup": {}}, {"Canvas": {}}, {"PointerReceiver": {}}, {"PointerDown": {}},
+        {"UILongTimeReminder": {}}])
     rub_hint = obj(370, "RubHint", dict(FULL), [
         {"CanvasGroup": {"alpha": 0}},
         {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
@@ -192,9 +200,7 @@ def bath():
         step(413, "TubOut", "MoveOutScreen", {"InteractiveItem": ref(310), "direction": "Right"}),
         step(414, "Win", "SendMessageOneTime", {"myMessage": msg(46, "Victory")})])
     templates = obj(389, "Templates", {}, children=[sparkle(390), sparkle(391, "Bubbles")])
-    title = obj(395, "Title", at(0, 250, 600, 80), [{"Text": {
-        "text": "给小鸭洗澡", "fontSize": 52, "alignment": "MiddleCenter", "color": [0.25, 0.45, 0.75, 1],
-        "raycastTarget": False}}])
+    title = obj(395, "Title", at(0, 250, 600, 80), localized_text(WORDS["bath"], 52, [0.25, 0.45, 0.75, 1]))
     room = [
         obj(301, "Wall", dict(FULL), [img(color=[0.8, 0.92, 1, 1], ray=False)]),
         obj(302, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 260]},
@@ -207,9 +213,12 @@ def bath():
 def picnic():
     p = level1_parts()
     p[1]["components"][0]["Camera"]["backgroundColor"] = [0.85, 0.95, 0.8, 1]
-    fruits = [("Apple", "Art/apple", (-520, 200)), ("Grape", "Art/grape", (-520, 40)),
-              ("Honey", "Art/honey", (-520, -120)), ("Carrot", "Art/carrot", (-350, -160))]
-    fruit_objs = [obj(520 + k, name, at(x, y, 120, 120), [img(sprite), {"CanvasGroup": {}}])
+    # Everything the child handles lies within 490 units of the middle, so it stays on a 4:3 screen.
+    fruits = [("Apple", "Art/apple", (-420, 200)), ("Grape", "Art/grape", (-420, 40)),
+              ("Honey", "Art/honey", (-420, -120)), ("Carrot", "Art/carrot", (-270, -160))]
+    # A canvas of its own: the carrying step raises it over the scene while it is held.
+    carried = [{"Canvas": {}}, {"PointerReceiver": {}}]
+    fruit_objs = [obj(520 + k, name, at(x, y, 120, 120), [img(sprite), {"CanvasGroup": {}}] + carried)
                   for k, (name, sprite, (x, y)) in enumerate(fruits)]
     fruit_steps = [step(612 + k, "Carry" + name, "FollowMouse", {
         "InteractiveItem": ref(520 + k), "followStartType": "ClickStart", "NotCancel": True, "targetPosGOArray": [ref(512), ref(511)],
@@ -242,7 +251,7 @@ def picnic():
         {"ItemDisplayAnimWithGuide": {"defAlpha": 1, "xuXian": ref(551)}}], [
         obj(551, "Dashes", at(0, 0, 170, 170), [img("Art/dashes", [1, 0.55, 0.2, 1], ray=False),
                                                 {"CanvasGroup": {"alpha": 0}}])])
-    spoon = obj(560, "Spoon", at(560, -140, 80, 160), [
+    spoon = obj(560, "Spoon", at(430, -140, 80, 160), [
         {"DragItem": {"UIIcon": ref(561), "DragImage": ref(562),
                       "finEvent": [call(617, "GoOn")]}},
         {"DragItemTrigger1Time": {"triggerPos": ref(550), "triggerEvent": [call(550, "AnimPlay", "ItemDisplayAnimWithGuide")]}},
@@ -255,7 +264,7 @@ def picnic():
     bear = obj(570, "Bear", at(340, 160, 220, 210), [img("Art/bear"), {"DragItemAnimLauncher": {}},
                                                      {"DragItemRub": {"displayTran": ref(571)}}], [
         obj(571, "Cheeks", at(0, -20, 120, 60), [img("Art/circle", [1, 0.6, 0.6, 0.35], ray=False)])])
-    napkin = obj(580, "Napkin", at(540, 100, 110, 90), [
+    napkin = obj(580, "Napkin", at(425, 5, 110, 90), [
         {"DragItem": {"UIIcon": ref(581), "DragImage": ref(582), "finEvent": [call(618, "GoOn")]}},
         {"DragItemAnimReceiver": {}}, {"DragItemGuide": {}}, {"DragItemSound": {"soundName": "doudou"}},
         {"DragItemRangeArea": {"leftTop": ref(591), "rightBottom": ref(592)}}, {"CanvasGroup": {}}], [
@@ -263,11 +272,11 @@ def picnic():
         obj(582, "DragPicture", dict(FULL), [img("Art/panel", [0.95, 0.95, 1, 1], ray=False)]),
         obj(583, "Trigger", {}, [{"ItemActionTrigger": {
             "targetTrans": [ref(570)], "distance": 90, "triggerEvent": [call(570, "AnimPlay", "DragItemRub")]}}])])
-    cloth = obj(600, "Cloth", at(560, -20, 120, 90), [img("Art/sponge", [0.7, 0.9, 1, 1]), {"CanvasGroup": {}}])
+    cloth = obj(600, "Cloth", at(20, -170, 120, 90), [img("Art/sponge", [0.7, 0.9, 1, 1]), {"CanvasGroup": {}}] + carried)
     wipe_hint = obj(601, "WipeHint", at(240, -40, 240, 240), [
         img("Art/ring", [1, 1, 1, 0.8], ray=False), {"CanvasGroup": {"alpha": 0}},
         {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}])
-    wipe_tip = obj(602, "WipeTip", at(455, -20, 60, 60), [img("Art/arrow", [1, 0.5, 0.3, 1], ray=False)])
+    wipe_tip = obj(602, "WipeTip", at(375, -40, 60, 60), [img("Art/arrow", [1, 0.5, 0.3, 1], ray=False)])
     wipe_steps = obj(590, "WipeSteps", {}, [{"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
         step(593, "Wiping", "FollowMouse", {
             "InteractiveItem": ref(600), "followStartType": "ClickStart", "NotCancel": True, "isTriggerCheck": True,
@@ -280,7 +289,7 @@ def picnic():
     bubbles = [obj(630 + k, "Bubble%d" % k, at(x, y, 90, 90), [
         img("Art/circle", [0.75, 0.9, 1, 0.7]), {"CanvasGroup": {}},
         {"ClickBoom": {"effectPrefab": ref(639), "soundName": "chuxian"}}])
-        for k, (x, y) in enumerate([(-330, 250), (600, 300), (-620, 320)])]
+        for k, (x, y) in enumerate([(-250, 250), (385, 320), (-420, 320)])]
     steps = obj(610, "Steps", at(0, 0, 10, 10), [{"UIInteractiveManager": {
         "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(18), "ShakeWhenDisable2": False}}], [
         step(611, "BasketIn", "SendMessageOneTime", {"myMessage": msg(510, "Show", "ItemDisplayAnim2")}),
@@ -291,9 +300,7 @@ def picnic():
         step(619, "Wiping", "CallExternalMethod", {"messageInfo": msg(594, "Play")}),
         step(621, "Win", "SendMessageOneTime", {"myMessage": msg(46, "Victory")})])
     templates = obj(638, "Templates", {}, children=[sparkle(639, "Pop")])
-    title = obj(605, "Title", at(0, 320, 600, 80), [{"Text": {
-        "text": "小熊野餐", "fontSize": 52, "alignment": "MiddleCenter", "color": [0.35, 0.55, 0.25, 1],
-        "raycastTarget": False}}])
+    title = obj(605, "Title", at(0, 320, 600, 80), localized_text(WORDS["picnic"], 52, [0.35, 0.55, 0.25, 1]))
     room = [
         obj(501, "Grass", dict(FULL), [img(color=[0.7, 0.9, 0.6, 1], ray=False)]),
         obj(502, "Blanket", at(60, -20, 1000, 560), [img("Art/blanket", [1, 0.95, 0.95, 1], ray=False)]),

@@ -129,6 +129,9 @@ void BedRoomGameManager::Replay() {
 }
 
 void BedRoomGameManager::Finish() {
+  // A game's teaching cannot freeze the bubble that leads away.
+  if (game1) game1->EndTeaching();
+  if (game3) game3->EndTeaching();
   if (uiView) uiView->Hide();
   if (ViewItemDisplay* next = NextPartDisplay()) next->Hide();
   XiangFaKuangCtrl::Instance()->Play();

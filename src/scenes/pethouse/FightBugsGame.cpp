@@ -2,6 +2,7 @@
 
 #include "engine/time/Random.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
@@ -112,6 +113,8 @@ void FightBugItemCtrl::Click() {
   // Squashed once: a dead insect still lies there, faded, and a tap on it must not count again.
   if (isDead) return;
   isDead = true;
+  // Nor hold the taps meant for a live one under it.
+  GetObject()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
   Tweens::Kill(GetTransform(), false);
   if (!LimitExec::Instance()->IsUsable("Click", 10, this)) return;
   MyPlaySound::Play("拍虫子");

@@ -51,12 +51,13 @@ void GhostGame::Play() {
   if (scaleController) scaleController->ToZoom();
   Ref<GhostGame> self(this);
   MySuperInvoke::Run(5, [self] {
-    if (self && self->isTeaching) self->Teach();
+    if (self && self->isPlaying && self->isTeaching) self->Teach();
   });
 }
 
 void GhostGame::Teach() {
   Clock::SetTimeScale(0.001f);
+  frozen_ = true;
   if (dragItem) dragItem->Play();
   Guide* guide = Guide::Instance();
   Transform* first = nullptr;
@@ -120,9 +121,24 @@ void GhostGame::GhostBeAttackedEffect(Transform* ghost) {
   MarkDisplayEffect::Instance()->Create(ghost->Position(), markEffectEndPos.Get(), 1);
 }
 
+void GhostGame::EndTeaching() {
+  isTeaching = false;
+  if (Guide* guide = Guide::Instance()) guide->Cancel(kTeachGuide);
+  if (frozen_) Clock::SetTimeScale(1);
+  frozen_ = false;
+}
+
+// A game left in its teaching must not leave the next scene frozen.
+void GhostGame::OnDestroyed() {
+  if (frozen_) Clock::SetTimeScale(1);
+}
+
 void GhostGame::AddScore() {
   if (Guide* guide = Guide::Instance()) guide->Cancel(kTeachGuide);
   Clock::SetTimeScale(1);
+  frozen_ = false;
+  // Ghosts hit just before the goal still fade out, but the game counts only to its goal.
+  if (score >= scoreMax) return;
   if (score == 0) PetHouseTools::BarShowWithZero();
   const int before = score++;
   if (petItemCtrl) {

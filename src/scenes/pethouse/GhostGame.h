@@ -36,11 +36,15 @@ class GhostGame : public Singleton<GhostGame> {
   void GhostBeAttackedEffect(Transform* ghost);
   void AddScore();
   void Finish();
+  // Teaching over for this visit: the hint gone and time running again.
+  void EndTeaching();
+  void OnDestroyed() override;
 
   static void Register();
 
  private:
   void CreateGhost();
   void Teach();
-  bool spawnWarned_ = false;  // a scene without ghosts to copy is told once
+  bool spawnWarned_ = false;
+  bool frozen_ = false;  // time slowed by the teaching  // a scene without ghosts to copy is told once
 };

@@ -7,6 +7,7 @@
 #include "src/core/LimitExec.h"
 #include "src/core/presentation/ScaleController.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/interaction/Guide.h"
 #include "src/scenes/pethouse/BedRoomGameManager.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"
@@ -104,6 +105,13 @@ void MusicGame::Finish() {
     BedRoomGameManager::Instance()->GameSuccess();
   }
   if (bgSoundOld) Audio::PlayMusic(bgSoundOld);
+}
+
+void MusicGame::EndTeaching() {
+  if (!isTeaching) return;
+  isTeaching = false;
+  Clock::SetTimeScale(1);
+  if (Guide* guide = Guide::Instance()) guide->End();
 }
 
 void MusicGame::Pause() {

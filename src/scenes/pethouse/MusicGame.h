@@ -36,6 +36,8 @@ class MusicGame : public Component {
   void Finish();
   // For the scene: time almost stopped while nothing is scored yet.
   void Pause();
+  // Teaching over: time running again and no later note frozen.
+  void EndTeaching();
 
   static void Register();
 

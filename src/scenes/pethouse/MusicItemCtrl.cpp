@@ -79,7 +79,7 @@ void MusicItemCtrl::OpenWindow() {
     MySuperInvoke::Run(0.9f * r, [self] {
       MusicItemCtrl* note = self.Get();
       if (!note) return;
-      if (note->game_ && note->game_->score == 0) Clock::SetTimeScale(0.00001f);
+      if (note->game_ && note->game_->isTeaching && note->game_->score == 0) Clock::SetTimeScale(0.00001f);
       if (Guide* guide = Guide::Instance(); guide && note->guideGO) guide->CreateAt(note->guideGO->GetTransform());
     });
   } else {

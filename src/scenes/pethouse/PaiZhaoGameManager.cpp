@@ -2,6 +2,7 @@
 
 #include "src/core/LimitExec.h"
 #include "src/core/MySuperInvoke.h"
+#include "src/core/presentation/ViewDisplay.h"
 #include "src/core/presentation/ScaleController.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ScreenShotManager.h"
@@ -13,6 +14,14 @@ namespace {
 
 void On(Button* b, bool on) {
   if (b) b->GetObject()->SetActive(on);
+}
+
+// The panel's show runs its groups one after another for a few seconds; leaving the stage closes
+// it at once, so that none of its buttons lingers over the dressing or the bubble.
+void ClosePanel(ScreenShotManager* panel) {
+  if (!panel) return;
+  panel->Hide();
+  if (auto* view = panel->GetObject()->GetComponent<ViewDisplay>()) view->HideImmediately();
 }
 
 }  // namespace
@@ -53,7 +62,7 @@ void PaiZhaoGameManager::Part1Start() {
   On(backBtn.Get(), false);
   On(nextBtn2.Get(), false);
   if (dressUpSystem) dressUpSystem->Play();
-  if (screenShotManager) screenShotManager->Hide();
+  ClosePanel(screenShotManager.Get());
   Ref<PaiZhaoGameManager> self(this);
   MySuperInvoke::Run(0.5f, [self] {
     if (self) On(self->nextBtn.Get(), true);
@@ -76,7 +85,7 @@ void PaiZhaoGameManager::Part3Start() {
   On(backBtn.Get(), false);
   On(nextBtn2.Get(), false);
   if (dressUpSystem) dressUpSystem->HideClassAll();
-  if (screenShotManager) screenShotManager->Hide();
+  ClosePanel(screenShotManager.Get());
   XiangFaKuangCtrl::Instance()->Play();
 }
 

@@ -29,6 +29,7 @@ void SmokeGame::Register() {
       .Field("inRightArea", &SmokeGame::inRightArea)
       .Field("isNativeWindLeft", &SmokeGame::isNativeWindLeft)
       .Field("isNativeWindRight", &SmokeGame::isNativeWindRight)
+      .Field("wind", &SmokeGame::wind)
       .Field("isPlaying", &SmokeGame::isPlaying)
       .Field("dragItem", &SmokeGame::dragItem)
       .Field("value", &SmokeGame::value)
@@ -60,6 +61,7 @@ void SmokeGame::OnCreated() {
       }, this);
   }
   if (dragItem) dragItem->GetObject()->SetActive(false);
+  if (wind) wind->GetObject()->SetActive(false);
 }
 
 void SmokeGame::OnDisabled() { MyPlaySound::Stop(kDryerSound); }
@@ -81,6 +83,7 @@ void SmokeGame::TeachViewEnd() {
   PetHouseTools::BarShowWithZero();
   petItemCtrl.Reset(BedRoomGameManager::Instance()->petItemCtrl.Get());
   if (dragItem) dragItem->GetObject()->SetActive(true);
+  if (wind) wind->GetObject()->SetActive(true);
   MyPlaySound::PlayLoop(kDryerSound);
 }
 
@@ -92,6 +95,19 @@ void SmokeGame::ChangeWind() {
   isNativeWindRight = a == 1;
   isNativeWindLeft = a == 0;
   Log::Info(a == 1 ? "右向风" : "左向风");
+}
+
+void SmokeGame::ShowWindAndDryer() {
+  if (wind) wind->SetLocalEulerAngles(isNativeWindLeft ? Vec3(0, 180, 0) : Vec3());
+  // The dryer is drawn blowing to the right: on the right of the pet its picture is turned round
+  // (the picture alone, so that the press area stays as it is).
+  Transform* icon = dragItem ? dragItem->GetTransform()->Find("Icon") : nullptr;
+  if (icon) icon = icon->Find("Picture");
+  if (icon && leftArea && rightArea) {
+    const float x = dragItem->GetTransform()->Position().x;
+    const float middle = (leftArea->Position().x + rightArea->Position().x) / 2;
+    icon->SetLocalEulerAngles(x > middle ? Vec3(0, 180, 0) : Vec3());
+  }
 }
 
 void SmokeGame::OnFrame() {
@@ -107,6 +123,7 @@ void SmokeGame::OnFrame() {
     }
   }
   if (LimitExec::Instance()->IsUsable("ChangeWindDirection", 3.5f, this)) ChangeWind();
+  ShowWindAndDryer();
   if ((inLeftArea && isNativeWindRight) || (inRightArea && isNativeWindLeft)) {
     ShowSmoke(inLeftArea ? 1 : 0);
     value += Clock::DeltaTime() / static_cast<float>(correctTime);
@@ -148,5 +165,6 @@ void SmokeGame::Finish() {
   isPlaying = false;
   if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
   if (dragItem) dragItem->GetObject()->SetActive(false);
+  if (wind) wind->GetObject()->SetActive(false);
   BedRoomGameManager::Instance()->GameSuccess();
 }

@@ -29,6 +29,7 @@ class SmokeGame : public Component {
   Ref<Transform> flyPosCenter;
   Ref<ViewItemDisplay> teachView;  // a press on it starts the game
   Ref<ScaleController> scaleController;
+  Ref<Transform> wind;  // the wind's picture, drawn blowing to the right; shown while a game runs
   int sameWindCount = 0;  // repeats of the wind over the component's life
   int lastWindDir = 0;    // 0 to the left, 1 to the right
   CallbackList<> finEvent;
@@ -49,6 +50,8 @@ class SmokeGame : public Component {
 
  private:
   void ChangeWind();
+  // The wind's picture turned the way it blows, and the dryer's nozzle towards the pet.
+  void ShowWindAndDryer();
   // One win per game, so a second game won soon after the first still ends.
   bool winTold_ = false;
 };

@@ -165,10 +165,13 @@ void JieXianZhuAnim::SetWire(Transform* wire) {
   if (wire) MyUGUI::FadeImmediate(wire, 0.0f);
 }
 
+// A socket takes the plug of its own name.
+bool JieXianZhuAnim::Accepts(const SceneObject* item) const { return item && item->Name() == GetObject()->Name(); }
+
 void JieXianZhuAnim::AnimPlay(SceneObject* targetGO) {
   if (!IsAlive(targetGO)) return;
   auto* plug = targetGO->GetComponent<DragItem>();
-  if (targetGO->Name() == GetObject()->Name()) {
+  if (Accepts(targetGO)) {
     if (dragLine) dragLine->Hide();
     if (plug) {
       plug->PlayNext();
@@ -251,10 +254,12 @@ void Lv2JieXianZhuAnim::Register() {
 
 void Lv2JieXianZhuAnim::OnFirstFrame() { MyUGUI::FadeImmediate(xian.Get(), 0.0f); }
 
+bool Lv2JieXianZhuAnim::Accepts(const SceneObject* item) const { return item && item->Name() == GetObject()->Name(); }
+
 void Lv2JieXianZhuAnim::AnimPlay(SceneObject* targetGO) {
   if (!IsAlive(targetGO)) return;
   auto* item = targetGO->GetComponent<DragItem>();
-  if (targetGO->Name() == GetObject()->Name()) {
+  if (Accepts(targetGO)) {
     if (dragLine) dragLine->Hide();
     if (item) item->PlayNext();
     MyUGUI::FadeWithRay(targetGO->GetTransform(), 0.0f, 0);

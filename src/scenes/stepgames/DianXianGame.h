@@ -52,6 +52,7 @@ class JieXianZhuAnim : public DragItemAnimLauncher {
   void OnCreated() override;
   void SetWire(Transform* wire);
   void AnimPlay(SceneObject* targetGO) override;
+  bool Accepts(const SceneObject* item) const override;
   void Play() {}
 
   static void Register();
@@ -89,6 +90,7 @@ class Lv2JieXianZhuAnim : public DragItemAnimLauncher {
 
   void OnFirstFrame() override;
   void AnimPlay(SceneObject* targetGO) override;
+  bool Accepts(const SceneObject* item) const override;
   void ShowGuide() override {}
   void Play() {}
   void HideGuide() {}

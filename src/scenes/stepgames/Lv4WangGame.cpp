@@ -154,6 +154,7 @@ void Lv4WangGame::Register() {
       .Field("intervalTime", &C::intervalTime)
       .Field("isTeaching", &C::isTeaching)
       .Field("isPlaying", &C::isPlaying)
+      .Field("finEvent", &C::finEvent)
       .Method("Show", &C::Show)
       .Method("Play", &C::Play)
       .Method("TeachGuideShow", &C::TeachGuideShow)
@@ -315,6 +316,7 @@ void Lv4WangGame::MissScore() {
 void Lv4WangGame::Finish() {
   if (!isPlaying) return;
   GameStop();
+  finEvent.Invoke();
 }
 
 void Lv4WangGame::GameStop() {

@@ -70,6 +70,8 @@ class Lv4WangGame : public Singleton<Lv4WangGame> {
   float intervalTime = 1.5f;
   bool isTeaching = false;
   bool isPlaying = false;
+  // Raised once the game has stopped at its end, for the scene's cue.
+  CallbackList<> finEvent;
 
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -10,6 +10,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/ParticleManager.h"
 #include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/StoryLevel.h"
 
 namespace {
 constexpr std::array<float, 7> kStart{0.01f, 0.15f, 0.28f, 0.41f, 0.56f, 0.71f, 0.85f};
@@ -88,10 +89,11 @@ void DiTu::Cilck_(Button* button) {
   const int level = static_cast<int>(*number);
   lv_num = level;
   Globe::LV_Num = level;
-  CallLater("ToScence", 0.5f);
+  story::ChangeLater(this, "ToScence", 0.5f);
 }
 
 void DiTu::ToScence() {
+  story::ChangeNow();
   if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToScence("LV" + std::to_string(lv_num));
 }
 

@@ -25,6 +25,8 @@ class DressUpLevel : public Component {
 
  protected:
   DressUpSystemCreate2* System() const;
+  // The model back to its normal view, out of a zoom on its head (or one under way).
+  void ShowWholeModel();
   // Starts the dress-up, wires the finish and clear buttons, and shows the face.
   void Begin(SceneObject* face, int nextLevel, std::function<void()> clear);
   void NextLevel(int nextLevel);

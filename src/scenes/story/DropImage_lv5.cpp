@@ -329,6 +329,9 @@ void DropImage_lv5::AromaticOil(LV5*, DragImage_lv5* tool) {
 void DropImage_lv5::AromaLamp(LV5* lv, DragImage_lv5* tool) {
   if (lv->isXiangXun) return;
   SetActive(tool->showtarget1_game.Get(), false);
+  // The hand showed where the lamp goes; it is there now. (The tool retires with the finger still
+  // down, so its drag end, which would hide the hand, never comes.)
+  HideHint(tool);
   SetHitTestable(GetObject(), false);
   SetActive(tool->go.Get(), false);
   Retire(tool);
@@ -569,6 +572,10 @@ void DropImage_lv5::Swab(LV5* lv, DragImage_lv5* tool) {
 
 void DropImage_lv5::Ointment(LV5* lv, DragImage_lv5* tool) {
   if (!tool->Enabled()) return;
+  // Once on, the ointment waits for its rub (the spot takes rubs meanwhile): a second carry would
+  // count a spot twice, and the page would turn a spot early or never.
+  SceneObject* pending = Child(lv->doudoutanchukuang.Get(), "doudou");
+  if (auto* c = pending ? pending->GetComponent<Collider2D>() : nullptr; c && c->Enabled()) return;
   ++lv->yaogao_num;
   SetHitTestable(GetObject(), false);
   num = 0;

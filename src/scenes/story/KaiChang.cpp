@@ -4,6 +4,7 @@
 #include "src/core/presentation/ParticleManager.h"
 #include "src/scenes/SceneChangeCtrl.h"
 #include "src/scenes/TitleDisplay.h"
+#include "src/scenes/story/StoryLevel.h"
 
 void KaiChang::OnFirstFrame() {
   if (SceneObject* title = startTitle.Get())
@@ -19,10 +20,11 @@ void KaiChang::OnFirstFrame() {
 
 void KaiChang::Kaishi_() {
   if (SceneObject* start = kaishi.Get()) ParticleManager::Instance()->Show(start->GetTransform()->Position(), 11);
-  CallLater("ToScence", 0.5f);
+  story::ChangeLater(this, "ToScence", 0.5f);
 }
 
 void KaiChang::ToScence() {
+  story::ChangeNow();
   if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
 }
 

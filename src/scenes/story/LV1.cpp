@@ -366,10 +366,11 @@ void LV1::NextLevel() {
   MyPlaySound::Play(tongguan);
   MyPlaySound::Play(clickSoundName);
   Globe::LV_Num = 2;
-  CallLater("ToMap", 1);
+  story::ChangeLater(this, "ToMap", 1);
 }
 
 void LV1::ToMap() {
+  story::ChangeNow();
   if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
 }
 

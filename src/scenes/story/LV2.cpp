@@ -51,10 +51,11 @@ void LV2::NextLevel() {
   MyPlaySound::Play(tongguan);
   MyPlaySound::Play(clickSoundName);
   Globe::LV_Num = 3;
-  CallLater("ToMap", 1);
+  story::ChangeLater(this, "ToMap", 1);
 }
 
 void LV2::ToMap() {
+  story::ChangeNow();
   if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
 }
 

@@ -5,6 +5,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/ParticleManager.h"
 #include "src/scenes/SceneChangeCtrl.h"
+#include "src/scenes/story/StoryLevel.h"
 
 void LV3::OnFirstFrame() {
   SceneObject* b = FinishBtn.Get();
@@ -19,10 +20,11 @@ void LV3::NextLevel() {
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
   Globe::LV_Num = 4;
-  CallLater("ToMap", 1);
+  story::ChangeLater(this, "ToMap", 1);
 }
 
 void LV3::ToMap() {
+  story::ChangeNow();
   if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
 }
 

@@ -69,10 +69,11 @@ void LV5::NextLevel() {
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
   Globe::LV_Num = 6;
-  CallLater("ToMap", 1);
+  story::ChangeLater(this, "ToMap", 1);
 }
 
 void LV5::ToMap() {
+  story::ChangeNow();
   if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
 }
 

@@ -66,10 +66,11 @@ void LV6::NextLevel() {
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
   Globe::LV_Num = 7;
-  CallLater("ToMap", 1);
+  story::ChangeLater(this, "ToMap", 1);
 }
 
 void LV6::ToMap() {
+  story::ChangeNow();
   if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
 }
 

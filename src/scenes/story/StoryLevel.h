@@ -1,5 +1,6 @@
 #pragma once
-// What the story levels' scripts share: wiring their buttons and showing pieces through displays.
+// What the story scenes' scripts share: wiring their buttons, showing pieces through displays, and
+// the scene changes they schedule.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "src/core/EngineUse.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/scenes/MySceneLoader.h"
 
 namespace story {
 
@@ -50,5 +52,15 @@ inline ViewItemDisplay* DisplayOf(SceneObject* o) { return o ? o->GetComponent<V
 // Through the object's own display.
 inline void Show(SceneObject* o, std::function<void()> then = nullptr) { ShowThrough(o, DisplayOf(o), std::move(then)); }
 inline void Hide(SceneObject* o, std::function<void()> then = nullptr) { HideThrough(o, DisplayOf(o), std::move(then)); }
+
+// A change the scene makes after a moment (its effect, its sound): announced at once, so that no
+// other button starts a second change meanwhile. The owner's method runs it through ChangeNow.
+inline void ChangeLater(Component* owner, const char* method, float delay) {
+  MySceneLoader::AnnounceChange(owner);
+  owner->CallLater(method, delay);
+}
+
+// The announced change is the one asked for now: the announcement gives way to it.
+inline void ChangeNow() { MySceneLoader::AnnounceChange(nullptr); }
 
 }  // namespace story

@@ -99,6 +99,18 @@ TEST(SwitcherTest, AChainOfTwoChangesByContactAndByName) {
   EXPECT_EQ(w.bear->GetActiveName(), "");
 }
 
+// A scene's button names the change by its child's name.
+TEST(SwitcherTest, AButtonOfTheSceneChangesByName) {
+  Wardrobe w(R"("Association": {"ref": 20})", "",
+             R"({"id": 30, "name": "BlueBtn", "rect": {"position": [0, -300], "size": [120, 80]}, "components": [{"Image": {}},
+                 {"Button": {"onClick": [{"target": {"ref": 10}, "method": "ChangeDisplayWithName", "arg": "Blue"}]}}]})");
+  EXPECT_EQ(w.h.Logs().ErrorCount(), 0) << w.h.Logs().Dump();
+  ASSERT_TRUE(w.h.Tap("Canvas/BlueBtn"));
+  EXPECT_EQ(w.Looks("Bear"), "-1-");
+  EXPECT_EQ(w.Looks("Mirror"), "-1-");
+  EXPECT_EQ(PlayCount("换装小件"), 1) << "with the change effect";
+}
+
 TEST(SwitcherTest, AContactWithoutInfoChangesNothingButStillRaisesTheEvents) {
   Wardrobe w;
   w.Drop("");

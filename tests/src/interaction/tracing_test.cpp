@@ -97,7 +97,8 @@ TEST(Tracing, APenWithoutItsOwnCanvasIsNamed) {
   EXPECT_TRUE(h.Find("Canvas/Slot/Pen")->GetComponent<DragItem>()->isActive) << "the stroke goes on";
 }
 
-TEST(Tracing, TwoStrokesUnderAManagerThenThePenGoesHome) {
+// Played twice: a replay traces both strokes again and finishes once, after the second.
+TEST(Tracing, TwoStrokesUnderAManagerThenThePenGoesHomeEachTimeItIsPlayed) {
   PlayHarness h;
   ASSERT_TRUE(h.LoadSceneText("Trace", Strokes({{-200, 200}, {-200, 200}}, true)));
   h.Frame();
@@ -105,25 +106,29 @@ TEST(Tracing, TwoStrokesUnderAManagerThenThePenGoesHome) {
   auto* pen = h.Find("Canvas/Slot/Pen")->GetComponent<DragItem>();
   int finished = 0;
   manager->finEvent.AddListener([&] { ++finished; });
-  manager->Play();
-  h.Seconds(0.15);
-  ASSERT_TRUE(pen->isActive);
-  ASSERT_TRUE(h.Press("Canvas/Slot/Pen"));
-  h.DragTo(ScreenOf({-2, 0, 0}), 6);
-  h.DragTo(ScreenOf({2, 0, 0}), 6);
-  h.Release();
-  EXPECT_EQ(manager->index, 1);
-  h.Seconds(0.5);
-  ASSERT_TRUE(pen->isActive);
-  ASSERT_TRUE(h.Press("Canvas/Slot/Pen"));
-  h.DragTo(ScreenOf({-2, -1.5f, 0}), 6);
-  h.DragTo(ScreenOf({2, -1.5f, 0}), 6);
-  EXPECT_EQ(finished, 1);
-  h.Release();
-  h.Seconds(0.6);
-  EXPECT_EQ(pen->GetTransform()->Parent()->GetObject()->Name(), "Slot");
-  EXPECT_NEAR(pen->GetTransform()->LocalPosition().x, 0, 0.01f);
-  EXPECT_EQ(finished, 1);
+  auto stroke = [&](float y) {
+    h.Seconds(0.15);
+    ASSERT_TRUE(pen->isActive);
+    ASSERT_TRUE(h.Press("Canvas/Slot/Pen"));
+    h.DragTo(ScreenOf({-2, y, 0}), 6);
+    h.DragTo(ScreenOf({2, y, 0}), 6);
+  };
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    manager->Play();
+    stroke(0);
+    h.Release();
+    EXPECT_EQ(manager->index, 1);
+    EXPECT_EQ(finished, round - 1) << "one stroke of two does not finish";
+    h.Seconds(0.35);
+    stroke(-1.5f);
+    EXPECT_EQ(finished, round);
+    h.Release();
+    h.Seconds(0.6);
+    EXPECT_EQ(pen->GetTransform()->Parent()->GetObject()->Name(), "Slot");
+    EXPECT_NEAR(pen->GetTransform()->LocalPosition().x, 0, 0.01f);
+    EXPECT_EQ(finished, round);
+  }
 }
 
 TEST(Tracing, AWireStretchesUnseenAndShowsWhereItWasLeft) {

@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Places the own pieces of the first two levels ("Level1", "Level2") so that what the child taps and
+reads stays on the narrowest landscape screen (4:3: 1000 of 750 units wide), clear of the shell's
+column at the right edge and of the banner band (the bottom 150 units), and gives their victory views
+a canvas above everything else of the level (tools drawn on top while carried, stickers left on the
+screen) and the shell's no-video notice one just under it, and shows their words in the current language:
+
+    python3 tools/scenegen/level_layout.py
+
+Run after shell_buttons.py; then run the generators that take their pieces from Level1 (common.py,
+make_toolkit_levels.py) so the other levels get the same victory view. Moves only placement and looks;
+rerun after the scenes change."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import localize  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+
+# The words a child reads, by scene and object path, each shown in the current language:
+# (Chinese, English). Level1's victory view is the one the other levels take.
+VICTORY_WORDS = {
+    "Canvas/Victory/group_1_Scale/Panel/Words": ("太棒了！", "Well done!"),
+    "Canvas/Victory/group_1_Scale/Panel/NextBtn/Label": ("下一步", "Next"),
+}
+WORDS = {
+    "Level1": {
+        "Canvas/Room/Title": ("把好吃的喂给小熊", "Feed the bear"),
+        "Canvas/Room/Praise/Word": ("好吃！", "Yummy!"),
+        "Canvas/ReportCard/group_1_Scale/Card/Heading": ("成绩单", "Report card"),
+        **{"Canvas/ReportCard/group_1_Scale/Card/Row%d/Name" % k: w for k, w in enumerate([
+            ("小兔", "Bunny"), ("小猫", "Kitty"), ("小狗", "Puppy"), ("小鸭", "Duckling"), ("小猪", "Piggy"),
+            ("小熊", "Little Bear")])},
+        **VICTORY_WORDS,
+    },
+    "Level2": {
+        "Canvas/Title": ("把玩具放进箱子", "Tidy up the toys"),
+        "Canvas/Praise/Word": ("真棒！", "Great!"),
+        "Canvas/CountDown/Numbers/Go/Label": ("开始", "Go"),
+        "Canvas/Projector/Skip/Label": ("跳过", "Skip"),
+        "Canvas/PhotoPanel/group_1_Fade/Hint": ("拍张照片吧！", "Take a photo!"),
+        "Canvas/PhotoPanel/group_1_Fade/Done/Label": ("完成", "Done"),
+        "Canvas/Preview/Save/Label": ("保存", "Save"),
+        "Canvas/Preview/Share/Label": ("分享", "Share"),
+        "Canvas/Preview/Discard/Label": ("丢弃", "Discard"),
+        **VICTORY_WORDS,
+    },
+}
+
+# Over the sticker (88) and arrow (90) canvases a carried tool gets.
+VICTORY_ORDER = 100
+# The shell's no-video notice dims the level, its toys and count-down included, but not the victory.
+NOTICE_ORDER = 95
+
+
+def load(name):
+    with open(os.path.join(SCENES, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save(name, scene):
+    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump(scene, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def at(scene, path):
+    """The object at a path of names from a root object."""
+    names = path.split("/")
+    level = scene["objects"]
+    found = None
+    for n in names:
+        found = next((o for o in level if o["name"] == n), None)
+        if found is None:
+            raise SystemExit("no object %s" % path)
+        level = found.get("children", [])
+    return found
+
+
+def component(o, kind):
+    for c in o.get("components", []):
+        if kind in c:
+            return c[kind]
+    raise SystemExit("%s has no %s" % (o["name"], kind))
+
+
+def move(scene, path, position, size=None, **rect):
+    r = at(scene, path)["rect"]
+    r["position"] = position
+    if size is not None:
+        r["size"] = size
+    r.update(rect)
+
+
+def centred(scene, path, position, size):
+    move(scene, path, position, size, anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5])
+
+
+def own_canvas(o, order):
+    """A canvas of the object's own, drawn at order over the level, taking its own taps."""
+    o["components"] = [c for c in o["components"] if "Canvas" not in c and "PointerReceiver" not in c]
+    o["components"] += [{"Canvas": {"overrideSorting": True, "sortingOrder": order}}, {"PointerReceiver": {}}]
+
+
+def room(scene, prefix, items, middle):
+    """The shared room: the window and the shelf on the left with the three things on it, the thing
+    they go to in the middle right, clear of the shell's column."""
+    move(scene, prefix + "Window", [-355, 190], [220, 160])
+    move(scene, prefix + "Shelf", [-255, -115], [500, 150])
+    for k, name in enumerate(items):
+        move(scene, prefix + name, [-405 + 150 * k, -105], [140, 140])
+    move(scene, prefix + middle, [215, 60])
+    move(scene, prefix + "Rug", [215, 200], [470, 120])
+    # The praise word floats up left of the shell's column.
+    for part, y in (("Word", 250), ("From", 220), ("To", 300)):
+        move(scene, prefix + "Praise/" + part, [110, y])
+
+
+def level1():
+    scene = load("Level1")
+    room(scene, "Canvas/Room/", ["Apple", "Carrot", "Honey"], "Bear")
+    centred(scene, "Canvas/Room/Balloon", [-80, 160], [90, 110])
+    move(scene, "Canvas/Room/Plant", [35, -150])
+    # The dialogue: the characters above the banner band, the bubbles inside a 4:3 screen.
+    move(scene, "Canvas/Dialogue/CBear", [-300, -60], [300, 282])
+    move(scene, "Canvas/Dialogue/CBunny", [300, -60], [272, 272])
+    for bubble, x in (("T1", 150), ("T2", -150), ("T3", 150)):
+        move(scene, "Canvas/Dialogue/" + bubble, [x, 165], [440, 170])
+    move(scene, "Canvas/Dialogue/BG/Sun", [-105, -90], [130, 130])
+    # The comic's picture and its caption above the banner band.
+    move(scene, "Canvas/Comic/Picture", [0, 105], [700, 420])
+    move(scene, "Canvas/Comic/Caption", [0, -165], [760, 100])
+    # The report card, smaller, above the banner band.
+    card = at(scene, "Canvas/ReportCard/group_1_Scale/Card")
+    if card["rect"]["size"] != [600, 580]:
+        card["rect"]["size"] = [600, 580]
+        card["rect"]["position"] = [0, 70]
+        for child in card.get("children", []):
+            r = child["rect"]
+            if "position" in r:
+                r["position"] = [r["position"][0], round(r["position"][1] * 0.86, 1)]
+    own_canvas(at(scene, "Canvas/Victory"), VICTORY_ORDER)
+    own_canvas(at(scene, "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)
+    save("Level1", scene)
+
+
+def level2():
+    scene = load("Level2")
+    room(scene, "Canvas/", ["Ball", "Duck", "Blocks"], "ToyBox")
+    move(scene, "Canvas/Clock", [-175, 205], [140, 140])
+    move(scene, "Canvas/Think", [-15, 215])
+    move(scene, "Canvas/Bubbles", [215, 150])
+    move(scene, "Canvas/Twinkle", [-255, -20])
+    # The title between the top bar's counters, in two lines where the screen is narrow.
+    title = at(scene, "Canvas/Title")
+    title["rect"] = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [-8, 0], "size": [-640, 110]}
+    component(title, "Text")["fontSize"] = 40
+    # The slide show's strip and caption above the banner band.
+    move(scene, "Canvas/Projector/Strip", [0, 105])
+    for slide in ("Slide1", "Slide2", "Slide3"):
+        at(scene, "Canvas/Projector/Strip/" + slide)["rect"]["size"] = [800, 380]
+    move(scene, "Canvas/Projector/CaptionBar", [0, 215], [940, 100])
+    component(at(scene, "Canvas/Projector/CaptionBar/Caption"), "Text")["fontSize"] = 36
+    # Photo mode: a hint a child can read on the pale sky, and a done button unlike the level's tick.
+    panel = "Canvas/PhotoPanel/group_1_Fade/"
+    component(at(scene, panel + "Hint"), "Text")["color"] = [0.4, 0.25, 0.2, 1]
+    done = at(scene, panel + "Done")
+    done["rect"]["size"] = [190, 96]
+    component(done, "Image").update({"sprite": "Art/button", "color": [0.3, 0.75, 0.4, 1]})
+    if not done.get("children"):
+        done["children"] = [{"id": 19200, "name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                             "components": [{"Text": {"text": "完成 Done", "fontSize": 34, "alignment": "MiddleCenter",
+                                                      "color": [1, 1, 1, 1], "raycastTarget": False}}]}]
+    own_canvas(at(scene, "Canvas/Victory"), VICTORY_ORDER)
+    own_canvas(at(scene, "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)
+    save("Level2", scene)
+
+
+def words(name):
+    scene = load(name)
+    for path, w in WORDS[name].items():
+        localize(at(scene, path), w)
+    save(name, scene)
+
+
+def main():
+    level1()
+    level2()
+    for name in WORDS:
+        words(name)
+
+
+if __name__ == "__main__":
+    main()
