@@ -15,7 +15,7 @@ void LinkMenuCtrl::Show() {
 
 void LinkMenuCtrl::Hide() {
   for (auto& panel : class2Items)
-    if (ViewItemDisplay* p = panel.Get(); p && p->isShowing()) p->Hide();
+    if (ViewItemDisplay* p = panel.Get(); p && p->WillBeShowing()) p->Hide();
   Ref<LinkMenuCtrl> self(this);
   MySuperInvoke::Run(kHideDelay, [self] {
     if (LinkMenuCtrl* m = self.Get())
@@ -37,13 +37,15 @@ void LinkMenuCtrl::BtnClick(int index) {
     look(class1ItemSelecteds, i, selected);
     look(class1ItemUnSelecteds, i, !selected);
   }
+  // Taps quicker than a panel's fade: what counts is what the panel shows once its waiting request
+  // has run, or the last tap's panel would stay hidden and another one show.
   for (size_t i = 0; i < class2Items.size(); ++i) {
     ViewItemDisplay* panel = class2Items[i].Get();
     if (!panel) continue;
     if (static_cast<int>(i) == index) {
       panel->GetTransform()->SetAsLastSibling();
-      if (!panel->isShowing()) panel->Show();
-    } else if (panel->isShowing()) {
+      if (!panel->WillBeShowing()) panel->Show();
+    } else if (panel->WillBeShowing()) {
       panel->Hide();
     }
   }

@@ -7,7 +7,7 @@
 #include "src/dressup/HuaBuItem.h"
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/ImageChange2.h"
-#include "tests/play/PlaySupport.h"
+#include "tests/play/DressUpPlay.h"
 #include "tests/play/SoakWatch.h"
 
 using namespace play;
@@ -35,8 +35,13 @@ bool Showing(PlayHarness& h, const std::string& path) {
 
 // The window wiped with the sponge, a colour taken on a card with the crayon, the canvas painted
 // with that colour, then photo mode and the map.
-TEST(ColouringPlayTest, WipeTheWindowPickAColourAndPaint) {
+// On the layout's own screen and on a 4:3 one, where the done tick and the cards are whole on the
+// screen too.
+class ColouringPlayTest : public ::testing::TestWithParam<Vec2> {};
+
+TEST_P(ColouringPlayTest, WipeTheWindowPickAColourAndPaint) {
   PlayHarness h;
+  h.SetScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   ASSERT_TRUE(Scenes::LoadBuildList());
   ASSERT_TRUE(h.LoadSceneText("Colouring", AssetsScene("Colouring")));
   h.Seconds(0.5);
@@ -80,6 +85,8 @@ TEST(ColouringPlayTest, WipeTheWindowPickAColourAndPaint) {
   for (int x = 60; x <= 460; x += 10) EXPECT_EQ(canvas->map->GetPixel32(x, 170), Color32::From(Color(0.3f, 0.5f, 0.95f, 1))) << x;
   EXPECT_LT(canvas->map->GetPixel32(260, 250).a, 10);
 
+  for (const char* whole : {"Canvas/Painting/Done", "Canvas/Painting/HuaBu", "Canvas/CardStep/Cards/Card2"})
+    EXPECT_TRUE(OnTheScreen(OnScreen(h.Find(whole)))) << whole;
   ASSERT_TRUE(h.Tap("Canvas/Painting/Done"));
   h.Seconds(1.5);
   ASSERT_TRUE(Shown(h, "Canvas/PhotoPanel/group_1_Fade/Shutter"));
@@ -89,6 +96,12 @@ TEST(ColouringPlayTest, WipeTheWindowPickAColourAndPaint) {
   ASSERT_TRUE(FramesUntil(h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ColouringPlayTest, ::testing::Values(Vec2(1334, 750), Vec2(1024, 768)),
+                         [](const ::testing::TestParamInfo<Vec2>& p) {
+                           return std::to_string(static_cast<int>(p.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(p.param.y));
+                         });
 
 // The sponge let go off the screen stays by the edge, wholly on the screen, and still wipes the
 // window: the scene has no other way on.

@@ -10,7 +10,7 @@
 #include "src/dressup/DressClass2Manager.h"
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/List1GridAdapter.h"
-#include "tests/play/PlaySupport.h"
+#include "tests/play/DressUpPlay.h"
 
 using namespace play;
 
@@ -143,4 +143,32 @@ TEST(DressUpGridPlayTest, PupilsAreRubbedInAndAReplacedOneStaysUntilRubbedOff) {
   ASSERT_TRUE(FramesUntil(
       g.h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
   EXPECT_EQ(g.h.Logs().ErrorCount(), 0);
+}
+
+// What the child sees of the doll: the five categories whole in their panel, the dress below the
+// bear's mouth from the first frame, and the eyes in the middle of the screen when zoomed for colour.
+TEST(DressUpGridPlayTest, CategoriesWholeDressBelowTheMouthEyesInTheMiddle) {
+  GridPlay g;
+  g.h.Frames(2);
+  ASSERT_NE(g.h.Find("Canvas/Doll/Head"), nullptr);
+  Rect head = OnScreen(g.h.Find("Canvas/Doll/Head"));
+  Rect dress = OnScreen(g.h.Find("Canvas/Doll/Entity1_衣服"));
+  EXPECT_LT(dress.y + dress.height, head.y + head.height * 0.25f);  // the mouth: a quarter up the head
+  g.h.Seconds(4);
+  Rect view = OnScreen(g.h.Find("Canvas/Class1Grid/Viewport"));
+  for (int i = 0; i < 5; ++i) {
+    CellViewsHolder* cell = g.categories->GetCellViewsHolderIfVisible(i);
+    ASSERT_NE(cell, nullptr) << i;
+    EXPECT_TRUE(Inside(OnScreen(cell->root->GetObject()), view)) << "category " << i;
+  }
+  g.TapCell(g.categories, 4);
+  g.h.Seconds(1.2);
+  EXPECT_GT(g.DollScale(), 1.5f);
+  for (const char* eye : {"Canvas/Doll/Entity1_美瞳", "Canvas/Doll/Entity2_美瞳"}) {
+    Vec2 p = g.h.ScreenPointOf(eye);
+    EXPECT_GT(p.y, Screen::Height() * 0.35f) << eye;
+    EXPECT_LT(p.y, Screen::Height() * 0.65f) << eye;
+    EXPECT_TRUE(OnTheScreen(OnScreen(g.h.Find(eye)))) << eye;
+  }
+  g.h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-dressupgrid_eyes.png");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/TipQuanBtn.h"
 #include "src/interaction/TriggerActivation.h"
-#include "tests/play/PlaySupport.h"
+#include "engine/ui/Image.h"
+#include "tests/play/DressUpPlay.h"
 
 using namespace play;
 
@@ -413,4 +415,76 @@ TEST(DressUpPlayTest, TheStickerFrameScalesBetweenItsLimitsAndTurnsWhileHeld) {
   p.h.FindAny(frame)->GetComponent<TipQuanBtn>()->_Open();
   p.h.Seconds(1);
   EXPECT_NEAR(p.h.FindAny(frame)->GetTransform()->LocalScale().x, 0.8f, 1e-3);
+}
+
+// What the child finds on the screen: the hair button shows hair beside the one brush, the clear items
+// show taking a garment off, and on a 4:3 screen every button of the scene is whole on the screen and
+// answers: the page arrow, the list toggle, the finish tick, the wardrobe door and the home button.
+TEST(DressUpScreensTest, TheButtonsReadRightAndAnswerOnA4to3Screen) {
+  PlayHarness h;
+  h.SetScreenSize(1024, 768);
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("DressUp", AssetsScene("DressUp")));
+  h.Seconds(3);
+  auto sprite = [&](const std::string& path) {
+    SceneObject* o = h.FindAny(path);
+    Image* image = o ? o->GetComponent<Image>() : nullptr;
+    return image && image->GetSprite() ? image->GetSprite()->Name() : std::string();
+  };
+  const std::string brush = sprite(kRoot + "Tools/Tool_Hair_Brush/Brush");
+  for (const char* tool : {"Tool_Hair", "Tool_Hair/Picture"}) EXPECT_NE(sprite(kRoot + tool), brush) << tool;
+  for (const char* type : {"Hat", "Top", "Hair", "Sticker"}) {
+    std::string clear = sprite(kItems + "Item_" + type + "_Clear/Picture");
+    EXPECT_EQ(clear, "takeoff") << type;  // a sprite is named by the last part of its path
+  }
+  for (const std::string& path : {kRoot + "Class1View/Next", kRoot + "ListHide", kRoot + "Tool_Hair",
+                                 kRoot + "Tools/Tool_Hair_Brush/Brush", std::string("Canvas/WardrobeDoor"),
+                                 std::string("Canvas/HomeBtn")}) {
+    ASSERT_NE(h.FindAny(path), nullptr) << path;
+    EXPECT_TRUE(OnTheScreen(OnScreen(h.FindAny(path)))) << path;
+  }
+  ASSERT_TRUE(h.Tap(kRoot + "Class1View/Next"));
+  h.Seconds(0.6);
+  EXPECT_EQ(h.FindAny(kRoot + "Class1View/Table")->GetComponent<ScrollRectTable>()->currentIndex, 1);
+  ASSERT_TRUE(h.Tap(kRoot + "Class1View/Prev"));
+  h.Seconds(0.6);
+  for (const char* type : {"Hat", "Dress", "Top"}) {
+    ASSERT_TRUE(h.Tap(kRoot + "Class1View/Table/Pages/Page0/Row/Class_" + type)) << type;
+    h.Seconds(0.3);
+    ASSERT_TRUE(h.Tap(kItems + "Item_" + type + "_" + (std::string(type) == "Hat" ? "hat2" : std::string(type) == "Dress" ? "dress2" : "top1")));
+    h.Seconds(0.4);
+  }
+  h.Seconds(0.6);
+  ASSERT_TRUE(Shown(h, kRoot + "Finish"));
+  EXPECT_TRUE(OnTheScreen(OnScreen(h.Find(kRoot + "Finish"))));
+  ASSERT_TRUE(h.Tap(kRoot + "ListHide"));
+  h.Seconds(0.8);
+  EXPECT_TRUE(Shown(h, kRoot + "ListShow"));
+  EXPECT_TRUE(OnTheScreen(OnScreen(h.Find(kRoot + "ListShow"))));
+  ASSERT_TRUE(h.Tap(kRoot + "ListShow"));
+  h.Seconds(0.8);
+  // Photo mode: the photo panel's words stand alone, the scene's title makes way.
+  ASSERT_TRUE(h.Tap(kRoot + "Finish"));
+  h.Seconds(1.5);
+  ASSERT_TRUE(Shown(h, "Canvas/PhotoPanel/group_1_Fade/Shutter"));
+  EXPECT_LT(CanvasGroup::GroupAlpha(h.Find("Canvas/Title")), 0.01f);
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-dressup_photo_4x3.png");
+  ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
+  h.Seconds(1.5);
+  EXPECT_GT(CanvasGroup::GroupAlpha(h.Find("Canvas/Title")), 0.99f);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The home button leaves for the map at any moment, the wardrobe door for the wardrobe.
+TEST(DressUpScreensTest, HomeLeadsToTheMapAndTheDoorToTheWardrobe) {
+  for (const auto& [button, scene] : {std::pair<std::string, std::string>{"Canvas/HomeBtn", "Map"},
+                                      {"Canvas/WardrobeDoor", "Wardrobe"}}) {
+    PlayHarness h;
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadSceneText("DressUp", AssetsScene("DressUp")));
+    h.Seconds(0.6);  // mid run-through of the categories
+    ASSERT_TRUE(h.Tap(button));
+    ASSERT_TRUE(FramesUntil(h, [&] { return !Loading() && Scenes::ActiveSceneName() == scene; }, 15)) << button;
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << button;
+  }
 }

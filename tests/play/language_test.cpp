@@ -38,6 +38,7 @@ const Stop kStops[] = {
     {"Workshop", ""},           {"FruitCut", ""}, {"HulaHoop", ""}, {"Wiring", ""}, {"Repairs", ""},
     {"KaiChang", ""},           {"DiTu", "Canvas/kaishi"}, {"LV1", ""}, {"LV2", ""}, {"LV3", ""},
     {"LV4", ""},                {"LV5", ""},      {"LV6", ""},      {"LV7", ""},    {"LV8", ""},
+    {"DressUp", ""}, {"Wardrobe", "Canvas/WardrobeDoor"}, {"DressUpGrid", "Canvas/DollDoor"}, {"Colouring", ""},
 };
 
 // What a parent opens on Start, and how it closes: a tap, or the back key where no tap opens it.

@@ -39,7 +39,7 @@ constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
 const char* const kBothLanguages[] = {"Start",  "Loading",  "Map",      "Level1",   "Level2", "Bath",    "Picnic",
                                      "Baking", "Workshop", "FruitCut", "HulaHoop", "Wiring", "Repairs", "KaiChang",
                                      "DiTu",   "LV1",      "LV2",      "LV3",      "LV4",    "LV5",     "LV6",
-                                     "LV7",    "LV8"};
+                                     "LV7",    "LV8",      "DressUp",  "Colouring", "Wardrobe", "DressUpGrid"};
 
 // Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
 // begins; "*" as scene or size stands for any.
@@ -90,38 +90,6 @@ const std::vector<PendingFinding> kPending = {
     {"Baking", "1334x750", "Canvas/BerryHand", "under-banner"},
     {"Baking", "2340x1080", "Canvas/BerryHand", "under-banner"},  // centre 139 px up (after play 3)
     {"Baking", "1024x768", "Canvas/BerryHand", "under-banner"},  // centre 129 px up (after play 2)
-    // DressUp
-    {"DressUp", "1024x768", "Canvas/DressUp/Tool_Hair", "off-screen"},  // centre at (-61, 507), on arrival
-    {"DressUp", "1024x768", "Canvas/DressUp/Class1View/Next", "off-screen"},  // centre at (1142, 676), on arrival
-    // letters 127 px past the edge, on arrival
-    {"DressUp", "1024x768", "Canvas/DressUp/Class1View/Next/Label", "text-past-screen"},
-    {"DressUp", "1024x768", "Canvas/DressUp/ListHide", "off-screen"},  // centre at (1085, 230), on arrival
-    // letters 69 px past the edge, on arrival
-    {"DressUp", "1024x768", "Canvas/DressUp/ListHide/Label", "text-past-screen"},
-    {"DressUp", "1024x768", "Canvas/WardrobeDoor", "off-screen"},  // centre at (-92, 87), on arrival
-    // letters 122 px past the edge, on arrival
-    {"DressUp", "1024x768", "Canvas/WardrobeDoor/Label", "text-past-screen"},
-    {"DressUp", "1024x768", "Canvas/DressUp/ShowClass", "off-screen"},  // centre at (1085, 691), after play 1
-    // letters 69 px past the edge, after play 1
-    {"DressUp", "1024x768", "Canvas/DressUp/ShowClass/Label", "text-past-screen"},
-    // Wardrobe
-    {"Wardrobe", "1024x768", "Canvas/Menu/Cat_Hats", "off-screen"},  // centre at (-72, 691), on arrival
-    // letters 99 px past the edge, on arrival
-    {"Wardrobe", "1024x768", "Canvas/Menu/Cat_Hats/Label", "text-past-screen"},
-    {"Wardrobe", "1024x768", "Canvas/DollDoor", "off-screen"},  // centre at (-92, 87), on arrival
-    {"Wardrobe", "1024x768", "Canvas/DollDoor/Label", "text-past-screen"},  // letters 122 px past the edge, on arrival
-    // centre at (-67, 558), after play 3
-    {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Dress1", "off-screen"},
-    // centre at (-67, 440), after play 3
-    {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Dress3", "off-screen"},
-    // centre at (-67, 323), after play 3
-    {"Wardrobe", "1024x768", "Canvas/Menu/Panels/Panel_Clothes/Pants1", "off-screen"},
-    // DressUpGrid
-    {"DressUpGrid", "1024x768", "Canvas/Class1Grid", "off-screen"},  // centre at (-61, 364), on arrival
-    // centre at (-68, 590), on arrival
-    {"DressUpGrid", "1024x768", "Canvas/Class1Grid/Viewport/Content/Line/Class1Cell(Clone)", "off-screen"},
-    // centre at (1035, 595), on arrival
-    {"DressUpGrid", "1024x768", "Canvas/Class2Grid/Viewport/Content/Line/Class2Cell(Clone)", "off-screen"},
 };
 
 bool Matches(const char* pattern, const std::string& value) {

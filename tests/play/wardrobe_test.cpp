@@ -7,7 +7,8 @@
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/dressup/ChangeDisplayManager.h"
 #include "src/dressup/ScreenShotScale.h"
-#include "tests/play/PlaySupport.h"
+#include "src/core/presentation/STypeParticleArray.h"
+#include "tests/play/DressUpPlay.h"
 
 using namespace play;
 
@@ -28,15 +29,108 @@ std::string Wearing(PlayHarness& h, const std::string& clothes) {
   return out;
 }
 
+void Arrive(PlayHarness& h) {
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Wardrobe", AssetsScene("Wardrobe")));
+  h.Seconds(2);  // the opening's Play, then the list's run-through
+}
+
+constexpr const char* kCells = "Canvas/ItemList/Viewport/Items";
+
 }  // namespace
+
+// On arrival the highlighted category's items show, and the pull-out list stands at its first item
+// with every cell in its view whole.
+TEST(WardrobePlayTest, ArrivalShowsTheHatsAndTheListFromItsStart) {
+  PlayHarness h;
+  Arrive(h);
+  EXPECT_TRUE(Shown(h, "Canvas/Menu/Cat_Hats/On"));
+  EXPECT_TRUE(Showing(h, "Canvas/Menu/Panels/Panel_Hats"));
+  EXPECT_FALSE(Showing(h, "Canvas/Menu/Panels/Panel_Clothes"));
+  EXPECT_TRUE(Inside(OnScreen(h.Find("Canvas/Menu/Panels/Panel_Hats/Hat1")), OnScreen(h.Find("Canvas/Menu"))));
+  Rect view = OnScreen(h.Find("Canvas/ItemList/Viewport"));
+  EXPECT_TRUE(Inside(OnScreen(h.Find(std::string(kCells) + "/Dress1")), view));
+  Transform* cells = h.Find(kCells)->GetTransform();
+  for (int i = 0; i < cells->ChildCount(); ++i)
+    EXPECT_FALSE(Cut(OnScreen(cells->GetChild(i)->GetObject()), view)) << cells->GetChild(i)->GetObject()->Name();
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-wardrobe_arrival.png");
+}
+
+// A child pulls a cell towards the bear at a slant, fast or slow: the item comes out and dresses the
+// bear. An upright move scrolls the list and pulls nothing out.
+TEST(WardrobePlayTest, SlantedPullsDressTheBear) {
+  struct Pull {
+    Vec2 first;  // the finger's first move from the cell, pixels
+    int steps;
+  };
+  const Pull pulls[] = {{{-40, 30}, 3}, {{-60, 60}, 3}, {{-80, 20}, 4}, {{-90, -40}, 2}, {{-30, 70}, 3}};
+  PlayHarness h;
+  Arrive(h);
+  const char* items[] = {"Dress2", "Dress3", "Dress4", "Dress2", "Dress3"};
+  for (size_t i = 0; i < std::size(pulls); ++i) {
+    Vec2 from = h.ScreenPointOf(std::string(kCells) + "/" + items[i]);
+    h.Press(from);
+    h.DragTo(from + pulls[i].first, pulls[i].steps);
+    h.DragTo(h.ScreenPointOf("Canvas/Bear"), 10);
+    h.Release();
+    h.Seconds(0.8);
+    EXPECT_EQ(Wearing(h, "Canvas/Bear/Clothes"), items[i]) << "first move " << pulls[i].first.x << ", "
+                                                          << pulls[i].first.y;
+  }
+  // Upright: the list scrolls towards its end; the bear keeps its dress.
+  float top = OnScreen(h.Find(std::string(kCells) + "/Dress1")).y;
+  Vec2 from = h.ScreenPointOf(std::string(kCells) + "/Dress4");
+  h.Press(from);
+  h.DragTo(from + Vec2(4, 160), 8);
+  h.Release();
+  h.Seconds(0.8);
+  EXPECT_EQ(Wearing(h, "Canvas/Bear/Clothes"), "Dress3");
+  EXPECT_GT(OnScreen(h.Find(std::string(kCells) + "/Dress1")).y, top + 50);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The clothes go on the body: nothing of them over the face, on the bear and in the mirror.
+TEST(WardrobePlayTest, ClothesStayBelowTheFace) {
+  PlayHarness h;
+  Arrive(h);
+  for (const char* bear : {"Canvas/Bear", "Canvas/Mirror/Reflection"}) {
+    ASSERT_NE(h.Find(std::string(bear) + "/Head"), nullptr) << bear;
+    Rect head = OnScreen(h.Find(std::string(bear) + "/Head"));
+    // The mouth lies a quarter of the head above its lowest point.
+    float mouth = head.y + head.height * 0.25f;
+    Transform* clothes = h.Find(std::string(bear) + "/Clothes")->GetTransform();
+    for (int i = 0; i < clothes->ChildCount(); ++i) {
+      Rect r = OnScreen(clothes->GetChild(i)->GetObject());
+      EXPECT_LT(r.y + r.height, mouth) << bear << " " << clothes->GetChild(i)->GetObject()->Name();
+    }
+  }
+}
+
+// Category taps quicker than the panels' fade: the last one tapped is highlighted and its panel, and
+// only its panel, shows once they settle.
+TEST(WardrobePlayTest, QuickCategoryTapsOpenTheLastTappedPanel) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"Clothes", "Hats", "Clothes"}, {"Clothes", "Hats"}, {"Hats", "Clothes", "Hats", "Clothes"}};
+  for (const auto& taps : runs) {
+    PlayHarness h;
+    Arrive(h);
+    for (const std::string& cat : taps) ASSERT_TRUE(h.Tap("Canvas/Menu/Cat_" + cat));
+    h.Seconds(2);
+    const std::string last = taps.back(), other = last == "Hats" ? "Clothes" : "Hats";
+    const std::string run = ::testing::PrintToString(taps);
+    EXPECT_TRUE(Shown(h, "Canvas/Menu/Cat_" + last + "/On")) << run;
+    EXPECT_TRUE(Showing(h, "Canvas/Menu/Panels/Panel_" + last)) << run;
+    EXPECT_GT(CanvasGroup::GroupAlpha(h.FindAny("Canvas/Menu/Panels/Panel_" + last)), 0.9f) << run;
+    EXPECT_FALSE(Showing(h, "Canvas/Menu/Panels/Panel_" + other)) << run;
+    EXPECT_LT(CanvasGroup::GroupAlpha(h.FindAny("Canvas/Menu/Panels/Panel_" + other)), 0.1f) << run;
+  }
+}
 
 // A category and a tap dress the bear and its reflection; a pull-out from the list dresses it again;
 // the finish button opens photo mode, where the zoom grows the bear before the photo is saved.
 TEST(WardrobePlayTest, TapPullOutZoomAndSaveAPhoto) {
   PlayHarness h;
-  ASSERT_TRUE(Scenes::LoadBuildList());
-  ASSERT_TRUE(h.LoadSceneText("Wardrobe", AssetsScene("Wardrobe")));
-  h.Seconds(1.5);  // the opening's Play, then the list's run-through
+  Arrive(h);
   EXPECT_TRUE(Showing(h, "Canvas/Menu"));
   EXPECT_TRUE(Showing(h, "Canvas/ItemList"));
   EXPECT_FALSE(Showing(h, "Canvas/Finish"));
@@ -46,12 +140,24 @@ TEST(WardrobePlayTest, TapPullOutZoomAndSaveAPhoto) {
   h.Seconds(0.6);
   EXPECT_TRUE(Showing(h, "Canvas/Menu/Panels/Panel_Clothes"));
   EXPECT_FALSE(Showing(h, "Canvas/Menu/Panels/Panel_Hats"));
-  int changes = Audio::Silent()->PlayCount("18换物品");
+  int changes = Audio::Silent()->PlayCount("变身音效");
   ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Clothes/Dress2"));
+  h.Frames(2);
+  // The change sweeps sparkles down over the new dress, from its top to its lower corners.
+  SceneObject* sweep = h.FindAny("Canvas/Sweep");
+  ASSERT_NE(sweep, nullptr);
+  auto* trails = sweep->GetComponent<STypeParticleArray>();
+  ASSERT_NE(trails, nullptr);
+  Rect dress = OnScreen(h.Find("Canvas/Bear/Clothes/Dress2"));
+  Vec3 top = Camera::Main()->WorldToScreenPoint(trails->pos1_1->Position());
+  Vec3 corner = Camera::Main()->WorldToScreenPoint(trails->pos2_2->Position());
+  EXPECT_NEAR(top.y, dress.y + dress.height, 2);
+  EXPECT_NEAR(corner.x, dress.x + dress.width, 2);
+  EXPECT_NEAR(corner.y, dress.y, 2);
   h.Seconds(0.6);
   EXPECT_EQ(Wearing(h, "Canvas/Bear/Clothes"), "Dress2");
   EXPECT_EQ(Wearing(h, "Canvas/Mirror/Reflection/Clothes"), "Dress2");
-  EXPECT_EQ(Audio::Silent()->PlayCount("18换物品"), changes + 1);
+  EXPECT_EQ(Audio::Silent()->PlayCount("变身音效"), changes + 1);
   EXPECT_TRUE(Showing(h, "Canvas/Finish"));
 
   // Hats go to the hat alone: the outfit stays.
@@ -63,9 +169,11 @@ TEST(WardrobePlayTest, TapPullOutZoomAndSaveAPhoto) {
   EXPECT_EQ(Wearing(h, "Canvas/Bear/Clothes"), "Dress2");
 
   // Pull the second pants out of the list onto the bear.
+  ASSERT_TRUE(h.Tap("Canvas/ItemList/Down"));
+  h.Seconds(0.8);
   ASSERT_TRUE(h.Press("Canvas/ItemList/Viewport/Items/Pants1"));
   Vec2 from = h.ScreenPointOf("Canvas/ItemList/Viewport/Items/Pants1");
-  h.DragTo(from + Vec2(0, 120), 4);
+  h.DragTo(from + Vec2(-120, 10), 4);
   ASSERT_TRUE(h.DragTo("Canvas/Bear", 12));
   h.Release();
   h.Seconds(0.5);
@@ -108,3 +216,4 @@ TEST(WardrobePlayTest, TapPullOutZoomAndSaveAPhoto) {
       h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
+

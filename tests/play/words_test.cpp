@@ -53,11 +53,7 @@ const FixedWords kFixedWords[] = {
 // writes every text through tools/scenegen/common.py (localized_text or localize) and is rerun: the test
 // then names it as clean and fails until its line here is removed.
 const std::set<std::string> kPending = {
-    "scenes/Colouring.json",
-    "scenes/DressUp.json",
-    "scenes/DressUpGrid.json",
     "scenes/PetHouse.json",
-    "scenes/Wardrobe.json",
     "scenes/卧室.json",
     "scenes/厨房.json",
     "scenes/换装.json",

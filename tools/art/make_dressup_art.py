@@ -61,6 +61,11 @@ def main():
     draw(OUT + "crayon", 60, 150, [(rrect(14, 30, 46, 146, 6), RED), (poly([(14, 32), (46, 32), (30, 4)]), (0.95, 0.8, 0.6, 1)),
                                    (rrect(14, 70, 46, 100, 2), WHITE)])
     draw(OUT + "paper", 520, 340, [(rrect(0, 0, 520, 340, 0), WHITE)])
+    # Taking a garment off: a little shirt going out of the box, an arrow away from it.
+    draw(OUT + "takeoff", 120, 120, [
+        (poly([(26, 40), (54, 40), (62, 50), (70, 40), (98, 40), (112, 60), (96, 70), (90, 62), (90, 104), (34, 104),
+               (34, 62), (28, 70), (12, 60)]), BLUE),
+        (seg(64, 30, 64, 6, 5), RED), (poly([(52, 14), (76, 14), (64, 2)]), RED)])
 
 
 if __name__ == "__main__":

@@ -2,12 +2,16 @@
 // icons, "Class2_" item icon groups, "Entity1_" to "Entity3_" wearable slots, each name holding a
 // custom name of the name table):
 //
-//   dressup_data [--check] <scene-or-template.json> <doll object name> <assets folder>
+//   dressup_data [--check] [--create-list1] [--no-all-button1] <scene-or-template.json> <doll object name>
+//                <assets folder>
 //
 // It writes the three data assets (resources/DressUpData/DressData, DressClass1Data, DressClass2Data,
 // their icons as templates under resources/DressUpData/Icons), and back into the file the doll's
-// DressModelManager slots, each slot child's DataInt id, item 0 shown per kind, and the data of the
-// grid managers. --check writes nothing and fails when any file would change.
+// DressModelManager slots, each slot child's DataInt id, item 0 shown per kind, a Class1Btn of its kind
+// on each category icon (unless --no-all-button1), and the data of the grid managers. A file without an
+// item grid gets one from "Prefab/List/Class2Grid" under the doll, and with --create-list1 one without
+// a category grid gets one from "Prefab/List/Class1Grid". --check writes nothing and fails when any
+// file would change.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +32,8 @@ namespace fs = std::filesystem;
 
 const char* const kCorrespondence = "BaseData/DressTypeCorrespondenceBase";
 const char* const kDataFolder = "DressUpData";
+const char* const kClass1Grid = "Prefab/List/Class1Grid";
+const char* const kClass2Grid = "Prefab/List/Class2Grid";
 
 struct TypePackage {
   DressType dressType;
@@ -74,6 +80,23 @@ void ForEachObject(OJson& o, const std::function<void(OJson&)>& f) {
     for (OJson& c : o["children"]) ForEachObject(c, f);
 }
 
+// Every value of the tree, objects and arrays included, depth first.
+void ForEachValue(OJson& v, const std::function<void(OJson&)>& f) {
+  f(v);
+  if (v.is_structured())
+    for (OJson& c : v) ForEachValue(c, f);
+}
+
+bool HasComponent(OJson& file, const std::string& type) {
+  bool found = false;
+  for (OJson& root : file["objects"])
+    ForEachObject(root, [&](OJson& o) {
+      if (o.contains("components"))
+        for (OJson& c : o["components"]) found = found || c.contains(type);
+    });
+  return found;
+}
+
 // The fields of the object's component of that type; added when missing and asked to.
 OJson* ComponentOf(OJson& o, const std::string& type, bool add) {
   if (o.contains("components"))
@@ -103,6 +126,8 @@ class Tool {
   }
 
   void SetFilePath(OJson& doll) {
+    // Added before the scan: adding a component later moves the children the packages point at.
+    ComponentOf(doll, "DressModelManager", true);
     std::vector<OJson*> found;
     FindAllChildTransform(doll, "Class1_", found);
     for (OJson* o : found)
@@ -128,9 +153,15 @@ class Tool {
   }
 
   // A copy of the object as a template file of its own, active.
+  // The icon's picture only: its category button belongs to the doll's file.
   OJson AsTemplate(const std::string& path, const OJson& o) {
     OJson copy = o;
     copy.erase("active");
+    if (copy.contains("components")) {
+      OJson& comps = copy["components"];
+      for (auto it = comps.begin(); it != comps.end();)
+        it = it->contains("Class1Btn") ? comps.erase(it) : it + 1;
+    }
     OJson doc = {{"objects", OJson::array({copy})}};
     Put(fs::path("resources") / (path + ".json"), doc);
     return OJson{{"asset", path}};
@@ -184,9 +215,47 @@ class Tool {
     (*m)["dressData"] = OJson{{"asset", std::string(kDataFolder) + "/DressData"}};
   }
 
-  void AddList(OJson& file) {
-    for (OJson& root : file["objects"])
-      ForEachObject(root, [](OJson& o) {
+  // The grid template's objects, their ids and references moved past the file's, to go under the doll.
+  bool AddGrid(const char* path) {
+    OJson doc;
+    if (!ReadJson(assets_ / "resources" / (std::string(path) + ".json"), doc) || !doc.contains("objects") ||
+        !doc["objects"].is_array() || doc["objects"].empty()) {
+      engine::Log::Error(std::string("dressup_data: no grid template ") + path + "; the grid is left out");
+      return false;
+    }
+    const long long base = maxId_;
+    ForEachValue(doc, [&](OJson& v) {
+      if (!v.is_object()) return;
+      for (const char* key : {"id", "ref"})
+        if (v.contains(key) && v[key].is_number_integer()) {
+          v[key] = v[key].get<long long>() + base;
+          maxId_ = std::max(maxId_, v[key].get<long long>());
+        }
+    });
+    for (OJson& o : doc["objects"]) grids_.push_back(o);
+    return true;
+  }
+
+  // Last, as adding children moves the doll's other children that the packages point at.
+  void PlaceGrids(OJson& doll) {
+    if (grids_.empty()) return;
+    if (!doll.contains("children")) doll["children"] = OJson::array();
+    for (OJson& o : grids_) doll["children"].push_back(o);
+  }
+
+  void AddList(OJson& file, bool createList1, bool createAllButton1) {
+    if (createList1 && !HasComponent(file, "DressClass1Manager")) AddGrid(kClass1Grid);
+    if (createAllButton1)
+      for (auto& t : typePackages_) {
+        OJson* btn = ComponentOf(*t.spriteTran, "Class1Btn", true);
+        (*btn)["data"] = OJson{{"type", DressTypeName(t.dressType)}};
+      }
+    if (!HasComponent(file, "DressClass2Manager")) AddGrid(kClass2Grid);
+    std::vector<OJson*> roots;
+    for (OJson& root : file["objects"]) roots.push_back(&root);
+    for (OJson& grid : grids_) roots.push_back(&grid);
+    for (OJson* root : roots)
+      ForEachObject(*root, [](OJson& o) {
         if (OJson* c1 = ComponentOf(o, "DressClass1Manager", false)) {
           (*c1)["dressClass1Data"] = OJson{{"asset", std::string(kDataFolder) + "/DressClass1Data"}};
           (*c1)["btnPrefab"] = OJson{{"asset", "Prefab/Button/Class1Btn"}};
@@ -257,6 +326,7 @@ class Tool {
   std::vector<std::pair<std::string, DressType>> names_;
   std::vector<TypePackage> typePackages_;
   std::vector<ResourcePackage> packages_;
+  std::vector<OJson> grids_;
   std::map<fs::path, std::string> outputs_;
   long long maxId_ = 0;
 };
@@ -282,11 +352,23 @@ bool LoadCorrespondence(const fs::path& assets, DressTypeCorrespondence& table) 
 
 int main(int argc, char** argv) {
   engine::Log::SetMinimumPrintLevel(engine::LogLevel::Info);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  bool check = !args.empty() && args[0] == "--check";
-  if (check) args.erase(args.begin());
+  std::vector<std::string> args;
+  bool check = false, createList1 = false, createAllButton1 = true;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--check")
+      check = true;
+    else if (a == "--create-list1")
+      createList1 = true;
+    else if (a == "--no-all-button1")
+      createAllButton1 = false;
+    else
+      args.push_back(a);
+  }
   if (args.size() != 3) {
-    std::fprintf(stderr, "usage: dressup_data [--check] <scene-or-template.json> <doll object name> <assets folder>\n");
+    std::fprintf(stderr,
+                 "usage: dressup_data [--check] [--create-list1] [--no-all-button1] <scene-or-template.json> "
+                 "<doll object name> <assets folder>\n");
     return 2;
   }
   const fs::path file = args[0], assets = args[2];
@@ -314,8 +396,9 @@ int main(int argc, char** argv) {
   tool.SetFilePath(*doll);
   tool.CreateData();
   tool.CreateModelManager(*doll);
-  tool.AddList(doc);
+  tool.AddList(doc, createList1, createAllButton1);
   tool.SetDefaultModel();
+  tool.PlaceGrids(*doll);
   tool.Put(fs::absolute(file), doc);
   int differ = tool.Finish(check);
   return check && differ > 0 ? 1 : 0;

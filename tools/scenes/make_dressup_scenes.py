@@ -6,8 +6,26 @@ both scenes end the way that level does."""
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
+from common import localize, words_item  # noqa: E402
+
+# Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
+WORDS = {
+    "dressup": ("换装", "Dress up"), "colouring": ("涂色", "Colouring"), "pick": ("选一个颜色", "Pick a colour"),
+    "wardrobe": ("衣柜", "Wardrobe"), "doll": ("娃娃", "Doll"), "zoom": ("放大", "Zoom"),
+    "wardrobe_door": ("衣柜", "Wardrobe", 20),
+    "hats": ("帽子", "Hats"), "clothes": ("衣服", "Clothes"),
+    "Hat": ("帽子", "Hat"), "Dress": ("裙子", "Dress"), "Top": ("上衣", "Top"), "Pants": ("裤子", "Pants"),
+    "Hair": ("头发", "Hair"), "Sticker": ("贴纸", "Sticker"),
+    "photo": ("拍张照片吧！", "Take a photo!"), "well_done": ("太棒了！", "Well done!"), "next": ("下一步", "Next"),
+    "save": ("保存", "Save"), "share": ("分享", "Share"), "discard": ("丢弃", "Discard"),
+}
+# The borrowed end's texts as that level writes them, by the words they stand for.
+BORROWED_WORDS = {"拍张照片吧！ Take a photo!": "photo", "太棒了！\nWell done!": "well_done", "下一步 Next": "next",
+                  "保存 Save": "save", "分享 Share": "share", "丢弃 Discard": "discard"}
 SCENES = os.path.join(ROOT, "assets", "scenes")
 BORROWED = ("Victory", "PhotoPanel", "Preview", "MarkEffect")
 SHIFT = 100000
@@ -46,6 +64,15 @@ def rect(x=0, y=0, w=100, h=100, **more):
 
 
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+HALF_WIDTH = 667  # of the 1334x750 layout; a 4:3 screen shows only 500 either side of the middle
+
+
+def edge(x, y=0, w=100, h=100, **more):
+    """A rectangle placed as at 1334x750 but held to the nearer side edge, so that it stays on a 4:3
+    screen and goes out to the sides of a wide one."""
+    side = 0 if x < 0 else 1
+    return rect(x + HALF_WIDTH if side == 0 else x - HALF_WIDTH, y, w, h, anchorMin=[side, 0.5],
+                anchorMax=[side, 0.5], **more)
 
 
 def image(sprite=None, color=None, ray=True):
@@ -61,6 +88,12 @@ def image(sprite=None, color=None, ray=True):
 
 def text(s, size=40, color=(0.3, 0.25, 0.2, 1)):
     return ("Text", {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": list(color), "raycastTarget": False})
+
+
+def words_text(key, size=40, color=(0.3, 0.25, 0.2, 1)):
+    """A text of WORDS in the current language: the Chinese until its localized item first runs."""
+    words = WORDS[key]
+    return [text(words[0], size, color)] + list(words_item(words, size).items())
 
 
 def label(sc, s, size=34, color=(1, 1, 1, 1)):
@@ -84,7 +117,18 @@ def borrowed(level2):
         for ch in o.get("children", []):
             if ch["name"] in BORROWED:
                 out_canvas.append(shift(copy.deepcopy(ch)))
+    for o in out_canvas:
+        localize_borrowed(o)
     return out_canvas, out_roots
+
+
+def localize_borrowed(o):
+    for c in o.get("components", []):
+        if "Text" in c and c["Text"].get("text") in BORROWED_WORDS:
+            localize(o, WORDS[BORROWED_WORDS[c["Text"]["text"]]])
+            break
+    for ch in o.get("children", []):
+        localize_borrowed(ch)
 
 
 def particles(sc):
@@ -103,26 +147,49 @@ def camera_and_canvas(sc, children):
     return cam, canvas
 
 
+def home(sc, x=-590, y=300):
+    """The way back to the map from any moment of the scene."""
+    o = sc.obj("HomeBtn", edge(x, y, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1]), ("Button", {}),
+                                                 ("SceneChangeCtrl", {})], [
+        sc.obj("House", rect(0, 4, 76, 76), [image("Art/PetHouse/house", None, False)], key="HomeBtn/House")],
+        key="HomeBtn")
+    o["components"][1]["Button"]["onClick"] = [{"target": sc.ref("HomeBtn"), "method": "ToScence", "arg": "Map"}]
+    return o
+
+
+def photo_hidden():
+    # Out of the way of the photo panel's own words while it is open.
+    return [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}),
+            ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False})]
+
+
 def victory_ref():
     # Level2's victory view object, shifted.
     return {"ref": 46 + SHIFT}
 
 
-def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30):
-    kids = [sc.obj("Label", FULL, [text(words, size, (1, 1, 1, 1))], key=(key or name) + "/Label")] if words else None
-    return sc.obj(name, rect(x, y, w, h), [image(sprite, color), ("Button", {})] + list(comps), kids, key=key,
+def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30, at=rect):
+    # words: a key of WORDS, or signs that read the same in every language.
+    look = words_text(words, size, (1, 1, 1, 1)) if words in WORDS else [text(words, size, (1, 1, 1, 1))]
+    kids = [sc.obj("Label", FULL, look, key=(key or name) + "/Label")] if words else None
+    return sc.obj(name, at(x, y, w, h), [image(sprite, color), ("Button", {})] + list(comps), kids, key=key,
                   active=active)
 
 
 def door(sc, name, words, scene, x=-590, y=-290):
     """A round button in a free corner that takes the child to another dress-up scene."""
     o = button(sc, name, x, y, 110, 110, "Art/circle", [1, 0.85, 0.55, 1], words, key=name, size=30,
-               comps=[("SceneChangeCtrl", {})])
+               comps=[("SceneChangeCtrl", {})], at=edge)
     o["components"][1]["Button"]["onClick"] = [{"target": sc.ref(name), "method": "ToScence", "arg": scene}]
     return o
 
 
 # --- DressUp ---------------------------------------------------------------------------------------
+
+# Within 500 of the middle, all of it shows on a 4:3 screen: the model left, the lists right of it,
+# the tool column and the buttons held to the side edges.
+MODEL_X = -230
+LISTS_X, LISTS_W = 120, 440
 
 PARTS = [  # type, item, sprite size, position on the model
     ("Pants", "pants1", (170, 130), (0, -200)), ("Pants", "pants2", (170, 130), (0, -200)),
@@ -179,8 +246,9 @@ def dressup(level2):
                 comps.append(("TipEnable", {"go": None}))
             kids.append(sc.obj(part, rect(x, y, w, h), comps, key="Part/" + part))
         groups.append(sc.obj("Group_" + t, FULL, [("CanvasGroup", {})], kids, key="Group/" + t))
-    model = sc.obj("Model", rect(-300, -10, 520, 640), [("ScaleController", {
-        "normalPos": [-300, -10, 0], "zoomScale": [1.25, 1.25, 1], "zoomPos": [-300, -110, 0], "durationTime": 0.6})], [
+    model = sc.obj("Model", rect(MODEL_X, -10, 520, 640), [("ScaleController", {
+        "normalPos": [MODEL_X, -10, 0], "zoomScale": [1.25, 1.25, 1], "zoomPos": [MODEL_X + 30, -110, 0],
+        "durationTime": 0.6})], [
         sc.obj("Body", rect(0, -130, 240, 280), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
         sc.obj("Head", rect(0, 120, 300, 300), [image("Art/bear", None, False)]),
         sc.obj("Point1", rect(-60, 200, 10, 10), key="Point1"),
@@ -192,65 +260,68 @@ def dressup(level2):
     for page in range(2):
         row = []
         for j, t in enumerate(TYPES[page * 3:page * 3 + 3]):
-            x = -180 + 180 * j
-            row.append(sc.obj("Class_" + t, rect(x, 0, 96, 96), [
+            x = -120 + 120 * j
+            row.append(sc.obj("Class_" + t, rect(x, 0, 90, 90), [
                 image("Art/circle", TYPE_COLOURS[t]), entry("Class1", t),
                 ("DressUpClass1BtnClick", {"modelManager": None, "isScale": True, "startVector": [x, 0, 0]})],
-                [sc.obj("Label", FULL, [text(t, 22, (1, 1, 1, 1))], key="Class/" + t + "/Label")], key="Class/" + t))
-        pages.append(sc.obj("Page%d" % page, rect(700 * page, 0, 700, 120), [
+                [sc.obj("Label", FULL, words_text(t, 22, (1, 1, 1, 1)), key="Class/" + t + "/Label")], key="Class/" + t))
+        pages.append(sc.obj("Page%d" % page, rect(LISTS_W * page, 0, LISTS_W, 120), [
             ("ScrollRectTableItem", {"horizontal": True, "vertical": False, "content": None, "scrollRectTable": None})],
             [sc.obj("Row", FULL, children=row, key="Row%d" % page)], key="Page%d" % page))
     table = sc.obj("Table", FULL, [("RectMask", {}), ("ScrollRectTable", {"content": None, "items": None,
                                                                         "leftBtn": None, "rightBtn": None})],
                    [sc.obj("Pages", FULL, children=pages, key="Pages")], key="Table")
-    class1 = sc.obj("Class1View", rect(300, 285, 700, 120), [
+    class1 = sc.obj("Class1View", rect(LISTS_X, 285, LISTS_W, 120), [
         image("Art/panel", [1, 1, 1, 0.7]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "MoveDown"})],
         [table,
-         button(sc, "Prev", -315, 0, 56, 56, "Art/circle", [0.98, 0.62, 0.68, 1], "<", key="Prev",
-                comps=[("CanvasGroup", {})], size=36),
-         button(sc, "Next", 315, 0, 56, 56, "Art/circle", [0.98, 0.62, 0.68, 1], ">", key="Next",
-                comps=[("CanvasGroup", {})], size=36)])
+         button(sc, "Prev", -LISTS_W / 2 + 24, 0, 48, 48, "Art/circle", [0.98, 0.62, 0.68, 1], "<", key="Prev",
+                comps=[("CanvasGroup", {})], size=32),
+         button(sc, "Next", LISTS_W / 2 - 24, 0, 48, 48, "Art/circle", [0.98, 0.62, 0.68, 1], ">", key="Next",
+                comps=[("CanvasGroup", {})], size=32)])
     items = []
     for t in TYPES:
         for i, item in enumerate(ITEMS[t]):
-            sprite = "Art/lock" if item == "Clear" else "Art/DressUp/" + ("hair1" if item == "hair2" else item)
+            sprite = "Art/DressUp/takeoff" if item == "Clear" else "Art/DressUp/" + ("hair1" if item == "hair2" else item)
             tint = [1, 0.8, 0.35, 1] if item == "hair2" else None
-            kids = [sc.obj("Picture", rect(0, 0, 110, 110), [image(sprite, tint, False)], key="Item/" + t + item + "/Pic")]
-            items.append(sc.obj("Item_" + t + "_" + item, rect(-220 + 150 * i, 0, 140, 140), [
+            kids = [sc.obj("Picture", rect(0, 0, 100, 100), [image(sprite, tint, False)], key="Item/" + t + item + "/Pic")]
+            items.append(sc.obj("Item_" + t + "_" + item, rect(-140 + 140 * i, 0, 130, 130), [
                 image("Art/panel", [1, 0.97, 0.9, 1]), entry("Class2", t, item),
                 ("DressUpClass2BtnClick", {"modelManager": None, "isTemp": t == "Sticker"})], kids,
                 key="Item/" + t + "/" + item, active=False))
-    class2 = sc.obj("Class2View", rect(300, 100, 700, 190), [
+    class2 = sc.obj("Class2View", rect(LISTS_X, 100, LISTS_W, 190), [
         image("Art/panel", [1, 1, 1, 0.55]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
         ("RectMask", {}), ("ScrollRect", {"horizontal": True, "vertical": False, "content": None}),
         ("SampleScrollView2", {"m_content": None})],
         [sc.obj("Content", FULL, children=items, key="Items")], key="Class2View")
 
-    brush = sc.obj("Tool_Hair_Brush", rect(-560, -60, 110, 110), children=[
+    brush = sc.obj("Tool_Hair_Brush", edge(-600, -130, 110, 110), children=[
         sc.obj("Brush", rect(0, 0, 110, 110), [image("Art/DressUp/brush"), ("FollowMouse", {
             "followStartType": "ClickStart", "isTriggerCheck": True, "NotCancel": True,
             "positionResetWhenUntouch": True, "checkDistance": 6, "isShowGuide": False})], key="Brush")])
     tools = sc.obj("Tools", FULL, children=[brush], key="Tools")
-    tool_icon = sc.obj("Tool_Hair", rect(-560, 120, 110, 110), [
-        image("Art/DressUp/brush"), entry("Class1", "Hair"),
-        ("DressUpClass1BtnClick", {"modelManager": None, "isjump": True, "moveY_num": 0, "startVector": [-560, 120, 0]}),
-        ("DressUpUseToolAnim", {"item": None})], key="ToolIcon")
+    # The hair category's own button, which jumps to point at the brush's work: the hair, not a second brush.
+    tool_icon = sc.obj("Tool_Hair", edge(-600, 20, 110, 110), [
+        image("Art/circle", [1, 0.9, 0.75, 1]), entry("Class1", "Hair"),
+        ("DressUpClass1BtnClick", {"modelManager": None, "isjump": True, "moveY_num": 0, "startVector": [67, 20, 0]}),
+        ("DressUpUseToolAnim", {"item": None})],
+        [sc.obj("Picture", rect(0, 0, 90, 60), [image("Art/DressUp/hair1", None, False)], key="ToolIcon/Pic")],
+        key="ToolIcon")
 
-    crown = sc.obj("Crown", rect(-560, 300, 120, 100), [image("Art/star", [1, 0.8, 0.2, 1], False), ("HuangGuanJinDu", {})], [
+    crown = sc.obj("Crown", edge(-600, 180, 110, 90), [image("Art/star", [1, 0.8, 0.2, 1], False), ("HuangGuanJinDu", {})], [
         sc.obj("2", rect(0, -60, 120, 20), children=[
             sc.obj("24", FULL, [("Image", {"sprite": "Art/button", "color": [1, 0.6, 0.2, 1], "type": "Filled",
                                            "fillAmount": 0, "raycastTarget": False})], key="CrownBar")], key="Crown2")])
-    hide_all = sc.obj("HideAll", rect(-300, 0, 560, 750), [image(None, [1, 1, 1, 0]), ("CanvasGroup", {}),
+    hide_all = sc.obj("HideAll", rect(MODEL_X, 0, 460, 750), [image(None, [1, 1, 1, 0]), ("CanvasGroup", {}),
                                                             ("ViewItemDisplay", {"displayAnimType": "FadeFast"})])
-    show_cls = button(sc, "ShowClass", 560, 300, 110, 90, "Art/button", [0.98, 0.62, 0.68, 1], "▼", key="ShowClass",
-                      comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"})])
-    list_up = button(sc, "ListHide", 560, -150, 110, 90, "Art/button", [0.5, 0.6, 0.95, 1], "▲", key="ListHide",
-                     comps=[("UpAndDownBtn", {"isShow": False})])
-    list_down = button(sc, "ListShow", 560, -150, 110, 90, "Art/button", [0.5, 0.8, 0.6, 1], "▼", key="ListShow",
-                       comps=[("UpAndDownBtn", {"isShow": True})], active=False)
-    toggle_pos = sc.obj("ListTogglePos", rect(560, -260, 10, 10))
-    finish = button(sc, "Finish", 560, -300, 130, 110, "Art/tick", None, key="Finish",
-                    comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Scale"})])
+    show_cls = button(sc, "ShowClass", 580, 290, 100, 90, "Art/button", [0.98, 0.62, 0.68, 1], "▼", key="ShowClass",
+                      comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"})], at=edge)
+    list_up = button(sc, "ListHide", 580, -130, 100, 90, "Art/button", [0.5, 0.6, 0.95, 1], "▲", key="ListHide",
+                     comps=[("UpAndDownBtn", {"isShow": False})], at=edge)
+    list_down = button(sc, "ListShow", 580, -130, 100, 90, "Art/button", [0.5, 0.8, 0.6, 1], "▼", key="ListShow",
+                       comps=[("UpAndDownBtn", {"isShow": True})], active=False, at=edge)
+    toggle_pos = sc.obj("ListTogglePos", edge(580, -230, 10, 10))
+    finish = button(sc, "Finish", 580, -300, 110, 100, "Art/tick", None, key="Finish",
+                    comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Scale"})], at=edge)
     root = sc.obj("DressUp", FULL, [("DressUpSystemCreate2", {}), ("DressUpFinishCheck", {
         "targetTypeNames": ["Hat", "Dress", "Top"], "isPlay": True})],
         [hide_all, model, tool_icon, tools, class1, class2, show_cls, list_up, list_down, toggle_pos, finish,
@@ -323,9 +394,9 @@ def dressup(level2):
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Crown")
     bg = sc.obj("Background", FULL, [image(None, [0.98, 0.9, 0.93, 1], False)])
-    title = sc.obj("Title", rect(-300, 330, 400, 70), [text("换装 Dress up", 44)])
-    cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc), door(sc, "WardrobeDoor", "衣柜", "Wardrobe")]
-                                    + canvas_kids)
+    title = sc.obj("Title", rect(MODEL_X - 5, 330, 270, 70), words_text("dressup", 40) + photo_hidden())
+    cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc), door(sc, "WardrobeDoor", "wardrobe_door", "Wardrobe", -600),
+                                         home(sc, -600, 310)] + canvas_kids)
     start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
         "myMessage": {"TargetGO": R(sys_key), "MessageName": "Play"}, "delayTime": 0.5})])
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.
@@ -351,14 +422,17 @@ def progress_bar(sc):
 def colouring(level2):
     sc = Scene()
     R = sc.ref
-    garden = sc.obj("Garden", rect(-330, 110, 480, 320), [image("Art/DressUp/garden", None, False)])
-    mist = sc.obj("Mist", rect(-330, 110, 480, 320), [
+    # Within 500 of the middle, so that all of it shows on a 4:3 screen: the window drawn smaller.
+    win = dict(scale=[0.85, 0.85, 1])
+    # Inside the frame's rounded outer corners, which a picture as large as the mist would pass.
+    garden = sc.obj("Garden", rect(-270, 110, 470, 310, **win), [image("Art/DressUp/garden", None, False)])
+    mist = sc.obj("Mist", rect(-270, 110, 480, 320, **win), [
         image(None, None, False),
         ("ImageChange", {"width": 480, "height": 320, "originTexture": "Art/DressUp/mist", "Hide2Display": False,
                          "finishMessage": {"TargetGO": None, "MessageName": "Show"}}),
         ("ImageChangeCompletion", {}), ("TriggerActivation", {}), ("BoxCollider", {"size": [480, 320], "isTrigger": True})])
-    frame = sc.obj("WindowFrame", rect(-330, 110, 500, 340), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
-    sponge = sc.obj("Sponge", rect(-330, -190, 130, 100), [image("Art/DressUp/sponge"), ("UIDragFSM", {
+    frame = sc.obj("WindowFrame", rect(-270, 110, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
+    sponge = sc.obj("Sponge", rect(-270, -190, 130, 100), [image("Art/DressUp/sponge"), ("UIDragFSM", {
         "isTriggerWithDraging": True})])
 
     cards = []
@@ -373,21 +447,22 @@ def colouring(level2):
             ("ImageChange2", {"width": 120, "height": 120, "drawRange": 18}),
             ("TriggerActivation", {}), ("BoxCollider", {"size": [120, 120], "isTrigger": True}),
             ("BrushChangeImage", {"ImageTrigger": None})], key="Card%d" % i))
-    crayon = sc.obj("Crayon", rect(250, -90, 60, 150), [image("Art/DressUp/crayon"), ("UIDragFSM", {
+    crayon = sc.obj("Crayon", rect(230, -90, 60, 150), [image("Art/DressUp/crayon"), ("UIDragFSM", {
         "isTriggerWithDraging": True})], key="Crayon")
-    card_step = sc.obj("CardStep", rect(330, 220, 560, 260), [("CanvasGroup", {}), ("ViewItemDisplay", {
+    card_step = sc.obj("CardStep", rect(230, 220, 520, 260), [("CanvasGroup", {}), ("ViewItemDisplay", {
         "displayAnimType": "Scale"})], [
-        sc.obj("Hint", rect(0, 100, 500, 50), [text("选一个颜色 Pick a colour", 32)]),
+        sc.obj("Hint", rect(0, 100, 460, 50), words_text("pick", 32)),
         sc.obj("Cards", rect(0, 0, 420, 140), children=cards), crayon], key="CardStep")
 
-    paper = sc.obj("Paper", rect(0, 0, 520, 340), [image("Art/DressUp/paper", [1, 1, 1, 1], False)])
-    huabu = sc.obj("HuaBu", rect(0, 0, 520, 340), [
+    sheet = dict(scale=[0.8, 0.8, 1])
+    paper = sc.obj("Paper", rect(-50, 0, 520, 340, **sheet), [image("Art/DressUp/paper", [1, 1, 1, 1], False)])
+    huabu = sc.obj("HuaBu", rect(-50, 0, 520, 340, **sheet), [
         ("Image", {"raycastTarget": False}),
         ("HuaBuItem", {"width": 520, "height": 340, "originTexture": "Art/DressUp/paper", "drawRange": 12}),
         ("BoxCollider", {"size": [520, 340], "isTrigger": True})], key="HuaBu")
-    done = button(sc, "Done", 300, -140, 110, 110, "Art/tick", None, key="Done")
+    done = button(sc, "Done", 230, -110, 110, 110, "Art/tick", None, key="Done")
     cursor = sc.obj("BrushCursor", rect(0, 0, 40, 100), [image("Art/DressUp/crayon", None, False)], key="Cursor")
-    painting = sc.obj("Painting", rect(300, -170, 560, 360), [("CanvasGroup", {}), ("ViewItemDisplay", {
+    painting = sc.obj("Painting", rect(200, -170, 560, 360), [("CanvasGroup", {}), ("ViewItemDisplay", {
         "displayAnimType": "Scale"}), ("HuaBiGame", {})], [paper, huabu, done, cursor], key="Painting")
 
     mist["components"][1]["ImageChange"]["finishMessage"]["TargetGO"] = R("CardStep")
@@ -408,7 +483,7 @@ def colouring(level2):
 
     canvas_kids, roots = borrowed(level2)
     bg = sc.obj("Background", FULL, [image(None, [0.93, 0.96, 1, 1], False)])
-    title = sc.obj("Title", rect(-330, 320, 420, 70), [text("涂色 Colouring", 44)])
+    title = sc.obj("Title", rect(-270, 330, 420, 70), words_text("colouring", 44) + photo_hidden())
     cam, canvas = camera_and_canvas(sc, [bg, title, garden, mist, frame, sponge, card_step, painting, bar, particles(sc)]
                                     + canvas_kids)
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.

@@ -15,15 +15,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_dressup_scenes import (FULL, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas, door,  # noqa: E402
-                                 image, particles, rect, text, victory_ref)
+                                 edge, home, image, particles, rect, victory_ref, words_text)
 
-CLOTHES = [  # name, sprite, tint, size, position on the bear
-    ("Dress1", "Art/DressUp/dress1", None, (190, 200), (0, -55)),
-    ("Dress2", "Art/DressUp/dress2", None, (190, 200), (0, -55)),
-    ("Dress3", "Art/DressUp/dress1", [1, 0.85, 0.3, 1], (190, 200), (0, -55)),
-    ("Dress4", "Art/DressUp/dress2", [0.5, 0.85, 0.5, 1], (190, 200), (0, -55)),
-    ("Pants1", "Art/DressUp/pants1", None, (170, 130), (0, -90)),
-    ("Pants2", "Art/DressUp/pants2", None, (170, 130), (0, -90)),
+CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
+    ("Dress1", "Art/DressUp/dress1", None, (170, 180), (0, -95)),
+    ("Dress2", "Art/DressUp/dress2", None, (170, 180), (0, -95)),
+    ("Dress3", "Art/DressUp/dress1", [1, 0.85, 0.3, 1], (170, 180), (0, -95)),
+    ("Dress4", "Art/DressUp/dress2", [0.5, 0.85, 0.5, 1], (170, 180), (0, -95)),
+    ("Pants1", "Art/DressUp/pants1", None, (150, 115), (0, -125)),
+    ("Pants2", "Art/DressUp/pants2", None, (150, 115), (0, -125)),
 ]
 HATS = [("Hat1", "Art/DressUp/hat1", None), ("Hat2", "Art/DressUp/hat2", None), ("Bow", "Art/DressUp/bow", None)]
 
@@ -42,13 +42,38 @@ def no_banner(sc):
         "sceneNameList_NoBanner": ["wardrobe", "dressupgrid"]})])
 
 
-def effect_template(sc, name):
-    star = json.load(open(os.path.join(ROOT, "assets", "resources", "Particle", "Star.json"), encoding="utf-8"))
+# --- Wardrobe --------------------------------------------------------------------------------------
+
+
+def bear_figure(sc, prefix, scale, tint=None):
+    """The bear's body and head, the clothes going on the body below the face."""
+    k = lambda *v: [x * scale for x in v]
+    return [sc.obj("Body", rect(*k(0, -95, 200, 230)), [image("Art/circle", [0.67, 0.45, 0.28, tint or 1], False)],
+                   key=prefix + "Body"),
+            sc.obj("Head", rect(*k(0, 90, 230, 230)), [image("Art/bear", [1, 1, 1, tint or 1], False)],
+                   key=prefix + "Head")]
+
+
+def sweep_resource():
+    """The change effect of the switchers: two trails of sparkles swinging down over the new item."""
+    star = json.load(open(os.path.join(RESOURCES, "Particle", "Star.json"), encoding="utf-8"))
     ps = copy.deepcopy(star["objects"][0]["components"][0]["ParticleSystem"])
-    ps["playOnAwake"] = False
-    # The switchers and cells leave their copies alone: each copy goes by itself.
-    return sc.obj(name, transform={}, comps=[("ParticleSystem", ps), ("DestroyByTime", {"time": 2})], active=False,
-                  key=name)
+    ps.update({"looping": True, "playOnAwake": False, "rateOverTime": 40, "bursts": [], "startSpeed": [0.05, 0.3],
+               "startLifetime": [0.4, 0.8], "startSize": [0.15, 0.3], "simulationSpace": "World", "maxParticles": 60})
+    marker = lambda i, name: {"id": i, "name": name, "transform": {}}
+    objects = [marker(2, "Top1"), marker(3, "Top2"), marker(4, "BottomLeft"), marker(5, "BottomRight")]
+    for n, (i, start, end) in enumerate(((6, 2, 4), (7, 3, 5))):
+        slot = {"id": 8 + n, "name": "Slot", "transform": {}, "components": [{"ParticleSystem": ps}]}
+        objects.append({"id": i, "name": "Trail%d" % (n + 1), "transform": {}, "components": [{"STypeParticle": {
+            "slot": {"ref": 8 + n}, "pos1": {"ref": start}, "pos2": {"ref": end}, "time": 1, "waveCount": 2}}],
+            "children": [slot]})
+    write_resource("Particle/Sweep", {"objects": [{"id": 1, "name": "Sweep", "transform": {}, "components": [
+        {"STypeParticleArray": {"pos1_1": {"ref": 2}, "pos1_2": {"ref": 3}, "pos2_1": {"ref": 4}, "pos2_2": {"ref": 5},
+                                "particleArray": [{"ref": 6}, {"ref": 7}]}}], "children": objects}]})
+
+
+SWEEP = {"asset": "Particle/Sweep"}
+LIST_CELL = 125  # pitch of the pull-out list; its view shows four cells whole
 
 
 # --- Wardrobe --------------------------------------------------------------------------------------
@@ -64,31 +89,34 @@ def wardrobe(level2):
     low = sc.obj("BalloonLow", rect(60, 200, 10, 10), key="BalloonLow")
     high = sc.obj("BalloonHigh", rect(60, 300, 10, 10), key="BalloonHigh")
 
-    clothes = sc.obj("Clothes", rect(0, 0, 260, 300), children=outfit_children(sc, "Bear/", CLOTHES), key="Clothes")
+    clothes = sc.obj("Clothes", rect(0, 0, 260, 400), children=outfit_children(sc, "Bear/", CLOTHES), key="Clothes")
     hat_kids = [sc.obj(n, rect(0, 0, 150, 100), [image(s, t, False)], key="Hat/" + n, active=False) for n, s, t in HATS]
-    hat = sc.obj("Hat", rect(0, 150, 160, 110), [("ChangeDisplayManager", {})], hat_kids, key="Hat")
-    bear = sc.obj("Bear", rect(-110, 10, 260, 300), [
-        image("Art/bear", None, True), ("BoxCollider", {"size": [260, 300], "isTrigger": True}), ("TriggerActivation", {}),
-        ("ChangeDisplayManager", {"content": None, "Association": None, "particlePrefab": None})],
-        [clothes, hat], key="Bear")
-    refl_clothes = sc.obj("Clothes", rect(0, 0, 170, 200), children=outfit_children(sc, "Refl/", CLOTHES, 0.65),
+    hat = sc.obj("Hat", rect(0, 195, 160, 110), [("ChangeDisplayManager", {"dIYParticlePrefab": SWEEP})], hat_kids,
+                 key="Hat")
+    bear = sc.obj("Bear", rect(-90, 10, 260, 400), [
+        ("BoxCollider", {"size": [220, 390], "isTrigger": True}), ("TriggerActivation", {}),
+        ("ChangeDisplayManager", {"content": None, "Association": None, "dIYParticlePrefab": SWEEP})],
+        bear_figure(sc, "Bear/", 1) + [clothes, hat], key="Bear")
+    refl_clothes = sc.obj("Clothes", rect(0, 0, 170, 260), children=outfit_children(sc, "Refl/", CLOTHES, 0.65),
                           key="ReflClothes")
-    reflection = sc.obj("Reflection", rect(0, -10, 170, 200, scale=[-1, 1, 1]), [
-        image("Art/bear", [1, 1, 1, 0.8], False), ("ChangeDisplayManager", {"content": None})], [refl_clothes],
+    reflection = sc.obj("Reflection", rect(0, -5, 170, 260, scale=[-1, 1, 1]), [
+        ("ChangeDisplayManager", {"content": None})], bear_figure(sc, "Refl/", 0.65, 0.8) + [refl_clothes],
         key="Reflection")
-    mirror = sc.obj("Mirror", rect(300, 40, 250, 330), [image("Art/DressUp/frame", [0.7, 0.55, 0.4, 1], False)], [
-        sc.obj("Glass", rect(0, 0, 210, 290), [image("Art/panel", [0.8, 0.92, 1, 1], False)]), reflection], key="Mirror")
+    mirror = sc.obj("Mirror", rect(170, 40, 230, 330), [image("Art/DressUp/frame", [0.7, 0.55, 0.4, 1], False)], [
+        sc.obj("Glass", rect(0, 0, 190, 290), [image("Art/panel", [0.8, 0.92, 1, 1], False)]), reflection], key="Mirror")
 
-    # The two-level menu: hats change the hat, clothes the outfit (and its reflection).
+    # The two-level menu: hats change the hat, clothes the outfit (and its reflection). The hats are
+    # open on arrival, as their category button shows.
     cats, panels, looks_on, looks_off = [], [], [], []
-    groups = [("Hats", "帽子", "Hat", [(n, s, t) for n, s, t in HATS]),
-              ("Clothes", "衣服", "Bear", [(n, s, t) for n, s, t, _, _ in CLOTHES])]
+    groups = [("Hats", "hats", "Hat", [(n, s, t) for n, s, t in HATS]),
+              ("Clothes", "clothes", "Bear", [(n, s, t) for n, s, t, _, _ in CLOTHES])]
     for gi, (group, word, target, items) in enumerate(groups):
         on = sc.obj("On", FULL, [image("Art/button", [1, 0.75, 0.35, 1], False)], key="Cat%s/On" % group, active=gi == 0)
         off = sc.obj("Off", FULL, [image("Art/button", [0.8, 0.8, 0.85, 1], False)], key="Cat%s/Off" % group,
                      active=gi != 0)
-        cats.append(sc.obj("Cat_" + group, rect(-570 + 120 * gi, 300, 110, 64), [image(None, [1, 1, 1, 0.01]), ("Button", {})],
-                           [on, off, sc.obj("Label", FULL, [text(word, 28, (0.3, 0.2, 0.2, 1))])], key="Cat_" + group))
+        cats.append(sc.obj("Cat_" + group, edge(-570 + 120 * gi, 300, 110, 64), [image(None, [1, 1, 1, 0.01]),
+                                                                              ("Button", {})],
+                           [on, off, sc.obj("Label", FULL, words_text(word, 28, (0.3, 0.2, 0.2, 1)))], key="Cat_" + group))
         looks_on.append(R("Cat%s/On" % group))
         looks_off.append(R("Cat%s/Off" % group))
         btns = []
@@ -98,48 +126,54 @@ def wardrobe(level2):
                 image("Art/panel", [1, 0.97, 0.9, 1]), ("GameObjectInfo", {"valueName": name}),
                 ("ButtonWithEvent", {"clickMsg": {"TargetGO": None, "MessageName": "ChangeDisplay", "value": None}})],
                 [sc.obj("Picture", rect(0, 0, 80, 80), [image(sprite, tint, False)])], key=k))
-        panels.append(sc.obj("Panel_" + group, rect(-510, 20, 240, 460), [
-            image("Art/panel", [1, 1, 1, 0.6]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"})],
+        panels.append(sc.obj("Panel_" + group, edge(-510, 20, 240, 460), [
+            image("Art/panel", [1, 1, 1, 0.6]), ("CanvasGroup", {}),
+            ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": gi != 0, "ShowAtStart": gi == 0})],
             btns, key="Panel_" + group))
     menu = sc.obj("Menu", FULL, [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}),
                                  ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False}),
                                  ("LinkMenuCtrl", {})], cats + [sc.obj("Panels", FULL, children=panels, key="Panels")],
                   key="Menu")
 
-    # The pull-out list under the bear.
+    # The pull-out list beside the mirror: a column, so that a pull towards the bear goes across it,
+    # slanted as a child's finger goes; only a nearly upright move scrolls it.
     cells = []
     for i, (name, sprite, tint, _, _) in enumerate(CLOTHES):
         k = "List/" + name
-        cells.append(sc.obj(name, rect(70 + 140 * i, 0, 120, 110, anchorMin=[0, 0.5], anchorMax=[0, 0.5]), [image("Art/panel", [1, 0.97, 0.9, 1]),
-                                                                     ("DragBtnCreater", {})], [
+        cells.append(sc.obj(name, rect(0, -LIST_CELL / 2 - LIST_CELL * i, 120, 110, anchorMin=[0.5, 1],
+                                       anchorMax=[0.5, 1]), [
+            image("Art/panel", [1, 0.97, 0.9, 1]), ("DragDirectionCheckBtn", {"firstHorizontal": False}),
+            ("DragBtnCreater", {})], [
             sc.obj("prefab", rect(0, 0, 110, 100), [image(sprite, tint, False), ("GameObjectInfo", {"valueName": name}),
                                                      ("DragBtn", {"myTriggerCheck": {"targetTriggers": None}})],
                    key=k + "/prefab"),
             sc.obj("Picture", rect(0, 0, 90, 90), [image(sprite, tint, False)])], key=k))
-    content = sc.obj("Items", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "position": [0, 0],
-                               "size": [140 * len(CLOTHES), 110]}, children=cells, key="ListItems")
-    viewport = sc.obj("Viewport", FULL, [("RectMask", {})], [content], key="ListViewport")
-    bar = sc.obj("Bar", rect(0, -72, 560, 14), [image("Art/button", [0.6, 0.6, 0.7, 0.6]), ("Scrollbar", {})], key="ListBar")
-    item_list = sc.obj("ItemList", rect(-40, -280, 600, 130), [
+    content = sc.obj("Items", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, 0],
+                               "size": [130, LIST_CELL * len(CLOTHES)]}, children=cells, key="ListItems")
+    viewport = sc.obj("Viewport", rect(-6, 0, 130, LIST_CELL * 4), [("RectMask", {})], [content], key="ListViewport")
+    bar = sc.obj("Bar", rect(66, 0, 10, LIST_CELL * 4 - 20), [image("Art/button", [0.6, 0.6, 0.7, 0.6]),
+                                                              ("Scrollbar", {"direction": "BottomToTop"})], key="ListBar")
+    item_list = sc.obj("ItemList", edge(560, 0, 160, LIST_CELL * 4 + 20), [
         image("Art/panel", [1, 1, 1, 0.75]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
         ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False}),
-        ("ScrollRect", {"horizontal": True, "vertical": False, "content": None, "viewport": None,
-                        "horizontalScrollbar": None, "movementType": "Clamped"}),
+        ("ScrollRect", {"horizontal": False, "vertical": True, "content": None, "viewport": None,
+                        "verticalScrollbar": None, "movementType": "Clamped"}),
         ("SampleScrollView2", {"m_content": None}), ("ScrollViewWithDragCreateBtn", {"triggerGameObject": None}),
         ("ScrollViewWithDressUpBtn", {})], [viewport, bar], key="ItemList")
     photo_hidden = [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}),
                     ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False})]
-    left = button(sc, "Left", -350, 0, 64, 64, "Art/circle", [0.98, 0.62, 0.68, 1], "<", key="Left", size=36)
-    right = button(sc, "Right", 350, 0, 64, 64, "Art/circle", [0.98, 0.62, 0.68, 1], ">", key="Right", size=36)
+    # The scroll buttons: towards the list's end (its bottom) and back to its top.
+    down = button(sc, "Down", 0, -(LIST_CELL * 2 + 50), 64, 64, "Art/circle", [0.98, 0.62, 0.68, 1], "▼", key="Down",
+                  size=30)
+    up = button(sc, "Up", 0, LIST_CELL * 2 + 50, 64, 64, "Art/circle", [0.98, 0.62, 0.68, 1], "▲", key="Up", size=30)
     # Clear of the photo panel's buttons, which come up where the child's finger still is.
-    finish = sc.obj("Finish", rect(410, -280, 100, 100), [image("Art/tick"), ("CanvasGroup", {}),
+    finish = sc.obj("Finish", rect(170, -240, 100, 100), [image("Art/tick"), ("CanvasGroup", {}),
                                                          ("ViewItemDisplay", {"displayAnimType": "Scale"})], key="Finish")
-    puff = effect_template(sc, "ChangePuff")
 
     # Wiring.
-    bear_sw = bear["components"][3]["ChangeDisplayManager"]
-    bear_sw.update({"content": R("Clothes"), "Association": R("Reflection"), "particlePrefab": R("ChangePuff")})
-    reflection["components"][1]["ChangeDisplayManager"]["content"] = R("ReflClothes")
+    bear_sw = bear["components"][2]["ChangeDisplayManager"]
+    bear_sw.update({"content": R("Clothes"), "Association": R("Reflection")})
+    reflection["components"][0]["ChangeDisplayManager"]["content"] = R("ReflClothes")
     for gi, (group, _, target, items) in enumerate(groups):
         for name, _, _ in items:
             o = find(menu, "Menu/%s/%s" % (group, name), sc)
@@ -152,23 +186,23 @@ def wardrobe(level2):
         p = find(item_list, "List/%s/prefab" % name, sc)
         p["components"][2]["DragBtn"]["myTriggerCheck"]["targetTriggers"] = [R("Bear")]
     comps = item_list["components"]
-    comps[4]["ScrollRect"].update({"content": R("ListItems"), "viewport": R("ListViewport"), "horizontalScrollbar": R("ListBar")})
+    comps[4]["ScrollRect"].update({"content": R("ListItems"), "viewport": R("ListViewport"), "verticalScrollbar": R("ListBar")})
     comps[5]["SampleScrollView2"]["m_content"] = R("ListItems")
     comps[6]["ScrollViewWithDragCreateBtn"]["triggerGameObject"] = R("Bear")
     comps[7]["ScrollViewWithDressUpBtn"] = {
-        "triggerGameObject": R("Bear"), "finishBtn": R("Finish"), "leftBtn": R("Left"), "rightBtn": R("Right"),
+        "triggerGameObject": R("Bear"), "finishBtn": R("Finish"), "leftBtn": R("Down"), "rightBtn": R("Up"),
         "finEvent": [{"target": R("Menu"), "method": "Hide"},
                      {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]}
 
     canvas_kids, roots = borrowed(level2)
     # The stage between the photo panel's buttons.
     zoom_touch = sc.obj("ZoomArea", rect(0, 20, 700, 380), [image(None, [1, 1, 1, 0.01]), ("TouchAreaBase", {})], key="ZoomArea")
-    zoom_slider = sc.obj("ZoomSlider", rect(540, -10, 50, 340), [image("Art/button", [1, 1, 1, 0.5]),
+    zoom_slider = sc.obj("ZoomSlider", edge(540, -10, 50, 340), [image("Art/button", [1, 1, 1, 0.5]),
                                                                ("Slider", {"direction": "BottomToTop", "handleRect": None,
                                                                            "value": 0.5})], [
         sc.obj("Handle", rect(0, 0, 70, 70), [image("Art/circle", [1, 0.8, 0.35, 1])], key="ZoomHandle")], key="ZoomSlider")
     zoom_slider["components"][1]["Slider"]["handleRect"] = R("ZoomHandle")
-    zoom_word = sc.obj("ZoomHint", rect(540, 200, 170, 50), [text("放大 Zoom", 26)])
+    zoom_word = sc.obj("ZoomHint", edge(540, 200, 170, 50), words_text("zoom", 26))
     for o in canvas_kids:
         if o["name"] == "PhotoPanel":
             o["components"].append({"ScreenShotScale": {
@@ -180,12 +214,14 @@ def wardrobe(level2):
             group["children"] = [zoom_touch, zoom_slider, zoom_word] + group["children"]
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Bear")
-    title = sc.obj("Title", rect(0, 330, 420, 70), [text("衣柜 Wardrobe", 44)] + photo_hidden)
-    item_list["children"] += [left, right]
-    doll_door = door(sc, "DollDoor", "娃娃", "DressUpGrid")
+    title = sc.obj("Title", rect(0, 330, 420, 70), words_text("wardrobe", 44) + photo_hidden)
+    item_list["children"] += [up, down]
+    doll_door = door(sc, "DollDoor", "doll", "DressUpGrid")
     doll_door["components"] += [{k: v} for k, v in photo_hidden]
+    home_btn = home(sc, -470, -290)
+    home_btn["components"] += [{k: v} for k, v in photo_hidden]
     cam, canvas = camera_and_canvas(sc, [far, near, low, high, balloon, title, mirror, bear, menu, item_list,
-                                         finish, doll_door, puff, particles(sc)] + canvas_kids)
+                                         finish, doll_door, home_btn, particles(sc)] + canvas_kids)
     start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
         "myMessage": {"TargetGO": R("ItemList"), "MessageName": "Play"}, "delayTime": 0.5})])
     return {"objects": [cam, canvas, start, no_banner(sc)] + roots}
@@ -218,16 +254,21 @@ def place_in_build_list():
 # --- DressUpGrid -----------------------------------------------------------------------------------
 
 RESOURCES = os.path.join(ROOT, "assets", "resources")
-KINDS = [  # custom name (the name table's), items: (sprite, tint), slot rectangles on the doll
+KINDS = [  # custom name (the name table's), items: (sprite, tint), slot rectangles on the doll (head above, body below)
     ("衣服", [("Art/DressUp/dress1", None), ("Art/DressUp/dress2", None), ("Art/DressUp/dress1", [0.55, 0.8, 1, 1])],
-     [(0, -205, 170, 170)]),
-    ("裤子", [("Art/DressUp/pants1", None), ("Art/DressUp/pants2", None)], [(0, -262, 150, 100)]),
+     [(0, -115, 170, 180)]),
+    ("裤子", [("Art/DressUp/pants1", None), ("Art/DressUp/pants2", None)], [(0, -160, 150, 110)]),
     ("头发", [("Art/DressUp/hair1", None), ("Art/DressUp/hair1", [1, 0.8, 0.35, 1]), ("Art/DressUp/hair1", [0.9, 0.45, 0.3, 1])],
-     [(0, 150, 230, 130)]),
-    ("耳环", [("Art/ring", [1, 0.8, 0.2, 1]), ("Art/ring", [0.6, 0.85, 1, 1])], [(-95, 40, 34, 34), (95, 40, 34, 34)]),
+     [(0, 235, 230, 130)]),
+    ("耳环", [("Art/ring", [1, 0.8, 0.2, 1]), ("Art/ring", [0.6, 0.85, 1, 1])], [(-105, 105, 34, 34), (105, 105, 34, 34)]),
+    # Over the bear's eyes.
     ("美瞳", [("Art/circle", [0.3, 0.55, 0.95, 1]), ("Art/circle", [0.35, 0.75, 0.4, 1]), ("Art/circle", [0.65, 0.4, 0.85, 1])],
-     [(-42, -33, 128, 128), (41, -33, 128, 128)]),
+     [(-37, 124, 128, 128), (37, 124, 128, 128)]),
 ]
+HEAD_Y, HEAD_SIZE = 120, 260
+EYE_Y = 124
+ZOOM = 1.6
+DOLL_X, DOLL_Y = -60, -20
 PUPIL_SCALE = 0.22
 SLOT_ORDER = ["裤子", "衣服", "头发", "耳环", "美瞳"]
 
@@ -247,7 +288,7 @@ def grid_resources():
     write_resource("Prefab/Effect/ClickStar", {"objects": [{"id": 1, "name": "ClickStar", "transform": {},
                                                             "components": [{"ParticleSystem": ps}, {"DestroyByTime": {"time": 2}}]}]})
     effect = {"asset": "Prefab/Effect/ClickStar"}
-    write_resource("Prefab/List/Class1Cell", {"objects": [{"id": 1, "name": "Class1Cell", "rect": {"size": [110, 110]},
+    write_resource("Prefab/List/Class1Cell", {"objects": [{"id": 1, "name": "Class1Cell", "rect": {"size": [100, 100]},
         "components": [{"Image": {"sprite": "Art/circle", "color": [1, 0.93, 0.8, 1]}},
                        {"Button": {"onClick": [{"target": {"ref": 1}, "method": "BtnClick"}]}},
                        {"Class1GridAdapterItem": {"effectPrefab": effect}}],
@@ -264,6 +305,9 @@ def grid_resources():
         "components": [{"Image": {"sprite": "Art/circle"}}, {"Button": {}}, {"Class1Btn": {"iconImg": {"ref": 1}}}]}]})
     write_resource("Prefab/Button/Class2Btn", {"objects": [{"id": 1, "name": "Class2Btn", "rect": {"size": [120, 120]},
         "components": [{"Image": {"sprite": "Art/panel"}}, {"Button": {}}, {"Class2Btn": {"iconImg": {"ref": 1}}}]}]})
+    # The grids the data tool places under a doll whose file has none.
+    write_resource("Prefab/List/Class1Grid", {"objects": [category_grid(Scene())]})
+    write_resource("Prefab/List/Class2Grid", {"objects": [item_grid(Scene())]})
     names = ["衣服", "耳环", "眉毛", "睫毛", "眼影", "头发", "项链", "裤子", "美瞳", "鞋"]
     kinds = ["Coat", "Earring", "Eyebrow", "Eyelash", "EyeShadow", "Hair", "Necklace", "Pants", "Pupil", "Shoe"]
     write_resource("BaseData/DressTypeCorrespondenceBase", {"dataList": [
@@ -292,45 +336,56 @@ def doll(sc):
                     kids.append(sc.obj("%s%d" % (name, i), FULL, [image(sp, t, False)], active=False))
             slots.setdefault(name, []).append(sc.obj("Entity%d_%s" % (n + 1, name), rect(x, y, w, h), children=kids))
     ordered = [slot for name in SLOT_ORDER for slot in slots[name]]
-    return sc.obj("Doll", rect(-40, -20, 300, 560), [
+    # Zoomed for the face, the eyes come to the middle of the screen.
+    return sc.obj("Doll", rect(DOLL_X, DOLL_Y, 300, 560), [
         ("DressModelManager", {}),
-        ("ModelScaleController", {"normalPos": [-40, -20, 0], "zoomScale": [1.6, 1.6, 1], "zoomPos": [-40, -240, 0],
-                                  "durationTime": 0.8})],
-        [sc.obj("Body", rect(0, -40, 300, 460), [image("Art/bear", None, False)]),
+        ("ModelScaleController", {"normalPos": [DOLL_X, DOLL_Y, 0], "zoomScale": [ZOOM, ZOOM, 1],
+                                  "zoomPos": [DOLL_X, -ZOOM * EYE_Y, 0], "durationTime": 0.8})],
+        [sc.obj("Body", rect(0, -120, 220, 260), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
+         sc.obj("Head", rect(0, HEAD_Y, HEAD_SIZE, HEAD_SIZE), [image("Art/bear", None, False)]),
          sc.obj("Source", {}, children=source, active=False)] + ordered, key="Doll")
 
 
-def dress_up_grid(level2):
-    sc = Scene()
-    R = sc.ref
-    bg = sc.obj("Background", FULL, [image(None, [0.93, 0.95, 1, 1]), ("Button", {})], key="Background")
-    title = sc.obj("Title", rect(0, 330, 420, 70), [text("娃娃 Doll", 44)])
+def grid_view(sc, name, rect_, comps, key):
+    content = sc.obj("Content", {}, key=key + "/Content")
+    viewport = sc.obj("Viewport", FULL, [("RectMask", {})], [content], key=key + "/Viewport")
+    return sc.obj(name, rect_, [image("Art/panel", [1, 1, 1, 0.7])] + comps + [
+        ("ScrollRect", {"content": sc.ref(key + "/Content"), "viewport": sc.ref(key + "/Viewport"), "horizontal": False,
+                        "movementType": "Clamped", "inertia": False})], [viewport], key=key)
 
-    def grid_view(name, rect_, comps, key):
-        content = sc.obj("Content", {}, key=key + "/Content")
-        viewport = sc.obj("Viewport", FULL, [("RectMask", {})], [content], key=key + "/Viewport")
-        o = sc.obj(name, rect_, [image("Art/panel", [1, 1, 1, 0.7])] + comps + [
-            ("ScrollRect", {"content": R(key + "/Content"), "viewport": R(key + "/Viewport"), "horizontal": False,
-                            "movementType": "Clamped", "inertia": False})], [viewport], key=key)
-        return o
 
-    class1 = grid_view("Class1Grid", rect(-560, -20, 150, 580), [
+def category_grid(sc):
+    grid = grid_view(sc, "Class1Grid", edge(-560, -10, 140, 600), [
         ("List1GridAdapter", {"cellTemplate": {"asset": "Prefab/List/Class1Cell"}, "cellsPerLine": 1,
                               "spacing": [0, 12], "padding": 14}),
         ("DressClass1Manager", {"dressClass1Data": {"asset": "DressUpData/DressClass1Data"},
                                 "btnPrefab": {"asset": "Prefab/Button/Class1Btn"}})], "Class1Grid")
-    class2 = grid_view("Class2Grid", rect(440, -20, 360, 580), [
+    grid["components"][2]["DressClass1Manager"]["gridAdapter"] = sc.ref("Class1Grid")
+    return grid
+
+
+def item_grid(sc):
+    grid = grid_view(sc, "Class2Grid", edge(460, 10, 340, 520), [
         ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
         ("BasicGridAdapter", {"cellTemplate": {"asset": "Prefab/List/Class2Cell"}, "cellsPerLine": 2,
                               "spacing": [12, 12], "padding": 14}),
         ("DressClass2Manager", {"dressClass2Data": {"asset": "DressUpData/DressClass2Data"},
                                 "dressData": {"asset": "DressUpData/DressData"},
                                 "btnPrefab": {"asset": "Prefab/Button/Class2Btn"}})], "Class2Grid")
-    class1["components"][2]["DressClass1Manager"]["gridAdapter"] = R("Class1Grid")
-    class2["components"][4]["DressClass2Manager"]["gridAdapter"] = R("Class2Grid")
-    brush = sc.obj("Brush", rect(170, -290, 90, 90), [image("Art/DressUp/brush"), ("UIDragFSM", {"isTriggerWithDraging": True})],
+    grid["components"][4]["DressClass2Manager"]["gridAdapter"] = sc.ref("Class2Grid")
+    return grid
+
+
+def dress_up_grid(level2):
+    sc = Scene()
+    R = sc.ref
+    bg = sc.obj("Background", FULL, [image(None, [0.93, 0.95, 1, 1]), ("Button", {})], key="Background")
+    title = sc.obj("Title", rect(0, 330, 420, 70), words_text("doll", 44))
+
+    class1, class2 = category_grid(sc), item_grid(sc)
+    brush = sc.obj("Brush", edge(460, -310, 90, 90), [image("Art/DressUp/brush"), ("UIDragFSM", {"isTriggerWithDraging": True})],
                    key="Brush")
-    nxt = sc.obj("Next", rect(170, 290, 110, 110), [image("Art/tick"), ("Button", {}), ("CanvasGroup", {}),
+    nxt = sc.obj("Next", edge(580, 320, 90, 90), [image("Art/tick"), ("Button", {}), ("CanvasGroup", {}),
                                                     ("ViewItemDisplay", {"displayAnimType": "Scale"})], key="Next")
     nxt["components"][1]["Button"]["onClick"] = [{"target": victory_ref(), "method": "Victory"}]
     the_doll = doll(sc)
@@ -338,7 +393,8 @@ def dress_up_grid(level2):
     for o in canvas_kids:
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Doll")
-    cam, canvas = camera_and_canvas(sc, [bg, title, the_doll, class1, class2, brush, nxt, particles(sc)] + canvas_kids)
+    cam, canvas = camera_and_canvas(sc, [bg, title, the_doll, class1, class2, brush, nxt, home(sc, -440, 320),
+                                         particles(sc)] + canvas_kids)
     game = sc.obj("Game", transform={}, comps=[("DressUpGameController", {
         "dressClass1Manager": R("Class1Grid"), "dressClass2Manager": R("Class2Grid"), "modelScaleController": R("Doll"),
         "BGSpaceBtn": R("Background"), "nextStepBtn": R("Next")})], key="Game")
@@ -360,6 +416,7 @@ def main():
                  "give its path")
     level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
     grid_resources()
+    sweep_resource()
     for name, build in (("Wardrobe", wardrobe), ("DressUpGrid", dress_up_grid)):
         with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(build(level2), f, ensure_ascii=False, indent=1)

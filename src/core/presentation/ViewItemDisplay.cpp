@@ -73,6 +73,7 @@ void ViewItemDisplay::ReleaseQueue() {
 }
 
 void ViewItemDisplay::Show() {
+  queuedShows_ = true;
   Enqueue([this] { ShowSelf(); });
 }
 
@@ -95,6 +96,7 @@ void ViewItemDisplay::ShowThen(std::function<void()> finAction) {
 }
 
 void ViewItemDisplay::Hide() {
+  queuedShows_ = false;
   Enqueue([this] { HideSelf(); });
   DeactivateLater();
 }

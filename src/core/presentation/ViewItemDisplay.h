@@ -36,6 +36,8 @@ class ViewItemDisplay : public Component {
   bool ChangeGOActive = false;
 
   bool isShowing() const { return m_isShowing; }
+  // Shown once the request waiting behind the running animation has run, if any waits.
+  bool WillBeShowing() const { return actions.empty() ? m_isShowing : queuedShows_; }
   bool IsBusy() const { return isAnimPlaying; }
 
   void Show();
@@ -96,6 +98,8 @@ class ViewItemDisplay : public Component {
   std::vector<std::function<void()>> actions;
   bool m_isShowing = false;
   bool isAnimPlaying = false;
+  // What the newest waiting request does.
+  bool queuedShows_ = false;
   // Bumped by every show or hide step, so deferred actions of an older one do nothing.
   uint64_t generation_ = 0;
 };
