@@ -225,3 +225,15 @@ def write(name, objects):
         json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
         f.write("\n")
     return path
+
+
+def load(name):
+    """A scene file as it stands, for the generators that place or word what another one wrote."""
+    with open(os.path.join(SCENES, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save(name, scene):
+    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump(scene, f, ensure_ascii=False, indent=1)
+        f.write("\n")

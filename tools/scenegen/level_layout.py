@@ -10,15 +10,12 @@ screen) and the shell's no-video notice one just under it, and shows their words
 Run after shell_buttons.py; then run the generators that take their pieces from Level1 (common.py,
 make_toolkit_levels.py) so the other levels get the same victory view. Moves only placement and looks;
 rerun after the scenes change."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import localize  # noqa: E402
+from common import load, localize, save  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "assets", "scenes")
 
 # The words a child reads, by scene and object path, each shown in the current language:
 # (Chinese, English). Level1's victory view is the one the other levels take.
@@ -54,17 +51,6 @@ WORDS = {
 VICTORY_ORDER = 100
 # The shell's no-video notice dims the level, its toys and count-down included, but not the victory.
 NOTICE_ORDER = 95
-
-
-def load(name):
-    with open(os.path.join(SCENES, name + ".json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def save(name, scene):
-    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def at(scene, path):

@@ -3,12 +3,11 @@ dialogs under the start canvases, a "ShellButtons" canvas in Start (more-games, 
 anti-addiction, age badge, back key), one in Map (back key, rate-us, more-games) and a "ShellPack"
 canvas in the story levels (back key, Like, more-games, two video-locked stickers, the no-video
 notice). Run again after a scene changed: what it added before is replaced, nothing else is touched."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, SCENES, at, full, image, obj, ref  # noqa: E402
+from common import Ids, at, full, image, load, obj, ref, save  # noqa: E402
 from publishing_templates import anim_button, dialog, say, text, tile  # noqa: E402
 
 LEVELS = ["Level1", "Level2"]
@@ -60,17 +59,6 @@ PRESS = {"MyButtonClickAnim": {"clickSoundName": "click_btn", "particleName": ""
 
 def more_button(ids, name, rect, label, kind, active=True):
     return small(ids, name, rect, label, [0.3, 0.55, 0.95, 1], [{kind: {}}, PRESS], active=active)
-
-
-def load(name):
-    with open(os.path.join(SCENES, name + ".json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def save(name, scene):
-    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def root(scene, name):

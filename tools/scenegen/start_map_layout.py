@@ -10,26 +10,15 @@ only) at its inner end so its absence leaves no hole; the title between the two 
 buttons (shell_buttons.py); the bear and the bunny in the bottom corners above the banner, the play
 button between them. Map: the pet-house door and the title inside the top bar, above the
 level buttons, which reach up to 640. Moves only placement; rerun after the scenes change."""
-import json
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "assets", "scenes")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import load, save  # noqa: E402
 
 # Right to left from the top right corner, 96 units each, 10 apart.
 DETAIL_ROW = ["MusicBtn", "ServiceBtn", "PrivacyPageBtn", "YinSiBtn", "PrivacyTextBtn"]
 TOP = -62
-
-
-def load(name):
-    with open(os.path.join(SCENES, name + ".json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def save(name, scene):
-    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def find(o, name):
