@@ -1,6 +1,7 @@
 #include "src/interaction/OnScreen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/RectUtility.h"
 #include "engine/render/Screen.h"
@@ -26,6 +27,21 @@ void GrowByRect(Rect& r, bool& any, const UIRect* rect) {
   for (const Vec3& corner : rect->WorldCorners()) Grow(r, any, RectUtility::WorldToScreenPoint(camera, corner));
 }
 
+std::function<float()>& CoveredBottom() {
+  static std::function<float()> units;
+  return units;
+}
+
+// The covered bottom band in screen pixels, by the root canvas's units per screen height.
+float CoveredBottomPixels(const Canvas* canvas) {
+  if (!CoveredBottom() || !canvas) return 0;
+  const float units = CoveredBottom()();
+  const Canvas* root = canvas->RootCanvas();
+  const UIRect* rect = root ? root->GetObject()->GetRect() : nullptr;
+  if (!(units > 0) || !rect || !(rect->Height() > 0)) return 0;
+  return units * static_cast<float>(Screen::Height()) / rect->Height();
+}
+
 // The screen rectangle (pixels, lower-left origin) around the pictures of the item that show.
 bool ShownBounds(Transform* item, Rect& out) {
   bool any = false;
@@ -37,21 +53,25 @@ bool ShownBounds(Transform* item, Rect& out) {
 }
 }  // namespace
 
+void SetCoveredBottom(std::function<float()> canvasUnits) { CoveredBottom() = std::move(canvasUnits); }
+
 void KeepWhollyOnScreen(Transform* item) {
   Rect bounds;
   if (!IsAlive(item) || !ShownBounds(item, bounds)) return;
-  auto shift = [](float lo, float size, float screen) {
+  const UIRect* plane = item->AsRect();
+  const Canvas* canvas = Canvas::Of(item->GetObject());
+  // Onto [from, screen] along one axis; on the vertical, from is the top of the covered band.
+  auto shift = [](float lo, float size, float screen, float from) {
+    if (size >= screen - from) from = 0;  // too tall to clear the band: the whole screen, as before
     if (size >= screen) return (screen - size) * 0.5f - lo;
-    if (lo < 0) return -lo;
+    if (lo < from) return from - lo;
     if (lo + size > screen) return screen - (lo + size);
     return 0.0f;
   };
-  const Vec2 by{shift(bounds.x, bounds.width, static_cast<float>(Screen::Width())),
-                shift(bounds.y, bounds.height, static_cast<float>(Screen::Height()))};
+  const Vec2 by{shift(bounds.x, bounds.width, static_cast<float>(Screen::Width()), 0),
+                shift(bounds.y, bounds.height, static_cast<float>(Screen::Height()), CoveredBottomPixels(canvas))};
   if (by.x == 0 && by.y == 0) return;
   // The same screen shift as a world shift on the item's own plane.
-  const UIRect* plane = item->AsRect();
-  const Canvas* canvas = Canvas::Of(item->GetObject());
   if (!plane || !canvas) return;
   const Camera* camera = canvas->GetCamera();
   const Vec2 at = RectUtility::WorldToScreenPoint(camera, item->Position());

@@ -2,6 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "src/interaction/OnScreen.h"
 #include "src/publishing/ADType.h"
 #include "src/publishing/Canvas_Start_Honor.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
@@ -256,6 +257,12 @@ void RegisterSmallButtons() {
 }  // namespace
 
 void InstallShellPeers() {
+  // A toy let go over the banner comes up above it, where a finger can reach it again.
+  SetCoveredBottom([]() -> float {
+    if (!MyADBannerManager::Exists()) return 0;
+    const MyADBannerManager* b = MyADBannerManager::Instance();
+    return b->BannerPos == UIPosition::Bottom ? static_cast<float>(b->GetBannerHeight()) : 0.0f;
+  });
   ShellPeers& p = ShellPeers::Get();
   p.domesticCanvas = []() -> StartCanvasPeer* { return Canvas_Start_Honor::Instance(); };
   p.overseasCanvas = []() -> StartCanvasPeer* { return Canvas_Start_Honor_overseas::Instance(); };

@@ -85,11 +85,6 @@ const std::vector<PendingFinding> kPending = {
     // a tap at its centre reaches Canvas/Room/Cloth, left over it (after play 5)
     {"Picnic", "2340x1080", "Canvas/Room/Honey", "covered"},
     // Baking
-    // Let go in the banner band, the hand is kept on the screen but not above the band: centre 126 px
-    // up, the banner 150 px high, after play 2
-    {"Baking", "1334x750", "Canvas/BerryHand", "under-banner"},
-    {"Baking", "2340x1080", "Canvas/BerryHand", "under-banner"},  // centre 139 px up (after play 3)
-    {"Baking", "1024x768", "Canvas/BerryHand", "under-banner"},  // centre 129 px up (after play 2)
 };
 
 bool Matches(const char* pattern, const std::string& value) {
