@@ -15,6 +15,8 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCRIPTS = os.path.join(ROOT, "tests", "play", "scripts")
 OUT = os.path.join(SCRIPTS, "pethouse_row.json")
+MUSIC_TAPS = 400
+SMOKE_SWINGS = 50
 
 
 def load(name):
@@ -35,6 +37,38 @@ def wait(s):
     return {"wait": s}
 
 
+ROOM = "Canvas/RoomView/"
+
+
+def won(name):
+    """After a won game the pet sleeps 5 s and the panel comes back a second later."""
+    return [wait(7), {"expectActive": "Canvas/GamePanel"}, {"screenshot": "bedroom_%s_won.png" % name}]
+
+
+def bedroom_music():
+    """Notes run in along the lane and stop on its mark, where they can be hit only in their window: a
+    finger tapping the mark hits each one there, the taught first note in its freeze too."""
+    out = [{"tap": "Canvas/GamePanel/MusicBtn"}, wait(0.8)]
+    for k in range(MUSIC_TAPS):
+        out += [{"tap": ROOM + "MusicGame/CentreMark"}, wait(0.1)]
+        if k == 100:
+            out.append({"screenshot": "bedroom_music.png"})
+    return out + won("music")
+
+
+def bedroom_smoke():
+    """The dryer swung from one side of the pet to the other, as a child who does not watch the
+    wind: half of the time it blows on the wind's side, and the bar only fills."""
+    out = [{"tap": "Canvas/GamePanel/SmokeBtn"}, wait(2), {"tap": ROOM + "SmokeGame/TeachView"}, wait(0.5),
+           {"press": ROOM + "SmokeGame/Dryer/Icon"}]
+    for k in range(SMOKE_SWINGS):
+        out += [{"drag": ROOM + "SmokeGame/" + ("LeftArea" if k % 2 == 0 else "RightArea"), "steps": 6},
+                wait(0.6)]
+        if k == 10:
+            out.append({"screenshot": "bedroom_smoke.png"})
+    return out + [{"release": None}] + won("smoke")
+
+
 def music_maker():
     """A take with every instrument and a track change, ended, replayed to its end, then next."""
     inst = "Canvas/Buttons/Instruments/"
@@ -51,18 +85,28 @@ def music_maker():
 def main():
     # The door, the cat chosen, the bedroom's sheep and its bubble on to the garden.
     steps = load("pethouse_screens.json")
-    # The garden's jigsaw, its bubble on to the bathroom and the bathroom's chain to its bubble.
-    steps += between("garden_bathroom_screens.json", {"wait": 1.5}, None)
-    # Its bubble on to the changing room, whose bubble leads on to the singing room, and that one's
-    # to the photo room, whose bubble leads on to the kitchen.
+    # The bedroom's other games first, each to its win, before the sheep.
+    sheep = steps.index({"tap": "Canvas/GamePanel/SheepBtn"})
+    steps[sheep:sheep] = bedroom_music() + bedroom_smoke()
+    # The garden's jigsaw and its bubble on to the singing room, whose bubble leads on to the photo
+    # room, and that one's to the kitchen. The bubbles of the bedroom and the garden offer one room of
+    # two, as the seed falls: a change before them can change the offer (the row then stops there).
+    garden = "garden_bathroom_screens.json"
     rooms = "pethouse_rooms_screens.json"
-    steps += [wait(1), {"tap": "Canvas/XiangFaKuang/ChangeOffer"}, wait(9), {"expectScene": "换装"}]
-    steps += between(rooms, {"tap": "Canvas/Menu/Cat_Hats"})
+    steps += between(garden, {"wait": 1.5}, {"tap": "Canvas/XiangFaKuang/BathroomOffer"})
     steps += [{"tap": "Canvas/XiangFaKuang/LianGeOffer"}, wait(9), {"expectScene": "练歌"}, wait(1)]
     steps += between(rooms, {"tap": "Canvas/Buttons/StartBtn"}, {"tap": "Canvas/XiangFaKuang/ChangeOffer"})
     steps += [{"tap": "Canvas/XiangFaKuang/KitchenOffer"}, wait(9), {"expectScene": "厨房"}, wait(1)]
-    # The kitchen's meal, home by the house button, then the music maker from the house map.
+    # The kitchen's meal and home by the house button, then the bathroom's chain from the house map.
     steps += between(rooms, {"screenshot": "kitchen_opening.png"}, {"tap": "Canvas/Rooms/SingingBtn"})
+    steps += [{"tap": "Canvas/Rooms/BathroomBtn"}, wait(9)]
+    steps += between(garden, {"expectScene": "浴室"})
+    # Its bubble offers rooms already played: home, and the changing room and the music maker from
+    # the house map.
+    steps += [wait(1), {"tap": "Canvas/HomeBtn"}, wait(9), {"expectScene": "PetHouse"},
+              {"tap": "Canvas/Rooms/ChangingBtn"}, wait(9), {"expectScene": "换装"}, wait(1)]
+    steps += between(rooms, {"tap": "Canvas/Menu/Cat_Hats"})
+    steps += [{"tap": "Canvas/HomeBtn"}, wait(9), {"expectScene": "PetHouse"}]
     steps += [{"tap": "Canvas/Rooms/MusicBtn"}, wait(9), {"expectScene": "练歌2"}] + music_maker()
     # Frames of their own, so the row does not overwrite those of the room scripts beside it.
     names = set()
