@@ -17,6 +17,7 @@ SCRIPTS = os.path.join(ROOT, "tests", "play", "scripts")
 OUT = os.path.join(SCRIPTS, "pethouse_row.json")
 MUSIC_TAPS = 400
 SMOKE_SWINGS = 50
+GHOST_SWEEPS = 14
 
 
 def load(name):
@@ -69,6 +70,21 @@ def bedroom_smoke():
     return out + [{"release": None}] + won("smoke")
 
 
+def bedroom_ghosts():
+    """The ghosts float in a line from their four starts to the pet: the hammer swept along all four
+    lines knocks out the first ghost on its way, once a sweep, until the goal."""
+    game = ROOM + "GhostGame/"
+    sweep = ["Start0", "End", "Start1", "Start3", "End", "Start2"]
+    out = [{"tap": "Canvas/GamePanel/GhostBtn"}, wait(1.5)]
+    for k in range(GHOST_SWEEPS):
+        out.append({"press": game + "Hammer/Icon"})
+        out += [{"drag": game + to, "steps": 8} for to in sweep]
+        out += [wait(0.45), {"release": None}, wait(1.5)]
+        if k == 3:
+            out.append({"screenshot": "bedroom_ghosts.png"})
+    return out + [wait(12)] + won("ghosts")
+
+
 def music_maker():
     """A take with every instrument and a track change, ended, replayed to its end, then next."""
     inst = "Canvas/Buttons/Instruments/"
@@ -83,30 +99,31 @@ def music_maker():
 
 
 def main():
-    # The door, the cat chosen, the bedroom's sheep and its bubble on to the garden.
-    steps = load("pethouse_screens.json")
-    # The bedroom's other games first, each to its win, before the sheep.
-    sheep = steps.index({"tap": "Canvas/GamePanel/SheepBtn"})
-    steps[sheep:sheep] = bedroom_music() + bedroom_smoke()
-    # The garden's jigsaw and its bubble on to the singing room, whose bubble leads on to the photo
-    # room, and that one's to the kitchen. The bubbles of the bedroom and the garden offer one room of
-    # two, as the seed falls: a change before them can change the offer (the row then stops there).
     garden = "garden_bathroom_screens.json"
     rooms = "pethouse_rooms_screens.json"
-    steps += between(garden, {"wait": 1.5}, {"tap": "Canvas/XiangFaKuang/BathroomOffer"})
+    # The door, the cat chosen, the bedroom's four games to their wins (its sheep last) and its bubble.
+    steps = between("pethouse_screens.json", {"wait": 1}, {"tap": "Canvas/XiangFaKuang/GardenOffer"})
+    sheep = steps.index({"tap": "Canvas/GamePanel/SheepBtn"})
+    steps[sheep:sheep] = bedroom_music() + bedroom_smoke() + bedroom_ghosts()
+    # The bubbles of the bedroom, the garden and the bathroom offer one room of two, as the seed
+    # falls: a change before one of them can change its offer (the row then stops there, on the
+    # scene it expected). The others offer every room of theirs. The bedroom's bubble on to the
+    # changing room, whose bubble leads on to the singing room, and that one's to the photo room,
+    # whose bubble leads on to the kitchen.
+    steps += [{"tap": "Canvas/XiangFaKuang/ChangeOffer"}, wait(9), {"expectScene": "换装"}, wait(1)]
+    steps += between(rooms, {"tap": "Canvas/Menu/Cat_Hats"})
     steps += [{"tap": "Canvas/XiangFaKuang/LianGeOffer"}, wait(9), {"expectScene": "练歌"}, wait(1)]
     steps += between(rooms, {"tap": "Canvas/Buttons/StartBtn"}, {"tap": "Canvas/XiangFaKuang/ChangeOffer"})
     steps += [{"tap": "Canvas/XiangFaKuang/KitchenOffer"}, wait(9), {"expectScene": "厨房"}, wait(1)]
-    # The kitchen's meal and home by the house button, then the bathroom's chain from the house map.
+    # The kitchen's meal and home by the house button, then the garden from the house map and its
+    # jigsaw. Its bubble offers a room already played: home, and the bathroom's chain.
     steps += between(rooms, {"screenshot": "kitchen_opening.png"}, {"tap": "Canvas/Rooms/SingingBtn"})
-    steps += [{"tap": "Canvas/Rooms/BathroomBtn"}, wait(9)]
+    steps += between(garden, {"tap": "Canvas/Rooms/GardenBtn"}, {"tap": "Canvas/XiangFaKuang/BathroomOffer"})
+    steps += [{"expectActive": "Canvas/XiangFaKuang"}, {"tap": "Canvas/HomeBtn"}, wait(9),
+              {"expectScene": "PetHouse"}, {"tap": "Canvas/Rooms/BathroomBtn"}, wait(9)]
     steps += between(garden, {"expectScene": "浴室"})
-    # Its bubble offers rooms already played: home, and the changing room and the music maker from
-    # the house map.
-    steps += [wait(1), {"tap": "Canvas/HomeBtn"}, wait(9), {"expectScene": "PetHouse"},
-              {"tap": "Canvas/Rooms/ChangingBtn"}, wait(9), {"expectScene": "换装"}, wait(1)]
-    steps += between(rooms, {"tap": "Canvas/Menu/Cat_Hats"})
-    steps += [{"tap": "Canvas/HomeBtn"}, wait(9), {"expectScene": "PetHouse"}]
+    # Its bubble offers rooms already played: home, and the music maker from the house map.
+    steps += [wait(1), {"tap": "Canvas/HomeBtn"}, wait(9), {"expectScene": "PetHouse"}]
     steps += [{"tap": "Canvas/Rooms/MusicBtn"}, wait(9), {"expectScene": "练歌2"}] + music_maker()
     # Frames of their own, so the row does not overwrite those of the room scripts beside it.
     names = set()
