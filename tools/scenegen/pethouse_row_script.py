@@ -18,6 +18,7 @@ OUT = os.path.join(SCRIPTS, "pethouse_row.json")
 MUSIC_TAPS = 400
 SMOKE_SWINGS = 50
 GHOST_SWEEPS = 14
+ROPE_HOLD = 40
 
 
 def load(name):
@@ -85,6 +86,15 @@ def bedroom_ghosts():
     return out + [wait(12)] + won("ghosts")
 
 
+def garden_rope():
+    """A finger held on the rope jumps the pet about once a second, whatever the rope does: most
+    passes find it in the air, a few trip it, and ten good jumps win."""
+    return [{"tap": "Canvas/GamePanel/RopeBtn"}, wait(5), {"press": "Canvas/Games/TiaoShengGame/Success"},
+            wait(10), {"screenshot": "garden_rope.png"}, wait(ROPE_HOLD - 10), {"release": None}, wait(3),
+            {"expectActive": "Canvas/Garden"}, {"expectActive": "Canvas/GamePanel"},
+            {"screenshot": "garden_rope_won.png"}]
+
+
 def music_maker():
     """A take with every instrument and a track change, ended, replayed to its end, then next."""
     inst = "Canvas/Buttons/Instruments/"
@@ -118,7 +128,10 @@ def main():
     # The kitchen's meal and home by the house button, then the garden from the house map and its
     # jigsaw. Its bubble offers a room already played: home, and the bathroom's chain.
     steps += between(rooms, {"screenshot": "kitchen_opening.png"}, {"tap": "Canvas/Rooms/SingingBtn"})
-    steps += between(garden, {"tap": "Canvas/Rooms/GardenBtn"}, {"tap": "Canvas/XiangFaKuang/BathroomOffer"})
+    road = between(garden, {"tap": "Canvas/Rooms/GardenBtn"}, {"tap": "Canvas/XiangFaKuang/BathroomOffer"})
+    jigsaw = road.index({"tap": "Canvas/GamePanel/JigsawBtn"})
+    road[jigsaw:jigsaw] = garden_rope()
+    steps += road
     steps += [{"expectActive": "Canvas/XiangFaKuang"}, {"tap": "Canvas/HomeBtn"}, wait(9),
               {"expectScene": "PetHouse"}, {"tap": "Canvas/Rooms/BathroomBtn"}, wait(9)]
     steps += between(garden, {"expectScene": "浴室"})
