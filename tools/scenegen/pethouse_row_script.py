@@ -42,9 +42,10 @@ def wait(s):
 ROOM = "Canvas/RoomView/"
 
 
-def won(name):
-    """After a won game the pet sleeps 5 s and the panel comes back a second later."""
-    return [wait(7), {"expectActive": "Canvas/GamePanel"}, {"screenshot": "bedroom_%s_won.png" % name}]
+def won(gone, name):
+    """After a won game its pieces are gone, the pet sleeps 5 s and the panel comes back a second later."""
+    return [wait(7)] + [{"expectActive": ROOM + g, "active": False} for g in gone] + [
+        {"expectActive": "Canvas/GamePanel"}, {"screenshot": "bedroom_%s_won.png" % name}]
 
 
 def bedroom_music():
@@ -55,7 +56,7 @@ def bedroom_music():
         out += [{"tap": ROOM + "MusicGame/CentreMark"}, wait(0.1)]
         if k == 100:
             out.append({"screenshot": "bedroom_music.png"})
-    return out + won("music")
+    return out + won(["MusicGame/ShanYangPack/Notes/Note"], "music")
 
 
 def bedroom_smoke():
@@ -68,7 +69,7 @@ def bedroom_smoke():
                 wait(0.6)]
         if k == 10:
             out.append({"screenshot": "bedroom_smoke.png"})
-    return out + [{"release": None}] + won("smoke")
+    return out + [{"release": None}] + won(["SmokeGame/Dryer"], "smoke")
 
 
 def bedroom_ghosts():
@@ -83,7 +84,7 @@ def bedroom_ghosts():
         out += [wait(0.45), {"release": None}, wait(1.5)]
         if k == 3:
             out.append({"screenshot": "bedroom_ghosts.png"})
-    return out + [wait(12)] + won("ghosts")
+    return out + [wait(12)] + won(["GhostGame/Ghosts/Ghost1", "GhostGame/Ghosts/Ghost2"], "ghosts")
 
 
 def garden_rope():
