@@ -19,6 +19,7 @@ MUSIC_TAPS = 400
 SMOKE_SWINGS = 50
 GHOST_SWEEPS = 14
 ROPE_HOLD = 40
+LETTER_SWEEPS = 19
 
 
 def load(name):
@@ -96,6 +97,20 @@ def garden_rope():
             {"screenshot": "garden_rope_won.png"}]
 
 
+def garden_letters():
+    """Every key tapped in turn, over and over, as a child who does not read the bubbles: a wrong key
+    does nothing, the right one pops its bubble. The last sweep comes just after the tenth pop, before
+    the keys go."""
+    keys = "Canvas/Games/PaoPaoGame/Keys/Key"
+    out = [{"tap": "Canvas/GamePanel/LettersBtn"}, wait(1.75)]
+    for k in range(LETTER_SWEEPS):
+        out += [{"tap": keys + chr(ord("A") + i)} for i in range(26)]
+        if k == 12:
+            out.append({"screenshot": "garden_letters.png"})
+    return out + [wait(3), {"expectActive": "Canvas/Garden"}, {"expectActive": "Canvas/GamePanel"},
+                  {"screenshot": "garden_letters_won.png"}]
+
+
 def music_maker():
     """A take with every instrument and a track change, ended, replayed to its end, then next."""
     inst = "Canvas/Buttons/Instruments/"
@@ -131,7 +146,7 @@ def main():
     steps += between(rooms, {"screenshot": "kitchen_opening.png"}, {"tap": "Canvas/Rooms/SingingBtn"})
     road = between(garden, {"tap": "Canvas/Rooms/GardenBtn"}, {"tap": "Canvas/XiangFaKuang/BathroomOffer"})
     jigsaw = road.index({"tap": "Canvas/GamePanel/JigsawBtn"})
-    road[jigsaw:jigsaw] = garden_rope()
+    road[jigsaw:jigsaw] = garden_rope() + garden_letters()
     steps += road
     steps += [{"expectActive": "Canvas/XiangFaKuang"}, {"tap": "Canvas/HomeBtn"}, wait(9),
               {"expectScene": "PetHouse"}, {"tap": "Canvas/Rooms/BathroomBtn"}, wait(9)]
