@@ -20,6 +20,8 @@ SMOKE_SWINGS = 50
 GHOST_SWEEPS = 14
 ROPE_HOLD = 40
 LETTER_SWEEPS = 19
+BALLOON_SWEEPS = 10
+BALLOON_HOLD = 2
 
 
 def load(name):
@@ -111,6 +113,20 @@ def garden_letters():
                   {"screenshot": "garden_letters_won.png"}]
 
 
+def garden_balloons():
+    """The pet, bouncing, steered from one end to the other and back with the two buttons, bursts the
+    balloons it passes under until the goal."""
+    game = "Canvas/Games/TanTiaoGame/"
+    out = [{"tap": "Canvas/GamePanel/BalloonsBtn"}, wait(1.75)]
+    for k in range(BALLOON_SWEEPS):
+        for b in ("LeftBtn", "RightBtn"):
+            out += [{"press": game + b}, wait(BALLOON_HOLD), {"release": None}]
+        if k == 2:
+            out.append({"screenshot": "garden_balloons.png"})
+    return out + [wait(3), {"expectActive": "Canvas/Garden"}, {"expectActive": "Canvas/GamePanel"},
+                  {"screenshot": "garden_balloons_won.png"}]
+
+
 def music_maker():
     """A take with every instrument and a track change, ended, replayed to its end, then next."""
     inst = "Canvas/Buttons/Instruments/"
@@ -146,7 +162,7 @@ def main():
     steps += between(rooms, {"screenshot": "kitchen_opening.png"}, {"tap": "Canvas/Rooms/SingingBtn"})
     road = between(garden, {"tap": "Canvas/Rooms/GardenBtn"}, {"tap": "Canvas/XiangFaKuang/BathroomOffer"})
     jigsaw = road.index({"tap": "Canvas/GamePanel/JigsawBtn"})
-    road[jigsaw:jigsaw] = garden_rope() + garden_letters()
+    road[jigsaw:jigsaw] = garden_rope() + garden_letters() + garden_balloons()
     steps += road
     steps += [{"expectActive": "Canvas/XiangFaKuang"}, {"tap": "Canvas/HomeBtn"}, wait(9),
               {"expectScene": "PetHouse"}, {"tap": "Canvas/Rooms/BathroomBtn"}, wait(9)]
