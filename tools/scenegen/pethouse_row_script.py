@@ -22,6 +22,8 @@ ROPE_HOLD = 40
 LETTER_SWEEPS = 19
 BALLOON_SWEEPS = 10
 BALLOON_HOLD = 2
+# The fifth right guess falls on tap 640 or so, as the seed falls; the covers go some taps later.
+BISCUIT_TAPS = 645
 
 
 def load(name):
@@ -127,6 +129,20 @@ def garden_balloons():
                   {"screenshot": "garden_balloons_won.png"}]
 
 
+def garden_biscuits():
+    """The first cover tapped over and over, as a child who does not follow the shuffle: it answers
+    once the covers stop, right about one turn in three, and a wrong guess costs nothing."""
+    cover = "Canvas/Games/BingGanGame/Cover0"
+    out = [{"tap": "Canvas/GamePanel/BiscuitsBtn"}, wait(1.75)]
+    for k in range(BISCUIT_TAPS):
+        out += [{"tap": cover}, wait(0.25)]
+        if k == 20:
+            out.append({"screenshot": "garden_biscuits.png"})
+    # The garden's panel answers a while after the garden is back.
+    return out + [wait(4), {"expectActive": "Canvas/Garden"}, {"expectActive": "Canvas/GamePanel"},
+                  {"screenshot": "garden_biscuits_won.png"}]
+
+
 def music_maker():
     """A take with every instrument and a track change, ended, replayed to its end, then next."""
     inst = "Canvas/Buttons/Instruments/"
@@ -162,7 +178,7 @@ def main():
     steps += between(rooms, {"screenshot": "kitchen_opening.png"}, {"tap": "Canvas/Rooms/SingingBtn"})
     road = between(garden, {"tap": "Canvas/Rooms/GardenBtn"}, {"tap": "Canvas/XiangFaKuang/BathroomOffer"})
     jigsaw = road.index({"tap": "Canvas/GamePanel/JigsawBtn"})
-    road[jigsaw:jigsaw] = garden_rope() + garden_letters() + garden_balloons()
+    road[jigsaw:jigsaw] = garden_rope() + garden_letters() + garden_balloons() + garden_biscuits()
     steps += road
     steps += [{"expectActive": "Canvas/XiangFaKuang"}, {"tap": "Canvas/HomeBtn"}, wait(9),
               {"expectScene": "PetHouse"}, {"tap": "Canvas/Rooms/BathroomBtn"}, wait(9)]
