@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes tests/play/scripts/pethouse_row.json: the pet house in one sitting from a fresh first start,
-the consent, Start, the map's door and the pet choice, then room after room, each played to its end
-and left by its room-finish bubble where the bubble leads on, else by the house button back to the
-house map. The steps are those of the pet-house scripts (pethouse_screens.json plays the door, the
-choice and the bedroom's sheep; garden_bathroom_screens.json the garden's jigsaw and the bathroom's
-chain; pethouse_rooms_screens.json the kitchen, the singing room, the photo room and the changing
-room); the music maker is played here. Rerun this after changing one of them:
+the consent, Start, the map's door and the pet choice, then room after room, left by its room-finish
+bubble where the bubble leads on to a room not yet played, else by the house button back to the
+house map. The steps of the door, the bedroom's sheep, the garden's jigsaw, the bathroom's chain and
+the kitchen, singing, photo and changing rooms are those of the pet-house scripts
+(pethouse_screens.json, garden_bathroom_screens.json, pethouse_rooms_screens.json); the bedroom's
+notes, dryer and ghosts, the garden's rope, letters, balloons and biscuits and the music maker are
+played here, each to its win. The run is fixed by its seed: the counts below end each game just
+after its win, so rerun the row after changing a script it takes steps from, or a game:
 
     python3 tools/scenegen/pethouse_row_script.py
 """
