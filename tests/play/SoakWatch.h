@@ -188,6 +188,7 @@ class SoakWatch {
     scene_ = nullptr;
     sceneName_.clear();
     changing_ = false;
+    shownWhileChanging_.clear();
     items_.clear();
     pending_.clear();
     downBefore_ = false;
@@ -240,11 +241,14 @@ class SoakWatch {
       from_ = sceneName_;
       sceneName_ = active ? active->Name() : "";
       downBefore_ = false;
+      shownWhileChanging_ = KeptShown();
     }
     if (changing_ && ChangeOver()) {
       changing_ = false;
       ++changes_;
       CheckAfterChange();
+    } else if (changing_) {
+      shownWhileChanging_ = KeptShown();
     }
     WatchDrags();
     frameStartCpu_ = ThreadCpuSeconds();
@@ -282,14 +286,28 @@ class SoakWatch {
     if (!kept) return;
     for (auto& root : kept->Roots()) {
       if (!root || root->IsDestroyed()) continue;
+      bool listed = false;
+      for (const KeptObject& k : kKeptAcrossScenes) listed = listed || root->Name() == k.root;
+      if (!listed) Fail(change + "\"" + root->Name() + "\" is kept across scenes and is not in the kept list");
+    }
+    // Only what already showed while the change was under way outlives the old scene: a dialog the
+    // back key opens in the frame the change ends belongs to the new one.
+    for (const auto& [path, shows] : KeptShown())
+      if (shownWhileChanging_.count(path)) Fail(change + path + (shows ? " is shown" : " takes touches"));
+  }
+
+  // The first picture of each kept root that shows or takes touches, beyond what its entry allows:
+  // its path, and whether it shows (else it takes touches).
+  static std::map<std::string, bool> KeptShown() {
+    std::map<std::string, bool> out;
+    Scene* kept = Scenes::PersistentScene();
+    if (!kept) return out;
+    for (auto& root : kept->Roots()) {
+      if (!root || root->IsDestroyed()) continue;
       const KeptObject* entry = nullptr;
       for (const KeptObject& k : kKeptAcrossScenes)
         if (root->Name() == k.root) entry = &k;
-      if (!entry) {
-        Fail(change + "\"" + root->Name() + "\" is kept across scenes and is not in the kept list");
-        continue;
-      }
-      if (!root->ActiveInHierarchy() || (entry->mayShow && !*entry->mayShow)) continue;
+      if (!entry || !root->ActiveInHierarchy() || (entry->mayShow && !*entry->mayShow)) continue;
       const std::string allowed = entry->mayShow ? PathOf(root.get()) + "/" + entry->mayShow : "";
       for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
         if (!g->Enabled()) continue;
@@ -298,11 +316,12 @@ class SoakWatch {
         const bool shows = g->GetColor().a > 0.01f && CanvasGroup::GroupAlpha(g->GetObject()) > 0.01f;
         const bool takesTouches = g->raycastTarget && CanvasGroup::AllowsRaycasts(g->GetObject());
         if (shows || takesTouches) {
-          Fail(change + path + (shows ? " is shown" : " takes touches"));
+          out[path] = shows;
           break;
         }
       }
     }
+    return out;
   }
 
   void CollectItems() {
@@ -408,6 +427,7 @@ class SoakWatch {
   Scene* scene_ = nullptr;
   std::string sceneName_, from_, context_;
   bool changing_ = false;
+  std::map<std::string, bool> shownWhileChanging_;
   int changes_ = 0;
   int releasesChecked_ = 0;
   std::map<SceneObject*, Item> items_;
