@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
@@ -38,6 +39,27 @@ inline std::string StartSceneOf(const std::string& edition) {
   size_t at = s.find(from);
   if (at != std::string::npos) s.replace(at, from.size(), "\"aDType\": \"" + edition + "\"");
   return s;
+}
+
+// The shipped start scene with its ad manager's fields changed (a JSON object of them).
+inline std::string StartSceneWith(const std::string& fields) {
+  auto scene = nlohmann::json::parse(AssetsScene("Start"));
+  const auto extra = nlohmann::json::parse(fields);
+  std::function<bool(nlohmann::json&)> apply = [&](nlohmann::json& o) {
+    if (o.contains("components"))
+      for (auto& c : o["components"])
+        if (c.contains("MyADManager")) {
+          for (auto& [k, v] : extra.items()) c["MyADManager"][k] = v;
+          return true;
+        }
+    if (o.contains("children"))
+      for (auto& child : o["children"])
+        if (apply(child)) return true;
+    return false;
+  };
+  for (auto& o : scene["objects"])
+    if (apply(o)) break;
+  return scene.dump();
 }
 
 inline constexpr const char* kConsentAgree = "PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn";

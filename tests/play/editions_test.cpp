@@ -41,26 +41,6 @@ struct Row {
   Exit exit;
 };
 
-std::string StartScene(const char* fields) {
-  auto scene = nlohmann::json::parse(AssetsScene("Start"));
-  const auto extra = nlohmann::json::parse(fields);
-  std::function<bool(nlohmann::json&)> walk = [&](nlohmann::json& o) {
-    if (o.contains("components"))
-      for (auto& c : o["components"])
-        if (c.contains("MyADManager")) {
-          for (auto& [k, v] : extra.items()) c["MyADManager"][k] = v;
-          return true;
-        }
-    if (o.contains("children"))
-      for (auto& child : o["children"])
-        if (walk(child)) return true;
-    return false;
-  };
-  for (auto& o : scene["objects"])
-    if (walk(o)) break;
-  return scene.dump();
-}
-
 // The more-games list open in either start canvas's slot, if any.
 SceneObject* OpenList(PlayHarness& h) {
   for (const char* slot : {"Canvas_Start_Honor/MoreGameViewSlot", "Canvas_Start_Honor_overseas/MoreGameViewSlot"}) {
@@ -244,7 +224,7 @@ class HostileEditions : public Editions {};
 void Editions::Play(const Row& r) {
   StoreParameters(r.exit == Exit::Overseas);
   ASSERT_TRUE(Scenes::LoadBuildList());
-  ASSERT_TRUE(h.LoadSceneText("Start", StartScene(r.fields)));
+  ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(r.fields)));
   h.Seconds(1);
   PassConsent(h);
   h.Seconds(3);
@@ -388,7 +368,7 @@ void Editions::Play(const Row& r) {
   PointAtServer();
   StoreParameters(r.exit == Exit::Overseas);
   ASSERT_TRUE(Scenes::LoadBuildList());
-  ASSERT_TRUE(h.LoadSceneText("Start", StartScene(r.fields)));
+  ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(r.fields)));
   h.Seconds(1);
   EXPECT_FALSE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page"));
   h.Seconds(3);
@@ -466,7 +446,7 @@ TEST_F(HostileEditions, ShotsOfTheShell) {
     PointAtServer();
     StoreParameters(overseas);
     ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(h.LoadSceneText("Start", StartScene((std::string(R"({"aDType": ")") + edition + "\"}").c_str())));
+    ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(std::string(R"({"aDType": ")") + edition + "\"}")));
     h.Seconds(1);
     PassConsent(h);
     h.Seconds(3);
@@ -518,7 +498,7 @@ TEST_F(HostileEditions, ShotsOfTheShell) {
 TEST_F(HostileEditions, LanguageSwitchRestartsTheStartScene) {
   StoreParameters(false);
   ASSERT_TRUE(Scenes::LoadBuildList());
-  ASSERT_TRUE(h.LoadSceneText("Start", StartScene(R"({"aDType": "Honor"})")));
+  ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(R"({"aDType": "Honor"})")));
   h.Seconds(1);
   PassConsent(h);
   h.Seconds(3);

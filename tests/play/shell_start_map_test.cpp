@@ -43,27 +43,6 @@ constexpr const char* kOverseasExit = "Canvas_Start_Honor_overseas/ExitWithRecom
 constexpr const char* kDomesticExit = "Canvas_Start_Honor/ExitWithRecommendedGame";
 constexpr const char* kContent = "Canvas/MapZoom/Scroll/Content/";
 
-// The shipped start scene with its ad manager's fields changed.
-std::string StartWith(const std::string& fields) {
-  auto scene = nlohmann::json::parse(AssetsScene("Start"));
-  const auto extra = nlohmann::json::parse(fields);
-  std::function<bool(nlohmann::json&)> apply = [&](nlohmann::json& o) {
-    if (o.contains("components"))
-      for (auto& c : o["components"])
-        if (c.contains("MyADManager")) {
-          for (auto& [k, v] : extra.items()) c["MyADManager"][k] = v;
-          return true;
-        }
-    if (o.contains("children"))
-      for (auto& child : o["children"])
-        if (apply(child)) return true;
-    return false;
-  };
-  for (auto& o : scene["objects"])
-    if (apply(o)) break;
-  return scene.dump();
-}
-
 // The rectangle an object covers on screen, in pixels from the lower left.
 Rect ScreenRect(SceneObject* o) {
   Canvas::ForceUpdateCanvases();
@@ -141,7 +120,7 @@ class ShellStartMap : public ::testing::Test {
     Offline();
     h.SetScreenSize(w, hgt);
     ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(h.LoadSceneText("Start", StartWith(fields)));
+    ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(fields)));
     h.Seconds(1);
   }
   // A fresh start through the consent, settled.
@@ -250,7 +229,7 @@ TEST_F(ShellStartMap, TheBackKeyOffersNoExitWhileASceneChangeIsUnderWay) {
     h.Restart();
     Offline();
     ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(h.LoadSceneText("Start", StartWith(fields)));
+    ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(fields)));
     h.Seconds(3);
     ToMap();
     h.KeyPress(KeyCode::Escape);
@@ -275,7 +254,7 @@ TEST_F(ShellStartMap, NoMoreGamesListOpensWhileASceneChangeIsUnderWay) {
   NetSettings::Get().appListServer = server.BaseUrl();
   NetSettings::Get().adApiServer = server.BaseUrl();
   ASSERT_TRUE(Scenes::LoadBuildList());
-  ASSERT_TRUE(h.LoadSceneText("Start", StartWith(R"({"aDType": "Honor"})")));
+  ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(R"({"aDType": "Honor"})")));
   h.Seconds(1);
   PassConsent(h);
   h.Seconds(2);
@@ -333,7 +312,7 @@ TEST_F(ShellStartMap, ARefusalLeavesOnlyTheLanguageSetting) {
     h.Restart();
     Offline();
     ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(h.LoadSceneText("Start", StartWith(fields)));
+    ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(fields)));
     h.Seconds(1);
     ASSERT_TRUE(h.Tap("PrivacyCanvas/PrivacyPolicyView/Page/content/CancelBtn"));
     h.Seconds(0.5);
@@ -367,7 +346,7 @@ TEST_F(ShellStartMap, ThePersonalisationPageStoresNothingUntilTheParentAnswers) 
       h.Restart();
       Offline();
       ASSERT_TRUE(Scenes::LoadBuildList());
-      ASSERT_TRUE(h.LoadSceneText("Start", StartWith(fields)));
+      ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(fields)));
       h.Seconds(1);
       ASSERT_TRUE(Shown(h, page));
       EXPECT_EQ(DesktopPlugin::Get().CountCalls("UMengStart"), 0);
@@ -627,7 +606,7 @@ TEST_F(ShellStartMap, StartAndMapLayoutAtTheThreeScreenShapes) {
       DesktopPlugin::Get().settings.storeParameters = row.overseas ? "C7|com.playbox.game" : "com.playbox.game";
       h.SetScreenSize(w, hgt);
       ASSERT_TRUE(Scenes::LoadBuildList());
-      ASSERT_TRUE(h.LoadSceneText("Start", StartWith(row.fields)));
+      ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(row.fields)));
       h.Seconds(1);
       PassConsent(h);
       h.Seconds(3);
