@@ -389,10 +389,22 @@ class SoakWatch {
     lastPointer_ = pointer;
     for (size_t i = pending_.size(); i-- > 0;) {
       if (Clock::Time() < pending_[i].at) continue;
+      // A reminder's wiggle turns an item for a moment and swings its corners out; where it lies is
+      // judged once it stands straight again (a wiggle lasts 1.5 s, so 5 s is more than enough).
+      const bool turned = std::any_of(pending_[i].items.begin(), pending_[i].items.end(), [](const Ref<SceneObject>& r) {
+        SceneObject* o = r.Get();
+        return o && !o->IsDestroyed() && TurnedOnItsOwn(o);
+      });
+      if (turned && Clock::Time() < pending_[i].at + 5) continue;
       for (auto& ref : pending_[i].items) CheckLetGo(ref.Get(), pending_[i].releasedAt, down);
       ++releasesChecked_;
       pending_.erase(pending_.begin() + static_cast<long>(i));
     }
+  }
+
+  static bool TurnedOnItsOwn(SceneObject* o) {
+    const float z = std::fmod(o->GetTransform()->LocalEulerAngles().z + 360.0f, 360.0f);
+    return std::min(z, 360.0f - z) > 0.5f;
   }
 
   // A second after it was let go an item is home, on a target, or wholly on the screen and free.

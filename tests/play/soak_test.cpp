@@ -17,6 +17,7 @@
 #include "engine/net/NetSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "src/core/presentation/MyUGUI.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
 #include "tests/support/SettleReplies.h"
@@ -416,3 +417,24 @@ TEST_P(SoakWatchCatches, TheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Soak, SoakWatchCatches, ::testing::ValuesIn(kWatchCases),
                          [](const ::testing::TestParamInfo<WatchCase>& p) { return std::string(p.param.name); });
+
+// A reminder's wiggle swings the corners of a tool lying at the edge out for a moment: that tool is
+// not lost, and the watch waits until it stands straight.
+TEST(SoakWatchCatches, NothingInAWiggleAtTheEdge) {
+  PlayHarness h;
+  SoakWatch watch;
+  watch.Install(h);
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadScene("Colouring"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Press("Canvas/Sponge"));
+  h.DragTo(Vec2(600, static_cast<float>(Screen::Height()) - 2), 6);
+  h.Release();
+  h.Frame();
+  MyUGUI::PunchRotation(h.Find("Canvas/Sponge")->GetTransform());
+  h.Seconds(3);
+  std::string all;
+  for (const std::string& f : watch.Findings()) all += "\n  " + f;
+  EXPECT_TRUE(watch.Findings().empty()) << all;
+  h.BeforeEachFrame({});
+}
