@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenegen"))
-from common import words_item  # noqa: E402
+from common import localize, words_item  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -91,10 +91,43 @@ def text(t, size=28, color=INK):
     return {"Text": {"text": t, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}}
 
 
-# The words a child reads, in both languages; a text shows the current one.
+# The words a child reads, in both languages; a text shows the current one. The home offer and the
+# praise words come with the bedroom's furniture, worded by tools/scenegen/pethouse_words.py.
 WORDS = {
     "findPieces": ("拖动放大镜找拼图", "Find the pieces with the glass"),
     "holdArrow": ("按住 ◀ ▶ 移动", "Hold an arrow to move"),
+    "bedroom": ("卧室", "Bedroom"),
+    "garden": ("花园", "Garden"),
+    "bathroom": ("浴室", "Bathroom"),
+    "kitchen": ("厨房", "Kitchen"),
+    "singing": ("练歌", "Singing"),
+    "musicMaker": ("练歌", "Music maker"),
+    "photo": ("照相", "Photo"),
+    "dressUp": ("换装", "Dress up"),
+    "jigsaw": ("拼图", "Jigsaw"),
+    "letters": ("字母", "Letters"),
+    "biscuits": ("饼干", "Biscuits"),
+    "rope": ("跳绳", "Rope"),
+    "balloons": ("气球", "Balloons"),
+    "苹果": ("苹果", "Apple"),
+    "胡萝卜": ("胡萝卜", "Carrot"),
+    "蜂蜜": ("蜂蜜", "Honey"),
+    "葡萄": ("葡萄", "Grapes"),
+    "饼干": ("饼干", "Biscuit"),
+    "record": ("录音", "Sing"),
+    "stop": ("停止", "Stop"),
+    "play": ("播放", "Play"),
+    "start": ("开始", "Play"),
+    "replay": ("回放", "Replay"),
+    "drum": ("鼓", "Drum"),
+    "piano": ("琴", "Piano"),
+    "horn": ("号", "Horn"),
+    "bell": ("铃", "Bell"),
+    "track": ("换曲", "Track"),
+    "light": ("灯光", "Light"),
+    "sparkle": ("特效", "Sparkle"),
+    "hats": ("帽子", "Hats"),
+    "collars": ("项圈", "Collars"),
 }
 
 
@@ -128,7 +161,7 @@ def button(name, pos, size, color, icon=None, icon_color=None, label=None, key=N
     if label:
         # Dark words on a light button, white on a dark one, so that the word always reads.
         light = 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2] > 0.6
-        kids.append(obj("Label", at(0, -size // 2 + 16, size + 40, 32), [text(label, 22, INK if light else [1, 1, 1, 1])]))
+        kids.append(obj("Label", at(0, -size // 2 + 16, size + 40, 32), say(label, 22, INK if light else [1, 1, 1, 1])))
     return obj(name, at(pos[0], pos[1], size), [img(sprite, color, ray=True), {"Button": {"onClick": []}}, *extra], kids,
                key=key, active=active)
 
@@ -221,7 +254,7 @@ FURNITURE = ["ProgressBar", "StarTarget", "NextPartBtn", "HomeBtn", "XiangFaKuan
 
 
 def offers(fur, prefix, rooms, row=None, slots_at=None):
-    """The bubble's buttons: home first, then one per room (name, scene, icon). With the room's row
+    """The bubble's buttons: home first, then one per room (name, scene, icon, words). With the room's row
     of offered rooms, the bubble offers all of them at once. slots_at: where the offers stand, when the
     bedroom's places would cover the room's own pet or words."""
     bubble = next(o for o in fur if o["name"] == "XiangFaKuang")
@@ -241,7 +274,7 @@ def offers(fur, prefix, rooms, row=None, slots_at=None):
                 if tint:
                     c["components"][0]["Image"]["color"] = tint[0]
             if c["name"] == "Label":
-                c["components"][0]["Text"]["text"] = label
+                localize(c, WORDS[label])
         made.append(o)
     bubble["children"] = [home] + made + rest
     ctrl = bubble["components"][0]["XiangFaKuangCtrl"]
@@ -457,11 +490,11 @@ def rope_game():
 
 def garden_panel():
     btns = [
-        ("JigsawBtn", "Art/blocks", [1, 0.85, 0.4, 1], "拼图 Jigsaw"),
-        ("LettersBtn", "Art/bubble", [0.6, 0.8, 1, 1], "字母 Letters"),
-        ("BiscuitsBtn", "Art/PetHouse/biscuit", [1, 0.75, 0.5, 1], "饼干 Biscuits"),
-        ("RopeBtn", "Art/ring", [1, 0.55, 0.6, 1], "跳绳 Rope"),
-        ("BalloonsBtn", "Art/ball", [0.75, 0.65, 1, 1], "气球 Balloons"),
+        ("JigsawBtn", "Art/blocks", [1, 0.85, 0.4, 1], "jigsaw"),
+        ("LettersBtn", "Art/bubble", [0.6, 0.8, 1, 1], "letters"),
+        ("BiscuitsBtn", "Art/PetHouse/biscuit", [1, 0.75, 0.5, 1], "biscuits"),
+        ("RopeBtn", "Art/ring", [1, 0.55, 0.6, 1], "rope"),
+        ("BalloonsBtn", "Art/ball", [0.75, 0.65, 1, 1], "balloons"),
     ]
     n = len(btns)
     kids = [button(name, (-(n - 1) * 90 + i * 180, 0), 160, color, icon, None, label, key="garden" + name)
@@ -473,7 +506,7 @@ def garden_panel():
 
 def garden():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [("BathroomOffer", "浴室", "Art/duck", "浴室 Bathroom"), LIANGE_OFFER])
+    offers(fur, "f", [("BathroomOffer", "浴室", "Art/duck", "bathroom"), LIANGE_OFFER])
     games = obj("Games", FULL, [], [
         obj("Lawn", FULL, [img(None, [0.6, 0.86, 0.55, 1])]),
         obj("Flowers", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 120]},
@@ -730,7 +763,7 @@ def nails_game():
 
 def bathroom():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "卧室 Bedroom"), LIANGE_OFFER, KITCHEN_OFFER,
+    offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "bedroom"), LIANGE_OFFER, KITCHEN_OFFER,
                       CHANGE_OFFER])
     patches = [obj("Patch%d" % i, at(x, y, 110), [img("Art/cloud", [1, 1, 1, 0.95]),
                                                   {"ViewItemDisplay": {"displayAnimType": "Scale"}},
@@ -794,11 +827,11 @@ def bathroom():
 FOODS = [("苹果", "Art/apple", 160), ("胡萝卜", "Art/carrot", 160), ("蜂蜜", "Art/honey", 160),
          ("葡萄", "Art/grape", 128), ("饼干", "Art/PetHouse/biscuit", 128)]
 CAT_TINT = [1, 0.9, 0.95, 1]
-LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", "练歌 Singing", [0.85, 0.4, 0.6, 1])
-KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", "厨房 Kitchen")
-PHOTO_OFFER = ("PhotoOffer", "照相", "Art/camera", "照相 Photo")
-CHANGE_OFFER = ("ChangeOffer", "换装", "Art/DressUp/hat1", "换装 Dress up")
-KITCHEN_OFFERS = [LIANGE_OFFER, ("GardenOffer", "花园", "Art/sun", "花园 Garden")]
+LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", "singing", [0.85, 0.4, 0.6, 1])
+KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", "kitchen")
+PHOTO_OFFER = ("PhotoOffer", "照相", "Art/camera", "photo")
+CHANGE_OFFER = ("ChangeOffer", "换装", "Art/DressUp/hat1", "dressUp")
+KITCHEN_OFFERS = [LIANGE_OFFER, ("GardenOffer", "花园", "Art/sun", "garden")]
 
 
 def food_row(key, size, tint=None, active=True):
@@ -914,7 +947,7 @@ def kitchen():
             [img(None, [0.92, 0.8, 0.66, 1])]),
         pin(obj("Cupboard", at(-470, 160, 260, 200), [img("Art/panel", [0.85, 0.62, 0.45, 1])]), "l"),
         pin(obj("Window", at(420, 180, 220, 170), [img("Art/PetHouse/window")]), "r"),
-        obj("Label", at(0, 330, 400, 40), [text("厨房 Kitchen", 30)]),
+        obj("Label", at(0, 330, 400, 40), say("kitchen", 30)),
     ])
     pet = puppets("kitchen", 260, (-60, 80))
     mouth = obj("Mouth", at(-60, 50, 120), [{"EatFoodMouthCtrl": {}}, {"DragItemAnimLauncher": {}}], key="mouth")
@@ -953,7 +986,7 @@ def kitchen():
         k = "package%d" % i
         p = drag_item(name, (-360 + 180 * i, 0), 130, "Art/basket", [0.95, 0.85, 0.6, 1], [], k,
                       kids=[obj("Food", at(0, 8, 80), [img(sprite)]),
-                            obj("Label", at(0, -52, 160, 30), [text(name, 22)])])
+                            obj("Label", at(0, -52, 160, 30), say(name, 22))])
         packages.append(p)
     panel = obj("Packages", at(0, -285, 940, 150), [img("Art/panel", [1, 1, 1, 0.5]),
                                                     {"ViewItemDisplay": {"displayAnimType": "Scale"}}], packages,
@@ -1005,7 +1038,7 @@ def stage_room(label):
         obj("Curtain1", at(560, 60, 220, 640), [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200]},
             [img(None, [0.55, 0.38, 0.28, 1])]),
-        obj("Label", at(0, 262, 400, 40), [text(label, 30, [1, 1, 1, 1])]),  # below the progress bar
+        obj("Label", at(0, 262, 400, 40), say(label, 30, [1, 1, 1, 1])),  # below the progress bar
         *speakers,
     ], key="stage")
 
@@ -1029,15 +1062,15 @@ def singing():
     buttons = obj("Buttons", FULL, [], [
         obj("Status", at(0, 215, 700, 40), [text("", 26, [1, 1, 1, 1])], key="status"),
         obj("Level", at(0, 178, 300, 36), [text("0", 24, [1, 0.9, 0.6, 1])], key="level"),
-        button("StartBtn", (-180, -280), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1], "录音 Sing",
+        button("StartBtn", (-180, -280), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1], "record",
                key="startBtn"),
-        button("EndBtn", (0, -280), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], "停止 Stop", key="endBtn"),
-        button("PlayBtn", (180, -280), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/play", None, "播放 Play",
+        button("EndBtn", (0, -280), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], "stop", key="endBtn"),
+        button("PlayBtn", (180, -280), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/play", None, "play",
                key="playBtn"),
     ], key="singButtons")
     nxt = pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="singNext"), "br")
     roots = [camera([0.35, 0.25, 0.45, 1]),
-             canvas([stage_room("练歌 Singing"), singer, buttons, nxt, *fur])]
+             canvas([stage_room("singing"), singer, buttons, nxt, *fur])]
     roots.append(obj("LianGe", None, [{"AudioSource": {}}, {"BGSoundPlay": {"BGMusic": "music_singing"}},
                                       {"LianGeFangGameManager": {
         "lianGePetCtrl": R("singer", "LianGePetCtrl"), "txt": R("status", "Text"), "Startbtn": R("startBtn", "Button"),
@@ -1051,10 +1084,10 @@ def singing():
 
 
 # White pictures on buttons dark enough to show them and their white words.
-INSTRUMENTS = [("Drum", "乐器鼓", "Art/PetHouse/drum", [0.9, 0.4, 0.25, 1], "鼓 Drum"),
-               ("Piano", "乐器钢琴", "Art/PetHouse/piano", [0.45, 0.4, 0.8, 1], "琴 Piano"),
-               ("Trumpet", "乐器小号", "Art/PetHouse/horn", [0.85, 0.55, 0.1, 1], "号 Horn"),
-               ("Bell", "乐器铃铛", "Art/PetHouse/bell", [0.3, 0.55, 0.9, 1], "铃 Bell")]
+INSTRUMENTS = [("Drum", "乐器鼓", "Art/PetHouse/drum", [0.9, 0.4, 0.25, 1], "drum"),
+               ("Piano", "乐器钢琴", "Art/PetHouse/piano", [0.45, 0.4, 0.8, 1], "piano"),
+               ("Trumpet", "乐器小号", "Art/PetHouse/horn", [0.85, 0.55, 0.1, 1], "horn"),
+               ("Bell", "乐器铃铛", "Art/PetHouse/bell", [0.3, 0.55, 0.9, 1], "bell")]
 
 
 def music_maker():
@@ -1064,19 +1097,19 @@ def music_maker():
           for i, x in enumerate((-300, 300))]
     instruments = [button(name + "Btn", (-300 + 150 * i, 0), 120, color, icon, None, label, key="inst%d" % i)
                    for i, (name, _, icon, color, label) in enumerate(INSTRUMENTS)]
-    track = button("TrackBtn", (300, 0), 110, [0.6, 0.45, 0.85, 1], "Art/PetHouse/note", [1, 1, 1, 1], "换曲 Track",
+    track = button("TrackBtn", (300, 0), 110, [0.6, 0.45, 0.85, 1], "Art/PetHouse/note", [1, 1, 1, 1], "track",
                    key="trackBtn")
     pack2 = obj("Instruments", at(-80, -180, 760, 130), [], [*instruments, track], key="instruments")
     pack = obj("Buttons", FULL, [], [
-        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, "开始 Play", key="makerPlay"),
-        button("ReplayBtn", (-280, -300), 110, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], "回放 Replay",
+        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, "start", key="makerPlay"),
+        button("ReplayBtn", (-280, -300), 110, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], "replay",
                key="makerReplay"),
         pack2,
     ], key="makerButtons")
     effect = obj("Lights", at(0, 120, 700, 300), [img("Art/PetHouse/glow", [1, 0.95, 0.6, 0.5])], key="makerEffect")
     nxt = pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="makerNext"), "br")
     roots = [camera([0.35, 0.25, 0.45, 1]),
-             canvas([stage_room("练歌 Music maker"), effect, performer, *fx, pack, nxt, *fur])]
+             canvas([stage_room("musicMaker"), effect, performer, *fx, pack, nxt, *fur])]
     roots.append(obj("LianGe2", None, [{"LianGeFangGameManager2": {
         "pet": R("performer"), "liZiArray": [R("makerLiZi0", "ParticleSystem"), R("makerLiZi1", "ParticleSystem")],
         "yinXiangArray": [R("speaker0"), R("speaker1")], "btnPack": R("makerButtons"), "playBtn": R("makerPlay", "Button"),
@@ -1161,8 +1194,8 @@ def photo_stage():
                                                    "liZiBtn": R("effectBtn", "Button")}}], [
         *lights, *effects, crowd,
         # On the right: the photo panel's frame buttons take the left edge.
-        pin(button("LightBtn", (560, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, "灯光 Light", key="lightBtn"), "r"),
-        pin(button("EffectBtn", (560, -20), 100, [0.6, 0.75, 1, 1], "Art/star", None, "特效 Sparkle", key="effectBtn"),
+        pin(button("LightBtn", (560, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, "light", key="lightBtn"), "r"),
+        pin(button("EffectBtn", (560, -20), 100, [0.6, 0.75, 1, 1], "Art/star", None, "sparkle", key="effectBtn"),
             "r"),
     ], key="photoStage")
 
@@ -1177,13 +1210,13 @@ def photo_flashes():
 
 def photo():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [CHANGE_OFFER, KITCHEN_OFFER, ("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "卧室 Bedroom")],
+    offers(fur, "f", [CHANGE_OFFER, KITCHEN_OFFER, ("BedroomOffer", "卧室", "Art/PetHouse/bedroom", "bedroom")],
            row=["换装", "厨房", "卧室"])
     dress = photo_dressup()
     panel, preview, capture = photo_panel()
     bg = obj("Backdrop", FULL, [img(None, [0.3, 0.22, 0.4, 1])])
     # Beside the home button; it gives way to the photo panel's own words in photo mode.
-    title = pin(obj("Title", at(-457, 330, 150, 50), [text("照相 Photo", 28, [1, 1, 1, 1]), {"CanvasGroup": {}},
+    title = pin(obj("Title", at(-457, 330, 150, 50), [*say("photo", 28, [1, 1, 1, 1]), {"CanvasGroup": {}},
                                                        {"ViewItemDisplay": {"displayAnimType": "Fade",
                                                                             "HideAtStart": False}},
                                                        {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]),
@@ -1207,9 +1240,9 @@ def photo():
 
 # ---------------------------------------------------------------- the changing room
 
-DECOR = [("Hats", "帽子 Hats", "Hat", 120, [("Hat1", "Art/DressUp/hat1", None), ("Hat2", "Art/DressUp/hat2", None),
+DECOR = [("Hats", "hats", "Hat", 120, [("Hat1", "Art/DressUp/hat1", None), ("Hat2", "Art/DressUp/hat2", None),
                                          ("Bow", "Art/DressUp/bow", None)]),
-         ("Collars", "项圈 Collars", "Collar", -70, [("Collar1", "Art/ring", [1, 0.4, 0.45, 1]),
+         ("Collars", "collars", "Collar", -70, [("Collar1", "Art/ring", [1, 0.4, 0.45, 1]),
                                                    ("Collar2", "Art/ring", [0.4, 0.6, 1, 1])])]
 
 
@@ -1233,7 +1266,7 @@ def changing():
                                                                               {"Button": {"onClick": []}}], [
             obj("On", FULL, [img("Art/button", [1, 0.75, 0.35, 1])], key="cat%sOn" % group, active=gi == 0),
             obj("Off", FULL, [img("Art/button", [0.8, 0.8, 0.85, 1])], key="cat%sOff" % group, active=gi != 0),
-            obj("Label", FULL, [text(word, 24)])], key="cat" + group), "l"))
+            obj("Label", FULL, say(word, 24))], key="cat" + group), "l"))
         on.append(R("cat%sOn" % group))
         off.append(R("cat%sOff" % group))
         btns = [obj(n, at(-60 + 120 * (i % 2), 120 - 120 * (i // 2), 110), [
@@ -1257,7 +1290,7 @@ def changing():
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 180]},
             [img(None, [0.85, 0.7, 0.75, 1])]),
         obj("Mirror", at(430, 60, 220, 320), [img("Art/DressUp/frame", [0.7, 0.55, 0.4, 1])]),
-        obj("Label", at(0, 330, 400, 40), [text("换装 Dress up", 30)]),
+        obj("Label", at(0, 330, 400, 40), say("dressUp", 30)),
     ])
     roots = [camera([0.98, 0.88, 0.92, 1]), canvas([room, pet, menu, fin, *fur])]
     items = [R("decor" + n) for _, _, _, _, its in DECOR for n, _, _ in its]
