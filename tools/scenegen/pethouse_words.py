@@ -4,9 +4,9 @@ at a time, the current one:
 
     python3 tools/scenegen/pethouse_words.py
 
-Run it before tools/scenes/make_pet_rooms.py: the other rooms take the bedroom's room-finish bubble and
-praise words from its file. Each text shows its Chinese and gets a localized item with both values; the
-files keep their hand-kept layout, and a second run changes nothing."""
+Run it before the rooms' generators (tools/scenes/pet_*.py): the other rooms take the bedroom's
+room-finish bubble and praise words from its file. Each text shows its Chinese and gets a localized item
+with both values; the files keep their hand-kept layout, and a second run changes nothing."""
 import json
 import os
 import sys
