@@ -15,6 +15,7 @@
 #include "src/core/MyAppLanguage.h"
 #include "src/core/MyLocalizationGOItem.h"
 #include "src/core/MyLocalizationTextItem.h"
+#include "src/core/presentation/WordFlowEffectManager.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/WordsSupport.h"
 
@@ -27,11 +28,13 @@ namespace {
 using namespace play;
 
 // The scenes a child goes through after Start, in order: the scene, and what the child taps in the
-// scene before to get there ("" lets the game's loader bring it). A scene joins once its words are in
-// both languages (it has left the pending table of tests/play/words_test.cpp).
+// scene before to get there ("" lets the game's loader bring it), after a choice that scene asks for
+// first. A scene joins once its words are in both languages (it has left the pending table of
+// tests/play/words_test.cpp).
 struct Stop {
   const char* scene;
   const char* tap;
+  const char* choice = "";
 };
 const Stop kStops[] = {
     {"Map", "Canvas/StartBtn"}, {"Level1", ""},   {"Bath", ""},     {"Picnic", ""}, {"Baking", ""},
@@ -39,6 +42,9 @@ const Stop kStops[] = {
     {"KaiChang", ""},           {"DiTu", "Canvas/kaishi"}, {"LV1", ""}, {"LV2", ""}, {"LV3", ""},
     {"LV4", ""},                {"LV5", ""},      {"LV6", ""},      {"LV7", ""},    {"LV8", ""},
     {"DressUp", ""}, {"Wardrobe", "Canvas/WardrobeDoor"}, {"DressUpGrid", "Canvas/DollDoor"}, {"Colouring", ""},
+    {"Map", ""}, {"PetHouse", "PetHouseDoor/Door"},
+    // The singing room's microphone line is written by the room itself.
+    {"练歌", "Canvas/Rooms/SingingBtn", "Canvas/PetSelect/Panel/Pet0Btn"},
 };
 
 // What a parent opens on Start, and how it closes: a tap, or the back key where no tap opens it.
@@ -251,6 +257,10 @@ TEST_F(Language, ThePanelSwitchesEveryWordOnStartAndAfterIt) {
 
     for (const Stop& stop : kStops) {
       SCOPED_TRACE(stop.scene);
+      if (*stop.choice) {
+        ASSERT_TRUE(h.Tap(stop.choice));
+        h.Seconds(2);
+      }
       if (*stop.tap) ASSERT_TRUE(h.Tap(stop.tap));
       else MySceneLoader::LoadScene(stop.scene);
       ASSERT_TRUE(ToScene(stop.scene));
@@ -259,5 +269,12 @@ TEST_F(Language, ThePanelSwitchesEveryWordOnStartAndAfterIt) {
       ExpectTextsFit(stop.scene);
       Shot(stop.scene, to);
     }
+    // Praise words are copies of the room's templates, made while the child plays.
+    ASSERT_NE(WordFlowEffectManager::Instance(), nullptr);
+    const int before = ExpectWords(to, "the room");
+    WordFlowEffectManager::Instance()->Test();
+    WordFlowEffectManager::Instance()->ShowFail(WordFlowEffectManager::Instance()->GetTransform());
+    h.Frames(2);
+    EXPECT_EQ(ExpectWords(to, "the praise words"), before + 2);
   }
 }

@@ -39,7 +39,9 @@ constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
 const char* const kBothLanguages[] = {"Start",  "Loading",  "Map",      "Level1",   "Level2", "Bath",    "Picnic",
                                      "Baking", "Workshop", "FruitCut", "HulaHoop", "Wiring", "Repairs", "KaiChang",
                                      "DiTu",   "LV1",      "LV2",      "LV3",      "LV4",    "LV5",     "LV6",
-                                     "LV7",    "LV8",      "DressUp",  "Colouring", "Wardrobe", "DressUpGrid"};
+                                     "LV7",    "LV8",      "DressUp",  "Colouring", "Wardrobe", "DressUpGrid",
+                                     "PetHouse", "卧室",     "厨房",     "换装",     "浴室",   "照相",    "练歌",
+                                     "练歌2",  "花园"};
 
 // Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
 // begins; "*" as scene or size stands for any.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/store/KeyValueStore.h"
-#include "engine/ui/Text.h"
+#include "src/core/MyLocalizationTextItem.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
@@ -213,8 +213,11 @@ TEST(PetHouseRooms, EveryBubbleOffersItsRowOfRoomsAndLoadsTheOfferTapped) {
       ASSERT_TRUE(bubble->btns[j]);
       Transform* label = bubble->btns[j]->GetTransform()->Find("Label");
       ASSERT_TRUE(label);
-      EXPECT_EQ(label->GetObject()->GetComponent<Text>()->GetText().rfind(row.offers[k], 0), 0u)
-          << "the button of " << row.offers[k] << " reads " << label->GetObject()->GetComponent<Text>()->GetText();
+      // A room's Chinese name is its scene's name; the label shows it or its English.
+      auto* words = label->GetObject()->GetComponent<MyLocalizationTextItem>();
+      ASSERT_TRUE(words) << "the button of " << row.offers[k] << " has no words of its own";
+      EXPECT_EQ(words->chineseValue, row.offers[k])
+          << "the button of " << row.offers[k] << " reads " << words->chineseValue << " / " << words->englishValue;
     }
 
     // Played: as many offers as the bubble shows, all of the row, and the first one tapped loads it.

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/core/MyAppLanguage.h"
 #include "src/scenes/pethouse/LianGeFangGameManager.h"
 #include "src/scenes/pethouse/LianGeFangGameManager2.h"
 #include "tests/play/PetHousePlay.h"
@@ -23,6 +24,8 @@ constexpr int kPerFrame = 44100 / 60;  // one block a frame at the clip's rate: 
 
 class SingingTest : public ::testing::Test {
  protected:
+  // The room's own status words are checked in Chinese unless a test says otherwise.
+  SingingTest() { MyAppLanguage::Instance()->Set(MyAppLanguageType::Chinese); }
   LianGeFangGameManager* Room() { return h.FindAny("LianGe")->GetComponent<LianGeFangGameManager>(); }
   std::string Status() { return h.FindAny("Canvas/Buttons/Status")->GetComponent<Text>()->GetText(); }
   std::string Readout() { return h.FindAny("Canvas/Buttons/Level")->GetComponent<Text>()->GetText(); }
@@ -101,6 +104,19 @@ TEST_F(SingingTest, RecordingOnAMicrophone) {
   h.Frames(3);
   EXPECT_FALSE(Microphone::IsRecording("Fake Microphone"));
   EXPECT_FALSE(mic.IsOpen());
+}
+
+// The status line is the room's own words, so it follows the language like the scene's texts.
+TEST_F(SingingTest, TheMicrophoneLineIsInEnglishForAnEnglishParent) {
+  MyAppLanguage::Instance()->Set(MyAppLanguageType::English);
+  EnterFromHouse(h, 0, "SingingBtn", "练歌");
+  h.Seconds(1.2);
+  EXPECT_EQ(Status(), "No microphone");
+  Microphone::UseFake({"Fake Microphone"}, 44100);
+  ASSERT_TRUE(h.LoadScene("练歌"));
+  h.Seconds(1.2);
+  EXPECT_EQ(Status(), "Microphone: Fake Microphone");
+  EXPECT_EQ(h.FindAny("Canvas/Buttons/StartBtn/Label")->GetComponent<Text>()->GetText(), "Sing");
 }
 
 TEST_F(SingingTest, WithoutAMicrophoneTheBarStillRunsAndNextEndsTheRoomOnce) {

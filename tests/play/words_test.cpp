@@ -52,17 +52,7 @@ const FixedWords kFixedWords[] = {
 // Scenes and templates whose texts are not converted yet. A file leaves the table once its generator
 // writes every text through tools/scenegen/common.py (localized_text or localize) and is rerun: the test
 // then names it as clean and fails until its line here is removed.
-const std::set<std::string> kPending = {
-    "scenes/PetHouse.json",
-    "scenes/卧室.json",
-    "scenes/厨房.json",
-    "scenes/换装.json",
-    "scenes/浴室.json",
-    "scenes/照相.json",
-    "scenes/练歌.json",
-    "scenes/练歌2.json",
-    "scenes/花园.json",
-};
+const std::set<std::string> kPending = {};
 
 struct Finding {
   std::string path, kind, text;

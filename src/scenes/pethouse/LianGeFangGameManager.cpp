@@ -5,6 +5,7 @@
 #include "engine/audio/Microphone.h"
 #include "src/core/BGSoundPlay.h"
 #include "src/core/LimitExec.h"
+#include "src/core/MyAppLanguage.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/BlackViewTransition.h"
 #include "src/core/presentation/MyUGUI.h"
@@ -21,6 +22,14 @@ void Bind(Button* b, std::function<void()> fn, const Object* owner) {
   if (b) b->onClick.AddListener(std::move(fn), owner);
 }
 
+// The microphone's status line, read by a parent, in each language.
+struct StatusWords {
+  const char* found;  // followed by the microphone's name
+  const char* none;
+};
+constexpr StatusWords kChineseStatus{"设备有麦克风:", "设备没有麦克风"};
+constexpr StatusWords kEnglishStatus{"Microphone: ", "No microphone"};
+
 }  // namespace
 
 // ---------------------------------------------------------------- the shared microphone side
@@ -29,7 +38,10 @@ void MicrophoneTake::Find(Text* txt) {
   devices = Microphone::Devices();
   isHaveMicrophone = !devices.empty();
   device = isHaveMicrophone ? devices.front() : std::string();
-  if (txt) txt->SetText(isHaveMicrophone ? "设备有麦克风:" + device : std::string("设备没有麦克风"));
+  if (!txt) return;
+  const StatusWords& words =
+      MyAppLanguage::Instance()->Get() == MyAppLanguageType::English ? kEnglishStatus : kChineseStatus;
+  txt->SetText(isHaveMicrophone ? words.found + device : std::string(words.none));
 }
 
 float MicrophoneTake::Level(AudioSource* aud, Text* soundPowerTxt) {

@@ -8,11 +8,13 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/ui/Text.h"
+#include "src/core/MyAppLanguage.h"
 #include "src/scenes/pethouse/LianGeFangGameManager.h"
 
 // The bare record-and-play panel on a fixture (no shipped scene places it).
 TEST(RecordPanelTest, RecordsStopsPlaysAndEndsTheRecordingWhenItGoes) {
   PlayHarness h;
+  MyAppLanguage::Instance()->Set(MyAppLanguageType::Chinese);
   FakeMicrophone& mic = Microphone::UseFake({"Fake Microphone"}, 44100);
   mic.Script([](int, std::vector<float>& out) { out.assign(44100 / 60, 0.3f); });
   ASSERT_TRUE(h.LoadSceneFile(std::string(PLAYBOX_TEST_FIXTURES) + "/pethouse/record_panel.json", "RecordPanel"));

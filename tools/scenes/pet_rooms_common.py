@@ -1,0 +1,349 @@
+"""Helpers of the pet rooms' generators (tools/scenes/pet_*.py): objects named by key while building and
+given ids in file order at the end, the bedroom's furniture (progress bar, next and home buttons,
+room-finish bubble, praise words, mark effect, particles, guide) taken for every room so the rooms look
+and behave alike, the room-finish bubble's offers, and the pets' pictures and puppets."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenegen"))
+from common import localize, words_item  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+RESOURCES = os.path.join(ROOT, "assets", "resources")
+
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+INK = [0.4, 0.3, 0.55, 1]
+PET_TINTS = [("dog", [0.86, 0.62, 0.38, 1]), ("dog", [0.96, 0.94, 0.9, 1]), ("cat", [1.0, 0.72, 0.38, 1])]
+
+
+class Ref:
+    def __init__(self, key, type_name=None):
+        self.key, self.type_name = key, type_name
+
+
+def R(key, type_name=None):
+    return Ref(key, type_name)
+
+
+def obj(name, rect=None, comps=(), kids=(), key=None, active=True, transform=None):
+    o = {"name": name, "_key": key}
+    if not active:
+        o["active"] = False
+    if transform is not None:
+        o["transform"] = transform
+    elif rect is not None:
+        o["rect"] = rect
+    o["components"] = list(comps)
+    o["children"] = [k for k in kids if k is not None]
+    return o
+
+
+def at(x, y, w=None, h=None, **extra):
+    r = {"position": [x, y]}
+    if w is not None:
+        r["size"] = [w, h if h is not None else w]
+    r.update(extra)
+    return r
+
+
+REFERENCE = (1334, 750)
+
+
+def pin(o, side):
+    """Anchors an object placed on the 1334x750 reference to a side or corner of its parent ("l",
+    "r", "t", "b", "tl", "br" ...), so that a 4:3 screen keeps it on the screen and a wide one keeps
+    it at its edge."""
+    r = o["rect"]
+    if r.get("anchorMin", [0.5, 0.5]) != [0.5, 0.5]:
+        return o  # anchored already where it was made
+    ax = 0 if "l" in side else 1 if "r" in side else 0.5
+    ay = 0 if "b" in side else 1 if "t" in side else 0.5
+    x, y = r.get("position", [0, 0])
+    dx, dy = round(-(ax - 0.5) * REFERENCE[0]), round(-(ay - 0.5) * REFERENCE[1])
+    r["anchorMin"] = r["anchorMax"] = [ax, ay]
+    r["position"] = [x + dx, y + dy]
+    for c in o["components"]:  # a zoom moves the rectangle between anchored places
+        zoom = c.get("ScaleController")
+        for key in ("normalPos", "zoomPos") if zoom else ():
+            if key in zoom:
+                zoom[key] = [zoom[key][0] + dx, zoom[key][1] + dy] + zoom[key][2:]
+    return o
+
+
+def img(sprite=None, color=None, ray=False):
+    f = {}
+    if sprite:
+        f["sprite"] = sprite
+    if color:
+        f["color"] = color
+    if not ray:
+        f["raycastTarget"] = False
+    return {"Image": f}
+
+
+def text(t, size=28, color=INK):
+    return {"Text": {"text": t, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}}
+
+
+# The rooms' names, on the house map's bubbles and the rooms' titles: (Chinese, English). The home offer
+# and the praise words come with the bedroom's furniture, worded by tools/scenegen/pethouse_words.py;
+# each room's generator keeps its own words in a table of its own.
+ROOMS = {
+    "bedroom": ("卧室", "Bedroom"),
+    "garden": ("花园", "Garden"),
+    "bathroom": ("浴室", "Bathroom"),
+    "kitchen": ("厨房", "Kitchen"),
+    "singing": ("练歌", "Singing"),
+    "photo": ("照相", "Photo"),
+    "dressUp": ("换装", "Dress up"),
+}
+
+
+def say(words, size=28, color=INK):
+    """The components of a text that shows words, (Chinese, English), in the current language."""
+    return [text(words[0], size, color), words_item(words, size)]
+
+
+def burst(color="#FFF2A0FF", count=40, radius=1.2):
+    return {"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [0.8, 1.4],
+                               "startSpeed": [1, 2.5], "startSize": [0.15, 0.35], "startColor": color,
+                               "gravityModifier": -0.1, "maxParticles": 80, "rateOverTime": 0,
+                               "bursts": [{"time": 0, "count": count}], "shape": "Circle", "shapeRadius": radius,
+                               "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]],
+                                                     "alphas": [[0, 1], [0.7, 1], [1, 0]]},
+                               "sprite": "Particle/sparkle", "sortingOrder": 20}}
+
+
+def sparkle():
+    return {"ParticleSystem": {"rateOverTime": 14, "startLifetime": 0.7, "startSpeed": 0.8, "startSize": [0.12, 0.25],
+                               "maxParticles": 30, "sprite": "Particle/sparkle", "startColor": "#FFF6C0FF",
+                               "playOnAwake": False, "sortingOrder": 20}}
+
+
+def button(name, pos, size, color, icon=None, icon_color=None, label=None, key=None, extra=(), sprite="Art/circle",
+           active=True):
+    kids = []
+    if icon:
+        kids.append(obj("Icon", at(0, 6 if label else 0, int(size * 0.62)), [img(icon, icon_color)]))
+    if label:
+        # Dark words on a light button, white on a dark one, so that the word always reads.
+        light = 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2] > 0.6
+        kids.append(obj("Label", at(0, -size // 2 + 16, size + 40, 32), say(label, 22, INK if light else [1, 1, 1, 1])))
+    return obj(name, at(pos[0], pos[1], size), [img(sprite, color, ray=True), {"Button": {"onClick": []}}, *extra], kids,
+               key=key, active=active)
+
+
+class Built:
+    """Gives ids in file order and turns every Ref into {"ref": id}."""
+
+    def __init__(self):
+        self.ids, self.next = {}, 1
+
+    def number(self, o):
+        o["id"] = self.next
+        self.next += 1
+        if o.get("_key"):
+            if o["_key"] in self.ids:
+                raise SystemExit("key used twice: " + o["_key"])
+            self.ids[o["_key"]] = o["id"]
+        for c in o["children"]:
+            self.number(c)
+
+    def resolve(self, v):
+        if isinstance(v, Ref):
+            if v.key not in self.ids:
+                raise SystemExit("no object keyed " + v.key)
+            r = {"ref": self.ids[v.key]}
+            if v.type_name:
+                r["type"] = v.type_name
+            return r
+        if isinstance(v, dict):
+            return {k: self.resolve(x) for k, x in v.items()}
+        if isinstance(v, list):
+            return [self.resolve(x) for x in v]
+        return v
+
+    def finish(self, o):
+        out = {"id": o["id"], "name": o["name"]}
+        for k in ("tag", "active", "layer", "transform", "rect"):
+            if k in o:
+                out[k] = o[k]
+        if o["components"]:
+            out["components"] = [self.resolve(c) for c in o["components"]]
+        if o["children"]:
+            out["children"] = [self.finish(c) for c in o["children"]]
+        return out
+
+
+def write(path, roots):
+    b = Built()
+    for r in roots:
+        b.number(r)
+    doc = [b.finish(r) for r in roots]
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"objects": [\n')
+        f.write(",\n".join(" " + json.dumps(o, ensure_ascii=False) for o in doc))
+        f.write("\n]}\n")
+
+
+# The bedroom's furniture, keyed "<prefix><old id>" so two copies never clash.
+def bedroom():
+    with open(os.path.join(SCENES, "卧室.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def adopt(o, prefix):
+    def conv(v):
+        if isinstance(v, dict):
+            if set(v.keys()) <= {"ref", "type", "index"} and "ref" in v and isinstance(v["ref"], int):
+                return R(prefix + str(v["ref"]), v.get("type"))
+            return {k: conv(x) for k, x in v.items()}
+        if isinstance(v, list):
+            return [conv(x) for x in v]
+        return v
+
+    out = {k: v for k, v in o.items() if k not in ("id", "children", "components")}
+    out["_key"] = prefix + str(o["id"])
+    out["components"] = [conv(c) for c in o.get("components", [])]
+    out["children"] = [adopt(c, prefix) for c in o.get("children", [])]
+    return out
+
+
+def furniture(prefix, names):
+    canvas = next(o for o in bedroom()["objects"] if o["name"] == "Canvas")
+    by_name = {c["name"]: c for c in canvas["children"]}
+    return [adopt(by_name[n], prefix) for n in names]
+
+
+FURNITURE = ["ProgressBar", "StarTarget", "NextPartBtn", "HomeBtn", "XiangFaKuang", "Words", "MarkEffect", "Particles",
+             "Guide"]
+
+
+def offers(fur, prefix, rooms, row=None, slots_at=None):
+    """The bubble's buttons: home first, then one per room (name, scene, icon, words). With the room's row
+    of offered rooms, the bubble offers all of them at once. slots_at: where the offers stand, when the
+    bedroom's places would cover the room's own pet or words."""
+    bubble = next(o for o in fur if o["name"] == "XiangFaKuang")
+    home = next(c for c in bubble["children"] if c["name"] == "HouseOffer")
+    template = next(c for c in bubble["children"] if c["name"] == "BedroomOffer")
+    rest = [c for c in bubble["children"] if not c["name"].endswith("Offer")]
+    made = []
+    for name, scene, icon, label, *tint in rooms:
+        o = json.loads(json.dumps(template, default=lambda r: {"__ref": [r.key, r.type_name]}))
+        o = revive(o)
+        o["name"] = name
+        o["_key"] = prefix + name
+        for c in o["children"]:
+            c["_key"] = None
+            if c["name"] == "Icon":
+                c["components"][0]["Image"]["sprite"] = icon
+                if tint:
+                    c["components"][0]["Image"]["color"] = tint[0]
+            if c["name"] == "Label":
+                localize(c, label)
+        made.append(o)
+    bubble["children"] = [home] + made + rest
+    ctrl = bubble["components"][0]["XiangFaKuangCtrl"]
+    ctrl["btns"] = [R(home["_key"])] + [R(m["_key"]) for m in made]
+    ctrl["sceneNames"] = ["PetHouse"] + [r[1] for r in rooms]
+    if row:
+        ctrl["showNames"] = list(row)
+        ctrl["showCount"] = len(row)
+        slots = [c for c in bubble["children"] if c["name"].startswith("Slot")]
+        while len(slots) < len(row):
+            extra = json.loads(json.dumps(slots[-1], default=lambda r: {"__ref": [r.key, r.type_name]}))
+            extra = revive(extra)
+            extra["name"] = "Slot%d" % len(slots)
+            extra["_key"] = prefix + extra["name"]
+            x, y = extra["rect"]["position"]
+            extra["rect"]["position"] = [x + 260, y]
+            bubble["children"].insert(bubble["children"].index(slots[-1]) + 1, extra)
+            slots.append(extra)
+        ctrl["showSlots"] = [R(c["_key"]) for c in slots]
+    if slots_at:
+        for c, pos in zip([c for c in bubble["children"] if c["name"].startswith("Slot")], slots_at):
+            c["rect"]["position"] = list(pos)
+    return bubble
+
+
+def revive(v):
+    if isinstance(v, dict):
+        if "__ref" in v:
+            return R(*v["__ref"])
+        return {k: revive(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [revive(x) for x in v]
+    return v
+
+
+def camera(color):
+    return obj("Main Camera", None, [{"Camera": {"backgroundColor": color}}], key="camera",
+               transform={"position": [0, 0, -10]}) | {"tag": "MainCamera"}
+
+
+def canvas(kids):
+    return obj("Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": R("camera")}}, {"CanvasScaler": {}},
+                              {"PointerReceiver": {}}], kids, key="canvas")
+
+
+NO_BANNER = ["start", "map", "pethouse", "卧室", "花园", "浴室", "厨房", "练歌", "练歌2", "换装", "照相"]
+
+
+def tail(manager_key, room):
+    return [
+        obj("GameStart", None, [{"MyGameStart": {"myMessage": {"TargetGO": R(manager_key), "MessageName": "Play"},
+                                                 "delayTime": 0.5}}]),
+        obj("NoBannerSceneList", None, [{"NoBannerSceneList": {"sceneNameList_NoBanner": NO_BANNER}}]),
+        obj("Music", None, [{"PlayBGMusic": {"BGMusic": "music_pethouse"}}]),
+    ]
+
+
+def pet_picture(name, kind, tint, size, face="face_happy", key=None, active=True, rect=None):
+    return obj(name, rect or at(0, 0, size), [img("Art/PetHouse/" + kind, tint)],
+               [obj("Face", FULL, [img("Art/PetHouse/" + face)])], key=key, active=active)
+
+
+def photos(prefix, size, pos=(0, 0)):
+    """The stored pet's picture (PetTotalCtrl over one picture per pet)."""
+    kids = [pet_picture("Photo%d" % i, k, t, size, key="%sphoto%d" % (prefix, i)) for i, (k, t) in enumerate(PET_TINTS)]
+    return obj("Pet", at(pos[0], pos[1], size),
+               [{"PetTotalCtrl": {"petArray": [R("%sphoto%d" % (prefix, i)) for i in range(3)]}}], kids)
+
+
+def puppet(prefix, i, size):
+    """One pet as a mood puppet: idle, eat and jump groups, each a puppet over its picture, and the
+    happy and unhappy pictures."""
+    kind, tint = PET_TINTS[i]
+    k = "%spup%d" % (prefix, i)
+
+    def group(name, anim, tilt=0):
+        return obj(name, FULL, [{"SkeletonPuppet": {"animations": [{"name": anim, "duration": 0.6}],
+                                                    "playOnAwake": False}}],
+                   [pet_picture("Picture", kind, tint, size, rect=dict(FULL, rotation=[0, 0, tilt]) if tilt else FULL)],
+                   key=k + name)
+
+    return obj("Pet%d" % i, at(0, 0, size), [{"CanTingPetCtrl": {
+        "animPack": R(k + "Anim"), "eatAnimParentTran": R(k + "Eat"), "idleAnimParentTran": R(k + "Idle"),
+        "jumpAnimParentTran": R(k + "Jump"), "normalPack": R(k + "Normal"), "happyTran": R(k + "Happy"),
+        "unhappyTran": R(k + "Unhappy")}}], [
+        obj("Anim", FULL, [], [group("Idle", "idle"), group("Eat", "eat"), group("Jump", "jump", 25)], key=k + "Anim"),
+        obj("Normal", FULL, [], [
+            pet_picture("Happy", kind, tint, size, rect=FULL, key=k + "Happy"),
+            pet_picture("Unhappy", kind, tint, size, face="face_upset", rect=FULL, key=k + "Unhappy")], key=k + "Normal"),
+    ], key=k, active=False)
+
+
+def puppets(prefix, size, pos):
+    return obj("Pets", at(pos[0], pos[1], size),
+               [{"CanTingPetSelectCtrl": {"canTingPetCtrls": [R("%spup%d" % (prefix, i)) for i in range(3)]}}],
+               [puppet(prefix, i, size) for i in range(3)], key=prefix + "select")
+
+
+# The offers of the bubbles: (name, scene, icon, words[, icon tint]).
+LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", ROOMS["singing"], [0.85, 0.4, 0.6, 1])
+KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", ROOMS["kitchen"])
+PHOTO_OFFER = ("PhotoOffer", "照相", "Art/camera", ROOMS["photo"])
+CHANGE_OFFER = ("ChangeOffer", "换装", "Art/DressUp/hat1", ROOMS["dressUp"])
