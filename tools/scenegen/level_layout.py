@@ -46,6 +46,16 @@ WORDS = {
         **VICTORY_WORDS,
     },
 }
+# The slide show's captions, by slide, by scene and projector path: typed in the current language.
+CAPTIONS = {
+    "Level2": {
+        "Canvas/Projector": [
+            ("小熊的玩具撒了一地！", "Toys everywhere!"),
+            ("一分钟内收拾好吧！", "Tidy up in one minute!"),
+            ("收拾好就有金币哦！", "Tidy up, win coins!"),
+        ],
+    },
+}
 
 # Over the sticker (88) and arrow (90) canvases a carried tool gets.
 VICTORY_ORDER = 100
@@ -169,6 +179,15 @@ def words(name):
     scene = load(name)
     for path, w in WORDS[name].items():
         localize(at(scene, path), w)
+    for path, slides in CAPTIONS.get(name, {}).items():
+        projector = component(at(scene, path), "SlideProjector")
+        projector["texts"] = [c for c, _ in slides]
+        projector.pop("englishTexts", None)
+        # next to the Chinese, where a reader of the scene file looks for it
+        order = list(projector)
+        order.insert(order.index("texts") + 1, "englishTexts")
+        projector["englishTexts"] = [e for _, e in slides]
+        projector.update({k: projector.pop(k) for k in order[order.index("englishTexts") + 1:]})
     save(name, scene)
 
 
