@@ -150,6 +150,11 @@ def level2():
     move(scene, "Canvas/Think", [-15, 215])
     move(scene, "Canvas/Bubbles", [215, 150])
     move(scene, "Canvas/Twinkle", [-255, -20])
+    # On a notched screen the timer steps in from the edge; the scoreboard beside it steps with it, or
+    # it would cover the timer's digits.
+    board = at(scene, "Canvas/TopBar/Board")
+    if not any("UIMargin" in c for c in board["components"]):
+        board["components"].append({"UIMargin": {"direction": "Left"}})
     # The title between the top bar's counters, in two lines where the screen is narrow.
     title = at(scene, "Canvas/Title")
     title["rect"] = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [-8, 0], "size": [-640, 110]}

@@ -1,7 +1,8 @@
-// Level2's opening slide show on the shipped scene: every caption is typed in the language chosen,
-// and never a letter of the other one.
+// Level2 on the shipped scene: its opening slide show speaks the language chosen, and its top bar's
+// counters stand clear of one another on every screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,34 @@ TEST(Level2Slides, EveryCaptionIsTypedInTheChosenLanguageOnly) {
     EXPECT_EQ(otherLanguage, "") << "a caption in the other language";
     EXPECT_EQ(typed, c.captions);
     EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  }
+}
+
+// The horizontal extent of an object's rectangle in world units.
+std::pair<float, float> SpanX(SceneObject* o) {
+  float lo = 1e9f, hi = -1e9f;
+  for (const Vec3& c : o->GetTransform()->AsRect()->WorldCorners()) {
+    lo = std::min(lo, c.x);
+    hi = std::max(hi, c.x);
+  }
+  return {lo, hi};
+}
+
+// The scoreboard is drawn after the timer: where they overlap, it hides the time left.
+TEST(Level2TopBar, TheScoreboardLeavesTheTimerWholeOnEveryScreen) {
+  for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    HarnessOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    PlayHarness h(options);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
+    h.Frames(2);
+    const auto timer = SpanX(h.FindAny("Canvas/TopBar/Timer"));
+    const auto board = SpanX(h.FindAny("Canvas/TopBar/Board"));
+    EXPECT_LE(timer.second, board.first) << "the timer ends at " << timer.second << ", the scoreboard begins at "
+                                         << board.first;
   }
 }
 
