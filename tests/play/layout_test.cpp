@@ -81,13 +81,7 @@ struct PendingFinding {
   const char* kind;
   const char* language = "*";
 };
-const std::vector<PendingFinding> kPending = {
-    // Picnic
-    {"Picnic", "1334x750", "Canvas/Room/Carrot", "covered"},  // the spoon's icon laid over it (after play 5)
-    // a tap at its centre reaches Canvas/Room/Cloth, left over it (after play 5)
-    {"Picnic", "2340x1080", "Canvas/Room/Honey", "covered"},
-    // Baking
-};
+const std::vector<PendingFinding> kPending = {};
 
 bool Matches(const char* pattern, const std::string& value) {
   const std::string p = pattern;

@@ -46,6 +46,16 @@ WORDS = {
         **VICTORY_WORDS,
     },
 }
+# The slide show's captions, by slide, by scene and projector path: typed in the current language.
+CAPTIONS = {
+    "Level2": {
+        "Canvas/Projector": [
+            ("小熊的玩具撒了一地！", "Toys everywhere!"),
+            ("一分钟内收拾好吧！", "Tidy up in one minute!"),
+            ("收拾好就有金币哦！", "Tidy up, win coins!"),
+        ],
+    },
+}
 
 # Over the sticker (88) and arrow (90) canvases a carried tool gets.
 VICTORY_ORDER = 100
@@ -140,6 +150,11 @@ def level2():
     move(scene, "Canvas/Think", [-15, 215])
     move(scene, "Canvas/Bubbles", [215, 150])
     move(scene, "Canvas/Twinkle", [-255, -20])
+    # On a notched screen the timer steps in from the edge; the scoreboard beside it steps with it, or
+    # it would cover the timer's digits.
+    board = at(scene, "Canvas/TopBar/Board")
+    if not any("UIMargin" in c for c in board["components"]):
+        board["components"].append({"UIMargin": {"direction": "Left"}})
     # The title between the top bar's counters, in two lines where the screen is narrow.
     title = at(scene, "Canvas/Title")
     title["rect"] = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [-8, 0], "size": [-640, 110]}
@@ -169,6 +184,15 @@ def words(name):
     scene = load(name)
     for path, w in WORDS[name].items():
         localize(at(scene, path), w)
+    for path, slides in CAPTIONS.get(name, {}).items():
+        projector = component(at(scene, path), "SlideProjector")
+        projector["texts"] = [c for c, _ in slides]
+        projector.pop("englishTexts", None)
+        # next to the Chinese, where a reader of the scene file looks for it
+        order = list(projector)
+        order.insert(order.index("texts") + 1, "englishTexts")
+        projector["englishTexts"] = [e for _, e in slides]
+        projector.update({k: projector.pop(k) for k in order[order.index("englishTexts") + 1:]})
     save(name, scene)
 
 

@@ -301,10 +301,12 @@ def picnic():
         step(621, "Win", "SendMessageOneTime", {"myMessage": msg(46, "Victory")})])
     templates = obj(638, "Templates", {}, children=[sparkle(639, "Pop")])
     title = obj(605, "Title", at(0, 320, 600, 80), localized_text(WORDS["picnic"], 52, [0.35, 0.55, 0.25, 1]))
+    # The fruits over the later steps' tools: one let go on the cloth or the spoon lies on top, where a
+    # finger finds it again.
     room = [
         obj(501, "Grass", dict(FULL), [img(color=[0.7, 0.9, 0.6, 1], ray=False)]),
         obj(502, "Blanket", at(60, -20, 1000, 560), [img("Art/blanket", [1, 0.95, 0.95, 1], ray=False)]),
-        title, bear, bowl, plate, basket, path] + corners + fruit_objs + [spoon, napkin, cloth, wipe_hint, wipe_tip] + bubbles
+        title, bear, bowl, plate, basket, path] + corners + [spoon, napkin, cloth, wipe_hint, wipe_tip] + fruit_objs + bubbles
     extra = [progress_bar(650), wipe_steps, wipe, steps, templates]
     return shell(p, room, extra, [particle_manager(660)])
 

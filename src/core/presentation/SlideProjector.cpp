@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "src/core/MyAppLanguage.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/ViewItemDisplay.h"
 
@@ -42,8 +43,10 @@ void SlideProjector::LogShortList(const char* list) {
 }
 
 std::string SlideProjector::CaptionOf(int slide) {
-  if (slide >= 0 && slide < static_cast<int>(texts.size())) return texts[static_cast<size_t>(slide)];
-  LogShortList("texts");
+  const bool english = !englishTexts.empty() && MyAppLanguage::Instance()->Get() == MyAppLanguageType::English;
+  const std::vector<std::string>& captions = english ? englishTexts : texts;
+  if (slide >= 0 && slide < static_cast<int>(captions.size())) return captions[static_cast<size_t>(slide)];
+  LogShortList(english ? "englishTexts" : "texts");
   return {};
 }
 
@@ -111,6 +114,7 @@ void SlideProjector::Register() {
       .Field("items", &S::items)
       .Field("texts", &S::texts)
       .Field("durationTimes", &S::durationTimes)
+      .Field("englishTexts", &S::englishTexts)
       .Field("paddingTime", &S::paddingTime)
       .Field("messageTxt", &S::messageTxt)
       .Field("stayWhenFinish", &S::stayWhenFinish)

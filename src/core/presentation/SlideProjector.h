@@ -17,6 +17,9 @@ class SlideProjector : public Component {
   // By slide: the caption, and its time in seconds, which is also the typing pace.
   std::vector<std::string> texts;
   std::vector<int> durationTimes;
+  // The captions in English, read while English is the language; texts then holds the Chinese.
+  // Empty: texts serve both languages.
+  std::vector<std::string> englishTexts;
   // Added to every slide's time.
   float paddingTime = 1;
   Ref<Text> messageTxt;
@@ -47,7 +50,7 @@ class SlideProjector : public Component {
   static void Register();
 
  private:
-  // The caption and time of the current slide; missing ones are empty and 0, logged once.
+  // The caption, in the current language, and time of a slide; missing ones are empty and 0, logged once.
   std::string CaptionOf(int slide);
   int TimeOf(int slide);
   void LogShortList(const char* list);

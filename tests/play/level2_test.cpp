@@ -1,0 +1,87 @@
+// Level2 on the shipped scene: its opening slide show speaks the language chosen, and its top bar's
+// counters stand clear of one another on every screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "src/core/MyAppLanguage.h"
+#include "src/core/presentation/SlideProjector.h"
+#include "tests/play/PlaySupport.h"
+#include "tests/play/WordsSupport.h"
+
+namespace {
+
+using namespace play;
+
+struct Case {
+  MyAppLanguageType language;
+  std::vector<std::string> captions;
+};
+
+TEST(Level2Slides, EveryCaptionIsTypedInTheChosenLanguageOnly) {
+  for (const Case& c : {Case{MyAppLanguageType::English, {"Toys everywhere!", "Tidy up in one minute!", "Tidy up, win coins!"}},
+                        Case{MyAppLanguageType::Chinese, {"小熊的玩具撒了一地！", "一分钟内收拾好吧！", "收拾好就有金币哦！"}}}) {
+    const bool english = c.language == MyAppLanguageType::English;
+    SCOPED_TRACE(english ? "English" : "Chinese");
+    PlayHarness h;
+    KeyValueStore::SetInt("MyAppLanguage", static_cast<int>(c.language));
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
+    auto* show = h.FindAny("Canvas/Projector")->GetComponent<SlideProjector>();
+    Text* caption = h.FindAny("Canvas/Projector/CaptionBar/Caption")->GetComponent<Text>();
+    ASSERT_TRUE(show && caption);
+
+    // The caption as it stood last on each slide, watched letter by letter until the show is over.
+    std::vector<std::string> typed;
+    std::string otherLanguage;
+    const bool done = FramesUntil(h, [&] {
+      const int slide = show->currentIndex;
+      if (slide >= 0) {
+        if (static_cast<int>(typed.size()) <= slide) typed.resize(static_cast<size_t>(slide) + 1);
+        const std::string& now = caption->GetText();
+        if (otherLanguage.empty() && (english ? HasChinese(now) : HasEnglish(now)))
+          otherLanguage = "slide " + std::to_string(slide) + ": " + now;
+        typed[static_cast<size_t>(slide)] = now;
+      }
+      return slide == static_cast<int>(c.captions.size()) - 1 && !show->HasPendingCall("PlayNext");
+    }, 30);
+    ASSERT_TRUE(done) << "the show never ended";
+    EXPECT_EQ(otherLanguage, "") << "a caption in the other language";
+    EXPECT_EQ(typed, c.captions);
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  }
+}
+
+// The horizontal extent of an object's rectangle in world units.
+std::pair<float, float> SpanX(SceneObject* o) {
+  float lo = 1e9f, hi = -1e9f;
+  for (const Vec3& c : o->GetTransform()->AsRect()->WorldCorners()) {
+    lo = std::min(lo, c.x);
+    hi = std::max(hi, c.x);
+  }
+  return {lo, hi};
+}
+
+// The scoreboard is drawn after the timer: where they overlap, it hides the time left.
+TEST(Level2TopBar, TheScoreboardLeavesTheTimerWholeOnEveryScreen) {
+  for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    HarnessOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    PlayHarness h(options);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
+    h.Frames(2);
+    const auto timer = SpanX(h.FindAny("Canvas/TopBar/Timer"));
+    const auto board = SpanX(h.FindAny("Canvas/TopBar/Board"));
+    EXPECT_LE(timer.second, board.first) << "the timer ends at " << timer.second << ", the scoreboard begins at "
+                                         << board.first;
+  }
+}
+
+}  // namespace
