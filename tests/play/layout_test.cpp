@@ -13,6 +13,7 @@
 #include "engine/host/desktop/LayoutCheck.h"
 #include "engine/object/Find.h"
 #include "engine/scene/SceneCheck.h"
+#include "engine/store/KeyValueStore.h"
 #include "src/core/MyAppLanguage.h"
 #include "src/core/MyLanguageEvent.h"
 #include "tests/play/PlaySupport.h"
@@ -42,6 +43,18 @@ const char* const kBothLanguages[] = {"Start",  "Loading",  "Map",      "Level1"
                                      "LV7",    "LV8",      "DressUp",  "Colouring", "Wardrobe", "DressUpGrid",
                                      "PetHouse", "卧室",     "厨房",     "换装",     "浴室",   "照相",    "练歌",
                                      "练歌2",  "花园"};
+
+// Scenes that open otherwise once the child has been there: each is checked a second time, as a later
+// visit finds it, with these keys stored before the first scene starts.
+struct LaterVisit {
+  const char* scene;
+  const char* name;  // of the case
+  std::vector<std::pair<const char*, int>> stored;
+  const char* why;
+};
+const LaterVisit kLaterVisits[] = {
+    {"PetHouse", "PetChosen", {{"PetIndexKey", 2}}, "the pet chosen, the house opens on its map of rooms"},
+};
 
 // Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
 // begins; "*" as scene or size stands for any.
@@ -114,9 +127,11 @@ bool IsPending(const PendingFinding& p, const std::string& scene, const std::str
 // As a child meets a scene: the first scene of the build list, then the game's loader to it. In
 // another language than the first scene starts in, the parent first switches it there (stored,
 // told and the scene restarted, as the language panel does).
-SceneArrival ArriveByLoader(Language language) {
-  return [language](PlayHarness& h, const std::string& scene) {
+SceneArrival ArriveByLoader(Language language, const LaterVisit* visit) {
+  return [language, visit](PlayHarness& h, const std::string& scene) {
     if (!Scenes::LoadBuildList() || Scenes::BuildList().empty()) return false;
+    if (visit)
+      for (const auto& [key, value] : visit->stored) KeyValueStore::SetInt(key, value);
     const std::string first = Scenes::BuildList().front();
     if (!h.LoadScene(first)) return false;
     h.Seconds(0.5);
@@ -137,6 +152,7 @@ struct Case {
   std::string scene;
   ScreenSize screen;
   Language language;
+  const LaterVisit* visit = nullptr;
 };
 
 std::vector<Case> Cases() {
@@ -148,11 +164,19 @@ std::vector<Case> Cases() {
       for (auto& name : j["scenes"]) {
         if (!name.is_string()) continue;
         const std::string scene = name.get<std::string>();
-        if (std::find(std::begin(kBothLanguages), std::end(kBothLanguages), scene) == std::end(kBothLanguages)) {
-          out.push_back({scene, s, std::nullopt});
-          continue;
+        std::vector<const LaterVisit*> visits = {nullptr};
+        for (const LaterVisit& v : kLaterVisits)
+          if (scene == v.scene) visits.push_back(&v);
+        const bool both =
+            std::find(std::begin(kBothLanguages), std::end(kBothLanguages), scene) != std::end(kBothLanguages);
+        for (const LaterVisit* v : visits) {
+          if (!both) {
+            out.push_back({scene, s, std::nullopt, v});
+            continue;
+          }
+          for (MyAppLanguageType l : {MyAppLanguageType::English, MyAppLanguageType::Chinese})
+            out.push_back({scene, s, l, v});
         }
-        for (MyAppLanguageType l : {MyAppLanguageType::English, MyAppLanguageType::Chinese}) out.push_back({scene, s, l});
       }
   return out;
 }
@@ -170,6 +194,7 @@ std::string CaseName(const Case& c) {
     }
   }
   out += "_" + SizeName(c.screen);
+  if (c.visit) out += std::string("_") + c.visit->name;
   return c.language ? out + "_" + LanguageName(c.language) : out;
 }
 
@@ -177,6 +202,7 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.scene << " at " << SizeName(c.screen);
+  if (c.visit) *os << ", " << c.visit->why;
   if (c.language) *os << " in " << LanguageName(c.language);
 }
 
@@ -196,7 +222,7 @@ TEST_P(LayoutTest, EveryButtonAnswersAndNoWordOrPictureIsBroken) {
   PlayHarness h(options);
   std::vector<LayoutFinding> found;
   std::string error;
-  ASSERT_TRUE(WalkLayout(h, c.scene, ArriveByLoader(c.language), walk, found, error)) << error;
+  ASSERT_TRUE(WalkLayout(h, c.scene, ArriveByLoader(c.language, c.visit), walk, found, error)) << error;
 
   std::string unexpected, vanished;
   for (const LayoutFinding& f : found) {

@@ -213,10 +213,16 @@ def main():
     draw("lock", 128, 128, [
         (minus(rrect(30, 10, 98, 80, 34), rrect(44, 24, 84, 80, 20)), (0.55, 0.55, 0.6, 1)),
         (rrect(18, 52, 110, 122, 16), (0.98, 0.78, 0.2, 1)), (circle(64, 82, 10), INK), (seg(64, 86, 64, 104, 5), INK)])
+    # A pointing hand: the forefinger up at the fist's side, the other three curled beside it, the thumb
+    # across the front; the fingertip stays where the guide aims.
+    skin, crease = (1, 0.86, 0.74, 1), (0.9, 0.7, 0.58, 1)
     draw("hand", 128, 160, [
-        (rrect(48, 8, 76, 96, 14), (1, 0.86, 0.74, 1)),
-        (rrect(28, 64, 108, 150, 28), (1, 0.86, 0.74, 1)),
-        (rrect(76, 56, 100, 110, 12), (1, 0.86, 0.74, 1)),
+        (rrect(48, 8, 76, 96, 14), skin),
+        (rrect(40, 70, 120, 152, 26), skin),
+        (union(circle(86, 74, 12), circle(104, 78, 11)), skin),
+        (union(seg(78, 82, 78, 100, 2), seg(96, 84, 96, 100, 2)), crease),
+        (rrect(22, 96, 84, 124, 14), crease),
+        (rrect(24, 94, 82, 120, 13), skin),
         (rrect(52, 12, 72, 30, 8), (1, 1, 1, 0.8))])
     draw("arrow", 96, 128, [(poly([(48, 124), (4, 64), (30, 64), (30, 4), (66, 4), (66, 64), (92, 64)]), WHITE)])
     draw("camera", 160, 128, [
