@@ -61,11 +61,12 @@ struct AllowedLine {
 // None today: every scene of the build list plays its random input without an error line.
 constexpr std::array<AllowedLine, 0> kAllowed{};
 
-// On a day the studio's servers fail, the start canvas reports each unreadable reply as one error line.
+// No day of the soak has a working studio server (none answers on this machine, or the day's server
+// fails): the start canvas reports each unreadable reply, whenever Start loads, as one error line.
 constexpr const char* kUnreadableReply = "获取数据Error ";
 
-bool Allowed(const std::string& line, bool serversFail) {
-  if (serversFail && line.rfind(kUnreadableReply, 0) == 0) return true;
+bool Allowed(const std::string& line) {
+  if (line.rfind(kUnreadableReply, 0) == 0) return true;
   return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const AllowedLine& a) { return line == a.text; });
 }
 
@@ -162,8 +163,9 @@ std::string TestNameOf(const std::string& scene) {
 }
 
 // Random presses, drags, releases, back keys and pauses on the scene loaded, then the error lines
-// outside the allowed ones.
-std::vector<std::string> Soak(PlayHarness& h, uint64_t seed, int frames, bool serversFail = false) {
+// outside the allowed ones since the log entry logsFrom (the scene's load: a missing picture is
+// reported as it loads).
+std::vector<std::string> Soak(PlayHarness& h, uint64_t seed, int frames, size_t logsFrom) {
   std::mt19937_64 rng(seed);
   auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
   const Vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
@@ -183,7 +185,6 @@ std::vector<std::string> Soak(PlayHarness& h, uint64_t seed, int frames, bool se
   bool down = false;
   Vec2 at;
   int done = 0;
-  const size_t logsBefore = h.Logs().Entries().size();
   while (done < frames) {
     const double roll = uniform(0, 1);
     if (!down && roll < 0.35) {
@@ -220,9 +221,19 @@ std::vector<std::string> Soak(PlayHarness& h, uint64_t seed, int frames, bool se
 
   std::vector<std::string> unexpected;
   const auto& entries = h.Logs().Entries();
-  for (size_t i = logsBefore; i < entries.size(); ++i)
-    if (entries[i].level == LogLevel::Error && !Allowed(entries[i].text, serversFail)) unexpected.push_back(entries[i].text);
+  for (size_t i = logsFrom; i < entries.size(); ++i)
+    if (entries[i].level == LogLevel::Error && !Allowed(entries[i].text)) unexpected.push_back(entries[i].text);
   return unexpected;
+}
+
+// A day of the soak: the scene reached by arrive, then the random input; the error lines counted from
+// before the arrival, so that those of the scene's load count too.
+std::vector<std::string> ArriveAndSoak(PlayHarness& h, const std::function<bool()>& arrive, uint64_t seed, int frames,
+                                       bool& arrived) {
+  const size_t logsFrom = h.Logs().Entries().size();
+  arrived = arrive();
+  if (!arrived) return {};
+  return Soak(h, seed, frames, logsFrom);
 }
 
 // Each scene its own stream (FNV-1a of its name), so one scene's run replays alone.
@@ -266,8 +277,10 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
   // The first day, on a fresh store with the stand-in's own answers and no server.
   std::printf("soak: scene %s, PLAYBOX_SOAK_SEED=%llu, %d frames (stream %llu)\n", scene.c_str(),
               static_cast<unsigned long long>(SoakSeed()), frames, static_cast<unsigned long long>(StreamOf(scene)));
-  ASSERT_TRUE(h.LoadScene(scene));
-  std::vector<std::string> unexpected = Soak(h, StreamOf(scene), frames);
+  bool arrived = false;
+  std::vector<std::string> unexpected =
+      ArriveAndSoak(h, [&] { return h.LoadScene(scene); }, StreamOf(scene), frames, arrived);
+  ASSERT_TRUE(arrived);
   EXPECT_TRUE(unexpected.empty()) << "seed " << SoakSeed() << ", scene " << scene << ", first day: " << unexpected.size()
                                   << " error lines, first: " << unexpected.front();
   std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());
@@ -300,8 +313,8 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
       NetSettings::Get().requestTimeoutSeconds = 0.25;
     }
     ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(ComeBackTo(h, edition, scene)) << "day " << n << ": " << scene << " not reached from Start";
-    unexpected = Soak(h, StreamOf(scene, n), frames, day->server != ServerDay::None);
+    unexpected = ArriveAndSoak(h, [&] { return ComeBackTo(h, edition, scene); }, StreamOf(scene, n), frames, arrived);
+    ASSERT_TRUE(arrived) << "day " << n << ": " << scene << " not reached from Start";
     EXPECT_TRUE(unexpected.empty()) << "seed " << SoakSeed() << ", scene " << scene << ", day " << n << " under "
                                     << day->name << ": " << unexpected.size() << " error lines, first: " << unexpected.front();
     std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());
@@ -324,10 +337,26 @@ INSTANTIATE_TEST_SUITE_P(BuildList, SoakTest, ::testing::ValuesIn(BuildListScene
 TEST(SoakCatches, AButtonToAnAbsentSceneFailsTheRun) {
   PlayHarness h;
   ASSERT_TRUE(Scenes::LoadBuildList());
-  ASSERT_TRUE(h.LoadSceneFile(std::string(PLAYBOX_TEST_FIXTURES) + "/scene_targets/scenes/Start.json", "Start"));
-  const std::vector<std::string> unexpected = Soak(h, SoakSeed(), 300);
+  bool arrived = false;
+  const std::vector<std::string> unexpected = ArriveAndSoak(
+      h, [&] { return h.LoadSceneFile(std::string(PLAYBOX_TEST_FIXTURES) + "/scene_targets/scenes/Start.json", "Start"); },
+      SoakSeed(), 300, arrived);
+  ASSERT_TRUE(arrived);
   ASSERT_FALSE(unexpected.empty());
   EXPECT_EQ(unexpected.front(), "MySceneLoader: no scene \"Level9\" in the build list; nothing is loaded");
+}
+
+// A picture the scene names and the build lacks fails the soak, though it is reported as the scene loads.
+TEST(SoakCatches, AMissingPictureFailsTheRun) {
+  HarnessOptions options;
+  options.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/layout/assets";
+  PlayHarness h(options);
+  bool arrived = false;
+  const std::vector<std::string> unexpected =
+      ArriveAndSoak(h, [&] { return h.LoadScene("Faults"); }, SoakSeed(), 60, arrived);
+  ASSERT_TRUE(arrived);
+  ASSERT_FALSE(unexpected.empty());
+  EXPECT_EQ(unexpected.front().rfind("Assets: no image for sprite", 0), 0u) << unexpected.front();
 }
 
 namespace {
