@@ -1,21 +1,16 @@
 #include "src/interaction/DragBtn.h"
 
-#include <algorithm>
-
-#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/tween/Tween.h"
 #include "src/core/CoordinateConversion.h"
 #include "src/core/presentation/MyUGUI.h"
 #include "src/interaction/Guide.h"
-#include "src/interaction/PointerWorld.h"
 #include "src/interaction/TriggerActivation.h"
 
 void DragBtn::OnCreated() {
-  defPos = GetTransform()->Position();
+  PulledCopy::OnCreated();
   myTriggerCheck.InitWithGO(GetObject());
   myTriggerCheck.InTriggerEvent.AddListener([this](Vec3 p, SceneObject* o) { InTrigger(p, o); }, this);
-  ActiveDragBtns.emplace_back(this);
 }
 
 void DragBtn::SetActive() {
@@ -31,12 +26,7 @@ void DragBtn::SetActive() {
 
 void DragBtn::OnFrame() {
   if (!isActive) return;
-  if (Input::GetMouseButton(0) || Input::TouchCount() > 0) {
-    Transform* t = GetTransform();
-    t->SetPosition(PointerWorld());
-    Vec3 local = t->LocalPosition();
-    t->SetLocalPosition({local.x, local.y, 0});
-  } else {
+  if (!FollowFinger()) {
     Cancel();
     return;
   }
@@ -69,23 +59,8 @@ void DragBtn::InTrigger(Vec3 position, SceneObject* touched) {
 void DragBtn::DestorySelf() {
   isActive = false;
   if (Guide* guide = Guide::Instance()) guide->End();
-  auto& list = ActiveDragBtns;
-  list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<DragBtn>& r) { return r.Get() == this; }),
-             list.end());
+  Unlist();
   Destroy(GetObject());
-}
-
-void DragBtn::ClearGroup(const std::string& groupId) {
-  auto& list = ActiveDragBtns;
-  for (size_t i = list.size(); i-- > 0;) {
-    DragBtn* b = list[i].Get();
-    if (!b) {
-      list.erase(list.begin() + static_cast<long>(i));
-    } else if (b->groupId == groupId) {
-      Destroy(b->GetObject());
-      list.erase(list.begin() + static_cast<long>(i));
-    }
-  }
 }
 
 void DragBtn::Register() {

@@ -1,54 +1,8 @@
 #include "src/interaction/DragBtnCreater.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
-#include "src/core/presentation/ItemSelectEffectBG.h"
 #include "src/interaction/DragBtn.h"
-#include "src/interaction/DragDirectionCheckBtn.h"
-#include "src/interaction/PointerWorld.h"
 
-void DragBtnCreater::OnCreated() {
-  SceneObject* o = GetObject();
-  if (!prafeb && !o->Children().empty()) prafeb.Reset(o->Children().front().get());
-  if (SceneObject* p = prafeb.Get()) p->SetActive(false);
-  if (ScrollRect* s = o->GetComponentInParent<ScrollRect>(true)) {
-    isVerticalListener = !s->vertical;
-    isHorizontalListener = !s->horizontal;
-  }
-  auto* check = o->GetOrAddComponent<DragDirectionCheckBtn>();
-  if (!isHorizontalListener) check->AddVerticalListener([this] { PullOut(); }, this);
-  if (!isVerticalListener) check->AddHorizontalListener([this] { PullOut(); }, this);
-}
-
-void DragBtnCreater::PullOut() {
-  SceneObject* prefab = prafeb.Get();
-  Canvas* canvas = GetObject()->GetComponentInParent<Canvas>(true);
-  if (!prefab || !canvas) {
-    Log::Error("DragBtnCreater: " + Name() + " has no template or no canvas above it; nothing is pulled out");
-    return;
-  }
-  SceneObject* copy = CreateCopy(prefab, canvas->GetTransform());
-  // Created where the template lies, so a copy dropped elsewhere flies back to its cell.
-  copy->GetTransform()->SetPosition(prefab->GetTransform()->Position());
-  copy->SetActive(true);
-  copy->GetTransform()->SetPosition(PointerWorld());
-  copy->GetOrAddComponent<DragBtn>()->SetActive();
-  if (auto* bg = ItemSelectEffectBG::Instance()) bg->Show(GetTransform()->Parent());
-}
-
-void DragBtnCreater::EditorInit() {
-  if (prafeb) return;
-  Transform* child = GetTransform()->Find("prefab");
-  if (!child) child = SceneObject::Create("prefab", GetTransform(), true)->GetTransform();
-  prafeb.Reset(child->GetObject());
-  Image* own = GetObject()->GetComponent<Image>();
-  if (!own || child->GetObject()->GetComponent<Image>()) return;
-  auto* image = child->GetObject()->AddComponent<Image>();
-  image->SetSprite(own->GetSprite());
-  if (UIRect* r = GetObject()->GetRect())
-    if (UIRect* cr = child->GetObject()->EnsureRect()) cr->SetSizeDelta(r->SizeDelta());
-}
+void DragBtnCreater::StartCopy(SceneObject* copy) { copy->GetOrAddComponent<DragBtn>()->SetActive(); }
 
 void DragBtnCreater::Register() {
   using C = DragBtnCreater;

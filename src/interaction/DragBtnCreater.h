@@ -1,19 +1,15 @@
 #pragma once
-#include "src/core/EngineUse.h"
+#include "src/interaction/PullOutCreator.h"
 
-// On a list cell: a swipe across the list pulls a live copy of the cell's template out at the finger.
-class DragBtnCreater : public Component {
+// Pulls out DragBtn copies on the swipe across its list, or a vertical one outside any list. A list
+// that scrolls both ways pulls out on both swipes; one that scrolls neither way on none.
+class DragBtnCreater : public PullOutCreator {
  public:
-  Ref<SceneObject> prafeb;
-  bool isVerticalListener = true;
-  bool isHorizontalListener = false;
-
-  // Authoring aid: the template defaults to a child "prefab" (made when missing) that takes the
-  // cell's picture and size when it has none.
-  void EditorInit();
-  void PullOut();
-
-  void OnCreated() override;
-
   static void Register();
+
+ protected:
+  bool PullsOnVertical() const override { return !isHorizontalListener; }
+  bool PullsOnHorizontal() const override { return !isVerticalListener; }
+  void StartCopy(SceneObject* copy) override;
+  std::string_view KindName() const override { return "DragBtnCreater"; }
 };

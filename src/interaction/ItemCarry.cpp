@@ -8,14 +8,11 @@
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/Inventories.h"
-#include "src/interaction/ItemTrigger.h"
-#include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
 
 void ItemCarry::Init() {
-  myTriggerCheck.InitWithGO(GetObject());
+  HandStep::Init();
   myTriggerCheck2.InitWithGO(GetObject());
-  myTriggerCheck.InTriggerEvent.AddListener([this](Vec3 p, SceneObject* o) { InTrigger(p, o); }, this);
   myTriggerCheck2.InTriggerEvent.AddListener([this](Vec3 p, SceneObject* o) { InTrigger2(p, o); }, this);
   goodsList.clear();
   for (auto& ref : myTriggerCheck.targetTriggers) {
@@ -31,40 +28,9 @@ void ItemCarry::Init() {
     InventoryDisplayPos = inv->GetTransform()->Position();
     inv->GetOrAddComponent<UIScaleAnim>()->autoStart = false;
   }
-  if (!HandContent) HandContent.Reset(This()->GetTransform());
 }
 
-void ItemCarry::SetEnable(bool value) {
-  // A hand that stops following, by a lift of the finger or by the sequence moving on while the
-  // finger is down, stays where it is, wholly on the screen.
-  if (!value && isActive) KeepWhollyOnScreen(This()->GetTransform());
-  UIInteractiveItem::SetEnable(value);
-  if (value) {
-    ToStep1();
-    goods.Reset();
-    isAction = false;
-  }
-  isActive = value;
-}
-
-void ItemCarry::StartNewRound() {
-  ToStep1();
-  goods.Reset();
-}
-
-void ItemCarry::OnFrame() {
-  if (!isActive || isAction) return;
-  if (HandHints::FingerDown()) {
-    This()->GetTransform()->SetPosition(PointerWorld());
-  } else {
-    if (followStartType == FollowStartType::ClickStart) {
-      isActive = false;
-      This()->GetTransform()->SetLocalPosition({0, 0, 0});
-    }
-    Cancel();
-    SetEnable(false);
-    return;
-  }
+void ItemCarry::CheckTouches() {
   if (currentStep <= 1)
     myTriggerCheck.Check();
   else if (currentStep == 2)
@@ -296,10 +262,10 @@ void ItemCarry2::Cancel() {
   MyMessage::SendMessageOneTime(Hand.Get(), "HideItem", "", nullptr);
 }
 
-void RegisterCarryItems() {
-  auto& r = TypeRegistry::Get();
+void ItemCarry::Register() {
   using C = ItemCarry;
-  r.ComponentType<C, UIInteractiveItem>("ItemCarry")
+  TypeRegistry::Get()
+      .ComponentType<C, UIInteractiveItem>("ItemCarry")
       .Field("isActive", &C::isActive)
       .Field("isAction", &C::isAction)
       .Field("followStartType", &C::followStartType)
@@ -319,8 +285,12 @@ void RegisterCarryItems() {
       .Method("ToStep1", &C::ToStep1)
       .Method("ToStep2", &C::ToStep2)
       .Method("ToStep3", &C::ToStep3);
+}
+
+void ItemCarry2::Register() {
   using D = ItemCarry2;
-  r.ComponentType<D>("ItemCarry2")
+  TypeRegistry::Get()
+      .ComponentType<D>("ItemCarry2")
       .Field("isActive", &D::isActive)
       .Field("isAction", &D::isAction)
       .Field("followStartType", &D::followStartType)

@@ -4,47 +4,37 @@
 #include "src/core/EngineUse.h"
 #include "src/core/MyTriggerCheck.h"
 #include "src/interaction/FollowMouse.h"
-#include "src/interaction/UIInteractiveItem.h"
+#include "src/interaction/HandStep.h"
 
 class ItemInventory;
 
 // A sequenced step: a hand follows the finger, picks up goods by touching them and carries each to an
 // inventory, which takes it in. Lifting the finger ends the step.
-class ItemCarry : public UIInteractiveItem {
+class ItemCarry : public HandStep {
  public:
-  bool isActive = false;
-  bool isAction = false;
-  FollowStartType followStartType = FollowStartType::AutoStart;
-  MyTriggerCheck myTriggerCheck;
   MyTriggerCheck myTriggerCheck2;
-  int currentStep = 0;
-  std::vector<Ref<SceneObject>> goodsList;
-  Ref<SceneObject> Hand;
-  Ref<Transform> HandContent;
   float HandAnimTime = 0.1f;
   Ref<SceneObject> InventoryGO;
   Vec3 InventoryDisplayPos;
-  Ref<Transform> goods;
   Ref<Transform> goodsParentOld;
   Vec3 goodsPositionOld;
 
   void Init() override;
-  void SetEnable(bool value) override;
-  void StartNewRound();
-  void ActionStart() { isAction = true; }
-  void ActionEnd() { isAction = false; }
-  void Cancel();
-  void ToStep1();
+  void Cancel() override;
+  void ToStep1() override;
   void ToStep2();
   void ToStep3();
-  void InTrigger(Vec3 position, SceneObject* touched);
+  void InTrigger(Vec3 position, SceneObject* touched) override;
   void InTrigger2(Vec3 position, SceneObject* touched);
   void HandAnimPlay(bool value);
   void GoodsAnimPlay(bool value);
   void InvAnimPlay(bool value);
   void InvShow(bool value);
 
-  void OnFrame() override;
+  static void Register();
+
+ protected:
+  void CheckTouches() override;
 };
 
 // Carries units of stock between inventories: from a source that holds units to a destination
@@ -83,6 +73,6 @@ class ItemCarry2 : public Component {
 
   void OnFirstFrame() override;
   void OnFrame() override;
-};
 
-void RegisterCarryItems();
+  static void Register();
+};

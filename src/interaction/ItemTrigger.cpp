@@ -1,95 +1,9 @@
 #include "src/interaction/ItemTrigger.h"
 
-#include <limits>
-#include <unordered_set>
-
-#include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider.h"
 #include "src/core/CoordinateConversion.h"
 #include "src/core/presentation/MyUGUI.h"
-#include "src/interaction/Guide.h"
-#include "src/interaction/OnScreen.h"
-#include "src/interaction/PointerWorld.h"
 #include "src/interaction/TriggerActivation.h"
-
-namespace HandHints {
-
-Guide* LiveGuide(const Component* asker) {
-  Guide* guide = Guide::Instance();
-  static std::unordered_set<uint64_t> told;  // main thread only: one line per asking component
-  if (!guide && asker && told.insert(asker->InstanceId()).second)
-    Log::Warning("HandHints: no guide in the scene for the hints of " + asker->Name());
-  return guide;
-}
-
-Transform* Nearest(Transform* from, const std::vector<Ref<SceneObject>>& targets) {
-  Transform* best = nullptr;
-  float bestD = std::numeric_limits<float>::max();
-  Vec3 p = from ? from->Position() : Vec3{};
-  for (auto& ref : targets) {
-    SceneObject* t = ref.Get();
-    if (!t || !t->GetComponent<Collider2D>()) continue;
-    float d = Vec3::Distance(p, t->GetTransform()->Position());
-    if (d < bestD) {
-      bestD = d;
-      best = t->GetTransform();
-    }
-  }
-  return best;
-}
-
-void ArrowAt(const Component* asker, Transform* target) {
-  if (!target) return;
-  if (Guide* g = LiveGuide(asker)) g->CreateArrowAt(target->Position());
-}
-
-void End(const Component* asker) {
-  if (Guide* g = LiveGuide(asker)) g->End();
-}
-
-bool FingerDown() { return Input::GetMouseButton(0) || Input::TouchCount() > 0; }
-
-}  // namespace HandHints
-
-void ItemTrigger::Init() {
-  myTriggerCheck.InitWithGO(GetObject());
-  myTriggerCheck.InTriggerEvent.AddListener([this](Vec3 p, SceneObject* o) { InTrigger(p, o); }, this);
-  if (!HandContent) HandContent.Reset(This()->GetTransform());
-}
-
-void ItemTrigger::SetEnable(bool value) {
-  // A hand that stops following, by a lift of the finger or by the sequence moving on while the
-  // finger is down, stays where it is, wholly on the screen.
-  if (!value && isActive) KeepWhollyOnScreen(This()->GetTransform());
-  UIInteractiveItem::SetEnable(value);
-  if (value) {
-    ToStep1();
-    goods.Reset();
-    isAction = false;
-  }
-  isActive = value;
-}
-
-void ItemTrigger::StartNewRound() {
-  ToStep1();
-  goods.Reset();
-}
-
-void ItemTrigger::OnFrame() {
-  if (!isActive || isAction) return;
-  if (HandHints::FingerDown()) {
-    This()->GetTransform()->SetPosition(PointerWorld());
-  } else {
-    if (followStartType == FollowStartType::ClickStart) {
-      isActive = false;
-      This()->GetTransform()->SetLocalPosition({0, 0, 0});
-    }
-    Cancel();
-    SetEnable(false);
-    return;
-  }
-  if (currentStep <= 1) myTriggerCheck.Check();
-}
 
 void ItemTrigger::ToStep1() {
   HandHints::ArrowAt(this, HandHints::Nearest(This()->GetTransform(), myTriggerCheck.targetTriggers));
@@ -170,9 +84,9 @@ void ItemCarryHand2::HideItem() {
 }
 
 void ItemTrigger::Register() {
-  auto& r = TypeRegistry::Get();
   using C = ItemTrigger;
-  r.ComponentType<C, UIInteractiveItem>("ItemTrigger")
+  TypeRegistry::Get()
+      .ComponentType<C, UIInteractiveItem>("ItemTrigger")
       .Field("isActive", &C::isActive)
       .Field("isAction", &C::isAction)
       .Field("followStartType", &C::followStartType)
@@ -193,11 +107,21 @@ void ItemTrigger::Register() {
       .Method("Cancel", &C::Cancel)
       .Method("ToStep1", &C::ToStep1)
       .Method("ToStep3", &C::ToStep3);
-  r.ComponentType<ItemCarryHand>("ItemCarryHand")
-      .Field("DisplayGoods", &ItemCarryHand::DisplayGoods)
-      .Method("ShowItem", &ItemCarryHand::ShowItem)
-      .Method("HideItem", &ItemCarryHand::HideItem);
-  r.ComponentType<ItemCarryHand2, ItemCarryHand>("ItemCarryHand2")
-      .Field("touchDisplay", &ItemCarryHand2::touchDisplay)
-      .Field("cancelDisplay", &ItemCarryHand2::cancelDisplay);
+}
+
+void ItemCarryHand::Register() {
+  using C = ItemCarryHand;
+  TypeRegistry::Get()
+      .ComponentType<C>("ItemCarryHand")
+      .Field("DisplayGoods", &C::DisplayGoods)
+      .Method("ShowItem", &C::ShowItem)
+      .Method("HideItem", &C::HideItem);
+}
+
+void ItemCarryHand2::Register() {
+  using C = ItemCarryHand2;
+  TypeRegistry::Get()
+      .ComponentType<C, ItemCarryHand>("ItemCarryHand2")
+      .Field("touchDisplay", &C::touchDisplay)
+      .Field("cancelDisplay", &C::cancelDisplay);
 }

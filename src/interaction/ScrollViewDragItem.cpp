@@ -1,13 +1,9 @@
 #include "src/interaction/ScrollViewDragItem.h"
 
-#include "engine/input/Input.h"
-#include "src/interaction/PointerWorld.h"
-
 void ScrollViewDragItem::OnCreated() {
-  defPos = GetTransform()->Position();
+  PulledCopy::OnCreated();
   dragStartMsg.value.Reset(GetObject());
   dragEndMsg.value.Reset(GetObject());
-  ActiveScrollViewDragItems.emplace_back(this);
 }
 
 void ScrollViewDragItem::SetActive() {
@@ -17,34 +13,13 @@ void ScrollViewDragItem::SetActive() {
 }
 
 void ScrollViewDragItem::OnFrame() {
-  if (!isActive) return;
-  if (Input::GetMouseButton(0) || Input::TouchCount() > 0) {
-    Transform* t = GetTransform();
-    t->SetPosition(PointerWorld());
-    Vec3 local = t->LocalPosition();
-    t->SetLocalPosition({local.x, local.y, 0});
-  } else {
-    DragEnd();
-  }
+  if (isActive && !FollowFinger()) DragEnd();
 }
 
 void ScrollViewDragItem::DragEnd() {
   isActive = false;
   dragEndMsg.value.Reset(GetObject());
   dragEndMsg.SendMessage();
-}
-
-void ScrollViewDragItem::ClearGroup(const std::string& groupId) {
-  auto& list = ActiveScrollViewDragItems;
-  for (size_t i = list.size(); i-- > 0;) {
-    ScrollViewDragItem* item = list[i].Get();
-    if (!item) {
-      list.erase(list.begin() + static_cast<long>(i));
-    } else if (item->groupId == groupId) {
-      Destroy(item->GetObject());
-      list.erase(list.begin() + static_cast<long>(i));
-    }
-  }
 }
 
 void ScrollViewDragItem::Register() {

@@ -1,18 +1,15 @@
 #pragma once
-#include "src/core/EngineUse.h"
+#include "src/interaction/PullOutCreator.h"
 
-// On a list cell: the swipe its list leaves free pulls out a ScrollViewDragItem copy of the template.
-// A list that scrolls both ways leaves none; one that scrolls neither way leaves both.
-class ScrollViewDragItemCreater : public Component {
+// Pulls out ScrollViewDragItem copies on the swipe its list leaves free. A list that scrolls both
+// ways leaves none; one that scrolls neither way leaves both.
+class ScrollViewDragItemCreater : public PullOutCreator {
  public:
-  Ref<SceneObject> prafeb;
-  bool isVerticalListener = true;
-  bool isHorizontalListener = false;
-
-  void EditorInit();
-  void PullOut();
-
-  void OnCreated() override;
-
   static void Register();
+
+ protected:
+  bool PullsOnVertical() const override { return isVerticalListener; }
+  bool PullsOnHorizontal() const override { return isHorizontalListener; }
+  void StartCopy(SceneObject* copy) override;
+  std::string_view KindName() const override { return "ScrollViewDragItemCreater"; }
 };

@@ -58,7 +58,10 @@ void RegisterHandsToolsAndListsTypes() {
   RegisterTracing();
   RegisterMultiTargetSteps();
   ItemTrigger::Register();
-  RegisterCarryItems();
+  ItemCarryHand::Register();
+  ItemCarryHand2::Register();
+  ItemCarry::Register();
+  ItemCarry2::Register();
   ItemFlyInOut::Register();
   RegisterPourTools();
 }

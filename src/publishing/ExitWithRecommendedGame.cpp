@@ -1,12 +1,6 @@
 #include "src/publishing/ExitWithRecommendedGame.h"
 
 #include "engine/device/Device.h"
-#include "src/publishing/RecommendedGameDialog.h"
-#include "src/publishing/RecommendedGameListCtrl.h"
-
-void ExitWithRecommendedGame::OnCreated() {
-  if (!instance_) instance_.Reset(this);
-}
 
 void ExitWithRecommendedGame::OnFirstFrame() {
   if (backBtn) backBtn->onClick.AddListener([this] { Hide(); }, this);
@@ -26,10 +20,6 @@ void ExitWithRecommendedGame::TopViewInit() {
 }
 
 void ExitWithRecommendedGame::Hide() { RecommendedGames::HideDialog(BGView.Get(), scaleView.Get()); }
-
-void ExitWithRecommendedGame::SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& record) {
-  RecommendedGames::SetDisplayItem(item, record);
-}
 
 void ExitWithRecommendedGame::Register() {
   using C = ExitWithRecommendedGame;

@@ -4,11 +4,6 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/MyADManager.h"
-#include "src/publishing/RecommendedGameListCtrl.h"
-
-void ExitWithRecommendedGame_HonorOverseas::OnCreated() {
-  if (!instance_) instance_.Reset(this);
-}
 
 void ExitWithRecommendedGame_HonorOverseas::OnFirstFrame() {
   if (backBtn)
@@ -50,11 +45,6 @@ void ExitWithRecommendedGame_HonorOverseas::Hide() {
   if (scaleView) scaleView->Hide();
   if (BGView) BGView->Hide();
   if (Canvas_Start_Honor_overseas* c = Canvas_Start_Honor_overseas::Instance()) c->ShowBanner();
-}
-
-void ExitWithRecommendedGame_HonorOverseas::SetDisplayItem(RecommendedGameDisplayItem* item,
-                                                           const nlohmann::json& record) {
-  RecommendedGames::SetDisplayItem(item, record);
 }
 
 void ExitWithRecommendedGame_HonorOverseas::Register() {

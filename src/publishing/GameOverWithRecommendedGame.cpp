@@ -1,12 +1,5 @@
 #include "src/publishing/GameOverWithRecommendedGame.h"
 
-#include "src/publishing/RecommendedGameDialog.h"
-#include "src/publishing/RecommendedGameListCtrl.h"
-
-void GameOverWithRecommendedGame::OnCreated() {
-  if (!instance_) instance_.Reset(this);
-}
-
 void GameOverWithRecommendedGame::OnFirstFrame() {
   if (backBtn) backBtn->onClick.AddListener([this] { Hide(); }, this);
 }
@@ -25,10 +18,6 @@ void GameOverWithRecommendedGame::TopViewInit() {
 
 void GameOverWithRecommendedGame::Hide() {
   RecommendedGames::HideDialog(BGView.Get(), scaleView.Get(), [this] { closeEvent.Invoke(); });
-}
-
-void GameOverWithRecommendedGame::SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& record) {
-  RecommendedGames::SetDisplayItem(item, record);
 }
 
 void GameOverWithRecommendedGame::Register() {

@@ -1,34 +1,16 @@
 #pragma once
-#include <vector>
-
-#include "engine/ui/Button.h"
-#include "src/core/EngineUse.h"
-#include "src/core/presentation/ViewItemDisplay.h"
-#include "src/publishing/RecommendedGameDisplayItem.h"
+#include "src/publishing/RecommendedGameDialog.h"
 
 // The domestic editions' recommendation of three other apps, shown in place of an interstitial.
-class GameOverWithRecommendedGame : public Component {
+class GameOverWithRecommendedGame : public RecommendedGameDialog<GameOverWithRecommendedGame> {
  public:
-  Ref<ViewItemDisplay> BGView;
-  Ref<ViewItemDisplay> scaleView;
-  Ref<Button> backBtn;
-  std::vector<Ref<RecommendedGameDisplayItem>> displayItems;
   CallbackList<> closeEvent;
-
-  static GameOverWithRecommendedGame* Instance() { return instance_.Get(); }
-  bool isShowing() const { return scaleView && scaleView->isShowing(); }
 
   // Shows at once; the tiles fill when the app list is in.
   void Show();
   void Hide();
   void TopViewInit();
-  void SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& record);
 
-  void OnCreated() override;
   void OnFirstFrame() override;
   static void Register();
-  static void ResetStatics() { instance_.Reset(); }
-
- private:
-  static inline Ref<GameOverWithRecommendedGame> instance_;
 };

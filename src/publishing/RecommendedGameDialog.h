@@ -4,8 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Button.h"
 #include "src/core/EngineUse.h"
 #include "src/core/presentation/ViewItemDisplay.h"
+#include "src/publishing/RecommendedGameDisplayItem.h"
+#include "src/publishing/RecommendedGameListCtrl.h"
 
 // What the domestic editions' recommendation dialogs (exit, game over) do alike.
 namespace RecommendedGames {
@@ -16,3 +19,29 @@ void HideDialog(ViewItemDisplay* bg, ViewItemDisplay* scale, const std::function
 // Restarts the owner's "AppList" fetch of the domestic list; got runs with the apps of a good reply.
 void FetchAppList(Component* owner, std::function<void(std::vector<nlohmann::json>)> got);
 }  // namespace RecommendedGames
+
+// A dialog of three recommended apps, reached in any scene through its class's Instance: a made
+// dialog takes it unless a live one of its class holds it.
+template <class Self>
+class RecommendedGameDialog : public Component {
+ public:
+  Ref<ViewItemDisplay> BGView;
+  Ref<ViewItemDisplay> scaleView;
+  Ref<Button> backBtn;
+  std::vector<Ref<RecommendedGameDisplayItem>> displayItems;
+
+  static Self* Instance() { return instance_.Get(); }
+  bool isShowing() const { return scaleView && scaleView->isShowing(); }
+
+  void SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& record) {
+    RecommendedGames::SetDisplayItem(item, record);
+  }
+
+  void OnCreated() override {
+    if (!instance_) instance_.Reset(static_cast<Self*>(this));
+  }
+  static void ResetStatics() { instance_.Reset(); }
+
+ private:
+  static inline Ref<Self> instance_;
+};

@@ -182,7 +182,7 @@ void RecommendedGameListCtrl::SubViewInit() {
   RecommendedGames::MarkNew(grid, 6, markNew.Get());
 }
 
-void RecommendedGameListCtrl::ShowNextImage() {
+void RecommendedGameList::ShowNextImage() {
   RecommendedGames::ShowNext(displayItemList, imageIndex, chuShiHuaXuHao, this);
 }
 

@@ -8,44 +8,6 @@
 #include "src/core/presentation/ViewItemDisplay.h"
 #include "src/publishing/RecommendedGameDisplayItem.h"
 
-// The more-games list of the domestic editions: top tiles and a grid, fed from the domestic start
-// canvas's lists; made in a canvas slot and destroyed when closed.
-class RecommendedGameListCtrl : public Component {
- public:
-  Ref<ViewItemDisplay> BGView;
-  Ref<ViewItemDisplay> scaleView;
-  Ref<Button> backBtn;
-  std::vector<Ref<RecommendedGameDisplayItem>> topViewItems;
-  Ref<SceneObject> itemPrefab;
-  Ref<UIRect> subViewContent;
-  Ref<UIRect> ScrollViewContent;
-  Ref<SceneObject> markNew;
-  bool IsH = false;
-
-  bool isShow = false;
-  bool isInit = false;
-  std::vector<Ref<RecommendedGameDisplayItem>> displayItemList;
-  int imageIndex = 0;
-  int chuShiHuaXuHao = 0;
-
-  static RecommendedGameListCtrl* Instance() { return instance_.Get(); }
-
-  void Show();
-  void Hide();
-  void Test();
-  void TopViewInit();
-  void SubViewInit();
-  void ShowNextImage();
-
-  void OnCreated() override;
-  void OnFirstFrame() override;
-  static void Register();
-  static void ResetStatics() { instance_.Reset(); }
-
- private:
-  static inline Ref<RecommendedGameListCtrl> instance_;
-};
-
 // Shared by the lists, the dialogs and the animated buttons.
 namespace RecommendedGames {
 // Pictures one after another in list order; a chain whose generation is no longer current stops.
@@ -65,3 +27,49 @@ void SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& reco
 // Places the index-th grid tile in rows of columns under the grid's top edge, rows rowPitch apart.
 void PlaceInGrid(Transform* tile, int index, int columns, float rowPitch);
 }  // namespace RecommendedGames
+
+// What the more-games lists hold alike: the top tiles, the grid's template and badge, and the chain
+// that brings the tiles' pictures in one after another.
+class RecommendedGameList : public Component {
+ public:
+  Ref<Button> backBtn;
+  std::vector<Ref<RecommendedGameDisplayItem>> topViewItems;
+  Ref<SceneObject> itemPrefab;
+  Ref<UIRect> ScrollViewContent;
+  Ref<SceneObject> markNew;
+  bool isInit = false;
+
+  std::vector<Ref<RecommendedGameDisplayItem>> displayItemList;
+  int imageIndex = 0;
+  int chuShiHuaXuHao = 0;
+
+  void ShowNextImage();
+};
+
+// The more-games list of the domestic editions: top tiles and a grid, fed from the domestic start
+// canvas's lists; made in a canvas slot and destroyed when closed.
+class RecommendedGameListCtrl : public RecommendedGameList {
+ public:
+  Ref<ViewItemDisplay> BGView;
+  Ref<ViewItemDisplay> scaleView;
+  Ref<UIRect> subViewContent;
+  bool IsH = false;
+
+  bool isShow = false;
+
+  static RecommendedGameListCtrl* Instance() { return instance_.Get(); }
+
+  void Show();
+  void Hide();
+  void Test();
+  void TopViewInit();
+  void SubViewInit();
+
+  void OnCreated() override;
+  void OnFirstFrame() override;
+  static void Register();
+  static void ResetStatics() { instance_.Reset(); }
+
+ private:
+  static inline Ref<RecommendedGameListCtrl> instance_;
+};

@@ -10,7 +10,6 @@
 #include "src/core/presentation/MyUGUI.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/MyADManager.h"
-#include "src/publishing/RecommendedGameListCtrl.h"
 
 void RecommendedGameListCtrl_HonorOverseas::OnFirstFrame() {
   if (backBtn)
@@ -97,10 +96,6 @@ void RecommendedGameListCtrl_HonorOverseas::ShowItem(const nlohmann::json& apps)
   imageIndex = 0;
   ++chuShiHuaXuHao;
   ShowNextImage();
-}
-
-void RecommendedGameListCtrl_HonorOverseas::ShowNextImage() {
-  RecommendedGames::ShowNext(displayItemList, imageIndex, chuShiHuaXuHao, this);
 }
 
 void RecommendedGameListCtrl_HonorOverseas::Hide() {

@@ -2,38 +2,44 @@
 
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/ParticleManager.h"
 
-void LockButtonFor(Component* owner, float disableTime) {
-  if (disableTime <= 0) return;
-  Button* btn = owner->GetObject()->GetComponent<Button>();
-  if (!btn) return;
-  btn->SetEnabled(false);
-  Ref<Button> ref(btn);
-  MySuperInvoke::Run(disableTime, [ref] {
-    if (Button* b = ref.Get()) b->SetEnabled(true);
-  });
-}
-
-bool PassRepeatGuard(float& lastClickTime) {
-  const auto now = static_cast<float>(Clock::Time());
-  if (now < lastClickTime + MyButtonClickAnim::kRepeatGuard) return false;
-  lastClickTime = now;
-  return true;
-}
-
-void HookClick(Component* owner, std::function<void()> click) {
-  SceneObject* go = owner->GetObject();
+void ClickReaction::Init() {
+  SceneObject* go = GetObject();
   if (Button* btn = go->GetComponent<Button>()) {
-    btn->onClick.AddListener(std::move(click), owner);
+    btn->onClick.AddListener([this] { BtnClick(); }, this);
     return;
   }
   PointerDown* down = go->GetComponent<PointerDown>();
   if (!down) down = go->AddComponent<PointerDown>();
-  down->trigger.AddListener(std::move(click), owner);
+  down->trigger.AddListener([this] { BtnClick(); }, this);
+}
+
+void ClickReaction::BtnClick() {
+  // Every click locks the button, also one the guard drops.
+  if (Button* btn = GetObject()->GetComponent<Button>(); btn && disableTime > 0) {
+    btn->SetEnabled(false);
+    Ref<Button> ref(btn);
+    MySuperInvoke::Run(disableTime, [ref] {
+      if (Button* b = ref.Get()) b->SetEnabled(true);
+    });
+  }
+  const auto now = static_cast<float>(Clock::Time());
+  if (now < lastClickTime + kRepeatGuard) return;
+  lastClickTime = now;
+  Accepted();
+  MyPlaySound::Play(clickSoundName, 0);
+  if (useScale) PlayScale();
+  if (particleName.empty()) return;
+  const Vec3 at = GetTransform()->Position();
+  if (particleName == "SmallSuccess")
+    ParticleManager::SmallSuccess(at);
+  else
+    ParticleManager::Instance()->Show(at, particleName);
 }
 
 void MyButtonClickAnim::OnFirstFrame() {
@@ -44,27 +50,11 @@ void MyButtonClickAnim::OnFirstFrame() {
   });
 }
 
-void MyButtonClickAnim::Init() {
-  HookClick(this, [this] { BtnClick(); });
-}
-
-void MyButtonClickAnim::BtnClick() {
-  LockButtonFor(this, disableTime);
-  if (!PassRepeatGuard(lastClickTime)) return;
-  onClick.Invoke();
-  MyPlaySound::Play(clickSoundName, 0);
-  if (useScale) {
-    if (Transform* t = scaleTran.Get()) {
-      Sequence s = Tweens::NewSequence();
-      s.Append(Tweens::Scale(t, scaleValue1, 0.2f)).Append(Tweens::Scale(t, scaleValue2, 0.1f));
-    }
+void MyButtonClickAnim::PlayScale() {
+  if (Transform* t = scaleTran.Get()) {
+    Sequence s = Tweens::NewSequence();
+    s.Append(Tweens::Scale(t, scaleValue1, 0.2f)).Append(Tweens::Scale(t, scaleValue2, 0.1f));
   }
-  if (particleName.empty()) return;
-  const Vec3 at = GetTransform()->Position();
-  if (particleName == "SmallSuccess")
-    ParticleManager::SmallSuccess(at);
-  else
-    ParticleManager::Instance()->Show(at, particleName);
 }
 
 void MyButtonClickAnim::Register() {

@@ -2,9 +2,6 @@
 
 #include "engine/time/Scheduler.h"
 #include "engine/tween/Tween.h"
-#include "src/core/MyPlaySound.h"
-#include "src/core/presentation/MyButtonClickAnim.h"
-#include "src/core/presentation/ParticleManager.h"
 
 void MyButtonClickAnimAD::OnFirstFrame() {
   Ref<MyButtonClickAnimAD> self(this);
@@ -13,25 +10,10 @@ void MyButtonClickAnimAD::OnFirstFrame() {
   });
 }
 
-void MyButtonClickAnimAD::Init() {
-  HookClick(this, [this] { BtnClick(); });
-}
-
-void MyButtonClickAnimAD::BtnClick() {
-  LockButtonFor(this, disableTime);
-  if (!PassRepeatGuard(lastClickTime)) return;
-  MyPlaySound::Play(clickSoundName, 0);
-  if (useScale) {
-    const Vec3 rest = RestScale();
-    Sequence s = Tweens::NewSequence();
-    s.Append(Tweens::Scale(GetTransform(), rest * 1.3f, 0.2f)).Append(Tweens::Scale(GetTransform(), rest, 0.1f));
-  }
-  if (particleName.empty()) return;
-  const Vec3 at = GetTransform()->Position();
-  if (particleName == "SmallSuccess")
-    ParticleManager::SmallSuccess(at);
-  else
-    ParticleManager::Instance()->Show(at, particleName);
+void MyButtonClickAnimAD::PlayScale() {
+  const Vec3 rest = RestScale();
+  Sequence s = Tweens::NewSequence();
+  s.Append(Tweens::Scale(GetTransform(), rest * 1.3f, 0.2f)).Append(Tweens::Scale(GetTransform(), rest, 0.1f));
 }
 
 void MyButtonClickAnimAD::Register() {

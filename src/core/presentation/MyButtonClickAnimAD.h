@@ -1,27 +1,20 @@
 #pragma once
-#include <limits>
-#include <string>
-
 #include "src/core/EngineUse.h"
+#include "src/core/presentation/MyButtonClickAnim.h"
 
 // The click reaction of ad buttons: the lock, a sound, a pop outwards of its own object (to 1.3 and
 // back to 1) and an optional effect; no click action of its own.
-class MyButtonClickAnimAD : public Component {
+class MyButtonClickAnimAD : public ClickReaction {
  public:
-  bool useScale = true;
-  std::string clickSoundName = "ok";
-  std::string particleName;
-  float disableTime = 0.5f;
-  float lastClickTime = std::numeric_limits<float>::lowest();
+  MyButtonClickAnimAD() : ClickReaction("", 0.5f) {}
 
   void OnFirstFrame() override;
-  void Init();
-  void BtnClick();
   void Play() {}
 
   static void Register();
 
  protected:
+  void PlayScale() override;
   // The pop's peak and rest scales.
   virtual Vec3 RestScale() const { return Vec3(1, 1, 1); }
 };

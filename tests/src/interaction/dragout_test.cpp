@@ -311,3 +311,54 @@ TEST(DragDirection, ThroughTheEventPathEachPressFiresOnceAndLocksTheOtherAxis) {
     EXPECT_EQ(list->horizontal, !c.vertical);
   }
 }
+
+TEST(PullOutCreators, WhichSwipesPullOutFollowsTheListByEachKindsRule) {
+  struct Case {
+    const char* creater;
+    std::string scroll;  // "none": no list
+    bool across, along;  // a horizontal, a vertical swipe pulls out
+  };
+  const std::string vertical = R"("horizontal": false, "vertical": true)";
+  const std::string horizontal = R"("horizontal": true, "vertical": false)";
+  const std::string both = R"("horizontal": true, "vertical": true)";
+  const std::string neither = R"("horizontal": false, "vertical": false)";
+  const Case cases[] = {
+      {"DragBtnCreater", vertical, true, false},
+      {"DragBtnCreater", horizontal, false, true},
+      {"DragBtnCreater", both, true, true},
+      {"DragBtnCreater", neither, false, false},
+      {"DragBtnCreater", "none", false, true},
+      {"ScrollViewDragItemCreater", vertical, true, false},
+      {"ScrollViewDragItemCreater", horizontal, false, true},
+      {"ScrollViewDragItemCreater", both, false, false},
+      {"ScrollViewDragItemCreater", neither, true, true},
+      {"ScrollViewDragItemCreater", "none", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.creater) + " in " + c.scroll);
+    const std::string cell = R"({"id": 30, "name": "Cell", "rect": {"size": [100, 100]},
+      "components": [{"Image": {}}, {")" + std::string(c.creater) + R"(": {}}],
+      "children": [{"id": 31, "name": "Copy", "rect": {"size": [100, 100]}, "components": [{"Image": {}}]}]})";
+    const std::string scene = c.scroll == "none" ? cell : R"({"id": 20, "name": "List", "rect": {"size": [300, 300]},
+      "components": [{"Image": {}}, {"ScrollRect": {"content": {"ref": 21}, )" + c.scroll + R"(}}],
+      "children": [{"id": 21, "name": "Content", "rect": {"size": [300, 300]}, "children": [)" + cell + "]}]}";
+    PlayHarness h;
+    ASSERT_TRUE(h.LoadSceneText("PullOut", CanvasScene(scene)));
+    h.Frame();
+    auto copies = [] { return DragBtn::ActiveDragBtns.size() + ScrollViewDragItem::ActiveScrollViewDragItems.size(); };
+    auto pulls = [&](Vec2 move) {
+      const size_t before = copies();
+      h.Press(ScreenOf({0, 0, 0}));
+      h.MoveTo(ScreenOf({0, 0, 0}) + move);
+      const bool pulled = copies() > before;
+      h.Release();
+      // A dropped copy would lie over the cell and take the next press.
+      DragBtn::ClearGroup("");
+      ScrollViewDragItem::ClearGroup("");
+      h.Frames(2);
+      return pulled;
+    };
+    EXPECT_EQ(pulls({30, 2}), c.across);
+    EXPECT_EQ(pulls({2, 30}), c.along);
+  }
+}

@@ -121,6 +121,48 @@ TEST_F(HandsTest, TheHandLandsOnTheTargetAtItsOffset) {
   h.Release();
 }
 
+// The two sequenced hands share the release: the lift ends the step; with ClickStart the hand goes
+// back to its local origin, otherwise it stays where the finger left it.
+TEST(HandRelease, TheLiftEndsTheStepAndClickStartSendsTheHandHome) {
+  struct Case {
+    const char* kind;
+    const char* follow;
+    bool home;
+  };
+  const Case cases[] = {{"ItemTrigger", "ClickStart", true},
+                        {"ItemTrigger", "AutoStart", false},
+                        {"ItemCarry", "ClickStart", true},
+                        {"ItemCarry", "AutoStart", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.follow);
+    PlayHarness h;
+    ASSERT_TRUE(h.LoadSceneText("Hand", CanvasScene(R"(
+      {"id": 30, "name": "Goods", "rect": {"position": [-200, 100], "size": [80, 80]}, "components": [{"Image": {}}]},
+      {"id": 40, "name": "Hand", "rect": {"position": [0, -250], "size": [60, 60]},
+       "components": [{"UIInteractiveManager": {"AutoPlayFirst": false}}],
+       "children": [{"id": 41, "name": "Step", "rect": {}, "components": [{")" +
+                                                    std::string(c.kind) + R"(": {"followStartType": ")" + c.follow +
+                                                    R"(", "myTriggerCheck": {"targetTriggers": [{"ref": 30}]}}}]}]})")));
+    h.Frames(2);
+    auto* manager = h.Find("Canvas/Hand")->GetComponent<UIInteractiveManager>();
+    h.Press(ScreenOf({0, -2.5f, 0}));
+    manager->Play();
+    h.Frame();
+    h.DragTo(ScreenOf({1, 0, 0}), 4);
+    h.Release();
+    h.Frames(2);
+    Transform* hand = h.Find("Canvas/Hand")->GetTransform();
+    if (c.home) {
+      EXPECT_NEAR(hand->LocalPosition().x, 0, 0.001f);
+      EXPECT_NEAR(hand->LocalPosition().y, 0, 0.001f);
+    } else {
+      EXPECT_NEAR(hand->Position().x, 1, 0.01f);
+      EXPECT_NEAR(hand->Position().y, 0, 0.01f);
+    }
+    EXPECT_TRUE(manager->isFinish) << "lifting the finger moves the sequence on";
+  }
+}
+
 namespace {
 
 // A jar of three cookies, an empty jar and a plate with room for two; the hand was set up by the

@@ -128,6 +128,40 @@ TEST_F(ShellButtons, HungServerDoesNotHoldTheDialog) {
   EXPECT_TRUE(Settle());
 }
 
+namespace {
+
+// A dialog made while one of its class lives leaves that one the Instance; once it is gone the class
+// has none until the next dialog is made.
+template <class Dialog>
+void ExpectInstanceKeptUntilGone(engine::PlayHarness& h, const std::string& name, const char* canvas) {
+  SCOPED_TRACE(name);
+  auto make = [&] { GameObjectTools::CreateEntity("publishing/" + name, h.FindAny(canvas)->GetTransform()); };
+  Dialog* first = Dialog::Instance();
+  ASSERT_TRUE(first);
+  const uint64_t firstId = first->InstanceId();
+  make();
+  h.Frame();
+  ASSERT_TRUE(Dialog::Instance());
+  EXPECT_EQ(Dialog::Instance()->InstanceId(), firstId);
+  Destroy(first->GetObject());
+  h.Frame();
+  EXPECT_EQ(Dialog::Instance(), nullptr) << "a destroyed dialog counts as none, and the second made does not step in";
+  make();
+  h.Frame();
+  ASSERT_TRUE(Dialog::Instance());
+  EXPECT_NE(Dialog::Instance()->InstanceId(), firstId);
+}
+
+}  // namespace
+
+TEST_F(ShellButtons, EachDialogClassKeepsItsFirstLiveInstance) {
+  Start(R"({"aDType": "Honor"})");
+  ExpectInstanceKeptUntilGone<GameOverWithRecommendedGame>(*h, "GameOverWithRecommendedGame", "Canvas_Start_Honor");
+  ExpectInstanceKeptUntilGone<ExitWithRecommendedGame>(*h, "ExitWithRecommendedGame", "Canvas_Start_Honor");
+  ExpectInstanceKeptUntilGone<ExitWithRecommendedGame_HonorOverseas>(*h, "ExitWithRecommendedGame_HonorOverseas",
+                                                                     "Canvas_Start_Honor_overseas");
+}
+
 // The overseas dialog draws anew at each opening; its more-games buttons open the second slot.
 TEST_F(ShellButtons, OverseasExitDialog) {
   Start(R"({"aDType": "HonorHaiWai"})");

@@ -1,0 +1,58 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "src/core/EngineUse.h"
+#include "src/interaction/PointerWorld.h"
+
+// A copy pulled out of a list cell, following the finger once set active. Every live copy of a kind
+// is listed for the whole run, in creation order, so a group can be cleared.
+template <class Self>
+class PulledCopy : public Component {
+ public:
+  bool isActive = false;
+  Vec3 defPos;
+  Vec3 lastPos;
+  int id = 0;
+  std::string groupId;
+
+  // Last entry first: the dead are dropped, those of the group destroyed and dropped.
+  static void ClearGroup(const std::string& groupId) {
+    auto& list = live;
+    for (size_t i = list.size(); i-- > 0;) {
+      Self* copy = list[i].Get();
+      if (!copy) {
+        list.erase(list.begin() + static_cast<long>(i));
+      } else if (copy->groupId == groupId) {
+        Destroy(copy->GetObject());
+        list.erase(list.begin() + static_cast<long>(i));
+      }
+    }
+  }
+  static void ResetStatics() { live.clear(); }
+
+  void OnCreated() override {
+    defPos = GetTransform()->Position();
+    live.emplace_back(static_cast<Self*>(this));
+  }
+
+ protected:
+  static inline std::vector<Ref<Self>> live;
+
+  // While the finger is down the copy sits under it, at local z 0; false once it is up.
+  bool FollowFinger() {
+    if (!Input::GetMouseButton(0) && Input::TouchCount() <= 0) return false;
+    Transform* t = GetTransform();
+    t->SetPosition(PointerWorld());
+    Vec3 local = t->LocalPosition();
+    t->SetLocalPosition({local.x, local.y, 0});
+    return true;
+  }
+
+  void Unlist() {
+    live.erase(std::remove_if(live.begin(), live.end(), [this](const Ref<Self>& r) { return r.Get() == this; }),
+               live.end());
+  }
+};
