@@ -15,11 +15,11 @@
 #include "src/core/MyLocalizationTextItem.h"
 #include "src/core/SaveData.h"
 #include "src/core/Texture2DSL.h"
-#include "src/core/presentation/ProgressBar.h"
-#include "src/core/presentation/ProgressBar2.h"
-#include "src/core/presentation/ProgressBarAnim.h"
-#include "src/core/presentation/ProgressBarDisplay.h"
-#include "src/core/presentation/SliderFiller.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
+#include "src/core/presentation/widgets/ProgressBar2.h"
+#include "src/core/presentation/widgets/ProgressBarAnim.h"
+#include "src/core/presentation/widgets/ProgressBarDisplay.h"
+#include "src/core/presentation/widgets/SliderFiller.h"
 
 // Types of persistence, language and progress.
 void RegisterPersistenceTypes() {

@@ -1,7 +1,7 @@
 #include "src/dressup/DisplayWithSS.h"
 
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 void DisplayWithSS::OnScreenShotEvent(const ScreenShotEvent& e) {
   if (!IsActive) return;

@@ -2,7 +2,7 @@
 
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 void MyValidationCanvas::OnCreated() {
   if (isInstance && !instance) instance.Reset(this);

@@ -4,8 +4,8 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/store/AppFolders.h"
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/ScreenShotEvent.h"
 #include "src/publishing/MyADManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider.h"
 #include "src/core/CoordinateConversion.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"

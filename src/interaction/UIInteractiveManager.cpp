@@ -10,8 +10,8 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MarkDisplayEffect.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/effects/MarkDisplayEffect.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/UIInteractiveItem.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/publishing/RecommendedGameDisplayItem.h"
 
 // The domestic editions' exit dialog: three other apps and a quit button.

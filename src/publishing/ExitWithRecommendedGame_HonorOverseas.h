@@ -3,7 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/publishing/RecommendedGameDisplayItem.h"
 
 // The overseas editions' exit dialog: three of the shown apps, a quit and a more-games button.

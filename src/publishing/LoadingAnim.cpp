@@ -2,7 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 
 namespace {
 constexpr float kFade = 0.5f;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/Text.h"
-#include "src/core/presentation/ProgressBar2.h"
+#include "src/core/presentation/widgets/ProgressBar2.h"
 #include "src/core/EngineUse.h"
 
 // The start scene's loading bar; its operations are bound in the scene, and the domestic editions

@@ -18,7 +18,7 @@
 #include "src/core/LimitExec.h"
 #include "src/core/MyAppLanguage.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/WaitView.h"
+#include "src/core/presentation/display/WaitView.h"
 #include "src/publishing/LoadingAnim.h"
 #include "src/publishing/MyADBannerManager.h"
 #include "src/core/MyADEvent.h"

@@ -1,7 +1,7 @@
 #include "src/publishing/NativeContinueBtn.h"
 
 #include "engine/tween/Tween.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 
 namespace {
 constexpr float kMove = 70;

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 // What the domestic editions' recommendation dialogs (exit, game over) do alike.
 namespace RecommendedGames {

@@ -10,7 +10,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PlayerSaveData.h"
-#include "src/core/presentation/UIJumpAnim.h"
+#include "src/core/presentation/anim/UIJumpAnim.h"
 #include "src/publishing/MyADManager.h"
 #include "src/scenes/MySceneLoader.h"
 #include "src/scenes/PathMovementItem.h"

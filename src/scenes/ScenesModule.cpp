@@ -2,7 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "src/core/presentation/MotionTypes.h"
+#include "src/core/presentation/anim/MotionTypes.h"
 #include "src/publishing/ShellPeers.h"
 #include "src/scenes/BackBtnAction.h"
 #include "src/scenes/ButtonItem.h"
@@ -23,7 +23,7 @@
 #include "src/scenes/VictoryViewCtrl.h"
 #include "src/scenes/closedemo.h"
 #include "src/scenes/pethouse/PetHouseModule.h"
-#include "src/core/presentation/ScaleController.h"
+#include "src/core/presentation/anim/ScaleController.h"
 #include "src/scenes/stepgames/Collider_.h"
 #include "src/scenes/stepgames/Collider_point.h"
 #include "src/scenes/stepgames/DestroyByContact.h"

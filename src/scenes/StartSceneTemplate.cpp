@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/UIScaleAnim.h"
+#include "src/core/presentation/anim/UIScaleAnim.h"
 #include "src/scenes/MySceneLoader.h"
 
 void StartSceneTemplate::OnFirstFrame() {

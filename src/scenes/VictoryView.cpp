@@ -2,7 +2,7 @@
 
 #include "engine/fx/ParticleSystem.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
 #include "src/dressup/DisplayWithSS.h"
 #include "src/dressup/ScreenShotManager.h"
 #include "src/scenes/MySceneLoader.h"

@@ -3,7 +3,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/interaction/Arrow.h"
 
 void Collider_::OnFirstFrame() {

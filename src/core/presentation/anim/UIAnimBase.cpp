@@ -1,0 +1,6 @@
+#include "src/core/presentation/anim/UIAnimBase.h"
+
+void UIAnimBase::OnFirstFrame() {
+  Init();
+  if (autoStart) Play();
+}

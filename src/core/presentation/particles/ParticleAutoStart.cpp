@@ -1,0 +1,21 @@
+#include "src/core/presentation/particles/ParticleAutoStart.h"
+
+#include "engine/fx/ParticleSystem.h"
+#include "src/core/presentation/particles/ParticleTools.h"
+
+void ParticleAutoStart::OnFirstFrame() {
+  if (ParticleSystem* ps = GetObject()->GetComponent<ParticleSystem>()) ps->Play();
+  if (layerInherit) ApplyCanvasOrder();
+}
+
+void ParticleAutoStart::OnFrame() { ApplyCanvasOrder(); }
+
+void ParticleAutoStart::ApplyCanvasOrder() {
+  canvasParent.Reset(Canvas::Of(GetObject()));
+  Canvas* c = canvasParent.Get();
+  if (!c) return;
+  int order = c->EffectiveSortingOrder();
+  if (order == layerIndex) return;
+  layerIndex = order;
+  ParticleTools::setRenderSortingLayerByActor(GetObject(), order, true);
+}
