@@ -10,3 +10,10 @@ void DisplayWithSS::OnScreenShotEvent(const ScreenShotEvent& e) {
   if (auto* item = GetObject()->GetComponent<ViewItemDisplay>()) show ? item->Show() : item->Hide();
   if (auto* view = GetObject()->GetComponent<ViewDisplay>()) show ? view->Show() : view->Hide();
 }
+
+void DisplayWithSS::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<DisplayWithSS, MyScreenShotEventBase>("DisplayWithSS")
+      .Field("IsActive", &DisplayWithSS::IsActive)
+      .Field("IsSameDisplay", &DisplayWithSS::IsSameDisplay);
+}

@@ -56,3 +56,16 @@ Routine ScreenShotManager::ShareRoutine() {
   }
   ShareSheet::ShareImage(path, "Thanks for playing", "Enjoy Game!");
 }
+
+void ScreenShotManager::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ScreenShotManager>("ScreenShotManager")
+      .Field("isInstance", &ScreenShotManager::isInstance)
+      .Field("screenshotTaker", &ScreenShotManager::screenshotTaker)
+      .Field("validationCanvas", &ScreenShotManager::validationCanvas)
+      .Field("FinishEvent", &ScreenShotManager::FinishEvent)
+      .Method("Show", &ScreenShotManager::Show)
+      .Method("Hide", &ScreenShotManager::Hide)
+      .Method("ShowPreview", &ScreenShotManager::ShowPreview)
+      .Method("ShareImg", &ScreenShotManager::ShareImg);
+}

@@ -131,3 +131,27 @@ void UIInteractiveManager::ActivateMarkLater() {
     if (m) m->GetObject()->SetActive(true);
   });
 }
+
+void UIInteractiveManager::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIInteractiveManager>("UIInteractiveManager")
+      .Field("AutoPlayFirst", &UIInteractiveManager::AutoPlayFirst)
+      .Field("HideWhenStart", &UIInteractiveManager::HideWhenStart)
+      .Field("effectWhenFinish", &UIInteractiveManager::effectWhenFinish)
+      .Field("MarkWhenFinish", &UIInteractiveManager::MarkWhenFinish)
+      .Field("MarkWhenCall", &UIInteractiveManager::MarkWhenCall)
+      .Field("mark", &UIInteractiveManager::mark)
+      .Field("ShowWhenFinish", &UIInteractiveManager::ShowWhenFinish)
+      .Field("ShakeWhenDisable2", &UIInteractiveManager::ShakeWhenDisable2)
+      .Field("items", &UIInteractiveManager::items)
+      .Field("currentIndex", &UIInteractiveManager::currentIndex)
+      .Field("StartEvent", &UIInteractiveManager::StartEvent)
+      .Field("isFinish", &UIInteractiveManager::isFinish)
+      .Method("Play", &UIInteractiveManager::Play)
+      .Method("PlayNext", &UIInteractiveManager::PlayNext)
+      .Method("Finish", &UIInteractiveManager::Finish)
+      .Method("ShowMark", static_cast<void (UIInteractiveManager::*)()>(&UIInteractiveManager::ShowMark))
+      .Method("ShowMark", static_cast<void (UIInteractiveManager::*)(Vec3)>(&UIInteractiveManager::ShowMark))
+      .Method("Punch", &UIInteractiveManager::Punch)
+      .Method("Stop", &UIInteractiveManager::Stop);
+}

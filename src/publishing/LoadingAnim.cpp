@@ -31,3 +31,19 @@ void LoadingAnim::Finish() {
     if (LoadingAnim* a = self.Get()) a->finEvent.Invoke();
   });
 }
+
+void LoadingAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<LoadingAnim>("LoadingAnim")
+      .Field("progressBar", &LoadingAnim::progressBar)
+      .Field("valueTxt", &LoadingAnim::valueTxt)
+      .Field("jinDuTiao", &LoadingAnim::jinDuTiao)
+      .Field("animTime", &LoadingAnim::animTime)
+      .Field("finEvent", &LoadingAnim::finEvent)
+      .Method("Play", &LoadingAnim::Play)
+      .Method("Stop", &LoadingAnim::Stop)
+      .Method("Hide", &LoadingAnim::Hide)
+      .Method("HideImmediately", &LoadingAnim::HideImmediately)
+      .Method("Finish", &LoadingAnim::Finish)
+      .Method("StandbyShowAD", &LoadingAnim::StandbyShowAD);
+}

@@ -26,6 +26,8 @@ class LoadingAnim : public Component {
 
   void OnCreated() override { instance_.Reset(this); }
 
+  static void Register();
+
  private:
   static inline Ref<LoadingAnim> instance_;
 };

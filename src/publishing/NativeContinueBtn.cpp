@@ -30,3 +30,8 @@ Routine NativeContinueBtn::Slide() {
     co_await Seconds(kPause);
   }
 }
+
+void NativeContinueBtn::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<NativeContinueBtn>("NativeContinueBtn").Field("image", &NativeContinueBtn::image);
+}

@@ -42,6 +42,8 @@ class MapSceneTemplate : public Component {
   void AllLevelUnlock();
   void ClearPassedLevel();
 
+  static void Register();
+
  private:
   // The stored last chosen level within the marks.
   int ClampedLastLevel() const;

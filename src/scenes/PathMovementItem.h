@@ -17,4 +17,6 @@ class PathMovementItem : public Component {
   void MoveTest() { MoveTo(testPosIndex); }
   void MoveToImmediate(int) {}
   void Play() {}
+
+  static void Register();
 };

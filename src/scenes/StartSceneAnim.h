@@ -16,6 +16,8 @@ class StartSceneAnim : public Component {
   void Play();
   void Finish() { finEvent.Invoke(); }
 
+  static void Register();
+
  private:
   static void PlayLater(const Ref<SkeletonPuppet>& anim);
 };

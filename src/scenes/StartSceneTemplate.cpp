@@ -46,3 +46,23 @@ void StartSceneTemplate::StartBtnClick() {
 }
 
 void StartSceneTemplate::ToMap() { MySceneLoader::LoadScene(NextSceneName); }
+
+void StartSceneTemplate::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<StartSceneTemplate>("StartSceneTemplate")
+      .Field("title", &StartSceneTemplate::title)
+      .Field("detailView", &StartSceneTemplate::detailView)
+      .Field("detailView2", &StartSceneTemplate::detailView2)
+      .Field("startBtn", &StartSceneTemplate::startBtn)
+      .Field("musicBtn", &StartSceneTemplate::musicBtn)
+      .Field("moreBtn", &StartSceneTemplate::moreBtn)
+      .Field("StartBtnClickSound", &StartSceneTemplate::StartBtnClickSound)
+      .Field("BGMusic", &StartSceneTemplate::BGMusic)
+      .Field("EffectPrefab", &StartSceneTemplate::EffectPrefab)
+      .Field("EffectAfterShow", &StartSceneTemplate::EffectAfterShow)
+      .Field("NextSceneName", &StartSceneTemplate::NextSceneName)
+      .Method("DetailDisplay", &StartSceneTemplate::DetailDisplay)
+      .Method("TitleDisplay", &StartSceneTemplate::TitleDisplay)
+      .Method("StartBtnClick", &StartSceneTemplate::StartBtnClick)
+      .Method("ToMap", &StartSceneTemplate::ToMap);
+}

@@ -29,4 +29,6 @@ class StartSceneTemplate : public Component {
   void TitleDisplay();
   void StartBtnClick();
   void ToMap();
+
+  static void Register();
 };

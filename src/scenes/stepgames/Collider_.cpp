@@ -32,3 +32,11 @@ void Collider_::OnContactEnter(Collider2D* other) {
   SceneObject* segment = GetObject()->Parent();
   if (segment && segment->GetTransform()->SiblingIndex() + 1 == n) arrow->Finish();
 }
+
+void Collider_::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<Collider_>("Collider_")
+      .Field("finEvent", &Collider_::finEvent)
+      .Method("Play", &Collider_::Play)
+      .Method("Finish", &Collider_::Finish);
+}

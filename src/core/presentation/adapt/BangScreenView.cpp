@@ -1,5 +1,6 @@
 #include "src/core/presentation/adapt/BangScreenView.h"
 
+#include "engine/host/Engine.h"
 #include "engine/render/Screen.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/adapt/ScreenNotch.h"
@@ -91,4 +92,5 @@ void BangScreenView::Register() {
       .Field("lineHeight", &B::lineHeight)
       .Method("UpdateHeight", &B::UpdateHeight)
       .Method("UpdateWidth", &B::UpdateWidth);
+  Engine::AddStaticReset([] { BangScreenView::ResetStatics(); });
 }

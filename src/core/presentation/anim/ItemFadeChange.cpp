@@ -17,3 +17,15 @@ void ItemFadeChange::EditorInit() {
     MyUGUI::FadeImmediate(itemNew.Get(), 0);
   }
 }
+
+void ItemFadeChange::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ItemFadeChange>("ItemFadeChange")
+      .Field("itemNew", &ItemFadeChange::itemNew)
+      .Field("itemOld", &ItemFadeChange::itemOld)
+      .Method("Play", &ItemFadeChange::Play)
+      .Method("Show", &ItemFadeChange::Show)
+      .Method("AnimPlay", &ItemFadeChange::AnimPlay)
+      .Method("PlayAnim", &ItemFadeChange::PlayAnim)
+      .Method("EditorInit", &ItemFadeChange::EditorInit);
+}

@@ -13,4 +13,6 @@ class ItemFadeChange : public Component {
   void PlayAnim() { Play(); }
   // Authoring set-up: the children "new" and "old", the old one shown.
   void EditorInit();
+
+  static void Register();
 };

@@ -23,3 +23,8 @@ void ItemShowAnim::Show() {
     MyPlaySound::Play("小升级", 0);
   });
 }
+
+void ItemShowAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ItemShowAnim>("ItemShowAnim").Field("image", &ItemShowAnim::image).Method("Show", &ItemShowAnim::Show);
+}

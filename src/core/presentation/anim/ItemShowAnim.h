@@ -7,4 +7,6 @@ class ItemShowAnim : public Component {
   Ref<Transform> image;
 
   void Show();
+
+  static void Register();
 };

@@ -45,3 +45,21 @@ void MoveItemAnim::AllHide() {
   for (Ref<Transform>* f : {&up, &down, &left, &right})
     if (*f) (*f)->GetObject()->SetActive(false);
 }
+
+void MoveItemAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.EnumType<Direction>("Direction", {{"Left", 0}, {"Right", 1}, {"Up", 2}, {"Down", 3}, {"Null", 4}});
+  r.ComponentType<MoveItemAnim>("MoveItemAnim")
+      .Field("up", &MoveItemAnim::up)
+      .Field("down", &MoveItemAnim::down)
+      .Field("left", &MoveItemAnim::left)
+      .Field("right", &MoveItemAnim::right)
+      .Field("lastDirection", &MoveItemAnim::lastDirection)
+      .Field("lastPos", &MoveItemAnim::lastPos)
+      .Method("MoveRight", &MoveItemAnim::MoveRight)
+      .Method("MoveLeft", &MoveItemAnim::MoveLeft)
+      .Method("MoveUp", &MoveItemAnim::MoveUp)
+      .Method("MoveDown", &MoveItemAnim::MoveDown)
+      .Method("AllHide", &MoveItemAnim::AllHide)
+      .Method("Play", &MoveItemAnim::Play);
+}

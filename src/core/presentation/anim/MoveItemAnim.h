@@ -21,6 +21,8 @@ class MoveItemAnim : public Component {
   void AllHide();
   void Play() {}
 
+  static void Register();
+
  private:
   void Face(Direction direction, Ref<Transform>& facing);
   bool warned_ = false;

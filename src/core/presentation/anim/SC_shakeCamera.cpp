@@ -48,3 +48,19 @@ void SC_shakeCamera::OnFrame() {
     ApplyViewport();
   }
 }
+
+void SC_shakeCamera::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<SC_shakeCamera>("SC_shakeCamera")
+      .Field("shakeLevel", &SC_shakeCamera::shakeLevel)
+      .Field("setShakeTime", &SC_shakeCamera::setShakeTime)
+      .Field("shakeFps", &SC_shakeCamera::shakeFps)
+      .Field("fps", &SC_shakeCamera::fps)
+      .Field("shakeTime", &SC_shakeCamera::shakeTime)
+      .Field("frameTime", &SC_shakeCamera::frameTime)
+      .Field("shakeDelta", &SC_shakeCamera::shakeDelta)
+      .Field("selfCamera", &SC_shakeCamera::selfCamera)
+      .Field("isshakeCamera", &SC_shakeCamera::isshakeCamera)
+      .Field("changeRect", &SC_shakeCamera::changeRect)
+      .Method("shake", &SC_shakeCamera::shake);
+}

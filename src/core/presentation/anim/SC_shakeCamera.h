@@ -23,6 +23,8 @@ class SC_shakeCamera : public Component {
   void OnFirstFrame() override { ResetWorkingValues(); }
   void OnFrame() override;
 
+  static void Register();
+
  private:
   void ResetWorkingValues();
   void ApplyViewport();

@@ -87,3 +87,23 @@ void ScaleController::CurrentValue2Normal() {
   normalPos = lastPos;
   normalScale = lastScale;
 }
+
+void ScaleController::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ScaleController>("ScaleController")
+      .Field("normalScale", &ScaleController::normalScale)
+      .Field("zoomScale", &ScaleController::zoomScale)
+      .Field("normalPos", &ScaleController::normalPos)
+      .Field("zoomPos", &ScaleController::zoomPos)
+      .Field("targetRect", &ScaleController::targetRect)
+      .Field("durationTime", &ScaleController::durationTime)
+      .Field("lastPos", &ScaleController::lastPos)
+      .Field("lastScale", &ScaleController::lastScale)
+      .Method("ToZoom", &ScaleController::ToZoom)
+      .Method("ToNormal", &ScaleController::ToNormal)
+      .Method("ToZoomImmediate", &ScaleController::ToZoomImmediate)
+      .Method("ToNormalImmediate", &ScaleController::ToNormalImmediate)
+      .Method("CurrentValue2Zoom", &ScaleController::CurrentValue2Zoom)
+      .Method("CurrentValue2Normal", &ScaleController::CurrentValue2Normal)
+      .Method("RollBack1Time", &ScaleController::RollBack1Time);
+}

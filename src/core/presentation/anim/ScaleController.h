@@ -29,6 +29,8 @@ class ScaleController : public Component {
   using BubbleSource = SceneObject* (*)();
   static void AddBubbleSource(BubbleSource source);
 
+  static void Register();
+
  private:
   void ZoomTo(Vec3 scale, Vec3 pos, float bubbleAlpha);
   void SetAt(Vec3 scale, Vec3 pos);

@@ -9,4 +9,6 @@ class UIAnimBase : public Component {
   void OnFirstFrame() override;
   virtual void Init() {}
   virtual void Play() {}
+
+  static void Register();
 };

@@ -56,3 +56,21 @@ void UIBGLoopMoveBack::ChuanSongDaiMove(float moveTime) {
         ChuanSongDaiMove(moveTime);
       });
 }
+
+void UIBGLoopMoveBack::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using Belt = UIBGLoopMoveBack;
+  r.ComponentType<Belt>("UIBGLoopMoveBack")
+      .Field("chuanSongDaiSlot", &Belt::chuanSongDaiSlot)
+      .Field("chuanSongDaiDiZuoSlot", &Belt::chuanSongDaiDiZuoSlot)
+      .Field("chuanSongDaiDiZuoItemPrefab", &Belt::chuanSongDaiDiZuoItemPrefab)
+      .Field("chuanSongDaiDiZuoList", &Belt::chuanSongDaiDiZuoList)
+      .Field("diZuoXOffset", &Belt::diZuoXOffset)
+      .Field("diZuoItemCount", &Belt::diZuoItemCount)
+      .Field("speed", &Belt::speed)
+      .Field("finEvent", &Belt::finEvent)
+      .Method("Play", &Belt::Play)
+      .Method("Finish", &Belt::Finish)
+      .Method("AddDiZuo", &Belt::AddDiZuo)
+      .Method("ChuanSongDaiMove", &Belt::ChuanSongDaiMove);
+}

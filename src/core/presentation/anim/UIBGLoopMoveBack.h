@@ -21,4 +21,6 @@ class UIBGLoopMoveBack : public Component {
   void Finish();
   void AddDiZuo();
   void ChuanSongDaiMove(float moveTime);
+
+  static void Register();
 };

@@ -31,3 +31,19 @@ void UIFadeAnim::Fade() {
 void UIFadeAnim::Show() { Leg(valueMax, true, false); }
 
 void UIFadeAnim::AnimPlay() { Leg(valueMin, false, true); }
+
+void UIFadeAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIFadeAnim>("UIFadeAnim")
+      .Field("duration", &UIFadeAnim::duration)
+      .Field("durationMin", &UIFadeAnim::durationMin)
+      .Field("durationMax", &UIFadeAnim::durationMax)
+      .Field("valueMin", &UIFadeAnim::valueMin)
+      .Field("valueMax", &UIFadeAnim::valueMax)
+      .Field("AutoStart", &UIFadeAnim::AutoStart)
+      .Field("isLoop", &UIFadeAnim::isLoop)
+      .Method("Fade", &UIFadeAnim::Fade)
+      .Method("Show", &UIFadeAnim::Show)
+      .Method("AnimPlay", &UIFadeAnim::AnimPlay)
+      .Method("Init", &UIFadeAnim::Init);
+}

@@ -23,6 +23,8 @@ class UIFadeAnim : public Component {
   void AnimPlay();
   void Init() {}
 
+  static void Register();
+
  private:
   void Leg(float to, bool linear, bool thenShow);
 };

@@ -18,3 +18,8 @@ void UIFlowWord::Play() {
   });
   Destroy(GetObject(), 3);
 }
+
+void UIFlowWord::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIFlowWord>("UIFlowWord").Field("AutoPlay", &UIFlowWord::AutoPlay).Method("Play", &UIFlowWord::Play);
+}

@@ -9,4 +9,6 @@ class UIFlowWord : public Component {
   void OnFirstFrame() override;
   // Up 500 UI units over 3 s, fading out over the last 0.5 s, then destroyed.
   void Play();
+
+  static void Register();
 };

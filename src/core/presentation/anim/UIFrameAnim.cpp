@@ -67,3 +67,22 @@ void UIFrameAnim::EditorInit() {
   Transform* t = GetTransform();
   for (int i = 0; i < t->ChildCount(); ++i) imgs.emplace_back(t->GetChild(i));
 }
+
+void UIFrameAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIFrameAnim>("UIFrameAnim")
+      .Field("imgs", &UIFrameAnim::imgs)
+      .Field("autoStart", &UIFrameAnim::autoStart)
+      .Field("time", &UIFrameAnim::time)
+      .Field("index", &UIFrameAnim::index)
+      .Field("fadeTime", &UIFrameAnim::fadeTime)
+      .Field("lastPlayTime", &UIFrameAnim::lastPlayTime)
+      .Field("isPlaying", &UIFrameAnim::isPlaying)
+      .Field("isPlaying1Time", &UIFrameAnim::isPlaying1Time)
+      .Method("Play", &UIFrameAnim::Play)
+      .Method("Play1Time", &UIFrameAnim::Play1Time)
+      .Method("Stop", &UIFrameAnim::Stop)
+      .Method("ShowNext", &UIFrameAnim::ShowNext)
+      .Method("ShowLast", &UIFrameAnim::ShowLast)
+      .Method("EditorInit", &UIFrameAnim::EditorInit);
+}

@@ -26,6 +26,8 @@ class UIFrameAnim : public Component {
   // Authoring set-up: the frames are the direct children.
   void EditorInit();
 
+  static void Register();
+
  private:
   bool HasFrames();
   void Show(int i, bool visible);

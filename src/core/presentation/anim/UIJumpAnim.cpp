@@ -43,3 +43,19 @@ void UIJumpAnim::PlayOneTime() {
 }
 
 void UIJumpAnim::Stop() { SettleLeg(tweener); }
+
+void UIJumpAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIJumpAnim>("UIJumpAnim")
+      .Field("durationMin", &UIJumpAnim::durationMin)
+      .Field("durationMax", &UIJumpAnim::durationMax)
+      .Field("jumpPower", &UIJumpAnim::jumpPower)
+      .Field("autoStart", &UIJumpAnim::autoStart)
+      .Field("isLoop", &UIJumpAnim::isLoop)
+      .Field("startLiZiPrefab", &UIJumpAnim::startLiZiPrefab)
+      .Field("liZiExportPos", &UIJumpAnim::liZiExportPos)
+      .Field("jumpSoundName", &UIJumpAnim::jumpSoundName)
+      .Method("Play", &UIJumpAnim::Play)
+      .Method("PlayOneTime", &UIJumpAnim::PlayOneTime)
+      .Method("Stop", &UIJumpAnim::Stop);
+}

@@ -25,6 +25,8 @@ class UIJumpAnim : public Component {
   // Ends the running jump or loop, the jump at its landing.
   void Stop();
 
+  static void Register();
+
  private:
   Tween Hop();
   void ShowParticle();

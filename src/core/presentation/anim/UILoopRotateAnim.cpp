@@ -36,3 +36,23 @@ void UILoopRotateAnim::PlayOneTime() {
 
 void UILoopRotateAnim::Stop() { KillLeg(tweener); }
 void UILoopRotateAnim::ResetAngle() { GetTransform()->SetLocalEulerAngles(defLocalEulerAngles); }
+
+void UILoopRotateAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UILoopRotateAnim>("UILoopRotateAnim")
+      .Field("m_duration", &UILoopRotateAnim::m_duration)
+      .Field("durationMin", &UILoopRotateAnim::durationMin)
+      .Field("durationMax", &UILoopRotateAnim::durationMax)
+      .Field("delayMin", &UILoopRotateAnim::delayMin)
+      .Field("delayMax", &UILoopRotateAnim::delayMax)
+      .Field("angle1", &UILoopRotateAnim::angle1)
+      .Field("angle2", &UILoopRotateAnim::angle2)
+      .Field("AutoStart", &UILoopRotateAnim::AutoStart)
+      .Field("defLocalEulerAngles", &UILoopRotateAnim::defLocalEulerAngles)
+      .Method("Play", &UILoopRotateAnim::Play)
+      .Method("PlayOneTime", &UILoopRotateAnim::PlayOneTime)
+      .Method("Stop", &UILoopRotateAnim::Stop)
+      .Method("ResetAngle", &UILoopRotateAnim::ResetAngle)
+      .Method("ToAngle1", &UILoopRotateAnim::ToAngle1)
+      .Method("ToAngle2", &UILoopRotateAnim::ToAngle2);
+}

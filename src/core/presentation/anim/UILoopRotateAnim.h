@@ -26,6 +26,8 @@ class UILoopRotateAnim : public Component {
   Tween ToAngle1(bool autoToNext);
   Tween ToAngle2(bool autoToNext);
 
+  static void Register();
+
  private:
   Tween Leg(Vec3 to, bool autoToNext, bool thenAngle2);
 };

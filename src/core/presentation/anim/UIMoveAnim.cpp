@@ -74,3 +74,30 @@ void UIMoveAnim::FlowRight() {
   if (turnChangeAngle) GetTransform()->SetLocalEulerAngles(defAngle + Vec3{0, 180, 0});
   LegX(endX, false);
 }
+
+void UIMoveAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIMoveAnim>("UIMoveAnim")
+      .Field("OffsetY", &UIMoveAnim::OffsetY)
+      .Field("startY", &UIMoveAnim::startY)
+      .Field("endY", &UIMoveAnim::endY)
+      .Field("OffsetX", &UIMoveAnim::OffsetX)
+      .Field("startX", &UIMoveAnim::startX)
+      .Field("endX", &UIMoveAnim::endX)
+      .Field("timeMin", &UIMoveAnim::timeMin)
+      .Field("timeMax", &UIMoveAnim::timeMax)
+      .Field("StartTop", &UIMoveAnim::StartTop)
+      .Field("StartLeft", &UIMoveAnim::StartLeft)
+      .Field("turnChangeAngle", &UIMoveAnim::turnChangeAngle)
+      .Field("AutoStart", &UIMoveAnim::AutoStart)
+      .Field("isLoop", &UIMoveAnim::isLoop)
+      .Field("defLocalPos", &UIMoveAnim::defLocalPos)
+      .Field("defAngle", &UIMoveAnim::defAngle)
+      .Method("Play", &UIMoveAnim::Play)
+      .Method("Stop", &UIMoveAnim::Stop)
+      .Method("BackDefPos", &UIMoveAnim::BackDefPos)
+      .Method("FlowTop", &UIMoveAnim::FlowTop)
+      .Method("FlowDown", &UIMoveAnim::FlowDown)
+      .Method("FlowLeft", &UIMoveAnim::FlowLeft)
+      .Method("FlowRight", &UIMoveAnim::FlowRight);
+}

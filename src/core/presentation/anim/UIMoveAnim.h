@@ -33,6 +33,8 @@ class UIMoveAnim : public Component {
   void FlowLeft();
   void FlowRight();
 
+  static void Register();
+
  private:
   void LegY(float to, bool thenDown);
   void LegX(float to, bool thenRight);

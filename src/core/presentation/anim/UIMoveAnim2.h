@@ -19,6 +19,8 @@ class UIMoveAnim2 : public Component {
   void ToPos1();
   void ToPos2();
 
+  static void Register();
+
  private:
   void Leg(Vec2 to, bool thenPos2);
 };

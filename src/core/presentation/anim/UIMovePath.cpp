@@ -130,3 +130,33 @@ void UIMovePath::MoveNext() {
   Vec3 e = traveller->LocalEulerAngles();
   rotateTweener = Tweens::LocalRotate(traveller, Vec3(e.x, e.y + 180, e.z), 0.2f, RotateMode::Fast);
 }
+
+void UIMovePath::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIMovePath>("UIMovePath")
+      .Field("autoStart", &UIMovePath::autoStart)
+      .Field("autoStartDelayTime", &UIMovePath::autoStartDelayTime)
+      .Field("moveTran", &UIMovePath::moveTran)
+      .Field("posParent", &UIMovePath::posParent)
+      .Field("posArray", &UIMovePath::posArray)
+      .Field("timeArray", &UIMovePath::timeArray)
+      .Field("changeTranParent", &UIMovePath::changeTranParent)
+      .Field("UniformSpeed", &UIMovePath::UniformSpeed)
+      .Field("isMoveToStartPos", &UIMovePath::isMoveToStartPos)
+      .Field("isEndWithStartPos", &UIMovePath::isEndWithStartPos)
+      .Field("loopRound", &UIMovePath::loopRound)
+      .Field("finMsg", &UIMovePath::finMsg)
+      .Field("finEvent", &UIMovePath::finEvent)
+      .Field("changeLocalAngleWithParent", &UIMovePath::changeLocalAngleWithParent)
+      .Field("changeLookAt", &UIMovePath::changeLookAt)
+      .Field("isLookAtRight", &UIMovePath::isLookAtRight)
+      .Field("isEndWithDefaultLookAt", &UIMovePath::isEndWithDefaultLookAt)
+      .Field("defaultLookAt", &UIMovePath::defaultLookAt)
+      .Field("isDefaultLookAtRight", &UIMovePath::isDefaultLookAtRight)
+      .Field("index", &UIMovePath::index)
+      .Field("roundIndex", &UIMovePath::roundIndex)
+      .Method("Move", static_cast<void (UIMovePath::*)()>(&UIMovePath::Move))
+      .Method("Move", static_cast<void (UIMovePath::*)(int)>(&UIMovePath::Move))
+      .Method("LoopMoveTest", &UIMovePath::LoopMoveTest)
+      .Method("MoveNext", &UIMovePath::MoveNext);
+}

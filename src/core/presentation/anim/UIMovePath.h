@@ -43,6 +43,8 @@ class UIMovePath : public Component {
   void OnCreated() override;
   void OnFirstFrame() override;
 
+  static void Register();
+
  private:
   // Leg times in proportion to the leg lengths, keeping the total; from is the traveller's position
   // for a first leg of its own, else none (the first leg takes no time).

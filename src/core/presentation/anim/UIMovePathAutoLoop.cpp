@@ -15,3 +15,8 @@ void UIMovePathAutoLoop::OnFirstFrame() {
 void UIMovePathAutoLoop::Restart() {
   if (auto* path = GetObject()->GetComponent<UIMovePath>()) path->Move();
 }
+
+void UIMovePathAutoLoop::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIMovePathAutoLoop>("UIMovePathAutoLoop").Method("Restart", &UIMovePathAutoLoop::Restart);
+}

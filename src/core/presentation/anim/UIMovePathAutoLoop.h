@@ -6,4 +6,6 @@ class UIMovePathAutoLoop : public Component {
  public:
   void Restart();
   void OnFirstFrame() override;
+
+  static void Register();
 };

@@ -19,3 +19,11 @@ void UIPunchRotationAnim::Punch(float delay) {
 }
 
 void UIPunchRotationAnim::Stop() { SettleLeg(tweener); }
+
+void UIPunchRotationAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIPunchRotationAnim>("UIPunchRotationAnim")
+      .Field("autoStart", &UIPunchRotationAnim::autoStart)
+      .Method("Punch", &UIPunchRotationAnim::Punch)
+      .Method("Stop", &UIPunchRotationAnim::Stop);
+}

@@ -13,4 +13,6 @@ class UIPunchRotationAnim : public Component {
   void Punch(float delay);
   // Ends the wobble and its repeats.
   void Stop();
+
+  static void Register();
 };

@@ -21,3 +21,14 @@ void UIRotate::SetSpeedAndRestart(float value) {
 }
 
 void UIRotate::Stop() { Tweens::Kill(GetTransform(), false); }
+
+void UIRotate::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIRotate>("UIRotate")
+      .Field("m_duration", &UIRotate::m_duration)
+      .Field("offsetZ", &UIRotate::offsetZ)
+      .Field("AutoStart", &UIRotate::AutoStart)
+      .Method("PlayAnim", &UIRotate::PlayAnim)
+      .Method("SetSpeedAndRestart", &UIRotate::SetSpeedAndRestart)
+      .Method("Stop", &UIRotate::Stop);
+}

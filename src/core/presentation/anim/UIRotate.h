@@ -12,4 +12,6 @@ class UIRotate : public Component {
   void PlayAnim();
   void SetSpeedAndRestart(float offsetZ);
   void Stop();
+
+  static void Register();
 };

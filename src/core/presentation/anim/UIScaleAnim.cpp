@@ -34,3 +34,20 @@ void UIScaleAnim::Stop() {
   KillLeg(tweener);
   tweener = Tweens::Scale(GetTransform(), Vec3::One(), duration).SetEase(ease);
 }
+
+void UIScaleAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIScaleAnim>("UIScaleAnim")
+      .Field("scaleMin", &UIScaleAnim::scaleMin)
+      .Field("scaleMax", &UIScaleAnim::scaleMax)
+      .Field("durationMin", &UIScaleAnim::durationMin)
+      .Field("durationMax", &UIScaleAnim::durationMax)
+      .Field("ease", &UIScaleAnim::ease)
+      .Field("autoStart", &UIScaleAnim::autoStart)
+      .Field("StopWhenTouch", &UIScaleAnim::StopWhenTouch)
+      .Field("isPlaying", &UIScaleAnim::isPlaying)
+      .Method("Play", &UIScaleAnim::Play)
+      .Method("Stop", &UIScaleAnim::Stop)
+      .Method("ToMax", &UIScaleAnim::ToMax)
+      .Method("ToMin", &UIScaleAnim::ToMin);
+}

@@ -24,6 +24,8 @@ class UIScaleAnim : public Component {
   void ToMax(bool isLoop);
   void ToMin(bool isLoop);
 
+  static void Register();
+
  private:
   void Leg(Vec3 to, bool isLoop, bool thenMin);
 };

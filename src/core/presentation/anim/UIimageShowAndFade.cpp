@@ -27,3 +27,15 @@ void UIimageShowAndFade::Hide() {
     });
   });
 }
+
+void UIimageShowAndFade::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIimageShowAndFade>("UIimageShowAndFade")
+      .Field("image", &UIimageShowAndFade::image)
+      .Field("showTime", &UIimageShowAndFade::showTime)
+      .Field("hideTime", &UIimageShowAndFade::hideTime)
+      .Field("changeTime", &UIimageShowAndFade::changeTime)
+      .Field("autoStart", &UIimageShowAndFade::autoStart)
+      .Method("Show", &UIimageShowAndFade::Show)
+      .Method("Hide", &UIimageShowAndFade::Hide);
+}

@@ -14,4 +14,6 @@ class UIimageShowAndFade : public Component {
   void OnFirstFrame() override;
   void Show();
   void Hide();
+
+  static void Register();
 };

@@ -1,5 +1,6 @@
 #include "src/core/presentation/buttons/ButtonGroupLock.h"
 
+#include "engine/host/Engine.h"
 #include <algorithm>
 
 std::unordered_map<std::string, std::vector<Ref<SceneObject>>>& ButtonGroupLock::BtnDic() {
@@ -18,4 +19,5 @@ void ButtonGroupLock::OnCreated() {
 
 void ButtonGroupLock::Register() {
   TypeRegistry::Get().ComponentType<ButtonGroupLock>("ButtonGroupLock").Field("groupName", &ButtonGroupLock::groupName);
+  Engine::AddStaticReset([] { ButtonGroupLock::ResetStatics(); });
 }

@@ -11,3 +11,13 @@ ItemInfo::ItemInfo(SceneObject* gameObject) : go(gameObject) {
   startScale = rect->LocalScale();
   if (CanvasGroup* g = MethodExtensionForEngine::GetOrAddComponent<CanvasGroup>(gameObject)) startAlpha = g->Alpha();
 }
+
+void ItemInfo::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<ItemInfo>("ItemInfo")
+      .Field("go", &ItemInfo::go)
+      .Field("startPosition", &ItemInfo::startPosition)
+      .Field("startRotation", &ItemInfo::startRotation)
+      .Field("startScale", &ItemInfo::startScale)
+      .Field("startAlpha", &ItemInfo::startAlpha);
+}

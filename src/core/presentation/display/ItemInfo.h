@@ -11,4 +11,6 @@ struct ItemInfo {
 
   ItemInfo() = default;
   explicit ItemInfo(SceneObject* gameObject);
+
+  static void Register();
 };

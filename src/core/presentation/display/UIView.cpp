@@ -1,5 +1,6 @@
 #include "src/core/presentation/display/UIView.h"
 
+#include "engine/host/Engine.h"
 #include "src/core/presentation/display/ViewDisplay.h"
 
 void UIView::OnCreated() {
@@ -25,3 +26,12 @@ void UIView::SelfHide() {
 }
 
 void UIView::ResetStatics() { instance.Reset(); }
+
+void UIView::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIView>("UIView")
+      .Field("IsInstance", &UIView::IsInstance)
+      .Method("SelfShow", &UIView::SelfShow)
+      .Method("SelfHide", &UIView::SelfHide);
+  Engine::AddStaticReset([] { UIView::ResetStatics(); });
+}

@@ -17,6 +17,8 @@ class UIView : public Component {
   void OnCreated() override;
   static void ResetStatics();
 
+  static void Register();
+
  private:
   static inline Ref<UIView> instance;
 };

@@ -9,3 +9,8 @@ void ViewController::Play() {
 void ViewController::End() {
   if (ViewDisplay* d = GetObject()->GetComponent<ViewDisplay>()) d->Hide();
 }
+
+void ViewController::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ViewController>("ViewController").Method("Play", &ViewController::Play).Method("End", &ViewController::End);
+}

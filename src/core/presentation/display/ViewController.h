@@ -6,4 +6,6 @@ class ViewController : public Component {
  public:
   void Play();
   void End();
+
+  static void Register();
 };

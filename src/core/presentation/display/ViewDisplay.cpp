@@ -214,3 +214,25 @@ void ViewDisplay::PlayParticles(bool play) {
       ps->Stop();
   }
 }
+
+void ViewDisplay::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ViewDisplay>("ViewDisplay")
+      .Field("viewItems", &ViewDisplay::viewItems)
+      .Field("HideAtStart", &ViewDisplay::HideAtStart)
+      .Field("AutoGetItems", &ViewDisplay::AutoGetItems)
+      .Field("UseStartPos", &ViewDisplay::UseStartPos)
+      .Field("StartPos", &ViewDisplay::StartPos)
+      .Field("defaultAnimIndex", &ViewDisplay::defaultAnimIndex)
+      .Field("passManager", &ViewDisplay::passManager)
+      .Field("SoundDelayTime", &ViewDisplay::SoundDelayTime)
+      .Field("delayTimeCoefficient", &ViewDisplay::delayTimeCoefficient)
+      .Field("playNextGroupWhenFinish", &ViewDisplay::playNextGroupWhenFinish)
+      .Method("Show", &ViewDisplay::Show)
+      .Method("Hide", &ViewDisplay::Hide)
+      .Method("HideImmediately", &ViewDisplay::HideImmediately)
+      .Method("HideSelf", &ViewDisplay::HideSelf)
+      .Method("End", &ViewDisplay::End)
+      .Method("GetItems", &ViewDisplay::GetItems)
+      .Method("UpdateItem", &ViewDisplay::UpdateItem);
+}

@@ -42,6 +42,8 @@ class ViewDisplay : public Component {
 
   void OnCreated() override;
 
+  static void Register();
+
  private:
   void Enqueue(std::function<void()> action);
   void RunQueue();

@@ -11,3 +11,12 @@ void ViewItem::CaptureInfos() {
 void ViewItem::DropDestroyed() {
   std::erase_if(itemInfos, [](const ItemInfo& i) { return !i.go; });
 }
+
+void ViewItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<ViewItem>("ViewItem")
+      .Field("itemGameObjects", &ViewItem::itemGameObjects)
+      .Field("itemInfos", &ViewItem::itemInfos)
+      .Field("inAnim", &ViewItem::inAnim)
+      .Field("outAnim", &ViewItem::outAnim);
+}

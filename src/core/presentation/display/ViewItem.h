@@ -17,4 +17,6 @@ struct ViewItem {
   void CaptureInfos();
   // Drops the entries whose object no longer exists.
   void DropDestroyed();
+
+  static void Register();
 };

@@ -264,3 +264,38 @@ void Switch(SceneObject* o, bool enabled) {
 void ViewItemDisplay::SwitchColliders(SceneObject* root, bool enabled) {
   if (IsAlive(root)) Switch(root, enabled);
 }
+
+void ViewItemDisplay::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using VID = ViewItemDisplay;
+  r.EnumType<DisplayAnimType>("DisplayAnimType", {{"Move", 0}, {"Move2", 1}, {"MoveUp", 2}, {"MoveDown", 3},
+                                                  {"MoveRight", 4}, {"Fade", 5}, {"FadeFast", 6}, {"Scale", 7},
+                                                  {"DIY", 99}});
+  r.ComponentType<VID>("ViewItemDisplay")
+      .Field("viewItem", &VID::viewItem)
+      .Field("HideAtStart", &VID::HideAtStart)
+      .Field("ShowAtStart", &VID::ShowAtStart)
+      .Field("AutoGetItems", &VID::AutoGetItems)
+      .Field("displayAnimType", &VID::displayAnimType)
+      .Field("inAnimTime", &VID::inAnimTime)
+      .Field("outAnimTime", &VID::outAnimTime)
+      .Field("finishDelegate", &VID::finishDelegate)
+      .Field("delayTime", &VID::delayTime)
+      .Field("SoundDelayTime", &VID::SoundDelayTime)
+      .Field("SoundName", &VID::SoundName)
+      .Field("playNextGroupWhenFinish", &VID::playNextGroupWhenFinish)
+      .Field("particles", &VID::particles)
+      .Field("ChangeGOActive", &VID::ChangeGOActive)
+      .Method("Show", static_cast<void (VID::*)()>(&VID::Show))
+      .Method("Show", static_cast<void (VID::*)(bool)>(&VID::Show))
+      .Method("Show", static_cast<void (VID::*)(float)>(&VID::Show))
+      .Method("Hide", static_cast<void (VID::*)()>(&VID::Hide))
+      .Method("Hide", static_cast<void (VID::*)(bool)>(&VID::Hide))
+      .Method("Hide", static_cast<void (VID::*)(float)>(&VID::Hide))
+      .Method("ShowSelf", &VID::ShowSelf)
+      .Method("HideSelf", &VID::HideSelf)
+      .Method("ShowImmediately", &VID::ShowImmediately)
+      .Method("HideImmediately", &VID::HideImmediately)
+      .Method("End", &VID::End)
+      .Method("ShowParticle", &VID::ShowParticle);
+}

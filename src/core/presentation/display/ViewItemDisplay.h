@@ -76,6 +76,8 @@ class ViewItemDisplay : public Component {
   // own ViewDisplay is skipped with everything under it.
   static void SwitchColliders(SceneObject* root, bool enabled);
 
+  static void Register();
+
  private:
   void ShowThen(std::function<void()> finAction);
   void HideThen(std::function<void()> finAction);

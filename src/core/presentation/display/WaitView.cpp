@@ -4,3 +4,8 @@
 
 void WaitView::Show() { GetObject()->GetOrAddComponent<ViewItemDisplay>()->ShowImmediately(); }
 void WaitView::Hide() { GetObject()->GetOrAddComponent<ViewItemDisplay>()->HideImmediately(); }
+
+void WaitView::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<WaitView>("WaitView").Method("Show", &WaitView::Show).Method("Hide", &WaitView::Hide);
+}

@@ -6,4 +6,6 @@ class WaitView : public Singleton<WaitView> {
  public:
   void Show();
   void Hide();
+
+  static void Register();
 };

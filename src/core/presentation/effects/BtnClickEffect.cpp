@@ -11,3 +11,8 @@ void BtnClickEffect::Click() {
   if (!target) target = GetTransform();
   MyUGUI::Spring(target.Get(), 0.2f);
 }
+
+void BtnClickEffect::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<BtnClickEffect>("BtnClickEffect").Field("target", &BtnClickEffect::target).Method("Click", &BtnClickEffect::Click);
+}

@@ -8,4 +8,6 @@ class BtnClickEffect : public Component {
 
   void OnFirstFrame() override;
   void Click();
+
+  static void Register();
 };

@@ -27,3 +27,14 @@ void DisplayWithSmoke::Smoke(float alpha) {
 
 void DisplayWithSmoke::SmokeShow() { Smoke(1); }
 void DisplayWithSmoke::SmokeHide() { Smoke(0); }
+
+void DisplayWithSmoke::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<DisplayWithSmoke>("DisplayWithSmoke")
+      .Field("targetTran", &DisplayWithSmoke::targetTran)
+      .Field("finMsg", &DisplayWithSmoke::finMsg)
+      .Field("smokeParticle", &DisplayWithSmoke::smokeParticle)
+      .Method("SmokeShow", &DisplayWithSmoke::SmokeShow)
+      .Method("SmokeHide", &DisplayWithSmoke::SmokeHide)
+      .Method("ShowSmokeParticle", &DisplayWithSmoke::ShowSmokeParticle);
+}

@@ -13,6 +13,8 @@ class DisplayWithSmoke : public Component {
   void SmokeHide();
   void ShowSmokeParticle();
 
+  static void Register();
+
  private:
   void Smoke(float alpha);
 };

@@ -1,5 +1,6 @@
 #include "src/core/presentation/effects/HuangGuanJinDu.h"
 
+#include "engine/host/Engine.h"
 #include <algorithm>
 
 #include "engine/tween/ui/UITweens.h"
@@ -29,4 +30,15 @@ void HuangGuanJinDu::ShowJinDuTiao(std::function<void()> action) {
       if (action) action();
     });
   });
+}
+
+void HuangGuanJinDu::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<HuangGuanJinDu>("HuangGuanJinDu")
+      .Field("parent", &HuangGuanJinDu::parent)
+      .Field("num", &HuangGuanJinDu::num)
+      .Field("finEvent", &HuangGuanJinDu::finEvent)
+      .Method("Play", &HuangGuanJinDu::Play)
+      .Method("Finish", &HuangGuanJinDu::Finish);
+  Engine::AddStaticReset([] { HuangGuanJinDu::ResetStatics(); });
 }

@@ -19,6 +19,8 @@ class HuangGuanJinDu : public Component {
   void OnCreated() override;
   static void ResetStatics();
 
+  static void Register();
+
  private:
   static inline Ref<HuangGuanJinDu> instance_;
 };

@@ -5,4 +5,6 @@
 class ItemSelectEffectBG : public ItemSelectHighlight<ItemSelectEffectBG> {
  public:
   static constexpr const char* kTemplate = "ItemSelectEffectBGPrefab";
+
+  static void Register();
 };

@@ -5,4 +5,6 @@
 class ItemSelectEffectBG2 : public ItemSelectHighlight<ItemSelectEffectBG2> {
  public:
   static constexpr const char* kTemplate = "ItemSelectEffectBGPrefab2";
+
+  static void Register();
 };

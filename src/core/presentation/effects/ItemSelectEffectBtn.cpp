@@ -17,3 +17,10 @@ void ItemSelectEffectBtn::Click() {
   if (!highlight) return;
   highlight->Show(ShowOnParent ? GetTransform()->Parent() : GetTransform());
 }
+
+void ItemSelectEffectBtn::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ItemSelectEffectBtn>("ItemSelectEffectBtn")
+      .Field("ShowOnParent", &ItemSelectEffectBtn::ShowOnParent)
+      .Method("Click", &ItemSelectEffectBtn::Click);
+}

@@ -8,4 +8,6 @@ class ItemSelectEffectBtn : public Component {
 
   void OnFirstFrame() override;
   void Click();
+
+  static void Register();
 };

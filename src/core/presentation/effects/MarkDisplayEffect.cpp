@@ -27,3 +27,13 @@ void MarkDisplayEffect::CreateThen(std::function<void()> finAction) {
   Create(parent ? parent->GetTransform() : nullptr, 3);
   MySuperInvoke::Run(2.5f, std::move(finAction));
 }
+
+void MarkDisplayEffect::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MarkDisplayEffect>("MarkDisplayEffect")
+      .Field("screenCenterPos", &MarkDisplayEffect::screenCenterPos)
+      .Field("pos1", &MarkDisplayEffect::pos1)
+      .Field("pos2", &MarkDisplayEffect::pos2)
+      .Field("prefab", &MarkDisplayEffect::prefab)
+      .Field("parent", &MarkDisplayEffect::parent);
+}

@@ -25,6 +25,8 @@ class MarkDisplayEffect : public Singleton<MarkDisplayEffect> {
     CreateThen(std::function<void()>(std::forward<F>(finAction)));
   }
 
+  static void Register();
+
  private:
   void CreateThen(std::function<void()> finAction);
   Vec3 CentrePosition();

@@ -22,3 +22,12 @@ void MarkDisplayEffect2::Create(Vec3 startPos, Vec3 endPos, int starCount) {
 
 void MarkDisplayEffect2::Create(Vec3 endPos, int starCount) { Create(CentrePosition(), endPos, starCount); }
 void MarkDisplayEffect2::Create(Transform* endTran, int starCount) { Create(CentrePosition(), endTran, starCount); }
+
+void MarkDisplayEffect2::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MarkDisplayEffect2>("MarkDisplayEffect2")
+      .Field("screenCenterPos", &MarkDisplayEffect2::screenCenterPos)
+      .Field("pos1", &MarkDisplayEffect2::pos1)
+      .Field("pos2", &MarkDisplayEffect2::pos2)
+      .Field("prefab", &MarkDisplayEffect2::prefab);
+}

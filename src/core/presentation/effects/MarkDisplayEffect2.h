@@ -14,6 +14,8 @@ class MarkDisplayEffect2 : public Singleton<MarkDisplayEffect2> {
   void Create(Vec3 startPos, Transform* endTran, int starCount);
   void Create(Transform* endTran, int starCount);
 
+  static void Register();
+
  private:
   Vec3 CentrePosition();
 };

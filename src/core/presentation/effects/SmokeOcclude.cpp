@@ -16,3 +16,13 @@ void SmokeOcclude::Show(Vec3 pos, float scaleValue) {
 
 void SmokeOcclude::Hide() { MyUGUI::FadeImmediate(GetTransform(), 0); }
 void SmokeOcclude::Finish() { finEvent.Invoke(); }
+
+void SmokeOcclude::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<SmokeOcclude>("SmokeOcclude")
+      .Field("finEvent", &SmokeOcclude::finEvent)
+      .Method("Show", static_cast<void (SmokeOcclude::*)(float)>(&SmokeOcclude::Show))
+      .Method("Hide", &SmokeOcclude::Hide)
+      .Method("Finish", &SmokeOcclude::Finish)
+      .Method("ShowTest", &SmokeOcclude::ShowTest);
+}

@@ -12,4 +12,6 @@ class SmokeOcclude : public Singleton<SmokeOcclude> {
   void Hide();
   void Finish();
   void ShowTest() { Show(1.0f); }
+
+  static void Register();
 };

@@ -26,3 +26,15 @@ void WordFlowEffect::Play() {
 }
 
 void WordFlowEffect::Finish() { finEvent.Invoke(); }
+
+void WordFlowEffect::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<WordFlowEffect>("WordFlowEffect")
+      .Field("MoveItem", &WordFlowEffect::MoveItem)
+      .Field("startPos", &WordFlowEffect::startPos)
+      .Field("endPos", &WordFlowEffect::endPos)
+      .Field("soundName", &WordFlowEffect::soundName)
+      .Field("finEvent", &WordFlowEffect::finEvent)
+      .Method("Play", &WordFlowEffect::Play)
+      .Method("Finish", &WordFlowEffect::Finish);
+}

@@ -15,4 +15,6 @@ class WordFlowEffect : public Component {
   void OnFirstFrame() override;
   void Play();
   void Finish();
+
+  static void Register();
 };

@@ -20,3 +20,16 @@ void WordFlowEffectManager::ShowSuccess(Transform* tran) { ShowOne(successItems,
 void WordFlowEffectManager::ShowFail(Transform* tran) { ShowOne(failItems, tran); }
 void WordFlowEffectManager::Test() { ShowSuccess(GetTransform()); }
 void WordFlowEffectManager::Finish() { finEvent.Invoke(); }
+
+void WordFlowEffectManager::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<WordFlowEffectManager>("WordFlowEffectManager")
+      .Field("successItems", &WordFlowEffectManager::successItems)
+      .Field("failItems", &WordFlowEffectManager::failItems)
+      .Field("finEvent", &WordFlowEffectManager::finEvent)
+      .Method("ShowSuccess", &WordFlowEffectManager::ShowSuccess)
+      .Method("ShowFail", &WordFlowEffectManager::ShowFail)
+      .Method("Test", &WordFlowEffectManager::Test)
+      .Method("Play", &WordFlowEffectManager::Play)
+      .Method("Finish", &WordFlowEffectManager::Finish);
+}

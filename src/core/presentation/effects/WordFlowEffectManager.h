@@ -18,6 +18,8 @@ class WordFlowEffectManager : public Singleton<WordFlowEffectManager> {
   void Play() {}
   void Finish();
 
+  static void Register();
+
  private:
   void ShowOne(const std::vector<Ref<WordFlowEffect>>& items, Transform* tran);
 };

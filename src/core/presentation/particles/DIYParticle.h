@@ -5,4 +5,6 @@
 class DIYParticle : public Component {
  public:
   virtual void Play(Transform* target) { (void)target; }
+
+  static void Register();
 };

@@ -14,3 +14,11 @@ void PL_RandomRotate::OnFrame() {
   Transform* t = GetTransform();
   t->SetRotation(Quat::Lerp(t->Rotation(), rotTarget, Clock::DeltaTime()).Normalized());
 }
+
+void PL_RandomRotate::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<PL_RandomRotate>("PL_RandomRotate")
+      .Field("rotTarget", &PL_RandomRotate::rotTarget)
+      .Field("rotateEverySecond", &PL_RandomRotate::rotateEverySecond)
+      .Method("randomRot", &PL_RandomRotate::randomRot);
+}

@@ -10,4 +10,6 @@ class PL_RandomRotate : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
   void randomRot();
+
+  static void Register();
 };

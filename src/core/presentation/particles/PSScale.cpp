@@ -14,3 +14,13 @@ void PSScale::ResetScale() {
     Log::Info("------------->");
   }
 }
+
+void PSScale::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<PSScale>("PSScale")
+      .Field("ps", &PSScale::ps)
+      .Field("psScaleFloat", &PSScale::psScaleFloat)
+      .Field("finEvent", &PSScale::finEvent)
+      .Method("Play", &PSScale::Play)
+      .Method("Finish", &PSScale::Finish);
+}

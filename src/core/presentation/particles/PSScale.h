@@ -16,6 +16,8 @@ class PSScale : public Component {
   void Play();
   void Finish();
 
+  static void Register();
+
  private:
   void ResetScale();
 };

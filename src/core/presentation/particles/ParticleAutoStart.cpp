@@ -19,3 +19,11 @@ void ParticleAutoStart::ApplyCanvasOrder() {
   layerIndex = order;
   ParticleTools::setRenderSortingLayerByActor(GetObject(), order, true);
 }
+
+void ParticleAutoStart::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ParticleAutoStart>("ParticleAutoStart")
+      .Field("layerInherit", &ParticleAutoStart::layerInherit)
+      .Field("canvasParent", &ParticleAutoStart::canvasParent)
+      .Field("layerIndex", &ParticleAutoStart::layerIndex);
+}

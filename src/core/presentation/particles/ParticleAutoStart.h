@@ -12,6 +12,8 @@ class ParticleAutoStart : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
 
+  static void Register();
+
  private:
   void ApplyCanvasOrder();
 };

@@ -12,3 +12,12 @@ void ParticleGuide::Play() {
 void ParticleGuide::Stop() {
   if (SceneObject* o = liZi.Get()) o->SetActive(false);
 }
+
+void ParticleGuide::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ParticleGuide>("ParticleGuide")
+      .Field("liZi", &ParticleGuide::liZi)
+      .Method("Play", &ParticleGuide::Play)
+      .Method("Stop", &ParticleGuide::Stop)
+      .Method("AnimPlay", &ParticleGuide::AnimPlay);
+}

@@ -10,4 +10,6 @@ class ParticleGuide : public Component {
   void Stop();
   // Answers the message "AnimPlay" without effect.
   void AnimPlay() {}
+
+  static void Register();
 };

@@ -179,3 +179,20 @@ void ParticleManager::CopyName() {
   copy(SuccessArray, SuccessPathArray);
   copy(BigSuccessArray, BigSuccessPathArray);
 }
+
+void ParticleManager::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using PM = ParticleManager;
+  r.ComponentType<PM>("ParticleManager")
+      .Field("particleArray", &PM::particleArray)
+      .Field("particlePathArray", &PM::particlePathArray)
+      .Field("SmallSuccessArray", &PM::SmallSuccessArray)
+      .Field("SmallSuccessPathArray", &PM::SmallSuccessPathArray)
+      .Field("SuccessArray", &PM::SuccessArray)
+      .Field("SuccessPathArray", &PM::SuccessPathArray)
+      .Field("BigSuccessArray", &PM::BigSuccessArray)
+      .Field("BigSuccessPathArray", &PM::BigSuccessPathArray)
+      .Field("canvas", &PM::canvas)
+      .Method("Test", &PM::Test)
+      .Method("CopyName", &PM::CopyName);
+}

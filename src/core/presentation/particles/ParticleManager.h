@@ -53,6 +53,8 @@ class ParticleManager : public Singleton<ParticleManager> {
   void OnCreated() override;
   void OnFirstFrame() override;
 
+  static void Register();
+
  private:
   SceneObject* ShowRandom(const std::vector<std::string>& paths, Vec3 position);
   // A copy of the template under parent (or the canvas) at position, destroyed 10 s after it starts.

@@ -57,3 +57,17 @@ void STypeParticle::Play() {
     if (STypeParticle* p = self.Get()) p->PlayAll(false);
   });
 }
+
+void STypeParticle::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<STypeParticle>("STypeParticle")
+      .Field("slot", &STypeParticle::slot)
+      .Field("pos1", &STypeParticle::pos1)
+      .Field("pos2", &STypeParticle::pos2)
+      .Field("offsetX", &STypeParticle::offsetX)
+      .Field("time", &STypeParticle::time)
+      .Field("posOld", &STypeParticle::posOld)
+      .Field("waveCount", &STypeParticle::waveCount)
+      .Method("Play", &STypeParticle::Play)
+      .Method("Reset", &STypeParticle::Reset);
+}

@@ -17,6 +17,8 @@ class STypeParticle : public Component {
   void Play();
   void Reset();
 
+  static void Register();
+
  private:
   void PlayAll(bool play);
   void Swing(float direction, float delay, float halfTime);

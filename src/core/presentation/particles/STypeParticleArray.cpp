@@ -20,3 +20,16 @@ void STypeParticleArray::Play(Transform* target) {
   if (pos2_2) pos2_2->SetPosition({c.x + k * size.x / 2, c.y - k * size.y / 2, c.z});
   Play();
 }
+
+void STypeParticleArray::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using SPA = STypeParticleArray;
+  r.ComponentType<SPA, DIYParticle>("STypeParticleArray")
+      .Field("pos1_1", &SPA::pos1_1)
+      .Field("pos1_2", &SPA::pos1_2)
+      .Field("pos2_1", &SPA::pos2_1)
+      .Field("pos2_2", &SPA::pos2_2)
+      .Field("particleArray", &SPA::particleArray)
+      .Method("Play", static_cast<void (SPA::*)()>(&SPA::Play))
+      .Method("Play", static_cast<void (SPA::*)(Transform*)>(&SPA::Play));
+}

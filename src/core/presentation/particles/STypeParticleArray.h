@@ -17,4 +17,6 @@ class STypeParticleArray : public DIYParticle {
   void Play();
   // Fits the markers to the target's rectangle first.
   void Play(Transform* target) override;
+
+  static void Register();
 };

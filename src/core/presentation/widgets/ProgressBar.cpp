@@ -1,5 +1,6 @@
 #include "src/core/presentation/widgets/ProgressBar.h"
 
+#include "engine/host/Engine.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Slider.h"
@@ -62,4 +63,17 @@ void ProgressBar::Show(float time) {
   MySuperInvoke::Run(time, [self] {
     if (self) self->Hide(false);
   });
+}
+
+void ProgressBar::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ProgressBar>("ProgressBar")
+      .Field("slider", &ProgressBar::slider)
+      .Field("particleSystems", &ProgressBar::particleSystems)
+      .Field("IsInstance", &ProgressBar::IsInstance)
+      .Method("Show", static_cast<bool (ProgressBar::*)()>(&ProgressBar::Show))
+      .Method("Show", static_cast<void (ProgressBar::*)(float)>(&ProgressBar::Show))
+      .Method("ShowWithZero", &ProgressBar::ShowWithZero)
+      .Method("Hide", &ProgressBar::Hide);
+  Engine::AddStaticReset([] { ProgressBar::ResetInstance(); });
 }

@@ -39,6 +39,8 @@ class ProgressBar : public Component {
   // Empty to full over time, then hidden.
   virtual void Show(float time);
 
+  static void Register();
+
  private:
   static inline Ref<ProgressBar> instance_;
 };

@@ -30,3 +30,13 @@ void ProgressBar2::Hide(bool check) {
   ProgressBar::Hide(check);
   if (display && display->fill) Tweens::Kill(display->fill.Get());
 }
+
+void ProgressBar2::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ProgressBar2, ProgressBar>("ProgressBar2")
+      .Field("display", &ProgressBar2::display)
+      .Field("headImg", &ProgressBar2::headImg)
+      .Field("headImgStartPos", &ProgressBar2::headImgStartPos)
+      .Field("headImgEndPos", &ProgressBar2::headImgEndPos)
+      .Field("valueChangeEvent", &ProgressBar2::valueChangeEvent);
+}

@@ -18,6 +18,8 @@ class ProgressBar2 : public ProgressBar {
   void Hide(bool check) override;
   using ProgressBar::Show;
 
+  static void Register();
+
  private:
   Tween headTween_;
 };

@@ -18,3 +18,11 @@ void ProgressBarAnim::Play() {
 }
 
 void ProgressBarAnim::Finish() { finEvent.Invoke(); }
+
+void ProgressBarAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ProgressBarAnim>("ProgressBarAnim")
+      .Field("finEvent", &ProgressBarAnim::finEvent)
+      .Method("Play", &ProgressBarAnim::Play)
+      .Method("Finish", &ProgressBarAnim::Finish);
+}

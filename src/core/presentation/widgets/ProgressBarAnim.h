@@ -9,4 +9,6 @@ class ProgressBarAnim : public Component {
   void OnFirstFrame() override;
   void Play();
   void Finish();
+
+  static void Register();
 };

@@ -16,3 +16,12 @@ void ProgressBarDisplay::UpdateValue(float to, float time) {
 void ProgressBarDisplay::Set0() {
   if (fill) Tweens::Kill(fill.Get());
 }
+
+void ProgressBarDisplay::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ProgressBarDisplay>("ProgressBarDisplay")
+      .Field("fill", &ProgressBarDisplay::fill)
+      .Field("value", &ProgressBarDisplay::value)
+      .Method("Set0", &ProgressBarDisplay::Set0)
+      .Method("Play", &ProgressBarDisplay::Play);
+}

@@ -18,6 +18,8 @@ class ProgressBarDisplay : public Component {
   void Set0();
   void Play() {}
 
+  static void Register();
+
  private:
   Tween fillTween_;
 };

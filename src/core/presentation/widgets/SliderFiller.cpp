@@ -18,3 +18,10 @@ void SliderFiller::OnFrame() {
   if (filler) filler->SetActive(sliderValue > threshold);
   changed = false;
 }
+
+void SliderFiller::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<SliderFiller>("SliderFiller")
+      .Field("threshold", &SliderFiller::threshold)
+      .Field("sliderValue", &SliderFiller::sliderValue);
+}

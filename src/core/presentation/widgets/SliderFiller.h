@@ -16,4 +16,6 @@ class SliderFiller : public Component {
 
   void OnFirstFrame() override;
   void OnFrame() override;
+
+  static void Register();
 };
