@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/fx/SpriteFrame.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -50,6 +51,20 @@ void FrameAnimator::OnFrame() {
 
 void FrameAnimator::Draw(RenderContext& ctx) {
   DrawFrame(ctx, this, CurrentSprite(), color, flipX);
+}
+
+void FrameAnimator::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<FrameAnimator, Renderer>("FrameAnimator")
+      .Field("sprites", &FrameAnimator::sprites)
+      .Field("framesPerSecond", &FrameAnimator::framesPerSecond)
+      .Field("loop", &FrameAnimator::loop)
+      .Field("playOnAwake", &FrameAnimator::playOnAwake)
+      .Field("color", &FrameAnimator::color)
+      .Field("flipX", &FrameAnimator::flipX)
+      .Field("onEnd", &FrameAnimator::onEnd)
+      .Method("Play", &FrameAnimator::Play)
+      .Method("Stop", &FrameAnimator::Stop);
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ class FrameAnimator : public Renderer {
   void OnFrame() override;
   void Draw(RenderContext& ctx) override;
 
+  static void Register();
+
  private:
   int frame_ = 0;
   float elapsed_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
@@ -272,6 +273,48 @@ void ParticleSystem::Draw(RenderContext& ctx) {
 std::vector<ParticleSystem*> GetParticleSystems(const SceneObject* object, bool includeInactive) {
   if (!object) return {};
   return object->GetComponentsInChildren<ParticleSystem>(includeInactive);
+}
+
+void ParticleSystem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using PS = ParticleSystem;
+  r.EnumType<ParticleShape>("ParticleShape", {{"Point", 0}, {"Circle", 1}, {"Cone", 2}, {"Box", 3}});
+  r.EnumType<ParticleSpace>("ParticleSpace", {{"Local", 0}, {"World", 1}});
+  r.EnumType<ParticleScaling>("ParticleScaling", {{"Local", 0}, {"Hierarchy", 1}});
+  r.ComponentType<PS, Renderer>("ParticleSystem")
+      .Field("duration", &PS::duration)
+      .Field("looping", &PS::looping)
+      .Field("playOnAwake", &PS::playOnAwake)
+      .Field("startLifetime", &PS::startLifetime)
+      .Field("startSpeed", &PS::startSpeed)
+      .Field("startSize", &PS::startSize)
+      .Field("startRotation", &PS::startRotation)
+      .Field("startColor", &PS::startColor)
+      .Field("gravityModifier", &PS::gravityModifier)
+      .Field("simulationSpace", &PS::simulationSpace)
+      .Field("scalingMode", &PS::scalingMode)
+      .Field("maxParticles", &PS::maxParticles)
+      .Field("rateOverTime", &PS::rateOverTime)
+      .Field("bursts", &PS::bursts)
+      .Field("shape", &PS::shape)
+      .Field("shapeRadius", &PS::shapeRadius)
+      .Field("shapeAngle", &PS::shapeAngle)
+      .Field("shapeBox", &PS::shapeBox)
+      .Field("colorOverLifetime", &PS::colorOverLifetime)
+      .Field("sizeOverLifetime", &PS::sizeOverLifetime)
+      .Field("sprite", &PS::sprite)
+      .Method("Play", static_cast<void (PS::*)()>(&PS::Play))
+      .Method("Stop", static_cast<void (PS::*)()>(&PS::Stop))
+      .Method("Clear", static_cast<void (PS::*)()>(&PS::Clear));
+}
+
+void ParticleBurst::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<ParticleBurst>("ParticleBurst")
+      .Field("time", &ParticleBurst::time)
+      .Field("count", &ParticleBurst::count)
+      .Field("cycles", &ParticleBurst::cycles)
+      .Field("interval", &ParticleBurst::interval);
 }
 
 }  // namespace engine

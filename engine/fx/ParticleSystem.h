@@ -36,6 +36,8 @@ struct ParticleBurst {
   ParticleRange count{10};
   int cycles = 1;
   float interval = 0.01f;
+
+  static void Register();
 };
 
 enum class ParticleShape { Point, Circle, Cone, Box };
@@ -110,6 +112,8 @@ class ParticleSystem : public Renderer {
   void OnDisabled() override;
   void OnFrame() override;
   void Draw(RenderContext& ctx) override;
+
+  static void Register();
 
  private:
   Mat4 SystemMatrix() const;

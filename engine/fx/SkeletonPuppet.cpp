@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/fx/SpriteFrame.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -92,6 +93,32 @@ void SkeletonPuppet::OnFrame() {
 
 void SkeletonPuppet::Draw(RenderContext& ctx) {
   DrawFrame(ctx, this, CurrentSprite(), color, flipX);
+}
+
+void PuppetAnimation::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<PuppetAnimation>("PuppetAnimation")
+      .Field("name", &PuppetAnimation::name)
+      .Field("frames", &PuppetAnimation::frames)
+      .Field("duration", &PuppetAnimation::duration);
+}
+
+void SkeletonPuppet::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using SP = SkeletonPuppet;
+  r.ComponentType<SP, Renderer>("SkeletonPuppet")
+      .Field("animations", &SP::animations)
+      .Field("defaultAnimation", &SP::defaultAnimation)
+      .Field("loop", &SP::loop)
+      .Field("playOnAwake", &SP::playOnAwake)
+      .Field("color", &SP::color)
+      .Field("flipX", &SP::flipX)
+      .Field("onComplete", &SP::onComplete)
+      .Method("Play", static_cast<void (SP::*)()>(&SP::Play))
+      .Method("PlayOnce", static_cast<void (SP::*)()>(&SP::PlayOnce))
+      .Method("PlayOnce", static_cast<void (SP::*)(std::string)>(&SP::PlayOnce))
+      .Method("PlayLoop", &SP::PlayLoop)
+      .Method("Stop", &SP::Stop);
 }
 
 }  // namespace engine

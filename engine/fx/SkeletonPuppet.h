@@ -17,6 +17,8 @@ struct PuppetAnimation {
   std::string name;
   std::vector<std::shared_ptr<Sprite>> frames;
   float duration = 1;
+
+  static void Register();
 };
 
 // The stand-in for the pets' skeletal animations: named frame animations played looped or once on
@@ -64,6 +66,8 @@ class SkeletonPuppet : public Renderer {
   void OnEnabled() override;
   void OnFrame() override;
   void Draw(RenderContext& ctx) override;
+
+  static void Register();
 
  private:
   const PuppetAnimation* Current() const;

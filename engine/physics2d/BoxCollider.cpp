@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace engine {
 
 void BoxCollider::BuildShape(const Mat4& m, Shape2D& out) const {
@@ -12,6 +14,11 @@ void BoxCollider::BuildShape(const Mat4& m, Shape2D& out) const {
   out.EndPath();
   out.UpdateBounds();
   built_ = size;
+}
+
+void BoxCollider::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<BoxCollider, Collider2D>("BoxCollider").Field("size", &BoxCollider::size);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@ class BoxCollider : public Collider2D {
  public:
   Vec2 size{1, 1};
 
+  static void Register();
+
  protected:
   void BuildShape(const Mat4& m, Shape2D& out) const override;
   bool ShapeChanged() const override { return size != built_; }

@@ -8,6 +8,8 @@ class CircleCollider : public Collider2D {
  public:
   float radius = 0.5f;
 
+  static void Register();
+
  protected:
   void BuildShape(const Mat4& m, Shape2D& out) const override;
   bool ShapeChanged() const override { return radius != built_; }

@@ -6,6 +6,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -55,5 +56,10 @@ void Collider2D::OnDisabled() {
 }
 
 void Collider2D::OnDestroyed() { OnDisabled(); }
+
+void Collider2D::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<Collider2D>("Collider2D").Field("offset", &Collider2D::offset).Field("isTrigger", &Collider2D::isTrigger);
+}
 
 }  // namespace engine

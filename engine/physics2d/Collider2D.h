@@ -31,6 +31,8 @@ class Collider2D : public Component {
   void OnDisabled() override;
   void OnDestroyed() override;
 
+  static void Register();
+
  protected:
   // The outline from the local-to-world matrix.
   virtual void BuildShape(const Mat4& m, Shape2D& out) const = 0;

@@ -12,11 +12,10 @@ namespace engine {
 void RegisterPhysics2DTypes() {
   TypeRegistry& r = TypeRegistry::Get();
   if (!r.FirstTime("engine.physics2d")) return;
-  r.ComponentType<Collider2D>("Collider2D").Field("offset", &Collider2D::offset).Field("isTrigger", &Collider2D::isTrigger);
-  r.ComponentType<BoxCollider, Collider2D>("BoxCollider").Field("size", &BoxCollider::size);
-  r.ComponentType<CircleCollider, Collider2D>("CircleCollider").Field("radius", &CircleCollider::radius);
-  r.ComponentType<PolygonCollider, Collider2D>("PolygonCollider")
-      .Property("paths", &PolygonCollider::Paths, &PolygonCollider::SetPaths);
+  Collider2D::Register();
+  BoxCollider::Register();
+  CircleCollider::Register();
+  PolygonCollider::Register();
 }
 
 void InstallPhysics2DModule() {

@@ -1,5 +1,7 @@
 #include "engine/physics2d/PolygonCollider.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace engine {
 
 void PolygonCollider::SetPaths(std::vector<std::vector<Vec2>> paths) {
@@ -23,6 +25,12 @@ void PolygonCollider::BuildShape(const Mat4& m, Shape2D& out) const {
   }
   out.UpdateBounds();
   built_ = revision_;
+}
+
+void PolygonCollider::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<PolygonCollider, Collider2D>("PolygonCollider")
+      .Property("paths", &PolygonCollider::Paths, &PolygonCollider::SetPaths);
 }
 
 }  // namespace engine

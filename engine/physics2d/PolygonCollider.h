@@ -13,6 +13,8 @@ class PolygonCollider : public Collider2D {
   void SetPath(int index, std::vector<Vec2> points);
   int PathCount() const { return static_cast<int>(paths_.size()); }
 
+  static void Register();
+
  protected:
   void BuildShape(const Mat4& m, Shape2D& out) const override;
   bool ShapeChanged() const override { return revision_ != built_; }

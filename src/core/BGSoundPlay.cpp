@@ -17,3 +17,13 @@ void BGSoundPlay::Play() {
 void BGSoundPlay::Stop() { Audio::StopMusic(); }
 void BGSoundPlay::Pause() { Audio::PauseMusic(); }
 void BGSoundPlay::Resume() { Audio::ResumeMusic(); }
+
+void BGSoundPlay::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<BGSoundPlay>("BGSoundPlay")
+      .Field("BGMusic", &BGSoundPlay::BGMusic)
+      .Method("Play", &BGSoundPlay::Play)
+      .Method("Stop", &BGSoundPlay::Stop)
+      .Method("Pause", &BGSoundPlay::Pause)
+      .Method("Resume", &BGSoundPlay::Resume);
+}

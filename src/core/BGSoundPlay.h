@@ -15,4 +15,6 @@ class BGSoundPlay : public Component {
   void Stop();
   void Pause();
   void Resume();
+
+  static void Register();
 };

@@ -7,3 +7,8 @@ void ButtonWithEvent::OnFirstFrame() {
   Button* button = GetObject()->GetOrAddComponent<Button>();
   button->onClick.AddListener([this] { clickMsg.SendMessage(); }, this);
 }
+
+void ButtonWithEvent::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ButtonWithEvent>("ButtonWithEvent").Field("clickMsg", &ButtonWithEvent::clickMsg);
+}

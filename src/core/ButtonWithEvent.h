@@ -7,4 +7,6 @@ class ButtonWithEvent : public Component {
   MyMessage clickMsg;
 
   void OnFirstFrame() override;
+
+  static void Register();
 };

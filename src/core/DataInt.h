@@ -8,4 +8,6 @@ class DataInt : public Component {
   int Index = 0;
   int intValue1 = 0;
   int intValue2 = 0;
+
+  static void Register();
 };

@@ -7,4 +7,6 @@ class DestroyByTime : public Component {
   float time = 1.5f;
   void OnFirstFrame() override { CallLater("DestorySelf", time); }
   void DestorySelf() { Destroy(GetObject()); }
+
+  static void Register();
 };

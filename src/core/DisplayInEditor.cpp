@@ -1,6 +1,6 @@
 #include "src/core/DisplayInEditor.h"
 
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 
 void DisplayInEditor::OnCreated() { MyUGUI::FadeImmediate(GetTransform(), 0); }
 

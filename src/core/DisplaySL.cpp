@@ -46,3 +46,15 @@ void DisplaySL::Init() {
     for (int i = 0; i < parent->ChildCount(); ++i) displayItems.emplace_back(parent->GetChild(i));
   }
 }
+
+void DisplaySL::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<DisplaySL>("DisplaySL")
+      .Field("keyName", &DisplaySL::keyName)
+      .Field("displayParents", &DisplaySL::displayParents)
+      .Field("displayItems", &DisplaySL::displayItems)
+      .Field("AutoLoad", &DisplaySL::AutoLoad)
+      .Method("Save", &DisplaySL::Save)
+      .Method("Load", &DisplaySL::Load)
+      .Method("Init", &DisplaySL::Init);
+}

@@ -22,4 +22,6 @@ class DisplaySL : public Component {
   void Load();
   // The direct children of every display parent become the items (used while building scenes).
   void Init();
+
+  static void Register();
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/host/Engine.h"
+
 void DontDestoryGO::OnCreated() {
   if (keyName.empty()) keyName = Name();
   if (std::find(keyNameList.begin(), keyNameList.end(), keyName) != keyNameList.end()) {
@@ -11,4 +13,10 @@ void DontDestoryGO::OnCreated() {
   }
   keyNameList.push_back(keyName);
   KeepAcrossScenes(GetObject());
+}
+
+void DontDestoryGO::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<DontDestoryGO>("DontDestoryGO").Field("keyName", &DontDestoryGO::keyName);
+  Engine::AddStaticReset([] { DontDestoryGO::keyNameList.clear(); });
 }

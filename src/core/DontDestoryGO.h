@@ -11,4 +11,6 @@ class DontDestoryGO : public Component {
   // Keys taken during this run; it only grows.
   static inline std::vector<std::string> keyNameList;
   void OnCreated() override;
+
+  static void Register();
 };

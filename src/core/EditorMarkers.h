@@ -7,13 +7,21 @@
 
 // Markers and placeholders of the scene builders: they carry fields so the files that hold them
 // load, and do nothing.
-class HideAnim : public Component {};
-class EditorMarkPos : public Component {};
+class HideAnim : public Component {
+ public:
+  static void Register();
+};
+class EditorMarkPos : public Component {
+ public:
+  static void Register();
+};
 
 class EffectShow : public Component {
  public:
   Ref<SceneObject> prefab;
   void Show() {}
+
+  static void Register();
 };
 
 class AnimArrayPlay : public Component {
@@ -22,6 +30,8 @@ class AnimArrayPlay : public Component {
   std::vector<float> times;
   int index = 0;
   void Play() {}
+
+  static void Register();
 };
 
 class TestLine : public Component {
@@ -32,7 +42,6 @@ class TestLine : public Component {
   CallbackList<> finEvent;
   void Play() {}
   void Finish() { finEvent.Invoke(); }
-};
 
-// Registers the editor and test aids.
-void RegisterEditorAids();
+  static void Register();
+};

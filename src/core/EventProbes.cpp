@@ -6,3 +6,13 @@ void SendTest::OnFirstFrame() {
 }
 
 void ReceiveTest::OnEvent(const NamedEvent& e) { Log::Info(" Receive message: " + e.EventName); }
+
+void SendTest::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<SendTest>("SendTest");
+}
+
+void ReceiveTest::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ReceiveTest>("ReceiveTest");
+}

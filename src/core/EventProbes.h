@@ -7,6 +7,8 @@
 class SendTest : public Component {
  public:
   void OnFirstFrame() override;
+
+  static void Register();
 };
 
 class ReceiveTest : public Component, public EventListener<NamedEvent> {
@@ -14,4 +16,6 @@ class ReceiveTest : public Component, public EventListener<NamedEvent> {
   void OnEnabled() override { EventBus::AddListener<NamedEvent>(this); }
   void OnDisabled() override { EventBus::RemoveListener<NamedEvent>(this); }
   void OnEvent(const NamedEvent& e) override;
+
+  static void Register();
 };

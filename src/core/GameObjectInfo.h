@@ -10,4 +10,6 @@ class GameObjectInfo : public Component {
 
   // Takes the object's own name (used while building scenes).
   void EditorInitWithSelf();
+
+  static void Register();
 };

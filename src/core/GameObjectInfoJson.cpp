@@ -72,3 +72,12 @@ std::string GameObjectInfoJson::ToJson() const {
   j["localScale"] = VecJson(localScale);
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+void GameObjectInfoJson::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<GameObjectInfoJson>("GameObjectInfoJson")
+      .Field("name", &GameObjectInfoJson::name)
+      .Field("localPos", &GameObjectInfoJson::localPos)
+      .Field("localAngle", &GameObjectInfoJson::localAngle)
+      .Field("localScale", &GameObjectInfoJson::localScale);
+}

@@ -19,4 +19,6 @@ struct GameObjectInfoJson {
   static std::string ToJson(const SceneObject* go);
   // {"name":..,"localPos":{"x":..,"y":..,"z":..},"localAngle":{..},"localScale":{..}} in that order.
   std::string ToJson() const;
+
+  static void Register();
 };

@@ -65,3 +65,14 @@ SceneObject* GameObjectSL::Json2GameObject(const std::string& json) {
   t->SetLocalEulerAngles(record->localAngle);
   return go;
 }
+
+void GameObjectSL::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<GameObjectSL>("GameObjectSL")
+      .Field("itemParent", &GameObjectSL::itemParent)
+      .Field("saveKey", &GameObjectSL::saveKey)
+      .Field("prefabs", &GameObjectSL::prefabs)
+      .Field("linkChar", &GameObjectSL::linkChar)
+      .Method("Save", &GameObjectSL::Save)
+      .Method("Load", &GameObjectSL::Load);
+}

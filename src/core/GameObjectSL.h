@@ -20,4 +20,6 @@ class GameObjectSL : public Component {
   void Load();
   // The object made from one record, or none.
   SceneObject* Json2GameObject(const std::string& json);
+
+  static void Register();
 };

@@ -28,3 +28,13 @@ bool LimitOnceExec::IsUsable(const std::string& key, const Component* component)
   keys.push_back(key);
   return true;
 }
+
+void LimitExec::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<LimitExec>("LimitExec");
+}
+
+void LimitOnceExec::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<LimitOnceExec>("LimitOnceExec");
+}

@@ -16,6 +16,8 @@ class LimitExec : public Singleton<LimitExec> {
  public:
   bool IsUsable(const std::string& key, float intervalTime, const Component* component);
 
+  static void Register();
+
  private:
   std::unordered_map<uint64_t, std::unordered_map<std::string, LimitExecStruct>> data;
 };
@@ -24,6 +26,8 @@ class LimitExec : public Singleton<LimitExec> {
 class LimitOnceExec : public Singleton<LimitOnceExec> {
  public:
   bool IsUsable(const std::string& key, const Component* component);
+
+  static void Register();
 
  private:
   std::unordered_map<uint64_t, std::vector<std::string>> data;

@@ -80,3 +80,8 @@ void LoopExec::OnFrame() {
   for (auto& a : actions)
     if (a.nextTime < nextTimeMin) nextTimeMin = a.nextTime;
 }
+
+void LoopExec::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<LoopExec>("LoopExec");
+}

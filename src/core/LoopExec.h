@@ -49,6 +49,8 @@ class LoopExec : public Singleton<LoopExec> {
   void OnFrame() override;
   size_t Count() const { return actions.size(); }
 
+  static void Register();
+
  private:
   void Insert(ActionInfo info);
   void LowerNextTimeMin();

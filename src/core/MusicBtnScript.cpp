@@ -31,3 +31,15 @@ void MusicBtnScript::DisplayUpdate() {
   if (!btn) return;
   if (Image* image = btn->GetObject()->GetComponent<Image>()) image->SetSprite(on ? openSprite : closeSprite);
 }
+
+void MusicBtnScript::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MusicBtnScript>("MusicBtnScript")
+      .Field("btn", &MusicBtnScript::btn)
+      .Field("openSprite", &MusicBtnScript::openSprite)
+      .Field("closeSprite", &MusicBtnScript::closeSprite)
+      .Method("Init", &MusicBtnScript::Init)
+      .Method("ToggleBGMusic", &MusicBtnScript::ToggleBGMusic)
+      .Method("ToggleSoundFx", &MusicBtnScript::ToggleSoundFx)
+      .Method("DisplayUpdate", &MusicBtnScript::DisplayUpdate);
+}

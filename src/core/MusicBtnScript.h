@@ -19,6 +19,8 @@ class MusicBtnScript : public Component {
   void ToggleSoundFx(bool flag);
   void DisplayUpdate();
 
+  static void Register();
+
  private:
   void Click();
 };

@@ -1,6 +1,7 @@
 #include "src/core/MyADEvent.h"
 
 #include "engine/tween/EventBus.h"
+#include "src/core/EngineUse.h"
 
 namespace {
 MyADEvent& LastEvent() {
@@ -18,3 +19,8 @@ void MyADEvent::Trigger(std::string_view name) {
 const MyADEvent& MyADEvent::Last() { return LastEvent(); }
 
 void MyADEvent::ResetStatics() { LastEvent() = MyADEvent{}; }
+
+void MyADEvent::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<MyADEvent>("MyADEvent").Field("EventName", &MyADEvent::EventName);
+}

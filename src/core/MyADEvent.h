@@ -15,4 +15,6 @@ struct MyADEvent {
   // The last event sent.
   static const MyADEvent& Last();
   static void ResetStatics();
+
+  static void Register();
 };

@@ -32,3 +32,9 @@ MyAppLanguageType MyAppLanguage::FromSystemLanguage(const std::string& name) {
     return MyAppLanguageType::Chinese;
   return MyAppLanguageType::English;
 }
+
+void MyAppLanguage::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.EnumType<MyAppLanguageType>("MyAppLanguageType", {{"Null", -1}, {"English", 0}, {"Chinese", 1}});
+  r.ComponentType<MyAppLanguage>("MyAppLanguage").Field("myAppLanguageType", &MyAppLanguage::myAppLanguageType);
+}

@@ -18,4 +18,6 @@ class MyAppLanguage : public Singleton<MyAppLanguage> {
 
   // The rule for a system language name: the Chinese names, or any name beginning with "chi".
   static MyAppLanguageType FromSystemLanguage(const std::string& name);
+
+  static void Register();
 };

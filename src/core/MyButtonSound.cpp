@@ -12,3 +12,12 @@ void MyButtonSound::InitInvoke() {
   if (PointerDown* down = GetObject()->GetComponent<PointerDown>())
     down->trigger.AddListener([this] { MyPlaySound::Play(soundName, 0); }, this);
 }
+
+void MyButtonSound::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.EnumType<SoundName>("SoundName", {{"Btn", 0}, {"MusicBtn", 1}, {"SmallSuccess", 2}, {"Cheer", 3},
+                                      {"ChangeItem", 4}, {"Error", 5}, {"Failure", 6}});
+  r.ComponentType<MyButtonSound>("MyButtonSound")
+      .Field("soundName", &MyButtonSound::soundName)
+      .Method("InitInvoke", &MyButtonSound::InitInvoke);
+}

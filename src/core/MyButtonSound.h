@@ -11,4 +11,6 @@ class MyButtonSound : public Component {
   void OnFirstFrame() override;
   // 0.1 s after the first frame, so the object's own set-up has run.
   void InitInvoke();
+
+  static void Register();
 };

@@ -7,4 +7,6 @@ class MyGameStart : public Component {
   MyMessage myMessage;
   float delayTime = 0;
   void OnFirstFrame() override;
+
+  static void Register();
 };

@@ -11,4 +11,6 @@ struct MyLanguageEvent {
   // Broadcasts "UpdateValue".
   static void UpdateValue();
   static void Trigger(const std::string& EventName);
+
+  static void Register();
 };

@@ -7,3 +7,10 @@ void MyLocalizationGOItem::UpdateValue() {
   if (englishGO) englishGO->SetActive(!chinese);
   if (chineseGO) chineseGO->SetActive(chinese);
 }
+
+void MyLocalizationGOItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MyLocalizationGOItem, MyLocalizationItemBase>("MyLocalizationGOItem")
+      .Field("englishGO", &MyLocalizationGOItem::englishGO)
+      .Field("chineseGO", &MyLocalizationGOItem::chineseGO);
+}

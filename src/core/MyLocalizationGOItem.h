@@ -9,4 +9,6 @@ class MyLocalizationGOItem : public MyLocalizationItemBase {
 
   void UpdateValue() override;
   using MyLocalizationItemBase::UpdateValue;
+
+  static void Register();
 };

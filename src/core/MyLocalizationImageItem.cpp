@@ -20,3 +20,12 @@ void MyLocalizationImageItem::GetChineseImage() {
 void MyLocalizationImageItem::GetEnglishImage() {
   if (auto* image = GetObject()->GetComponent<engine::Image>()) englishImg = image->GetSprite();
 }
+
+void MyLocalizationImageItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MyLocalizationImageItem, MyLocalizationItemBase>("MyLocalizationImageItem")
+      .Field("englishImg", &MyLocalizationImageItem::englishImg)
+      .Field("chineseImg", &MyLocalizationImageItem::chineseImg)
+      .Method("GetChineseImage", &MyLocalizationImageItem::GetChineseImage)
+      .Method("GetEnglishImage", &MyLocalizationImageItem::GetEnglishImage);
+}

@@ -16,4 +16,6 @@ class MyLocalizationImageItem : public MyLocalizationItemBase {
   // The sprite shown now becomes the Chinese (English) one (used while building scenes).
   void GetChineseImage();
   void GetEnglishImage();
+
+  static void Register();
 };

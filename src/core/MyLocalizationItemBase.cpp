@@ -14,3 +14,9 @@ void MyLocalizationItemBase::OnFirstFrame() { UpdateValue(); }
 void MyLocalizationItemBase::UpdateValue() { UpdateValue(MyAppLanguage::Instance()->Get()); }
 
 void MyLocalizationItemBase::UpdateValue(MyAppLanguageType) {}
+
+void MyLocalizationItemBase::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MyLocalizationItemBase>("MyLocalizationItemBase")
+      .Method("UpdateValue", static_cast<void (MyLocalizationItemBase::*)()>(&MyLocalizationItemBase::UpdateValue));
+}

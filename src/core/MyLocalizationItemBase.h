@@ -15,4 +15,6 @@ class MyLocalizationItemBase : public Component, public EventListener<MyLanguage
 
   virtual void UpdateValue();
   virtual void UpdateValue(MyAppLanguageType myAppLanguageType);
+
+  static void Register();
 };

@@ -14,3 +14,12 @@ void MyLocalizationTextItem::UpdateValue(MyAppLanguageType myAppLanguageType) {
   const int size = chinese ? chineseFontSize : englishFontSize;
   if (size > 0) text->fontSize = size;
 }
+
+void MyLocalizationTextItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MyLocalizationTextItem, MyLocalizationItemBase>("MyLocalizationTextItem")
+      .Field("englishValue", &MyLocalizationTextItem::englishValue)
+      .Field("englishFontSize", &MyLocalizationTextItem::englishFontSize)
+      .Field("chineseValue", &MyLocalizationTextItem::chineseValue)
+      .Field("chineseFontSize", &MyLocalizationTextItem::chineseFontSize);
+}

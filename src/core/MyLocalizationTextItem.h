@@ -13,4 +13,6 @@ class MyLocalizationTextItem : public MyLocalizationItemBase {
 
   using MyLocalizationItemBase::UpdateValue;
   void UpdateValue(MyAppLanguageType myAppLanguageType) override;
+
+  static void Register();
 };

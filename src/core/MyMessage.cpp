@@ -56,3 +56,13 @@ void MyMessage::CheckRead(MyMessage& msg, ReadContext& ctx) {
     if (!why.empty()) Log::Error(place + ": " + why);
   });
 }
+
+void MyMessage::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<MyMessage>("MyMessage")
+      .Field("TargetGO", &MyMessage::TargetGO)
+      .Field("MessageName", &MyMessage::MessageName)
+      .Field("ComponentName", &MyMessage::ComponentName)
+      .Field("value", &MyMessage::value);
+  CheckEachRead<MyMessage>(&MyMessage::CheckRead);
+}

@@ -27,4 +27,6 @@ struct MyMessage {
   // Read from scene data: a message no component of its target answers, or one held back by a
   // component the target lacks, is one error line once the file's references are in place.
   static void CheckRead(MyMessage& msg, ReadContext& ctx);
+
+  static void Register();
 };

@@ -62,3 +62,16 @@ void MyTriggerCheck::OutTriggerActionInvoke() {
   isInTrigger = false;
   OutTriggerEvent.Invoke();
 }
+
+void MyTriggerCheck::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<MyTriggerCheck>("MyTriggerCheck")
+      .Field("isInTrigger", &MyTriggerCheck::isInTrigger)
+      .Field("targetTriggers", &MyTriggerCheck::targetTriggers)
+      .Field("castLayerMask", &MyTriggerCheck::castLayerMask)
+      .Field("checkPoint", &MyTriggerCheck::checkPoint)
+      .Field("InTriggerEvent", &MyTriggerCheck::InTriggerEvent)
+      .Field("OutTriggerEvent", &MyTriggerCheck::OutTriggerEvent)
+      .Field("lastPos", &MyTriggerCheck::lastPos)
+      .Field("DetectionErrorValue", &MyTriggerCheck::DetectionErrorValue);
+}

@@ -23,6 +23,8 @@ struct MyTriggerCheck {
   void Check();
   void OutTriggerActionInvoke();
 
+  static void Register();
+
  private:
   void InTriggerActionInvoke(Vec3 position, SceneObject* collisionGO);
 };

@@ -9,3 +9,8 @@ void PlayBGMusic::OnFirstFrame() {
   }
   Audio::PlayMusic(BGMusic);
 }
+
+void PlayBGMusic::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<PlayBGMusic>("PlayBGMusic").Field("BGMusic", &PlayBGMusic::BGMusic);
+}

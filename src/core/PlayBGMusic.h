@@ -10,4 +10,6 @@ class PlayBGMusic : public Component {
   std::shared_ptr<AudioClip> BGMusic;
 
   void OnFirstFrame() override;
+
+  static void Register();
 };

@@ -7,3 +7,8 @@ void PointerDown::OnPress(PointerEventData&) {
   Log::Info("Pointer down " + Name());
   trigger.Invoke();
 }
+
+void PointerDown::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<PointerDown>("PointerDown").Field("trigger", &PointerDown::trigger);
+}

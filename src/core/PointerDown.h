@@ -8,4 +8,6 @@ class PointerDown : public Component, public PressHandler {
   CallbackList<> trigger;
 
   void OnPress(PointerEventData& data) override;
+
+  static void Register();
 };

@@ -8,4 +8,6 @@ class PointerEnter : public Component, public PointerEnterHandler {
   CallbackList<> trigger;
 
   void OnPointerEnter(PointerEventData& data) override;
+
+  static void Register();
 };

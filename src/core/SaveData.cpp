@@ -31,3 +31,15 @@ bool SaveData::AllLevelIsFinish() const {
     if (GetCount(i) <= 0) return false;
   return true;
 }
+
+void SaveData::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<SaveData>("SaveData")
+      .Field("lv1Count", &SaveData::lv1Count)
+      .Field("lv2Count", &SaveData::lv2Count)
+      .Field("lv3Count", &SaveData::lv3Count)
+      .Field("lv4Count", &SaveData::lv4Count)
+      .Field("lv5Count", &SaveData::lv5Count)
+      .Field("lv6Count", &SaveData::lv6Count)
+      .Field("lv7Count", &SaveData::lv7Count);
+}

@@ -16,4 +16,6 @@ struct SaveData {
   // One of the levels not played yet, drawn uniformly; 0 when every level was played.
   int GetRandomNewLevel() const;
   bool AllLevelIsFinish() const;
+
+  static void Register();
 };

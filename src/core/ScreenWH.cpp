@@ -13,3 +13,11 @@ void ScreenWH::GetScreenWH() {
   width = Screen::Width();
   height = Screen::Height();
 }
+
+void ScreenWH::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ScreenWH>("ScreenWH")
+      .Field("width", &ScreenWH::width)
+      .Field("height", &ScreenWH::height)
+      .Method("GetScreenWH", &ScreenWH::GetScreenWH);
+}

@@ -8,4 +8,6 @@ class ScreenWH : public Component {
   int height = 0;
   void OnCreated() override;
   void GetScreenWH();
+
+  static void Register();
 };

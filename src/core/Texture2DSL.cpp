@@ -108,3 +108,16 @@ void Texture2DSL::LoadTexture() {
 }
 
 void Texture2DSL::Finish() { finEvent.Invoke(); }
+
+void Texture2DSL::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<Texture2DSL>("Texture2DSL")
+      .Field("picName", &Texture2DSL::picName)
+      .Field("width", &Texture2DSL::width)
+      .Field("height", &Texture2DSL::height)
+      .Field("autoLoad", &Texture2DSL::autoLoad)
+      .Field("finEvent", &Texture2DSL::finEvent)
+      .Field("image", &Texture2DSL::image)
+      .Method("SaveTexture", &Texture2DSL::SaveTexture)
+      .Method("Finish", &Texture2DSL::Finish);
+}

@@ -27,6 +27,8 @@ class Texture2DSL : public Component {
   // The data folder + "/" + picName + ".png".
   std::string FilePath() const;
 
+  static void Register();
+
  private:
   engine::Image* TargetImage();
   void LoadTexture();

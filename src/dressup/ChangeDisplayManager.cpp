@@ -8,9 +8,9 @@
 #include "src/core/GameObjectTools.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/DIYParticle.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/DIYParticle.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/interaction/TriggerActivation.h"
 
 void ChangeDisplayManager::OnCreated() {

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/dressup/DressUpEvent.h"
 
 void Class1Btn::OnFirstFrame() {

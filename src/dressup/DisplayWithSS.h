@@ -8,4 +8,6 @@ class DisplayWithSS : public MyScreenShotEventBase {
   bool IsSameDisplay = false;
 
   void OnScreenShotEvent(const ScreenShotEvent& e) override;
+
+  static void Register();
 };

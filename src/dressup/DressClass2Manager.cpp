@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/BasicGridAdapter.h"
 
 void DressClass2Manager::OnCreated() { instance.Reset(this); }

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/dressup/DressUpDataItem.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 

@@ -22,3 +22,12 @@ void DressUpDataItem::FromJsonData(const std::string& text) {
   typeName = std::move(type);
   itemName = std::move(item);
 }
+
+void DressUpDataItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.EnumType<DressUpLayer>("DressUpLayer", {{"Class1", 0}, {"Class2", 1}, {"Entity", 2}});
+  r.ComponentType<DressUpDataItem>("DressUpDataItem")
+      .Field("dressUpLayer", &DressUpDataItem::dressUpLayer)
+      .Field("typeName", &DressUpDataItem::typeName)
+      .Field("itemName", &DressUpDataItem::itemName);
+}

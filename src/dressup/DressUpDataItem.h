@@ -23,6 +23,8 @@ class DressUpDataItem : public Component {
   // The parse itself: false, with the log line, for a malformed text.
   static bool ParseJsonData(const std::string& text, std::string& type, std::string& item);
 
+  static void Register();
+
  private:
   static std::string Lower(std::string s) {
     for (auto& c : s)

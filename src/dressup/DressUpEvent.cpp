@@ -1,6 +1,7 @@
 #include "src/dressup/DressUpEvent.h"
 
 #include "engine/tween/EventBus.h"
+#include "src/core/EngineUse.h"
 
 DressUpEvent DressUpEvent::e;
 
@@ -17,4 +18,12 @@ void DressUpEvent::ChangeItem(int newItemId) {
 void DressUpEvent::Trigger(const std::string& eventName) {
   e.EventName = eventName;
   engine::EventBus::Broadcast(e);
+}
+
+void DressUpEvent::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<DressUpEvent>("DressUpEvent")
+      .Field("EventName", &DressUpEvent::EventName)
+      .Field("dressType", &DressUpEvent::dressType)
+      .Field("itemId", &DressUpEvent::itemId);
 }

@@ -21,4 +21,6 @@ struct DressUpEvent {
   static void ChangeType(DressType type);
   static void ChangeItem(int newItemId);
   static void Trigger(const std::string& eventName);
+
+  static void Register();
 };

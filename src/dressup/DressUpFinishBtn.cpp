@@ -1,7 +1,7 @@
 #include "src/dressup/DressUpFinishBtn.h"
 
 #include "engine/ui/Button.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 
 void DressUpFinishBtn::OnFirstFrame() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/core/presentation/HuangGuanJinDu.h"
+#include "src/core/presentation/effects/HuangGuanJinDu.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 
 void DressUpFinishCheck::OnFirstFrame() {

@@ -1,7 +1,7 @@
 #include "src/dressup/DressUpGameController.h"
 
 #include "engine/ui/Button.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/Class1Btn.h"
 #include "src/dressup/DressClass1Manager.h"
 #include "src/dressup/DressClass2Manager.h"

@@ -5,3 +5,8 @@ void DressUpManagerBase::OnDressUpEvent(const DressUpEvent& e) { Log::Info(" Rec
 void DressUpManagerBase::OnEnabled() { EventBus::AddListener<DressUpEvent>(this); }
 
 void DressUpManagerBase::OnDisabled() { EventBus::RemoveListener<DressUpEvent>(this); }
+
+void DressUpManagerBase::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<DressUpManagerBase>("DressUpManagerBase");
+}

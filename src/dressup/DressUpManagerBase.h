@@ -11,4 +11,6 @@ class DressUpManagerBase : public Component, public EventListener<DressUpEvent> 
 
   void OnEnabled() override;
   void OnDisabled() override;
+
+  static void Register();
 };

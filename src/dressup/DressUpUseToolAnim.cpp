@@ -1,6 +1,6 @@
 #include "src/dressup/DressUpUseToolAnim.h"
 
-#include "src/core/presentation/UIJumpAnim.h"
+#include "src/core/presentation/anim/UIJumpAnim.h"
 
 void DressUpUseToolAnim::Play() {
   if (Transform* t = item.Get()) t->GetObject()->GetOrAddComponent<UIJumpAnim>()->Play();

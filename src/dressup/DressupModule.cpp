@@ -52,48 +52,15 @@
 
 namespace {
 
-void RegisterDressUpEntry(engine::TypeRegistry& r) {
-  r.EnumType<DressUpLayer>("DressUpLayer", {{"Class1", 0}, {"Class2", 1}, {"Entity", 2}});
-  r.ComponentType<DressUpDataItem>("DressUpDataItem")
-      .Field("dressUpLayer", &DressUpDataItem::dressUpLayer)
-      .Field("typeName", &DressUpDataItem::typeName)
-      .Field("itemName", &DressUpDataItem::itemName);
-}
-
-void RegisterPhotoTypes(engine::TypeRegistry& r) {
-  r.RecordType<ScreenShotEvent>("ScreenShotEvent").Field("EventName", &ScreenShotEvent::EventName);
-  r.ComponentType<MyScreenShotEventBase>("MyScreenShotEventBase");
-  r.ComponentType<DisplayWithSS, MyScreenShotEventBase>("DisplayWithSS")
-      .Field("IsActive", &DisplayWithSS::IsActive)
-      .Field("IsSameDisplay", &DisplayWithSS::IsSameDisplay);
-  r.ComponentType<ScreenShotManager>("ScreenShotManager")
-      .Field("isInstance", &ScreenShotManager::isInstance)
-      .Field("screenshotTaker", &ScreenShotManager::screenshotTaker)
-      .Field("validationCanvas", &ScreenShotManager::validationCanvas)
-      .Field("FinishEvent", &ScreenShotManager::FinishEvent)
-      .Method("Show", &ScreenShotManager::Show)
-      .Method("Hide", &ScreenShotManager::Hide)
-      .Method("ShowPreview", &ScreenShotManager::ShowPreview)
-      .Method("ShareImg", &ScreenShotManager::ShareImg);
-  r.ComponentType<MyValidationCanvas>("MyValidationCanvas")
-      .Field("m_ScreenshotManager", &MyValidationCanvas::m_ScreenshotManager)
-      .Field("m_Canvas", &MyValidationCanvas::m_Canvas)
-      .Field("m_Texture", &MyValidationCanvas::m_Texture)
-      .Field("saveBtn", &MyValidationCanvas::saveBtn)
-      .Field("cancelBtn", &MyValidationCanvas::cancelBtn)
-      .Field("shareBtn", &MyValidationCanvas::shareBtn)
-      .Field("m_ImageContainer", &MyValidationCanvas::m_ImageContainer)
-      .Field("isInstance", &MyValidationCanvas::isInstance)
-      .Method("Capture", &MyValidationCanvas::Capture)
-      .Method("OnCaptureEndDelegate", &MyValidationCanvas::OnCaptureEndDelegate)
-      .Method("OnSaveCallback", &MyValidationCanvas::OnSaveCallback)
-      .Method("OnDiscardCallback", &MyValidationCanvas::OnDiscardCallback);
-  r.ComponentType<ScreenShotBtn>("ScreenShotBtn")
-      .Field("finEvent", &ScreenShotBtn::finEvent)
-      .Method("Click", &ScreenShotBtn::Click)
-      .Method("Finish", &ScreenShotBtn::Finish);
-  r.ComponentType<ScreenShotShowBtn>("ScreenShotShowBtn").Method("ShowScreenShot", &ScreenShotShowBtn::ShowScreenShot);
-  r.ComponentType<ScreenshotSound>("ScreenshotSound").Method("Sound", &ScreenshotSound::Sound);
+void RegisterPhotoTypes() {
+  ScreenShotEvent::Register();
+  MyScreenShotEventBase::Register();
+  DisplayWithSS::Register();
+  ScreenShotManager::Register();
+  MyValidationCanvas::Register();
+  ScreenShotBtn::Register();
+  ScreenShotShowBtn::Register();
+  ScreenshotSound::Register();
 }
 
 }  // namespace
@@ -109,7 +76,7 @@ void InstallDressup() {
   MulImageChangeCreater::Register();
   HuaBuItem::Register();
   HuaBiGame::Register();
-  RegisterDressUpEntry(r);
+  DressUpDataItem::Register();
   MutuallyExclusiveDressUpItem::Register();
   DressUpEntityCtrl::Register();
   DressUpSystemCreate2::Register();
@@ -126,11 +93,8 @@ void InstallDressup() {
   ScrollViewWithDressUpBtn::Register();
   LinkMenuCtrl::Register();
   RegisterGridDressUpData();
-  r.RecordType<DressUpEvent>("DressUpEvent")
-      .Field("EventName", &DressUpEvent::EventName)
-      .Field("dressType", &DressUpEvent::dressType)
-      .Field("itemId", &DressUpEvent::itemId);
-  r.ComponentType<DressUpManagerBase>("DressUpManagerBase");
+  DressUpEvent::Register();
+  DressUpManagerBase::Register();
   Class1Btn::Register();
   Class2Btn::Register();
   Class1GridAdapterItem::Register();
@@ -142,7 +106,7 @@ void InstallDressup() {
   DressModelManager::Register();
   ModelScaleController::Register();
   DressUpGameController::Register();
-  RegisterPhotoTypes(r);
+  RegisterPhotoTypes();
   ScreenShotScale::Register();
   // The reward lock: a dress-up item or sticker opened by a video from the ad manager.
   RewardBtn::Register();

@@ -7,7 +7,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "src/core/CoordinateConversion.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/HuaBuItem.h"
 
 void HuaBiGame::OnFirstFrame() {

@@ -8,7 +8,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ProgressBar.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/interaction/TriggerActivation.h"
 
 namespace {

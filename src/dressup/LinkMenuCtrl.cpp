@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 void LinkMenuCtrl::OnFirstFrame() {
   for (size_t i = 0; i < class1Items.size(); ++i)

@@ -3,8 +3,8 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/ParticleManager.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/particles/ParticleManager.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/ImageChange2.h"
 
 namespace {

@@ -5,3 +5,8 @@ void MyScreenShotEventBase::OnScreenShotEvent(const ScreenShotEvent& e) { Log::I
 void MyScreenShotEventBase::OnEnabled() { EventBus::AddListener<ScreenShotEvent>(this); }
 
 void MyScreenShotEventBase::OnDisabled() { EventBus::RemoveListener<ScreenShotEvent>(this); }
+
+void MyScreenShotEventBase::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MyScreenShotEventBase>("MyScreenShotEventBase");
+}

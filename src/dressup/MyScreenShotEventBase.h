@@ -11,4 +11,6 @@ class MyScreenShotEventBase : public Component, public EventListener<ScreenShotE
 
   void OnEnabled() override;
   void OnDisabled() override;
+
+  static void Register();
 };

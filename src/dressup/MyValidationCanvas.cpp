@@ -2,7 +2,7 @@
 
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 void MyValidationCanvas::OnCreated() {
   if (isInstance && !instance) instance.Reset(this);
@@ -47,4 +47,21 @@ void MyValidationCanvas::OnSaveCallback() {
 void MyValidationCanvas::OnDiscardCallback() {
   MyPlaySound::Play("daojuchuxian");
   HidePreview();
+}
+
+void MyValidationCanvas::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MyValidationCanvas>("MyValidationCanvas")
+      .Field("m_ScreenshotManager", &MyValidationCanvas::m_ScreenshotManager)
+      .Field("m_Canvas", &MyValidationCanvas::m_Canvas)
+      .Field("m_Texture", &MyValidationCanvas::m_Texture)
+      .Field("saveBtn", &MyValidationCanvas::saveBtn)
+      .Field("cancelBtn", &MyValidationCanvas::cancelBtn)
+      .Field("shareBtn", &MyValidationCanvas::shareBtn)
+      .Field("m_ImageContainer", &MyValidationCanvas::m_ImageContainer)
+      .Field("isInstance", &MyValidationCanvas::isInstance)
+      .Method("Capture", &MyValidationCanvas::Capture)
+      .Method("OnCaptureEndDelegate", &MyValidationCanvas::OnCaptureEndDelegate)
+      .Method("OnSaveCallback", &MyValidationCanvas::OnSaveCallback)
+      .Method("OnDiscardCallback", &MyValidationCanvas::OnDiscardCallback);
 }

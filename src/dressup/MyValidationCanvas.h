@@ -28,6 +28,8 @@ class MyValidationCanvas : public Component {
   void OnSaveCallback();
   void OnDiscardCallback();
 
+  static void Register();
+
  private:
   void HidePreview();
   ListenerId captureListener_ = 0;

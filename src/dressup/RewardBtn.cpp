@@ -8,7 +8,7 @@
 #include "src/core/DataInt.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/dressup/DressUpDataItem.h"
 #include "src/publishing/MyADManager.h"
 

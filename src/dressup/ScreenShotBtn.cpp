@@ -24,3 +24,11 @@ void ScreenShotBtn::Click() {
     MySuperInvoke::Run(0.01f, [] { MyADManager::StaticShowBanner(); });
   });
 }
+
+void ScreenShotBtn::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ScreenShotBtn>("ScreenShotBtn")
+      .Field("finEvent", &ScreenShotBtn::finEvent)
+      .Method("Click", &ScreenShotBtn::Click)
+      .Method("Finish", &ScreenShotBtn::Finish);
+}

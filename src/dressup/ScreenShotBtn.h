@@ -9,4 +9,6 @@ class ScreenShotBtn : public Component {
   void OnFirstFrame() override;
   void Click();
   void Finish() { finEvent.Invoke(); }
+
+  static void Register();
 };

@@ -1,6 +1,7 @@
 #include "src/dressup/ScreenShotEvent.h"
 
 #include "engine/tween/EventBus.h"
+#include "src/core/EngineUse.h"
 
 ScreenShotEvent ScreenShotEvent::e;
 
@@ -9,4 +10,9 @@ void ScreenShotEvent::SendEvent(bool isOpen) { Trigger(isOpen ? kOpen : kClose);
 void ScreenShotEvent::Trigger(const std::string& eventName) {
   e.EventName = eventName;
   engine::EventBus::Broadcast(e);
+}
+
+void ScreenShotEvent::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.RecordType<ScreenShotEvent>("ScreenShotEvent").Field("EventName", &ScreenShotEvent::EventName);
 }

@@ -12,4 +12,6 @@ struct ScreenShotEvent {
 
   static void SendEvent(bool isOpen);
   static void Trigger(const std::string& eventName);
+
+  static void Register();
 };

@@ -4,8 +4,8 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/store/AppFolders.h"
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/ScreenShotEvent.h"
 #include "src/publishing/MyADManager.h"
 
@@ -55,4 +55,17 @@ Routine ScreenShotManager::ShareRoutine() {
     co_return;
   }
   ShareSheet::ShareImage(path, "Thanks for playing", "Enjoy Game!");
+}
+
+void ScreenShotManager::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ScreenShotManager>("ScreenShotManager")
+      .Field("isInstance", &ScreenShotManager::isInstance)
+      .Field("screenshotTaker", &ScreenShotManager::screenshotTaker)
+      .Field("validationCanvas", &ScreenShotManager::validationCanvas)
+      .Field("FinishEvent", &ScreenShotManager::FinishEvent)
+      .Method("Show", &ScreenShotManager::Show)
+      .Method("Hide", &ScreenShotManager::Hide)
+      .Method("ShowPreview", &ScreenShotManager::ShowPreview)
+      .Method("ShareImg", &ScreenShotManager::ShareImg);
 }

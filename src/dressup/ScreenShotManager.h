@@ -21,6 +21,8 @@ class ScreenShotManager : public Component {
   void ShowPreview();
   void ShareImg();
 
+  static void Register();
+
  private:
   Routine ShareRoutine();
 };

@@ -8,3 +8,8 @@ void ScreenShotShowBtn::ShowScreenShot() {
   else
     Log::Warning("ScreenShotShowBtn: no photo panel in the scene");
 }
+
+void ScreenShotShowBtn::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ScreenShotShowBtn>("ScreenShotShowBtn").Method("ShowScreenShot", &ScreenShotShowBtn::ShowScreenShot);
+}

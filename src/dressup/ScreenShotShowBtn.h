@@ -5,4 +5,6 @@
 class ScreenShotShowBtn : public Component {
  public:
   void ShowScreenShot();
+
+  static void Register();
 };

@@ -5,4 +5,6 @@
 class ScreenshotSound : public Component {
  public:
   void Sound();
+
+  static void Register();
 };

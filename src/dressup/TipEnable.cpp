@@ -1,7 +1,7 @@
 #include "src/dressup/TipEnable.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 void TipEnable::LogOnce(const std::string& what) {
   if (logged_) return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 void TipQuanBtn::LogOnce(const std::string& what) {
   if (std::find(logged_.begin(), logged_.end(), what) != logged_.end()) return;

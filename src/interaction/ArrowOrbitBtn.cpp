@@ -11,8 +11,8 @@
 #include "engine/ui/PointerReceiver.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerEnter.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 
 ArrowOrbitBtn* ArrowOrbitBtn::CreateFrom(const char* path, Vec3 position, Transform* parent) {
   std::string whyNot;

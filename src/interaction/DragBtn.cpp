@@ -3,7 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/tween/Tween.h"
 #include "src/core/CoordinateConversion.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/TriggerActivation.h"
 

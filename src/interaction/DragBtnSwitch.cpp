@@ -9,8 +9,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/UIView.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/display/UIView.h"
 #include "src/interaction/DragDirectionCheckBtn.h"
 #include "src/interaction/UIInteractiveManager.h"
 

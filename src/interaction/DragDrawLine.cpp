@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/particles/ParticleManager.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/DragItem.h"
 #include "src/interaction/DrawPointAnim.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/DragDrawLine.h"
 #include "src/interaction/DragItem.h"
 

@@ -10,9 +10,9 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MarkDisplayEffect.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/UIView.h"
+#include "src/core/presentation/effects/MarkDisplayEffect.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/display/UIView.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/ItemActionTrigger.h"
 #include "src/interaction/OnScreen.h"
@@ -304,4 +304,52 @@ void DragItem::HideGuideLoop() {
   std::vector<Ref<Transform>>* list = targetTrans();
   if (!guide || !list || list->empty()) return;
   guide->Cancel(Name() + "_DragItemGuide");
+}
+
+void DragItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<DragItem>("DragItem")
+      .Field("UIIcon", &DragItem::UIIcon)
+      .Field("DragImage", &DragItem::DragImage)
+      .Field("AutoPlay", &DragItem::AutoPlay)
+      .Field("AutoBackWhenCancel", &DragItem::AutoBackWhenCancel)
+      .Field("defPos", &DragItem::defPos)
+      .Field("ShakeWhenDisable", &DragItem::ShakeWhenDisable)
+      .Field("disableEvent", &DragItem::disableEvent)
+      .Field("MarkWhenFinish", &DragItem::MarkWhenFinish)
+      .Field("MarkWhenCall", &DragItem::MarkWhenCall)
+      .Field("mark", &DragItem::mark)
+      .Field("backHomeTime", &DragItem::backHomeTime)
+      .Field("isActive", &DragItem::isActive)
+      .Field("isPickUp", &DragItem::isPickUp)
+      .Field("isInAction", &DragItem::isInAction)
+      .Field("ChildActionStartEvent", &DragItem::ChildActionStartEvent)
+      .Field("ChildActionStopEvent", &DragItem::ChildActionStopEvent)
+      .Field("oldParent", &DragItem::oldParent)
+      .Field("autoCloseMousePos", &DragItem::autoCloseMousePos)
+      .Field("touchOffsetPos", &DragItem::touchOffsetPos)
+      .Field("oneTimeOneDrag", &DragItem::oneTimeOneDrag)
+      .Field("ChangeTopCanvasWhenDrag", &DragItem::ChangeTopCanvasWhenDrag)
+      .Field("m_changeOrderCanvasList", &DragItem::m_changeOrderCanvasList)
+      .Field("HideUIWhenDrag", &DragItem::HideUIWhenDrag)
+      .Field("finMsg", &DragItem::finMsg)
+      .Field("finEvent", &DragItem::finEvent)
+      .Field("isFinish", &DragItem::isFinish)
+      .Field("lastSiblingIndex", &DragItem::lastSiblingIndex)
+      .Field("isBackHomeAniming", &DragItem::isBackHomeAniming)
+      .Method("Play", &DragItem::Play)
+      .Method("PlayNext", &DragItem::PlayNext)
+      .Method("ContinueCtrl", &DragItem::ContinueCtrl)
+      .Method("BackHome", &DragItem::BackHome)
+      .Method("BackHomeImmediate", &DragItem::BackHomeImmediate)
+      .Method("ActionStart", &DragItem::ActionStart)
+      .Method("ActionEnd", &DragItem::ActionEnd)
+      .Method("ChangeTarget", static_cast<void (DragItem::*)(Transform*)>(&DragItem::ChangeTarget))
+      .Method("RemoveTarget", &DragItem::RemoveTarget)
+      .Method("ChangeParent", &DragItem::ChangeParent)
+      .Method("ShowMark", static_cast<void (DragItem::*)()>(&DragItem::ShowMark))
+      .Method("ShowMark", static_cast<void (DragItem::*)(Vec3)>(&DragItem::ShowMark))
+      .Method("ShowGuide", &DragItem::ShowGuide)
+      .Method("ShowGuideLoop", &DragItem::ShowGuideLoop)
+      .Method("HideGuideLoop", &DragItem::HideGuideLoop);
 }

@@ -75,6 +75,8 @@ class DragItem : public Component {
 
   static void ResetStatics() { oneItemDraging = false; }
 
+  static void Register();
+
  protected:
   virtual void StartSetting();
   virtual void DragStart();

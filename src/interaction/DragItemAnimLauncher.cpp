@@ -18,3 +18,10 @@ void DragItemAnimLauncher::AnimPlay(SceneObject* targetGO) {
     if (auto* drag = o->GetComponent<DragItem>()) drag->ContinueCtrl();
   });
 }
+
+void DragItemAnimLauncher::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<DragItemAnimLauncher>("DragItemAnimLauncher")
+      .Method("AnimPlay", &DragItemAnimLauncher::AnimPlay)
+      .Method("ShowGuide", &DragItemAnimLauncher::ShowGuide);
+}

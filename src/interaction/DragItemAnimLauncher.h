@@ -11,4 +11,6 @@ class DragItemAnimLauncher : public Component {
   // Whether a drop of item here is taken rather than sent home; the carried item's hint goes to a
   // target that takes it.
   virtual bool Accepts(const SceneObject* /*item*/) const { return true; }
+
+  static void Register();
 };

@@ -16,3 +16,8 @@ void DragItemAnimReceiver::OnTrigger(SceneObject* target) {
   if (!IsAlive(target)) return;
   if (auto* launcher = target->GetComponent<DragItemAnimLauncher>()) launcher->AnimPlay(GetObject());
 }
+
+void DragItemAnimReceiver::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<DragItemAnimReceiver>("DragItemAnimReceiver");
+}

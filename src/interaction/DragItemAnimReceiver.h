@@ -6,4 +6,6 @@ class DragItemAnimReceiver : public Component {
  public:
   void OnFirstFrame() override;
   void OnTrigger(SceneObject* target);
+
+  static void Register();
 };

@@ -1,6 +1,6 @@
 #include "src/interaction/DragItemWithArrowBtn.h"
 
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/ArrowOrbitBtn.h"
 
 void DragItemWithArrowBtn::StartSetting() {

@@ -14,7 +14,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
 #include "src/core/VectorTools.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"

@@ -176,3 +176,19 @@ void Guide::OnFrame() {
     End();
   }
 }
+
+void Guide::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<Guide>("Guide")
+      .Field("hand", &Guide::hand)
+      .Field("finger", &Guide::finger)
+      .Field("circle", &Guide::circle)
+      .Field("ClickPosition", &Guide::ClickPosition)
+      .Field("arrow", &Guide::arrow)
+      .Field("arrowLeft", &Guide::arrowLeft)
+      .Field("particleCircle", &Guide::particleCircle)
+      .Method("CreateAt", static_cast<void (Guide::*)(Transform*)>(&Guide::CreateAt))
+      .Method("CreateArrowAt", static_cast<void (Guide::*)(Transform*)>(&Guide::CreateArrowAt))
+      .Method("Cancel", &Guide::Cancel)
+      .Method("End", &Guide::End);
+}

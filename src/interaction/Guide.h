@@ -47,6 +47,8 @@ class Guide : public Component {
 
   static void ResetStatics() { instance.Reset(); }
 
+  static void Register();
+
  private:
   void Swing(bool toStart);
   // Repeats show under key while this guide lives, skipping the turns when a finger is down.

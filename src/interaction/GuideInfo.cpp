@@ -1,6 +1,6 @@
 #include "src/interaction/GuideInfo.h"
 
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/Guide.h"
 
 void GuideInfo::Play() {

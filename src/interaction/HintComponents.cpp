@@ -8,7 +8,7 @@
 #include "src/core/MethodExtensionForTransform.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/Guide.h"
 
 void TouchBtn::OnFirstFrame() {

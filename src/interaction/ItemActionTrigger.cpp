@@ -124,3 +124,21 @@ void ItemActionTrigger::AddPoint() {
   if (checkPoint) return;
   checkPoint.Reset(MethodExtensionForTransform::AddChildRect(GetTransform(), "CheckPoint"));
 }
+
+void ItemActionTrigger::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ItemActionTrigger>("ItemActionTrigger")
+      .Field("targetTrans", &ItemActionTrigger::targetTrans)
+      .Field("IsTriggerInOrder", &ItemActionTrigger::IsTriggerInOrder)
+      .Field("msgTargetGOs", &ItemActionTrigger::msgTargetGOs)
+      .Field("msgName", &ItemActionTrigger::msgName)
+      .Field("distance", &ItemActionTrigger::distance)
+      .Field("checkPoint", &ItemActionTrigger::checkPoint)
+      .Field("ShowGuide", &ItemActionTrigger::ShowGuide)
+      .Field("triggerEvent", &ItemActionTrigger::triggerEvent)
+      .Field("finMsg", &ItemActionTrigger::finMsg)
+      .Field("parentDragItem", &ItemActionTrigger::parentDragItem)
+      .Field("isActive", &ItemActionTrigger::isActive)
+      .Method("ContinueCtrl", &ItemActionTrigger::ContinueCtrl)
+      .Method("AddPoint", &ItemActionTrigger::AddPoint);
+}

@@ -38,6 +38,8 @@ class ItemActionTrigger : public Component {
   void OnFirstFrame() override;
   void OnFrame() override { Watch(); }
 
+  static void Register();
+
  protected:
   virtual void Watch();
   virtual void SetActive();

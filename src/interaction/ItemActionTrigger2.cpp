@@ -17,3 +17,8 @@ void ItemActionTrigger2::Watch() {
   ActionStart(index);
   if (targetTrans.empty()) finMsg.SendMessage();
 }
+
+void ItemActionTrigger2::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ItemActionTrigger2, ItemActionTrigger>("ItemActionTrigger2");
+}

@@ -4,9 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/ParticleManager.h"
-#include "src/core/presentation/UIMovePath.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/particles/ParticleManager.h"
+#include "src/core/presentation/anim/UIMovePath.h"
 #include "src/interaction/Guide.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/FollowMouse.h"
 #include "src/interaction/Guide.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics2d/BoxCollider.h"
 #include "src/core/CoordinateConversion.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/TriggerActivation.h"
 
 void ItemTrigger::ToStep1() {

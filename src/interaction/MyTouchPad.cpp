@@ -17,3 +17,14 @@ void MyTouchPad::OnFrame() {
     lastCheckTime = now;
   }
 }
+
+void MyTouchPad::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MyTouchPad>("MyTouchPad")
+      .Field("touchEvent", &MyTouchPad::touchEvent)
+      .Field("checkTimeInterval", &MyTouchPad::checkTimeInterval)
+      .Field("checkDistanceInterval", &MyTouchPad::checkDistanceInterval)
+      .Field("startCheck", &MyTouchPad::startCheck)
+      .Field("lastCheckTime", &MyTouchPad::lastCheckTime)
+      .Field("lastTouchPos", &MyTouchPad::lastTouchPos);
+}

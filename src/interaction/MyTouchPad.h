@@ -15,4 +15,6 @@ class MyTouchPad : public Component, public PressHandler, public ReleaseHandler 
   void OnPress(PointerEventData& data) override;
   void OnRelease(PointerEventData& data) override;
   void OnFrame() override;
+
+  static void Register();
 };

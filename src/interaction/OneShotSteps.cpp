@@ -14,7 +14,7 @@
 #include "src/core/MethodExtensionForTransform.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/UIDragFSM.h"
 #include "src/interaction/UIInteractiveManager.h"
 

@@ -10,8 +10,8 @@
 #include "src/core/GameObjectTools.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/interaction/ItemFlyInOut.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "src/core/presentation/ItemSelectEffectBG.h"
+#include "src/core/presentation/effects/ItemSelectEffectBG.h"
 #include "src/interaction/DragDirectionCheckBtn.h"
 #include "src/interaction/PointerWorld.h"
 

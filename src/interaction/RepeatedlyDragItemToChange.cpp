@@ -5,10 +5,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/ParticleGuide.h"
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/particles/ParticleGuide.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/DragItem.h"
 #include "src/interaction/FollowMouse.h"
 #include "src/interaction/Guide.h"
@@ -264,8 +264,23 @@ void DisplayChangeWithTrigger::EditorInit() {
 }
 
 void RegisterMultiTargetSteps() {
-  auto& r = TypeRegistry::Get();
+  UniversalGame::Register();
+  RepeatedlyDragItemToChange::Register();
+  RepeatedlyDragItemToChange_withGuide::Register();
+  StepFinish::Register();
+  ItemFinish::Register();
+  RepeatedlyDragItem::Register();
+  CutOpen::Register();
+  DisplayChangeWithTrigger::Register();
+}
+
+void UniversalGame::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
   r.ComponentType<UniversalGame>("UniversalGame").Method("Play", &UniversalGame::Play).Method("Hide", &UniversalGame::Hide);
+}
+
+void RepeatedlyDragItemToChange::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
   using G = RepeatedlyDragItemToChange;
   r.ComponentType<G, UniversalGame>("RepeatedlyDragItemToChange")
       .Field("DragItemParent", &G::DragItemParent)
@@ -282,8 +297,16 @@ void RegisterMultiTargetSteps() {
       .Method("AnimPlay", &G::AnimPlay)
       .Method("AnimStop", &G::AnimStop)
       .Method("ShowGuide", &G::ShowGuide);
-  r.ComponentType<RepeatedlyDragItemToChange_withGuide, G>("RepeatedlyDragItemToChange_withGuide")
+}
+
+void RepeatedlyDragItemToChange_withGuide::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<RepeatedlyDragItemToChange_withGuide, RepeatedlyDragItemToChange>("RepeatedlyDragItemToChange_withGuide")
       .Field("GuideParent", &RepeatedlyDragItemToChange_withGuide::GuideParent);
+}
+
+void StepFinish::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
   r.ComponentType<StepFinish>("StepFinish")
       .Field("items", &StepFinish::items)
       .Field("finishMessage", &StepFinish::finishMessage)
@@ -291,23 +314,39 @@ void RegisterMultiTargetSteps() {
       .Field("checkEvent", &StepFinish::checkEvent)
       .Method("FinishCheck", &StepFinish::FinishCheck)
       .Method("Finish", &StepFinish::Finish);
+}
+
+void ItemFinish::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
   r.ComponentType<ItemFinish>("ItemFinish")
       .Field("stepFinish", &ItemFinish::stepFinish)
       .Field("isFinish", &ItemFinish::isFinish)
       .Field("TriggerEvent", &ItemFinish::TriggerEvent)
       .Field("delayTime", &ItemFinish::delayTime);
+}
+
+void RepeatedlyDragItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
   r.ComponentType<RepeatedlyDragItem>("RepeatedlyDragItem")
       .Field("isFinish", &RepeatedlyDragItem::isFinish)
       .Field("actionMessage", &RepeatedlyDragItem::actionMessage)
       .Method("Play", &RepeatedlyDragItem::Play)
       .Method("AnimPlay", &RepeatedlyDragItem::AnimPlay)
       .Method("AnimStop", &RepeatedlyDragItem::AnimStop);
+}
+
+void CutOpen::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
   r.ComponentType<CutOpen>("CutOpen")
       .Field("left", &CutOpen::left)
       .Field("right", &CutOpen::right)
       .Field("finishMessage", &CutOpen::finishMessage)
       .Method("Play", &CutOpen::Play)
       .Method("AnimPlay", &CutOpen::AnimPlay);
+}
+
+void DisplayChangeWithTrigger::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
   r.ComponentType<DisplayChangeWithTrigger>("DisplayChangeWithTrigger")
       .Field("tranArray1", &DisplayChangeWithTrigger::tranArray1)
       .Field("tranArray2", &DisplayChangeWithTrigger::tranArray2)

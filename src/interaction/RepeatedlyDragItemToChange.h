@@ -49,4 +49,6 @@ class RepeatedlyDragItemToChange : public UniversalGame {
 class RepeatedlyDragItemToChange_withGuide : public RepeatedlyDragItemToChange {
  public:
   Ref<Transform> GuideParent;
+
+  static void Register();
 };

@@ -9,9 +9,9 @@
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/ParticleManager.h"
-#include "src/core/presentation/ProgressBar.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/particles/ParticleManager.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/interaction/PointerWorld.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "src/interaction/ScrollViewWithDragCreateBtn.h"
 
 #include "engine/ui/ScrollRect.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/ScrollViewDragItem.h"
 
 namespace {

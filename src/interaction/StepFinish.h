@@ -21,6 +21,8 @@ class StepFinish : public Component {
 
   // Gathers the targets once every object of the scene is up.
   void OnFirstFrame() override;
+
+  static void Register();
 };
 
 // One target: done the first time something activates its trigger area.
@@ -34,6 +36,8 @@ class ItemFinish : public Component {
   void Init(StepFinish* value) { stepFinish.Reset(value); }
 
   void OnCreated() override;
+
+  static void Register();
 
  private:
   void OnTrigger(Vec3 position, SceneObject* by);
@@ -51,6 +55,8 @@ class RepeatedlyDragItem : public Component {
 
   void OnCreated() override;
 
+  static void Register();
+
  private:
   static constexpr uint64_t kReplayTag = 1;
 };
@@ -67,6 +73,8 @@ class CutOpen : public Component {
   void AnimPlay() { Play(); }
 
   void OnFirstFrame() override;
+
+  static void Register();
 };
 
 // A target that swaps one set of pictures for another when its trigger area is activated.
@@ -78,6 +86,8 @@ class DisplayChangeWithTrigger : public Component {
   void EditorInit();
 
   void OnCreated() override;
+
+  static void Register();
 };
 
 void RegisterMultiTargetSteps();

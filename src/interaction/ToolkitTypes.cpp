@@ -1,6 +1,6 @@
 #include "src/interaction/ToolkitTypes.h"
 
-#include "src/core/presentation/SampleScrollViewCreater.h"
+#include "src/core/presentation/widgets/SampleScrollViewCreater.h"
 #include "src/interaction/Arrow.h"
 #include "src/interaction/ArrowOrbitBtn.h"
 #include "src/interaction/DragBtn.h"

@@ -16,3 +16,12 @@ void TouchAreaBase::OnFrame() {
   OnTouch.Invoke(now - lastTouchPosition);
   lastTouchPosition = now;
 }
+
+void TouchAreaBase::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<TouchAreaBase>("TouchAreaBase")
+      .Field("isStartTouch", &TouchAreaBase::isStartTouch)
+      .Field("lastTouchPosition", &TouchAreaBase::lastTouchPosition)
+      .Field("value", &TouchAreaBase::value)
+      .Field("OnTouch", &TouchAreaBase::OnTouch);
+}

@@ -14,4 +14,6 @@ class TouchAreaBase : public Component, public PressHandler, public ReleaseHandl
   void OnPress(PointerEventData& data) final;
   void OnRelease(PointerEventData& data) final;
   void OnFrame() override;
+
+  static void Register();
 };

@@ -11,4 +11,6 @@ class TransparentAreaClick : public Component {
   Ref<engine::Image> image;
   void OnFirstFrame() override;
   void Play() {}
+
+  static void Register();
 };

@@ -22,3 +22,12 @@ void TriggerActivation::EditorInit() {
       size = {static_cast<float>(sprite->GetTexture()->Width()), static_cast<float>(sprite->GetTexture()->Height())};
   box->size = size;
 }
+
+void TriggerActivation::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<TriggerActivation>("TriggerActivation")
+      .Field("oneTime", &TriggerActivation::oneTime)
+      .Field("OnTrigger", &TriggerActivation::OnTrigger)
+      .Method("Activation", static_cast<void (TriggerActivation::*)(SceneObject*)>(&TriggerActivation::Activation))
+      .Method("EditorInit", &TriggerActivation::EditorInit);
+}

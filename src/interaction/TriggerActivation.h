@@ -14,4 +14,6 @@ class TriggerActivation : public Component {
   void Activation(Vec3 pos, SceneObject* go);
   // Scene set-up aid: a box collider sized to the image's texture (100 x 100 without one).
   void EditorInit();
+
+  static void Register();
 };

@@ -1,6 +1,6 @@
 #include "src/interaction/UIButtonChange.h"
 
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/UIInteractiveManager.h"
 
 void UIButtonChange::Play() {

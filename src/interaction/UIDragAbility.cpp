@@ -51,3 +51,12 @@ void UIDragAbility::SetEnable(bool value) {
     DragEnd();
   }
 }
+
+void UIDragAbility::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIDragAbility>("UIDragAbility")
+      .Field("m_isDraging", &UIDragAbility::m_isDraging)
+      .Field("canvas", &UIDragAbility::canvas)
+      .Field("isEnable", &UIDragAbility::isEnable)
+      .Method("SetEnable", &UIDragAbility::SetEnable);
+}

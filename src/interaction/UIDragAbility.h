@@ -19,6 +19,8 @@ class UIDragAbility : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
 
+  static void Register();
+
  private:
   void Touch();
   void DragStart();

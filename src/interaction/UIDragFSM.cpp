@@ -74,3 +74,25 @@ void UIDragFSM::TriggerCheck(Vec3 position) {
     }
   }
 }
+
+void UIDragFSM::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIDragFSM>("UIDragFSM")
+      .Field("isDraging", &UIDragFSM::isDraging)
+      .Field("isTriggerWithDraging", &UIDragFSM::isTriggerWithDraging)
+      .Field("isTriggerWithDragEnd", &UIDragFSM::isTriggerWithDragEnd)
+      .Field("isTriggerWithHover", &UIDragFSM::isTriggerWithHover)
+      .Field("Point", &UIDragFSM::Point)
+      .Field("mainGO", &UIDragFSM::mainGO)
+      .Field("TopLayerWhenDrag", &UIDragFSM::TopLayerWhenDrag)
+      .Field("parentTran", &UIDragFSM::parentTran)
+      .Field("parentCanvas", &UIDragFSM::parentCanvas)
+      .Field("ResetPosWhenDragEnd", &UIDragFSM::ResetPosWhenDragEnd)
+      .Field("UseStartPos", &UIDragFSM::UseStartPos)
+      .Field("defaultPos", &UIDragFSM::defaultPos)
+      .Field("followMouse", &UIDragFSM::followMouse)
+      .Field("castLayerMask", &UIDragFSM::castLayerMask)
+      .Method("FollowMouseStart", &UIDragFSM::FollowMouseStart)
+      .Method("FollowMouseEnd", &UIDragFSM::FollowMouseEnd)
+      .Method("TriggerCheck", static_cast<void (UIDragFSM::*)()>(&UIDragFSM::TriggerCheck));
+}

@@ -36,6 +36,8 @@ class UIDragFSM : public Component, public DragBeginHandler, public DragHandler,
   void OnDrag(PointerEventData& data) override;
   void OnDragEnd(PointerEventData& data) override;
 
+  static void Register();
+
  private:
   void FollowPointer();
 };

@@ -35,3 +35,21 @@ SceneObject* UIInteractiveItem::This() {
 void UIInteractiveTriggerItem::SendEvent() {
   if (SceneObject* target = triggerGO.Get()) CallByName(target, triggerEventName, {}, true);
 }
+
+void UIInteractiveItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIInteractiveItem>("UIInteractiveItem")
+      .Field("InteractiveItem", &UIInteractiveItem::InteractiveItem)
+      .Method("Init", &UIInteractiveItem::Init)
+      .Method("SetEnable", &UIInteractiveItem::SetEnable)
+      .Method("Play", &UIInteractiveItem::Play)
+      .Method("NextStep", &UIInteractiveItem::NextStep);
+}
+
+void UIInteractiveTriggerItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIInteractiveTriggerItem, UIInteractiveItem>("UIInteractiveTriggerItem")
+      .Field("triggerGO", &UIInteractiveTriggerItem::triggerGO)
+      .Field("triggerEventName", &UIInteractiveTriggerItem::triggerEventName)
+      .Method("SendEvent", &UIInteractiveTriggerItem::SendEvent);
+}

@@ -16,6 +16,8 @@ class UIInteractiveItem : public Component {
 
   // The object the step acts on, worked out once and kept in InteractiveItem.
   SceneObject* This();
+
+  static void Register();
 };
 
 // A step that can call a method by name on a receiver (reached by scene wiring).
@@ -25,4 +27,6 @@ class UIInteractiveTriggerItem : public UIInteractiveItem {
   std::string triggerEventName = "Play";
 
   virtual void SendEvent();
+
+  static void Register();
 };

@@ -10,8 +10,8 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MarkDisplayEffect.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/effects/MarkDisplayEffect.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/UIInteractiveItem.h"
 
 namespace {
@@ -130,4 +130,28 @@ void UIInteractiveManager::ActivateMarkLater() {
   MySuperInvoke::Run(2, [m] {
     if (m) m->GetObject()->SetActive(true);
   });
+}
+
+void UIInteractiveManager::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<UIInteractiveManager>("UIInteractiveManager")
+      .Field("AutoPlayFirst", &UIInteractiveManager::AutoPlayFirst)
+      .Field("HideWhenStart", &UIInteractiveManager::HideWhenStart)
+      .Field("effectWhenFinish", &UIInteractiveManager::effectWhenFinish)
+      .Field("MarkWhenFinish", &UIInteractiveManager::MarkWhenFinish)
+      .Field("MarkWhenCall", &UIInteractiveManager::MarkWhenCall)
+      .Field("mark", &UIInteractiveManager::mark)
+      .Field("ShowWhenFinish", &UIInteractiveManager::ShowWhenFinish)
+      .Field("ShakeWhenDisable2", &UIInteractiveManager::ShakeWhenDisable2)
+      .Field("items", &UIInteractiveManager::items)
+      .Field("currentIndex", &UIInteractiveManager::currentIndex)
+      .Field("StartEvent", &UIInteractiveManager::StartEvent)
+      .Field("isFinish", &UIInteractiveManager::isFinish)
+      .Method("Play", &UIInteractiveManager::Play)
+      .Method("PlayNext", &UIInteractiveManager::PlayNext)
+      .Method("Finish", &UIInteractiveManager::Finish)
+      .Method("ShowMark", static_cast<void (UIInteractiveManager::*)()>(&UIInteractiveManager::ShowMark))
+      .Method("ShowMark", static_cast<void (UIInteractiveManager::*)(Vec3)>(&UIInteractiveManager::ShowMark))
+      .Method("Punch", &UIInteractiveManager::Punch)
+      .Method("Stop", &UIInteractiveManager::Stop);
 }

@@ -39,6 +39,8 @@ class UIInteractiveManager : public Component {
 
   void OnFirstFrame() override;
 
+  static void Register();
+
  private:
   void IdleTap();
   void ActivateMarkLater();

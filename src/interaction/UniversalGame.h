@@ -11,4 +11,6 @@ class UniversalGame : public Component {
   virtual void Play() {}
   // Hides the part's own panel and its own showing item display, when it has them.
   virtual void Hide();
+
+  static void Register();
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/Button.h"
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 // The customer-service panel with the personalised-recommendation switch.
 class CustomerServiceCtrl : public Component {

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/HttpPostAndGet.h"
 #include "src/publishing/MyADManager.h"

@@ -1,7 +1,7 @@
 #include "src/publishing/FCMBtn.h"
 
 #include "engine/ui/Button.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/publishing/MyADManager.h"
 
 void FCMBtn::Cilck() {

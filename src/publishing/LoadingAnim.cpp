@@ -2,7 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 
 namespace {
 constexpr float kFade = 0.5f;
@@ -30,4 +30,20 @@ void LoadingAnim::Finish() {
   fade.OnComplete(this, [self] {
     if (LoadingAnim* a = self.Get()) a->finEvent.Invoke();
   });
+}
+
+void LoadingAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<LoadingAnim>("LoadingAnim")
+      .Field("progressBar", &LoadingAnim::progressBar)
+      .Field("valueTxt", &LoadingAnim::valueTxt)
+      .Field("jinDuTiao", &LoadingAnim::jinDuTiao)
+      .Field("animTime", &LoadingAnim::animTime)
+      .Field("finEvent", &LoadingAnim::finEvent)
+      .Method("Play", &LoadingAnim::Play)
+      .Method("Stop", &LoadingAnim::Stop)
+      .Method("Hide", &LoadingAnim::Hide)
+      .Method("HideImmediately", &LoadingAnim::HideImmediately)
+      .Method("Finish", &LoadingAnim::Finish)
+      .Method("StandbyShowAD", &LoadingAnim::StandbyShowAD);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/Text.h"
-#include "src/core/presentation/ProgressBar2.h"
+#include "src/core/presentation/widgets/ProgressBar2.h"
 #include "src/core/EngineUse.h"
 
 // The start scene's loading bar; its operations are bound in the scene, and the domestic editions
@@ -25,6 +25,8 @@ class LoadingAnim : public Component {
   void StandbyShowAD() {}
 
   void OnCreated() override { instance_.Reset(this); }
+
+  static void Register();
 
  private:
   static inline Ref<LoadingAnim> instance_;

@@ -1,7 +1,7 @@
 #include "src/publishing/MissRewardView.h"
 
 #include "engine/ui/Button.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 void MissRewardView::Show() { GetObject()->GetOrAddComponent<ViewItemDisplay>()->ShowImmediately(); }
 void MissRewardView::Hide() { HideImmediately(); }

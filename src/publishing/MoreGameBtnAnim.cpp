@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "src/core/LimitExec.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/publishing/Canvas_Start_Honor.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/MyADManager.h"

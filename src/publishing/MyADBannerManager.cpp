@@ -24,3 +24,12 @@ void MyADBannerManager::OnEvent(const MyADEvent& e) {
   if (e.EventName == "ShowBanner") IsBannerShowing = true;
   else if (e.EventName == "HideBanner") IsBannerShowing = false;
 }
+
+void MyADBannerManager::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.EnumType<UIPosition>("UIPosition", {{"Top", 0}, {"Bottom", 1}});
+  r.ComponentType<MyADBannerManager>("MyADBannerManager")
+      .Field("BannerPos", &MyADBannerManager::BannerPos)
+      .Field("IsBannerShowing", &MyADBannerManager::IsBannerShowing)
+      .Field("BannerHeight", &MyADBannerManager::BannerHeight);
+}

@@ -24,4 +24,6 @@ class MyADBannerManager : public Singleton<MyADBannerManager>, public EventListe
   void OnEnabled() override;
   void OnDisabled() override;
   void OnEvent(const MyADEvent& e) override;
+
+  static void Register();
 };

@@ -18,7 +18,7 @@
 #include "src/core/LimitExec.h"
 #include "src/core/MyAppLanguage.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/WaitView.h"
+#include "src/core/presentation/display/WaitView.h"
 #include "src/publishing/LoadingAnim.h"
 #include "src/publishing/MyADBannerManager.h"
 #include "src/core/MyADEvent.h"
@@ -913,4 +913,75 @@ void MyADManager::StaticShowReview() {
   m->reviewRequestTime = Now();
   ++m->ReviewTime;
   Plugin("showReview");
+}
+
+void MyADManager::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using M = MyADManager;
+  r.EnumType<ADType>("ADType", {{"All", -1}, {"Google", 0}, {"Tencent", 1}, {"Honor", 2}, {"HonorHaiWai", 3},
+                                {"Oppo", 4}, {"Vivo", 5}});
+  r.EnumType<CompanyType>("CompanyType", {{"Quorrin", 0}, {"Tavelock", 1}, {"Brisonel", 2}, {"all", 3}});
+  r.ComponentType<M>("MyADManager")
+      .Field("aDType", &M::aDType)
+      .Field("companyType", &M::companyType)
+      .Field("StartSceneName", &M::StartSceneName)
+      .Field("MapSceneName", &M::MapSceneName)
+      .Field("InterIntervalTime1", &M::InterIntervalTime1)
+      .Field("InterIntervalTime2", &M::InterIntervalTime2)
+      .Field("isVivoJuHe", &M::isVivoJuHe)
+      .Field("isOppoGame", &M::isOppoGame)
+      .Field("IsGuanBiQuanXian", &M::IsGuanBiQuanXian)
+      .Field("isSkipFirstNativeAD", &M::isSkipFirstNativeAD)
+      .Field("isSkipAllNativeAD", &M::isSkipAllNativeAD)
+      .Field("IsHideAllAD", &M::IsHideAllAD)
+      .Field("IsAutoPassLoading", &M::IsAutoPassLoading)
+      .Field("IsPingBiMoreGame", &M::IsPingBiMoreGame)
+      .Field("sceneNameList_Inter_honor", &M::sceneNameList_Inter_honor)
+      .Field("sceneNameList_InterJuhe_honor", &M::sceneNameList_InterJuhe_honor)
+      .Field("sceneNameList_Inter_oppo", &M::sceneNameList_Inter_oppo)
+      .Field("sceneNameList_Inter_vivo", &M::sceneNameList_Inter_vivo)
+      .Field("theNamesShowNativeAD", &M::theNamesShowNativeAD)
+      .Field("theNamesShowReview", &M::theNamesShowReview)
+      .Field("isStandbyShowInterAD", &M::isStandbyShowInterAD)
+      .Field("HaiWaiInterADShowType", &M::HaiWaiInterADShowType)
+      // Steps bound in scenes and to buttons. The plug-in's callbacks are not among them: they
+      // arrive through the manager's own handler table.
+      .Method("Init", &M::Init)
+      .Method("HonorInitEnd", &M::HonorInitEnd)
+      .Method("ADInitStart", &M::ADInitStart)
+      .Method("ShowAuthority", &M::ShowAuthority)
+      .Method("ShowOpenAD", &M::ShowOpenAD)
+      .Method("GetHuaWeiPara", &M::GetHuaWeiPara)
+      .Method("GetAppList", &M::GetAppList)
+      .Method("GetCountry", &M::GetCountry)
+      .Method("FCM_Language", &M::FCM_Language)
+      .Method("YinSi", &M::YinSi)
+      .Method("FCM", &M::FCM)
+      .Method("MoreGame", &M::MoreGame)
+      .Method("VivoExit", &M::VivoExit)
+      .Method("AddFirebaseInfo", &M::AddFirebaseInfo)
+      .Method("AddFirebaseLevel", &M::AddFirebaseLevel)
+      .Method("ShowSplashView", &M::ShowSplashView)
+      .Method("ShowOpenBackAD", &M::ShowOpenBackAD)
+      .Method("ClearSave", &M::ClearSave)
+      .Method("VivoGameSet", &M::VivoGameSet)
+      .Method("EditorInit", &M::EditorInit)
+      .Method("ShowInterstitial", &M::ShowInterstitial)
+      .Method("ShowAdmobInterstitial", &M::ShowAdmobInterstitial)
+      .Method("ShowChartBoostInterstitial", &M::ShowChartBoostInterstitial)
+      .Method("ShowJuHeInterstitial", &M::ShowJuHeInterstitial)
+      .Method("ShowAdmobInterstitial2", &M::ShowAdmobInterstitial2)
+      .Method("ShowADWhenTimeOver", &M::ShowADWhenTimeOver)
+      .Method("ResetTimeOver", &M::ResetTimeOver)
+      .Method("IsInterReady", &M::IsInterReady)
+      .Method("ShowBanner", &M::ShowBanner)
+      .Method("ShowNative", &M::ShowNative)
+      .Method("closeNative", &M::closeNative)
+      .Method("IsNativeReady", &M::IsNativeReady)
+      .Method("WaitViewHide", &M::WaitViewHide)
+      .Method("SetRewardIsStandBY", &M::SetRewardIsStandBY)
+      .Method("SetInterIsStandBY", &M::SetInterIsStandBY)
+      .Method("TestRewardSuccess", &M::TestRewardSuccess)
+      .Method("TestRewardNotReady", &M::TestRewardNotReady)
+      .Method("TestPingBiReward", &M::TestPingBiReward);
 }

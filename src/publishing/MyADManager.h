@@ -202,6 +202,8 @@ class MyADManager : public Component {
 
   static void ResetStatics();
 
+  static void Register();
+
  private:
   void RegisterCallbacks();
   void Later(float delay, std::function<void(MyADManager&)> action);

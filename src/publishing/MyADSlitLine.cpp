@@ -54,3 +54,12 @@ void MyADSlitLine::OnEvent(const MyADEvent& e) {
 }
 
 void MyADSlitLine::SetAlpha(float alpha) { GetObject()->GetOrAddComponent<CanvasGroup>()->SetAlpha(alpha); }
+
+void MyADSlitLine::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MyADSlitLine>("MyADSlitLine")
+      .Field("BGImg", &MyADSlitLine::BGImg)
+      .Field("text", &MyADSlitLine::text)
+      .Field("lineHeight", &MyADSlitLine::lineHeight)
+      .Method("UpdateLine", &MyADSlitLine::UpdateLine);
+}

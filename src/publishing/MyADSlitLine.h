@@ -17,6 +17,8 @@ class MyADSlitLine : public Component, public EventListener<MyADEvent> {
   void OnDisabled() override;
   void OnEvent(const MyADEvent& e) override;
 
+  static void Register();
+
  private:
   void SetAlpha(float alpha);
 };

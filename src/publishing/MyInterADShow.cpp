@@ -11,3 +11,12 @@ void MyInterADShow::ShowAD() {
   else if (IsAutoShowCBInter) MyADManager::StaticShowChartBoostInterstitial();
   else if (IsAutoShowJuHeInter) MyADManager::StaticShowJuHeInterstitial();
 }
+
+void MyInterADShow::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MyInterADShow>("MyInterADShow")
+      .Field("IsAutoShowGGInter", &MyInterADShow::IsAutoShowGGInter)
+      .Field("IsAutoShowCBInter", &MyInterADShow::IsAutoShowCBInter)
+      .Field("IsAutoShowJuHeInter", &MyInterADShow::IsAutoShowJuHeInter)
+      .Method("ShowAD", &MyInterADShow::ShowAD);
+}

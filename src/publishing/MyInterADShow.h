@@ -10,4 +10,6 @@ class MyInterADShow : public Component {
 
   void ShowAD();
   void OnCreated() override { ShowAD(); }
+
+  static void Register();
 };

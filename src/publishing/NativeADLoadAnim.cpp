@@ -75,3 +75,29 @@ void NativeADLoadAnim::End() {
 void NativeADLoadAnim::SetContinueShown(bool on) {
   if (jiXuBtn) jiXuBtn->GetObject()->SetActive(on);
 }
+
+void NativeADLoadAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  using N = NativeADLoadAnim;
+  r.ComponentType<N>("NativeADLoadAnim")
+      .Field("text", &N::text)
+      .Field("loadingTxt", &N::loadingTxt)
+      .Field("di", &N::di)
+      .Field("fill", &N::fill)
+      .Field("loading", &N::loading)
+      .Field("displayPack", &N::displayPack)
+      .Field("jiXuBtn", &N::jiXuBtn)
+      .Field("di_Sprite_Tavelock", &N::di_Sprite_Tavelock)
+      .Field("fill_Sprite_Tavelock", &N::fill_Sprite_Tavelock)
+      .Field("loading_Sprite_Tavelock", &N::loading_Sprite_Tavelock)
+      .Field("text_Color_Tavelock", &N::text_Color_Tavelock)
+      .Field("di_Sprite_Brisonel", &N::di_Sprite_Brisonel)
+      .Field("fill_Sprite_Brisonel", &N::fill_Sprite_Brisonel)
+      .Field("loading_Sprite_Brisonel", &N::loading_Sprite_Brisonel)
+      .Field("text_Color_Brisonel", &N::text_Color_Brisonel)
+      .Field("animTime", &N::animTime)
+      .Field("finEvent", &N::finEvent)
+      .Method("Play", static_cast<void (N::*)()>(&N::Play))
+      .Method("AnimEnd", &N::AnimEnd)
+      .Method("Finish", &N::Finish);
+}

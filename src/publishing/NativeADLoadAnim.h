@@ -41,6 +41,8 @@ class NativeADLoadAnim : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
 
+  static void Register();
+
  private:
   void SetContinueShown(bool on);
   void End();

@@ -1,7 +1,7 @@
 #include "src/publishing/NativeContinueBtn.h"
 
 #include "engine/tween/Tween.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 
 namespace {
 constexpr float kMove = 70;
@@ -29,4 +29,9 @@ Routine NativeContinueBtn::Slide() {
     MyUGUI::AnchorMoveToWithFade(t, {kMove, 0}, kMoveTime);
     co_await Seconds(kPause);
   }
+}
+
+void NativeContinueBtn::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<NativeContinueBtn>("NativeContinueBtn").Field("image", &NativeContinueBtn::image);
 }

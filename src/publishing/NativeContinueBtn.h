@@ -11,6 +11,8 @@ class NativeContinueBtn : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  static void Register();
+
  private:
   Routine Slide();
 };

@@ -10,3 +10,12 @@ bool NoBannerSceneList::IsCanShowBanner() const {
   const std::string s = ToLowerAscii(Scenes::ActiveSceneName());
   return std::find(sceneNameList_NoBanner.begin(), sceneNameList_NoBanner.end(), s) == sceneNameList_NoBanner.end();
 }
+
+void NoBannerSceneList::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<NoBannerSceneList>("NoBannerSceneList")
+      .Field("sceneNameList_NoBanner", &NoBannerSceneList::sceneNameList_NoBanner)
+      .Field("finEvent", &NoBannerSceneList::finEvent)
+      .Method("Play", &NoBannerSceneList::Play)
+      .Method("Finish", &NoBannerSceneList::Finish);
+}

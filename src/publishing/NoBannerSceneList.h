@@ -20,6 +20,8 @@ class NoBannerSceneList : public Component {
 
   void OnCreated() override { instance_.Reset(this); }
 
+  static void Register();
+
  private:
   static inline Ref<NoBannerSceneList> instance_;
 };

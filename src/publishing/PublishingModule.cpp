@@ -3,7 +3,6 @@
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/interaction/OnScreen.h"
-#include "src/publishing/ADType.h"
 #include "src/publishing/Canvas_Start_Honor.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/CustomerServiceCtrl.h"
@@ -56,146 +55,24 @@
 
 namespace {
 
-void RegisterAdManager(engine::TypeRegistry& r) {
-  r.EnumType<ADType>("ADType", {{"All", -1}, {"Google", 0}, {"Tencent", 1}, {"Honor", 2}, {"HonorHaiWai", 3},
-                                {"Oppo", 4}, {"Vivo", 5}});
-  r.EnumType<CompanyType>("CompanyType", {{"Quorrin", 0}, {"Tavelock", 1}, {"Brisonel", 2}, {"all", 3}});
-  using M = MyADManager;
-  r.ComponentType<M>("MyADManager")
-      .Field("aDType", &M::aDType)
-      .Field("companyType", &M::companyType)
-      .Field("StartSceneName", &M::StartSceneName)
-      .Field("MapSceneName", &M::MapSceneName)
-      .Field("InterIntervalTime1", &M::InterIntervalTime1)
-      .Field("InterIntervalTime2", &M::InterIntervalTime2)
-      .Field("isVivoJuHe", &M::isVivoJuHe)
-      .Field("isOppoGame", &M::isOppoGame)
-      .Field("IsGuanBiQuanXian", &M::IsGuanBiQuanXian)
-      .Field("isSkipFirstNativeAD", &M::isSkipFirstNativeAD)
-      .Field("isSkipAllNativeAD", &M::isSkipAllNativeAD)
-      .Field("IsHideAllAD", &M::IsHideAllAD)
-      .Field("IsAutoPassLoading", &M::IsAutoPassLoading)
-      .Field("IsPingBiMoreGame", &M::IsPingBiMoreGame)
-      .Field("sceneNameList_Inter_honor", &M::sceneNameList_Inter_honor)
-      .Field("sceneNameList_InterJuhe_honor", &M::sceneNameList_InterJuhe_honor)
-      .Field("sceneNameList_Inter_oppo", &M::sceneNameList_Inter_oppo)
-      .Field("sceneNameList_Inter_vivo", &M::sceneNameList_Inter_vivo)
-      .Field("theNamesShowNativeAD", &M::theNamesShowNativeAD)
-      .Field("theNamesShowReview", &M::theNamesShowReview)
-      .Field("isStandbyShowInterAD", &M::isStandbyShowInterAD)
-      .Field("HaiWaiInterADShowType", &M::HaiWaiInterADShowType)
-      // Steps bound in scenes and to buttons. The plug-in's callbacks are not among them: they
-      // arrive through the manager's own handler table.
-      .Method("Init", &M::Init)
-      .Method("HonorInitEnd", &M::HonorInitEnd)
-      .Method("ADInitStart", &M::ADInitStart)
-      .Method("ShowAuthority", &M::ShowAuthority)
-      .Method("ShowOpenAD", &M::ShowOpenAD)
-      .Method("GetHuaWeiPara", &M::GetHuaWeiPara)
-      .Method("GetAppList", &M::GetAppList)
-      .Method("GetCountry", &M::GetCountry)
-      .Method("FCM_Language", &M::FCM_Language)
-      .Method("YinSi", &M::YinSi)
-      .Method("FCM", &M::FCM)
-      .Method("MoreGame", &M::MoreGame)
-      .Method("VivoExit", &M::VivoExit)
-      .Method("AddFirebaseInfo", &M::AddFirebaseInfo)
-      .Method("AddFirebaseLevel", &M::AddFirebaseLevel)
-      .Method("ShowSplashView", &M::ShowSplashView)
-      .Method("ShowOpenBackAD", &M::ShowOpenBackAD)
-      .Method("ClearSave", &M::ClearSave)
-      .Method("VivoGameSet", &M::VivoGameSet)
-      .Method("EditorInit", &M::EditorInit)
-      .Method("ShowInterstitial", &M::ShowInterstitial)
-      .Method("ShowAdmobInterstitial", &M::ShowAdmobInterstitial)
-      .Method("ShowChartBoostInterstitial", &M::ShowChartBoostInterstitial)
-      .Method("ShowJuHeInterstitial", &M::ShowJuHeInterstitial)
-      .Method("ShowAdmobInterstitial2", &M::ShowAdmobInterstitial2)
-      .Method("ShowADWhenTimeOver", &M::ShowADWhenTimeOver)
-      .Method("ResetTimeOver", &M::ResetTimeOver)
-      .Method("IsInterReady", &M::IsInterReady)
-      .Method("ShowBanner", &M::ShowBanner)
-      .Method("ShowNative", &M::ShowNative)
-      .Method("closeNative", &M::closeNative)
-      .Method("IsNativeReady", &M::IsNativeReady)
-      .Method("WaitViewHide", &M::WaitViewHide)
-      .Method("SetRewardIsStandBY", &M::SetRewardIsStandBY)
-      .Method("SetInterIsStandBY", &M::SetInterIsStandBY)
-      .Method("TestRewardSuccess", &M::TestRewardSuccess)
-      .Method("TestRewardNotReady", &M::TestRewardNotReady)
-      .Method("TestPingBiReward", &M::TestPingBiReward);
-  r.ComponentType<MyInterADShow>("MyInterADShow")
-      .Field("IsAutoShowGGInter", &MyInterADShow::IsAutoShowGGInter)
-      .Field("IsAutoShowCBInter", &MyInterADShow::IsAutoShowCBInter)
-      .Field("IsAutoShowJuHeInter", &MyInterADShow::IsAutoShowJuHeInter)
-      .Method("ShowAD", &MyInterADShow::ShowAD);
+void RegisterAdManager() {
+  MyADManager::Register();
+  MyInterADShow::Register();
 }
 
-void RegisterBanner(engine::TypeRegistry& r) {
-  r.EnumType<UIPosition>("UIPosition", {{"Top", 0}, {"Bottom", 1}});
-  r.RecordType<MyADEvent>("MyADEvent").Field("EventName", &MyADEvent::EventName);
-  r.ComponentType<MyADBannerManager>("MyADBannerManager")
-      .Field("BannerPos", &MyADBannerManager::BannerPos)
-      .Field("IsBannerShowing", &MyADBannerManager::IsBannerShowing)
-      .Field("BannerHeight", &MyADBannerManager::BannerHeight);
-  r.ComponentType<NoBannerSceneList>("NoBannerSceneList")
-      .Field("sceneNameList_NoBanner", &NoBannerSceneList::sceneNameList_NoBanner)
-      .Field("finEvent", &NoBannerSceneList::finEvent)
-      .Method("Play", &NoBannerSceneList::Play)
-      .Method("Finish", &NoBannerSceneList::Finish);
-  r.ComponentType<MyADSlitLine>("MyADSlitLine")
-      .Field("BGImg", &MyADSlitLine::BGImg)
-      .Field("text", &MyADSlitLine::text)
-      .Field("lineHeight", &MyADSlitLine::lineHeight)
-      .Method("UpdateLine", &MyADSlitLine::UpdateLine);
-  r.ComponentType<ViewDisplayWithADBanner>("ViewDisplayWithADBanner")
-      .Field("changeV", &ViewDisplayWithADBanner::changeV)
-      .Field("changeH", &ViewDisplayWithADBanner::changeH)
-      .Field("changeTop", &ViewDisplayWithADBanner::changeTop)
-      .Field("changeBottom", &ViewDisplayWithADBanner::changeBottom);
-  r.ComponentType<ViewDisplayWithADBanner2>("ViewDisplayWithADBanner2")
-      .Field("changeV", &ViewDisplayWithADBanner2::changeV)
-      .Field("changeH", &ViewDisplayWithADBanner2::changeH)
-      .Field("changeTop", &ViewDisplayWithADBanner2::changeTop)
-      .Field("changeBottom", &ViewDisplayWithADBanner2::changeBottom);
+void RegisterBanner() {
+  MyADEvent::Register();
+  MyADBannerManager::Register();
+  NoBannerSceneList::Register();
+  MyADSlitLine::Register();
+  ViewDisplayWithADBanner::Register();
+  ViewDisplayWithADBanner2::Register();
 }
 
-void RegisterLoading(engine::TypeRegistry& r) {
-  using N = NativeADLoadAnim;
-  r.ComponentType<N>("NativeADLoadAnim")
-      .Field("text", &N::text)
-      .Field("loadingTxt", &N::loadingTxt)
-      .Field("di", &N::di)
-      .Field("fill", &N::fill)
-      .Field("loading", &N::loading)
-      .Field("displayPack", &N::displayPack)
-      .Field("jiXuBtn", &N::jiXuBtn)
-      .Field("di_Sprite_Tavelock", &N::di_Sprite_Tavelock)
-      .Field("fill_Sprite_Tavelock", &N::fill_Sprite_Tavelock)
-      .Field("loading_Sprite_Tavelock", &N::loading_Sprite_Tavelock)
-      .Field("text_Color_Tavelock", &N::text_Color_Tavelock)
-      .Field("di_Sprite_Brisonel", &N::di_Sprite_Brisonel)
-      .Field("fill_Sprite_Brisonel", &N::fill_Sprite_Brisonel)
-      .Field("loading_Sprite_Brisonel", &N::loading_Sprite_Brisonel)
-      .Field("text_Color_Brisonel", &N::text_Color_Brisonel)
-      .Field("animTime", &N::animTime)
-      .Field("finEvent", &N::finEvent)
-      .Method("Play", static_cast<void (N::*)()>(&N::Play))
-      .Method("AnimEnd", &N::AnimEnd)
-      .Method("Finish", &N::Finish);
-  r.ComponentType<NativeContinueBtn>("NativeContinueBtn").Field("image", &NativeContinueBtn::image);
-  r.ComponentType<LoadingAnim>("LoadingAnim")
-      .Field("progressBar", &LoadingAnim::progressBar)
-      .Field("valueTxt", &LoadingAnim::valueTxt)
-      .Field("jinDuTiao", &LoadingAnim::jinDuTiao)
-      .Field("animTime", &LoadingAnim::animTime)
-      .Field("finEvent", &LoadingAnim::finEvent)
-      .Method("Play", &LoadingAnim::Play)
-      .Method("Stop", &LoadingAnim::Stop)
-      .Method("Hide", &LoadingAnim::Hide)
-      .Method("HideImmediately", &LoadingAnim::HideImmediately)
-      .Method("Finish", &LoadingAnim::Finish)
-      .Method("StandbyShowAD", &LoadingAnim::StandbyShowAD);
+void RegisterLoading() {
+  NativeADLoadAnim::Register();
+  NativeContinueBtn::Register();
+  LoadingAnim::Register();
 }
 
 void RegisterStartCanvases() {
@@ -293,9 +170,9 @@ void InstallShellPeers() {
 void InstallPublishing() {
   engine::TypeRegistry& r = engine::TypeRegistry::Get();
   if (!r.FirstTime("game.publishing")) return;
-  RegisterAdManager(r);
-  RegisterBanner(r);
-  RegisterLoading(r);
+  RegisterAdManager();
+  RegisterBanner();
+  RegisterLoading();
   RegisterStartCanvases();
   RegisterPrivacy();
   RegisterRewards();

@@ -3,7 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/publishing/LikeBtn.h"
 
 namespace {

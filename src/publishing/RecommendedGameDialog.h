@@ -6,7 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/publishing/RecommendedGameDisplayItem.h"
 #include "src/publishing/RecommendedGameListCtrl.h"
 

@@ -8,7 +8,7 @@
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/publishing/Canvas_Start_Honor.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/DownloadCachesMgr.h"

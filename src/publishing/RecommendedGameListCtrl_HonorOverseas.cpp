@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/MyADManager.h"
 

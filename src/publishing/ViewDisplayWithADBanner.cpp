@@ -53,3 +53,12 @@ void ViewDisplayWithADBanner::OnDisabled() { EventBus::RemoveListener<MyADEvent>
 void ViewDisplayWithADBanner::OnEvent(const MyADEvent& e) {
   if (e.EventName == "UpdateHeight") UpdateLayout();
 }
+
+void ViewDisplayWithADBanner::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ViewDisplayWithADBanner>("ViewDisplayWithADBanner")
+      .Field("changeV", &ViewDisplayWithADBanner::changeV)
+      .Field("changeH", &ViewDisplayWithADBanner::changeH)
+      .Field("changeTop", &ViewDisplayWithADBanner::changeTop)
+      .Field("changeBottom", &ViewDisplayWithADBanner::changeBottom);
+}

@@ -25,4 +25,6 @@ class ViewDisplayWithADBanner : public Component, public EventListener<MyADEvent
   void OnEnabled() override;
   void OnDisabled() override;
   void OnEvent(const MyADEvent& e) override;
+
+  static void Register();
 };

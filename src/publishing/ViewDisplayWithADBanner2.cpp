@@ -16,3 +16,12 @@ void ViewDisplayWithADBanner2::OnFirstFrame() {
   r->SetSizeDelta(size);
   r->SetAnchoredPosition(pos);
 }
+
+void ViewDisplayWithADBanner2::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ViewDisplayWithADBanner2>("ViewDisplayWithADBanner2")
+      .Field("changeV", &ViewDisplayWithADBanner2::changeV)
+      .Field("changeH", &ViewDisplayWithADBanner2::changeH)
+      .Field("changeTop", &ViewDisplayWithADBanner2::changeTop)
+      .Field("changeBottom", &ViewDisplayWithADBanner2::changeBottom);
+}

@@ -16,4 +16,6 @@ class ViewDisplayWithADBanner2 : public Component {
 
   void OnCreated() override;
   void OnFirstFrame() override;
+
+  static void Register();
 };

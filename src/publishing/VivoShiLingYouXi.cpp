@@ -1,6 +1,6 @@
 #include "src/publishing/VivoShiLingYouXi.h"
 
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/publishing/MyADManager.h"
 
 void VivoShiLingYouXi::OnFirstFrame() {

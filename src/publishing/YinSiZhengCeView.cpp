@@ -2,7 +2,7 @@
 
 #include "engine/net/Json.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/HttpPostAndGet.h"
 #include "src/publishing/MyADManager.h"

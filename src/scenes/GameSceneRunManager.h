@@ -8,4 +8,6 @@ class GameSceneRunManager : public Component {
 
   void OnFirstFrame() override;
   void Play() {}
+
+  static void Register();
 };

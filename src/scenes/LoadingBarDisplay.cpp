@@ -26,3 +26,10 @@ void LoadingBarDisplay::Show(float value) {
   shownPercent_ = percent;
   if (Text* t = text.Get()) t->SetText(std::to_string(percent) + "%");
 }
+
+void LoadingBarDisplay::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<LoadingBarDisplay>("LoadingBarDisplay")
+      .Field("fill", &LoadingBarDisplay::fill)
+      .Field("text", &LoadingBarDisplay::text);
+}

@@ -13,6 +13,8 @@ class LoadingBarDisplay : public Component {
   void OnEnabled() override;
   void OnFrame() override;
 
+  static void Register();
+
  private:
   void Show(float value);
   int shownPercent_ = -1;

@@ -21,3 +21,14 @@ void MapManager::ToScene(const std::string& sceneName) {
   if (!LimitExec::Instance()->IsUsable("MapBtnClick", 10, this)) return;
   MySuperInvoke::Run(1.5f, [] { MySceneLoader::LoadScene("FenJian"); });
 }
+
+void MapManager::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MapManager>("MapManager")
+      .Field("btnArray", &MapManager::btnArray)
+      .Field("sceneNameArray", &MapManager::sceneNameArray)
+      .Field("finEvent", &MapManager::finEvent)
+      .Method("ToScene", &MapManager::ToScene)
+      .Method("Finish", &MapManager::Finish)
+      .Method("Play", &MapManager::Play);
+}

@@ -16,4 +16,6 @@ class MapManager : public Component {
   void ToScene(const std::string& sceneName);
   void Finish() { finEvent.Invoke(); }
   void Play() {}
+
+  static void Register();
 };

@@ -10,7 +10,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PlayerSaveData.h"
-#include "src/core/presentation/UIJumpAnim.h"
+#include "src/core/presentation/anim/UIJumpAnim.h"
 #include "src/publishing/MyADManager.h"
 #include "src/scenes/MySceneLoader.h"
 #include "src/scenes/PathMovementItem.h"
@@ -140,3 +140,34 @@ void MapSceneTemplate::ToLevel() { MySceneLoader::LoadScene(levelName); }
 
 void MapSceneTemplate::AllLevelUnlock() { PlayerSaveData::SetPassedLevel(99); }
 void MapSceneTemplate::ClearPassedLevel() { PlayerSaveData::ClearPassedLevel(); }
+
+void MapSceneTemplate::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<MapSceneTemplate>("MapSceneTemplate")
+      .Field("targetTran", &MapSceneTemplate::targetTran)
+      .Field("buttons", &MapSceneTemplate::buttons)
+      .Field("marks", &MapSceneTemplate::marks)
+      .Field("playerMark", &MapSceneTemplate::playerMark)
+      .Field("viewDisplays", &MapSceneTemplate::viewDisplays)
+      .Field("viewItemDisplays", &MapSceneTemplate::viewItemDisplays)
+      .Field("EffectGO", &MapSceneTemplate::EffectGO)
+      .Field("scrollRect", &MapSceneTemplate::scrollRect)
+      .Field("scaleController", &MapSceneTemplate::scaleController)
+      .Field("xMin", &MapSceneTemplate::xMin)
+      .Field("xMax", &MapSceneTemplate::xMax)
+      .Field("yMin", &MapSceneTemplate::yMin)
+      .Field("yMax", &MapSceneTemplate::yMax)
+      .Field("sceneNames", &MapSceneTemplate::sceneNames)
+      .Field("BGMusic", &MapSceneTemplate::BGMusic)
+      .Field("autoOpenAllLevel", &MapSceneTemplate::autoOpenAllLevel)
+      .Field("LevelBtnIsClicked", &MapSceneTemplate::LevelBtnIsClicked)
+      .Field("levelName", &MapSceneTemplate::levelName)
+      .Field("buttonPack", &MapSceneTemplate::buttonPack)
+      .Field("markPack", &MapSceneTemplate::markPack)
+      .Field("scaleValue", &MapSceneTemplate::scaleValue)
+      .Method("LoadData", &MapSceneTemplate::LoadData)
+      .Method("LevelBtnClick", &MapSceneTemplate::LevelBtnClick)
+      .Method("ToLevel", &MapSceneTemplate::ToLevel)
+      .Method("AllLevelUnlock", &MapSceneTemplate::AllLevelUnlock)
+      .Method("ClearPassedLevel", &MapSceneTemplate::ClearPassedLevel);
+}

@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ScaleController.h"
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/anim/ScaleController.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 // The generic level map: level buttons opened by progress, the player's token on the last chosen
 // level that walks the path to the chosen one, a zoom towards it, then the level scene.
@@ -41,6 +41,8 @@ class MapSceneTemplate : public Component {
   void ToLevel();
   void AllLevelUnlock();
   void ClearPassedLevel();
+
+  static void Register();
 
  private:
   // The stored last chosen level within the marks.

@@ -355,3 +355,38 @@ void MySceneLoader::OnFirstFrame() {
   if (SceneObject* screen = LoadingScreen.Get()) screen->SetActive(false);
   if (!Loading) BeginFadeIn();
 }
+
+void MySceneLoader::Register() {
+  auto loader = TypeRegistry::Get().ComponentType<MySceneLoader>("MySceneLoader");
+  loader.Field("loadStartEvent", &MySceneLoader::loadStartEvent)
+      .Field("yuanSheng", &MySceneLoader::yuanSheng)
+      .Field("tongYong", &MySceneLoader::tongYong)
+      .Field("LoadingScreen", &MySceneLoader::LoadingScreen)
+      .Field("FadeImage", &MySceneLoader::FadeImage)
+      .Field("VRMode", &MySceneLoader::VRMode)
+      .Field("UseSceneForLoadingScreen", &MySceneLoader::UseSceneForLoadingScreen)
+      .Field("LoadingSceneName", &MySceneLoader::LoadingSceneName)
+      .Field("FadeInLoadingScreen", &MySceneLoader::FadeInLoadingScreen)
+      .Field("FadeOutLoadingScreen", &MySceneLoader::FadeOutLoadingScreen)
+      .Field("FadeSeconds", &MySceneLoader::FadeSeconds)
+      .Field("MinimumLoadingScreenSeconds", &MySceneLoader::MinimumLoadingScreenSeconds)
+      .Field("FadeColor", &MySceneLoader::FadeColor)
+      .Field("Progress", &MySceneLoader::Progress)
+      .Field("FadingIn", &MySceneLoader::FadingIn)
+      .Field("FadingOut", &MySceneLoader::FadingOut)
+      .Field("FadeTime", &MySceneLoader::FadeTime)
+      .Field("FadeClearColor", &MySceneLoader::FadeClearColor)
+      .Field("Loading", &MySceneLoader::Loading)
+      .Method("ShowTongYong", &MySceneLoader::ShowTongYong)
+      .Method("ShowYuanSheng", &MySceneLoader::ShowYuanSheng)
+      .Method("Load", static_cast<void (MySceneLoader::*)(const std::string&)>(&MySceneLoader::Load))
+      .Method("Load", static_cast<void (MySceneLoader::*)(int)>(&MySceneLoader::Load))
+      .Method("BeginFadeOut", &MySceneLoader::BeginFadeOut)
+      .Method("BeginFadeIn", &MySceneLoader::BeginFadeIn)
+      .Method("EndFadeIn", &MySceneLoader::EndFadeIn)
+      .Method("EndFadeOut", &MySceneLoader::EndFadeOut)
+      .Method("SetFadersEnabled", &MySceneLoader::SetFadersEnabled)
+      .Method("UpdateCamera", &MySceneLoader::UpdateCamera);
+  // Hide is static and may be bound in a scene: whichever loader the binding names, the shared one hides.
+  loader.Info()->methods.push_back({"Hide", ArgKind::None, [](Component*, const Variant&) { MySceneLoader::Hide(); }});
+}

@@ -82,6 +82,7 @@ class MySceneLoader : public Component {
   void OnFrame() override;
 
   static void ResetStatics();
+  static void Register();
 
  private:
   // The panel choice of a load by name.

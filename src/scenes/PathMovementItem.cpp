@@ -28,3 +28,16 @@ void PathMovementItem::MoveTo(int posIndex) {
   path->posArray = std::move(points);
   path->Move();
 }
+
+void PathMovementItem::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<PathMovementItem>("PathMovementItem")
+      .Field("currentPathIndex", &PathMovementItem::currentPathIndex)
+      .Field("pathPackArray", &PathMovementItem::pathPackArray)
+      .Field("movePath", &PathMovementItem::movePath)
+      .Field("testPosIndex", &PathMovementItem::testPosIndex)
+      .Method("MoveTo", &PathMovementItem::MoveTo)
+      .Method("MoveTest", &PathMovementItem::MoveTest)
+      .Method("MoveToImmediate", &PathMovementItem::MoveToImmediate)
+      .Method("Play", &PathMovementItem::Play);
+}

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/UIMovePath.h"
+#include "src/core/presentation/anim/UIMovePath.h"
 
 // The map token's walk along the path between level marks: pack i holds, as its children in order,
 // the way points from mark i to mark i + 1.
@@ -17,4 +17,6 @@ class PathMovementItem : public Component {
   void MoveTest() { MoveTo(testPosIndex); }
   void MoveToImmediate(int) {}
   void Play() {}
+
+  static void Register();
 };

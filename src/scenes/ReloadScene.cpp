@@ -17,3 +17,8 @@ void ReloadScene::Reload() {
   // The platform's own transition: no delayed call is cancelled and no ad hook is called.
   SceneTransition::Reload();
 }
+
+void ReloadScene::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ReloadScene>("ReloadScene").Method("Reload", &ReloadScene::Reload);
+}

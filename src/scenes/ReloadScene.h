@@ -7,4 +7,6 @@ class ReloadScene : public Component {
  public:
   void OnFirstFrame() override;
   void Reload();
+
+  static void Register();
 };

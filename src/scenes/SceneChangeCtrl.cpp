@@ -38,3 +38,11 @@ void SceneChangeCtrl::ToScence(const std::string& name) {
   else
     MyADManager::StaticShowAdmobInterstitial();
 }
+
+void SceneChangeCtrl::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<SceneChangeCtrl>("SceneChangeCtrl")
+      .Method("ToMap", &SceneChangeCtrl::ToMap)
+      .Method("ToStart", &SceneChangeCtrl::ToStart)
+      .Method("ToScence", &SceneChangeCtrl::ToScence);
+}

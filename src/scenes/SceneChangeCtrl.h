@@ -13,4 +13,6 @@ class SceneChangeCtrl : public Component {
   void ToStart();
   // In the Honor edition also asks for an interstitial: the aggregated one for "LV3", else AdMob's.
   void ToScence(const std::string& name);
+
+  static void Register();
 };

@@ -2,7 +2,10 @@
 
 #include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "src/core/presentation/MotionTypes.h"
+#include "src/core/presentation/anim/SC_shakeCamera.h"
+#include "src/core/presentation/anim/ScaleController.h"
+#include "src/core/presentation/anim/UIMovePath.h"
+#include "src/core/presentation/anim/UIMovePathAutoLoop.h"
 #include "src/publishing/ShellPeers.h"
 #include "src/scenes/BackBtnAction.h"
 #include "src/scenes/ButtonItem.h"
@@ -23,7 +26,6 @@
 #include "src/scenes/VictoryViewCtrl.h"
 #include "src/scenes/closedemo.h"
 #include "src/scenes/pethouse/PetHouseModule.h"
-#include "src/core/presentation/ScaleController.h"
 #include "src/scenes/stepgames/Collider_.h"
 #include "src/scenes/stepgames/Collider_point.h"
 #include "src/scenes/stepgames/DestroyByContact.h"
@@ -62,153 +64,38 @@
 
 namespace {
 
-void RegisterLoaderTypes(TypeRegistry& r) {
-  auto loader = r.ComponentType<MySceneLoader>("MySceneLoader");
-  loader.Field("loadStartEvent", &MySceneLoader::loadStartEvent)
-      .Field("yuanSheng", &MySceneLoader::yuanSheng)
-      .Field("tongYong", &MySceneLoader::tongYong)
-      .Field("LoadingScreen", &MySceneLoader::LoadingScreen)
-      .Field("FadeImage", &MySceneLoader::FadeImage)
-      .Field("VRMode", &MySceneLoader::VRMode)
-      .Field("UseSceneForLoadingScreen", &MySceneLoader::UseSceneForLoadingScreen)
-      .Field("LoadingSceneName", &MySceneLoader::LoadingSceneName)
-      .Field("FadeInLoadingScreen", &MySceneLoader::FadeInLoadingScreen)
-      .Field("FadeOutLoadingScreen", &MySceneLoader::FadeOutLoadingScreen)
-      .Field("FadeSeconds", &MySceneLoader::FadeSeconds)
-      .Field("MinimumLoadingScreenSeconds", &MySceneLoader::MinimumLoadingScreenSeconds)
-      .Field("FadeColor", &MySceneLoader::FadeColor)
-      .Field("Progress", &MySceneLoader::Progress)
-      .Field("FadingIn", &MySceneLoader::FadingIn)
-      .Field("FadingOut", &MySceneLoader::FadingOut)
-      .Field("FadeTime", &MySceneLoader::FadeTime)
-      .Field("FadeClearColor", &MySceneLoader::FadeClearColor)
-      .Field("Loading", &MySceneLoader::Loading)
-      .Method("ShowTongYong", &MySceneLoader::ShowTongYong)
-      .Method("ShowYuanSheng", &MySceneLoader::ShowYuanSheng)
-      .Method("Load", static_cast<void (MySceneLoader::*)(const std::string&)>(&MySceneLoader::Load))
-      .Method("Load", static_cast<void (MySceneLoader::*)(int)>(&MySceneLoader::Load))
-      .Method("BeginFadeOut", &MySceneLoader::BeginFadeOut)
-      .Method("BeginFadeIn", &MySceneLoader::BeginFadeIn)
-      .Method("EndFadeIn", &MySceneLoader::EndFadeIn)
-      .Method("EndFadeOut", &MySceneLoader::EndFadeOut)
-      .Method("SetFadersEnabled", &MySceneLoader::SetFadersEnabled)
-      .Method("UpdateCamera", &MySceneLoader::UpdateCamera);
-  // Hide is static and may be bound in a scene: whichever loader the binding names, the shared one hides.
-  loader.Info()->methods.push_back({"Hide", ArgKind::None, [](Component*, const Variant&) { MySceneLoader::Hide(); }});
-  r.ComponentType<LoadingBarDisplay>("LoadingBarDisplay")
-      .Field("fill", &LoadingBarDisplay::fill)
-      .Field("text", &LoadingBarDisplay::text);
+void RegisterLoaderTypes() {
+  MySceneLoader::Register();
+  LoadingBarDisplay::Register();
 }
 
-void RegisterNavigationTypes(TypeRegistry& r) {
-  r.ComponentType<SceneChangeCtrl>("SceneChangeCtrl")
-      .Method("ToMap", &SceneChangeCtrl::ToMap)
-      .Method("ToStart", &SceneChangeCtrl::ToStart)
-      .Method("ToScence", &SceneChangeCtrl::ToScence);
-  r.ComponentType<ReloadScene>("ReloadScene").Method("Reload", &ReloadScene::Reload);
-  r.ComponentType<GameSceneRunManager>("GameSceneRunManager").Method("Play", &GameSceneRunManager::Play);
-  r.ComponentType<closedemo>("closedemo").Method("CloseDemo", &closedemo::CloseDemo);
+void RegisterNavigationTypes() {
+  SceneChangeCtrl::Register();
+  ReloadScene::Register();
+  GameSceneRunManager::Register();
+  closedemo::Register();
   // The back key's and the language button's actions load scenes.
   BackBtnAction::Register();
   MyChangeLanguageButton::Register();
 }
 
-void RegisterStartAndMapTypes(TypeRegistry& r) {
-  r.ComponentType<TitleDisplay>("TitleDisplay")
-      .Field("title", &TitleDisplay::title)
-      .Field("effect", &TitleDisplay::effect)
-      .Field("effect1", &TitleDisplay::effect1)
-      .Field("effect3", &TitleDisplay::effect3)
-      .Field("effect4", &TitleDisplay::effect4)
-      .Field("effect5", &TitleDisplay::effect5)
-      .Field("movePos", &TitleDisplay::movePos)
-      .Method("Play", &TitleDisplay::Play);
-  r.ComponentType<StartSceneTemplate>("StartSceneTemplate")
-      .Field("title", &StartSceneTemplate::title)
-      .Field("detailView", &StartSceneTemplate::detailView)
-      .Field("detailView2", &StartSceneTemplate::detailView2)
-      .Field("startBtn", &StartSceneTemplate::startBtn)
-      .Field("musicBtn", &StartSceneTemplate::musicBtn)
-      .Field("moreBtn", &StartSceneTemplate::moreBtn)
-      .Field("StartBtnClickSound", &StartSceneTemplate::StartBtnClickSound)
-      .Field("BGMusic", &StartSceneTemplate::BGMusic)
-      .Field("EffectPrefab", &StartSceneTemplate::EffectPrefab)
-      .Field("EffectAfterShow", &StartSceneTemplate::EffectAfterShow)
-      .Field("NextSceneName", &StartSceneTemplate::NextSceneName)
-      .Method("DetailDisplay", &StartSceneTemplate::DetailDisplay)
-      .Method("TitleDisplay", &StartSceneTemplate::TitleDisplay)
-      .Method("StartBtnClick", &StartSceneTemplate::StartBtnClick)
-      .Method("ToMap", &StartSceneTemplate::ToMap);
-  r.ComponentType<StartSceneAnim>("StartSceneAnim")
-      .Field("item1", &StartSceneAnim::item1)
-      .Field("item2", &StartSceneAnim::item2)
-      .Field("anim1", &StartSceneAnim::anim1)
-      .Field("anim2", &StartSceneAnim::anim2)
-      .Field("finEvent", &StartSceneAnim::finEvent)
-      .Method("Play", &StartSceneAnim::Play)
-      .Method("Finish", &StartSceneAnim::Finish);
-  r.ComponentType<MapSceneTemplate>("MapSceneTemplate")
-      .Field("targetTran", &MapSceneTemplate::targetTran)
-      .Field("buttons", &MapSceneTemplate::buttons)
-      .Field("marks", &MapSceneTemplate::marks)
-      .Field("playerMark", &MapSceneTemplate::playerMark)
-      .Field("viewDisplays", &MapSceneTemplate::viewDisplays)
-      .Field("viewItemDisplays", &MapSceneTemplate::viewItemDisplays)
-      .Field("EffectGO", &MapSceneTemplate::EffectGO)
-      .Field("scrollRect", &MapSceneTemplate::scrollRect)
-      .Field("scaleController", &MapSceneTemplate::scaleController)
-      .Field("xMin", &MapSceneTemplate::xMin)
-      .Field("xMax", &MapSceneTemplate::xMax)
-      .Field("yMin", &MapSceneTemplate::yMin)
-      .Field("yMax", &MapSceneTemplate::yMax)
-      .Field("sceneNames", &MapSceneTemplate::sceneNames)
-      .Field("BGMusic", &MapSceneTemplate::BGMusic)
-      .Field("autoOpenAllLevel", &MapSceneTemplate::autoOpenAllLevel)
-      .Field("LevelBtnIsClicked", &MapSceneTemplate::LevelBtnIsClicked)
-      .Field("levelName", &MapSceneTemplate::levelName)
-      .Field("buttonPack", &MapSceneTemplate::buttonPack)
-      .Field("markPack", &MapSceneTemplate::markPack)
-      .Field("scaleValue", &MapSceneTemplate::scaleValue)
-      .Method("LoadData", &MapSceneTemplate::LoadData)
-      .Method("LevelBtnClick", &MapSceneTemplate::LevelBtnClick)
-      .Method("ToLevel", &MapSceneTemplate::ToLevel)
-      .Method("AllLevelUnlock", &MapSceneTemplate::AllLevelUnlock)
-      .Method("ClearPassedLevel", &MapSceneTemplate::ClearPassedLevel);
-  r.ComponentType<PathMovementItem>("PathMovementItem")
-      .Field("currentPathIndex", &PathMovementItem::currentPathIndex)
-      .Field("pathPackArray", &PathMovementItem::pathPackArray)
-      .Field("movePath", &PathMovementItem::movePath)
-      .Field("testPosIndex", &PathMovementItem::testPosIndex)
-      .Method("MoveTo", &PathMovementItem::MoveTo)
-      .Method("MoveTest", &PathMovementItem::MoveTest)
-      .Method("MoveToImmediate", &PathMovementItem::MoveToImmediate)
-      .Method("Play", &PathMovementItem::Play);
-  r.ComponentType<MapManager>("MapManager")
-      .Field("btnArray", &MapManager::btnArray)
-      .Field("sceneNameArray", &MapManager::sceneNameArray)
-      .Field("finEvent", &MapManager::finEvent)
-      .Method("ToScene", &MapManager::ToScene)
-      .Method("Finish", &MapManager::Finish)
-      .Method("Play", &MapManager::Play);
+void RegisterStartAndMapTypes() {
+  TitleDisplay::Register();
+  StartSceneTemplate::Register();
+  StartSceneAnim::Register();
+  MapSceneTemplate::Register();
+  PathMovementItem::Register();
+  MapManager::Register();
 }
 
-void RegisterLevelEndTypes(TypeRegistry& r) {
-  r.ComponentType<VictoryView>("VictoryView")
-      .Field("particlePack", &VictoryView::particlePack)
-      .Field("particles", &VictoryView::particles)
-      .Field("nextSceneName", &VictoryView::nextSceneName)
-      .Field("nextBtn", &VictoryView::nextBtn)
-      .Method("Victory", &VictoryView::Victory)
-      .Method("VictoryWithSrceenShotModel", &VictoryView::VictoryWithSrceenShotModel)
-      .Method("Stop", &VictoryView::Stop)
-      .Method("ToMap", &VictoryView::ToMap)
-      .Method("PlaySound", &VictoryView::PlaySound);
-  r.ComponentType<VictoryViewCtrl>("VictoryViewCtrl").Method("Show", &VictoryViewCtrl::Show);
+void RegisterLevelEndTypes() {
+  VictoryView::Register();
+  VictoryViewCtrl::Register();
   ButtonItem::Register();
   ButtonPackage::Register();
 }
 
-void RegisterStoryTypes(TypeRegistry& r) {
+void RegisterStoryTypes() {
   LV1::Register();
   LV2::Register();
   LV3::Register();
@@ -241,14 +128,8 @@ void RegisterStoryTypes(TypeRegistry& r) {
   DragBtnSwitch::onClickReopensLevel = [] {
     if (LV1* lv = LV1::instance.Get()) lv->isfinish = false;
   };
-  r.ComponentType<Collider_>("Collider_")
-      .Field("finEvent", &Collider_::finEvent)
-      .Method("Play", &Collider_::Play)
-      .Method("Finish", &Collider_::Finish);
-  r.ComponentType<Collider_point>("Collider_point")
-      .Field("finEvent", &Collider_point::finEvent)
-      .Method("Play", &Collider_point::Play)
-      .Method("Finish", &Collider_point::Finish);
+  Collider_::Register();
+  Collider_point::Register();
   LV4::Register();
   LV7::Register();
   ScaleController::AddBubbleSource([]() -> SceneObject* {
@@ -266,12 +147,16 @@ void RegisterStoryTypes(TypeRegistry& r) {
 void InstallScenes() {
   TypeRegistry& r = TypeRegistry::Get();
   if (!r.FirstTime("game.scenes")) return;
-  RegisterMotionTypes();
-  RegisterLoaderTypes(r);
-  RegisterNavigationTypes(r);
-  RegisterStartAndMapTypes(r);
-  RegisterLevelEndTypes(r);
-  RegisterStoryTypes(r);
+  // The zoom, camera shake and waypoint path stand in the core framework; the scenes (the map) need them first.
+  ScaleController::Register();
+  SC_shakeCamera::Register();
+  UIMovePath::Register();
+  UIMovePathAutoLoop::Register();
+  RegisterLoaderTypes();
+  RegisterNavigationTypes();
+  RegisterStartAndMapTypes();
+  RegisterLevelEndTypes();
+  RegisterStoryTypes();
   RegisterPetHouseTypes();
   RegisterStepGameTypes();
   ShellPeers::Get().sceneChangeUnderWay = [] { return MySceneLoader::ChangeUnderWay(); };

@@ -32,3 +32,15 @@ void StartSceneAnim::Play() {
     });
   });
 }
+
+void StartSceneAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<StartSceneAnim>("StartSceneAnim")
+      .Field("item1", &StartSceneAnim::item1)
+      .Field("item2", &StartSceneAnim::item2)
+      .Field("anim1", &StartSceneAnim::anim1)
+      .Field("anim2", &StartSceneAnim::anim2)
+      .Field("finEvent", &StartSceneAnim::finEvent)
+      .Method("Play", &StartSceneAnim::Play)
+      .Method("Finish", &StartSceneAnim::Finish);
+}

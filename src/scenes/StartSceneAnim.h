@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/fx/SkeletonPuppet.h"
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 // Two idle characters on the start screen: they pop in, play once, then now and then again.
 class StartSceneAnim : public Component {
@@ -15,6 +15,8 @@ class StartSceneAnim : public Component {
   void OnFirstFrame() override { Play(); }
   void Play();
   void Finish() { finEvent.Invoke(); }
+
+  static void Register();
 
  private:
   static void PlayLater(const Ref<SkeletonPuppet>& anim);

@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/UIScaleAnim.h"
+#include "src/core/presentation/anim/UIScaleAnim.h"
 #include "src/scenes/MySceneLoader.h"
 
 void StartSceneTemplate::OnFirstFrame() {
@@ -46,3 +46,23 @@ void StartSceneTemplate::StartBtnClick() {
 }
 
 void StartSceneTemplate::ToMap() { MySceneLoader::LoadScene(NextSceneName); }
+
+void StartSceneTemplate::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<StartSceneTemplate>("StartSceneTemplate")
+      .Field("title", &StartSceneTemplate::title)
+      .Field("detailView", &StartSceneTemplate::detailView)
+      .Field("detailView2", &StartSceneTemplate::detailView2)
+      .Field("startBtn", &StartSceneTemplate::startBtn)
+      .Field("musicBtn", &StartSceneTemplate::musicBtn)
+      .Field("moreBtn", &StartSceneTemplate::moreBtn)
+      .Field("StartBtnClickSound", &StartSceneTemplate::StartBtnClickSound)
+      .Field("BGMusic", &StartSceneTemplate::BGMusic)
+      .Field("EffectPrefab", &StartSceneTemplate::EffectPrefab)
+      .Field("EffectAfterShow", &StartSceneTemplate::EffectAfterShow)
+      .Field("NextSceneName", &StartSceneTemplate::NextSceneName)
+      .Method("DetailDisplay", &StartSceneTemplate::DetailDisplay)
+      .Method("TitleDisplay", &StartSceneTemplate::TitleDisplay)
+      .Method("StartBtnClick", &StartSceneTemplate::StartBtnClick)
+      .Method("ToMap", &StartSceneTemplate::ToMap);
+}

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/TitleDisplay.h"
 
 // The generic start scene: a pulsing start button, the title, background music, the detail views
@@ -29,4 +29,6 @@ class StartSceneTemplate : public Component {
   void TitleDisplay();
   void StartBtnClick();
   void ToMap();
+
+  static void Register();
 };

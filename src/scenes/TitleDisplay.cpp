@@ -24,3 +24,16 @@ void TitleDisplay::Play() {
   }
   MyPlaySound::Play("光魔法");
 }
+
+void TitleDisplay::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<TitleDisplay>("TitleDisplay")
+      .Field("title", &TitleDisplay::title)
+      .Field("effect", &TitleDisplay::effect)
+      .Field("effect1", &TitleDisplay::effect1)
+      .Field("effect3", &TitleDisplay::effect3)
+      .Field("effect4", &TitleDisplay::effect4)
+      .Field("effect5", &TitleDisplay::effect5)
+      .Field("movePos", &TitleDisplay::movePos)
+      .Method("Play", &TitleDisplay::Play);
+}

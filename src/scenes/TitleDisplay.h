@@ -15,4 +15,6 @@ class TitleDisplay : public Component {
 
   void OnCreated() override;
   void Play();
+
+  static void Register();
 };

@@ -2,7 +2,7 @@
 
 #include "engine/fx/ParticleSystem.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
 #include "src/dressup/DisplayWithSS.h"
 #include "src/dressup/ScreenShotManager.h"
 #include "src/scenes/MySceneLoader.h"
@@ -54,3 +54,17 @@ void VictoryView::Stop() {
 void VictoryView::ToMap() { MySceneLoader::LoadScene(nextSceneName); }
 
 void VictoryView::PlaySound() { MyPlaySound::Play(kVictorySound); }
+
+void VictoryView::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<VictoryView>("VictoryView")
+      .Field("particlePack", &VictoryView::particlePack)
+      .Field("particles", &VictoryView::particles)
+      .Field("nextSceneName", &VictoryView::nextSceneName)
+      .Field("nextBtn", &VictoryView::nextBtn)
+      .Method("Victory", &VictoryView::Victory)
+      .Method("VictoryWithSrceenShotModel", &VictoryView::VictoryWithSrceenShotModel)
+      .Method("Stop", &VictoryView::Stop)
+      .Method("ToMap", &VictoryView::ToMap)
+      .Method("PlaySound", &VictoryView::PlaySound);
+}

@@ -23,6 +23,8 @@ class VictoryView : public Component {
   void ToMap();
   void PlaySound();
 
+  static void Register();
+
  private:
   void FollowPhotoMode();
 };

@@ -7,4 +7,6 @@ class VictoryViewCtrl : public Component {
   static inline Ref<VictoryViewCtrl> Instance;
   void OnCreated() override;
   void Show();
+
+  static void Register();
 };

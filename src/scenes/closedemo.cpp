@@ -3,3 +3,8 @@
 #include "engine/device/Device.h"
 
 void closedemo::CloseDemo() { Device::Quit(); }
+
+void closedemo::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<closedemo>("closedemo").Method("CloseDemo", &closedemo::CloseDemo);
+}

@@ -5,4 +5,6 @@
 class closedemo : public Component {
  public:
   void CloseDemo();
+
+  static void Register();
 };

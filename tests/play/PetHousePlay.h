@@ -9,7 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/pethouse/BedRoomGameManager.h"
 #include "tests/play/PlaySupport.h"
 

@@ -6,12 +6,12 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/DragItemCompanions.h"
 #include "src/scenes/pethouse/FightBugsGame.h"
 #include "src/scenes/pethouse/JianZhiJiaGame.h"
 #include "src/scenes/pethouse/YuShiGameManager.h"
-#include "src/core/presentation/ProgressBar.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
 #include "tests/play/PetHousePlay.h"
 #include "tests/play/SoakWatch.h"
 

@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/UILoopRotateAnim.h"
+#include "src/core/presentation/anim/UILoopRotateAnim.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"

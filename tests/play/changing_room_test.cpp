@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/core/presentation/UIFrameAnim.h"
+#include "src/core/presentation/anim/UIFrameAnim.h"
 #include "src/scenes/pethouse/HuanYiJianGameManager.h"
 #include "tests/play/PetHousePlay.h"
 

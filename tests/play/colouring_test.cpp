@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture.h"
-#include "src/core/presentation/ProgressBar.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/HuaBiGame.h"
 #include "src/dressup/HuaBuItem.h"
 #include "src/dressup/ImageChange.h"

@@ -4,8 +4,8 @@
 
 #include "engine/host/desktop/PlayDriver.h"
 #include "src/core/DataInt.h"
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/BasicGridAdapter.h"
 #include "src/dressup/DressClass2Manager.h"
 #include "src/dressup/ImageChange.h"

@@ -13,7 +13,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/NetSettings.h"
 #include "engine/time/Random.h"
-#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/scenes/BackBtnAction.h"
 #include "src/publishing/DHInterAD.h"

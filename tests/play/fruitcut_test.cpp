@@ -5,8 +5,8 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/time/Clock.h"
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/ArrowOrbitBtn.h"
 #include "src/scenes/stepgames/UniversalGameManager.h"
 #include "tests/play/PlaySupport.h"

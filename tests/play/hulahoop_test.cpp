@@ -8,8 +8,8 @@
 
 #include "engine/time/Clock.h"
 #include "engine/ui/Slider.h"
-#include "src/core/presentation/ProgressBar.h"
-#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
+#include "src/core/presentation/display/ViewDisplay.h"
 #include "src/scenes/stepgames/Lv4WangGame.h"
 #include "tests/play/PlaySupport.h"
 

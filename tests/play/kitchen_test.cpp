@@ -4,7 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "src/core/presentation/ProgressBar.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/interaction/DragItem.h"
 #include "src/scenes/pethouse/CanTingGameManager.h"
 #include "src/scenes/pethouse/CanTingPetCtrl.h"

@@ -15,7 +15,7 @@
 #include "src/core/MyAppLanguage.h"
 #include "src/core/MyLocalizationGOItem.h"
 #include "src/core/MyLocalizationTextItem.h"
-#include "src/core/presentation/WordFlowEffectManager.h"
+#include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/WordsSupport.h"
 

@@ -9,7 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "src/core/MyAppLanguage.h"
-#include "src/core/presentation/SlideProjector.h"
+#include "src/core/presentation/screens/SlideProjector.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/WordsSupport.h"
 

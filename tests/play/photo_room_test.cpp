@@ -4,7 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
-#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
 #include "src/dressup/DressUpClass1BtnClick.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ScreenShotManager.h"

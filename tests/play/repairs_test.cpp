@@ -6,7 +6,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
 #include "src/interaction/ArrowOrbitBtn.h"
 #include "src/interaction/DragItem.h"
 #include "src/interaction/Guide.h"

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/PlayerSaveData.h"
-#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
 #include "src/publishing/MyADBannerManager.h"
 #include "src/publishing/MyADManager.h"
 #include "src/scenes/MapSceneTemplate.h"

@@ -17,7 +17,7 @@
 #include "engine/net/NetSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
 #include "tests/support/SettleReplies.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "src/core/Globe.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/publishing/MyADManager.h"
 #include "src/scenes/story/DiTu.h"
 #include "src/scenes/story/LV1.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/Globe.h"
-#include "src/core/presentation/HuangGuanJinDu.h"
+#include "src/core/presentation/effects/HuangGuanJinDu.h"
 #include "src/scenes/story/DragImage_lv2.h"
 #include "src/scenes/story/DropImage_lv2.h"
 #include "src/scenes/story/LV2.h"

@@ -4,10 +4,10 @@
 
 #include "engine/device/Screenshot.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/ChangeDisplayManager.h"
 #include "src/dressup/ScreenShotScale.h"
-#include "src/core/presentation/STypeParticleArray.h"
+#include "src/core/presentation/particles/STypeParticleArray.h"
 #include "tests/play/DressUpPlay.h"
 
 using namespace play;

@@ -3,7 +3,7 @@
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/GhostGame.h"
 #include "src/scenes/pethouse/MusicGame.h"

@@ -4,7 +4,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PlayerSaveDataEx.h"
-#include "src/core/presentation/UILoopRotateAnim.h"
+#include "src/core/presentation/anim/UILoopRotateAnim.h"
 
 namespace {
 void SetShown(Transform* t, bool shown) {

@@ -4,7 +4,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PlayerSaveDataEx.h"
-#include "src/core/presentation/WordFlowEffectManager.h"
+#include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "src/scenes/pethouse/BingGanGame.h"
 
 void BingGanMoveItem::Register() {

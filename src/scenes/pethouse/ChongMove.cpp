@@ -3,7 +3,7 @@
 #include "engine/time/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 
 void ChongMove::Register() {
   using C = ChongMove;

@@ -7,9 +7,9 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/ParticleManager.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/particles/ParticleManager.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
 
 void FightBugsGame::Register() {

@@ -4,9 +4,9 @@
 #include "src/core/MethodExtensionForTransform.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/UIMoveAnim.h"
-#include "src/core/presentation/UIMovePath.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/anim/UIMoveAnim.h"
+#include "src/core/presentation/anim/UIMovePath.h"
 #include "src/scenes/pethouse/GhostChuiZiAnim.h"
 #include "src/scenes/pethouse/GhostGame.h"
 

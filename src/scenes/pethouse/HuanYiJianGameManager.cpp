@@ -4,8 +4,8 @@
 #include "src/core/DisplaySL.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/UIFrameAnim.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/anim/UIFrameAnim.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/LinkMenuCtrl.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 

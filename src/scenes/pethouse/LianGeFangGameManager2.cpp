@@ -8,8 +8,8 @@
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/BlackViewTransition.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/screens/BlackViewTransition.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 

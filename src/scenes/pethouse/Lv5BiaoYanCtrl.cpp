@@ -5,8 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "src/core/LimitExec.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ScaleController.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/anim/ScaleController.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ScreenShotManager.h"
 #include "src/scenes/MySceneLoader.h"

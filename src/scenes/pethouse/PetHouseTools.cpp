@@ -4,7 +4,7 @@
 
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PlayerSaveDataEx.h"
-#include "src/core/presentation/ProgressBar.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
 
 int PetHouseTools::PetSlot(size_t count, std::string_view who) {
   int index = PlayerSaveDataEx::GetPetIndex();

@@ -4,8 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/UIView.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/display/UIView.h"
 #include "src/interaction/DragItem.h"
 
 void SaoBaAnim::Register() {

@@ -3,8 +3,8 @@
 #include "src/core/ArrayTools.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/particles/ParticleManager.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/MySceneLoader.h"
 
 void XiangFaKuangCtrl::Register() {

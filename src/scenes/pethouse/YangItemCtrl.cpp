@@ -8,9 +8,9 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/UIMovePath.h"
-#include "src/core/presentation/WordFlowEffectManager.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/anim/UIMovePath.h"
+#include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "src/scenes/pethouse/YangGame.h"
 
 void YangItemCtrl::Register() {

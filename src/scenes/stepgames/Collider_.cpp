@@ -3,7 +3,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/interaction/Arrow.h"
 
 void Collider_::OnFirstFrame() {
@@ -31,4 +31,12 @@ void Collider_::OnContactEnter(Collider2D* other) {
       e->GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
   SceneObject* segment = GetObject()->Parent();
   if (segment && segment->GetTransform()->SiblingIndex() + 1 == n) arrow->Finish();
+}
+
+void Collider_::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<Collider_>("Collider_")
+      .Field("finEvent", &Collider_::finEvent)
+      .Method("Play", &Collider_::Play)
+      .Method("Finish", &Collider_::Finish);
 }

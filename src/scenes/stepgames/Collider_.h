@@ -13,4 +13,6 @@ class Collider_ : public Component, public ContactHandler {
 
   void OnFirstFrame() override;
   void OnContactEnter(Collider2D* other) override;
+
+  static void Register();
 };

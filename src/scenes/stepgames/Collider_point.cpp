@@ -78,3 +78,11 @@ void Collider_point::OnPointerEnter(PointerEventData&) {
     LightLine(path->index - 2);
   }
 }
+
+void Collider_point::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<Collider_point>("Collider_point")
+      .Field("finEvent", &Collider_point::finEvent)
+      .Method("Play", &Collider_point::Play)
+      .Method("Finish", &Collider_point::Finish);
+}

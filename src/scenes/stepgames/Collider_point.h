@@ -14,6 +14,8 @@ class Collider_point : public Component, public PointerEnterHandler {
   void OnFirstFrame() override;
   void OnPointerEnter(PointerEventData& data) override;
 
+  static void Register();
+
  private:
   void LightLine(int line);
 };

@@ -8,8 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/Globe.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
-#include "src/core/presentation/SC_shakeCamera.h"
+#include "src/core/presentation/particles/ParticleManager.h"
+#include "src/core/presentation/anim/SC_shakeCamera.h"
 
 void DestroyByContact::OnPress(PointerEventData& data) {
   Camera* cam = data.PressEventCamera() ? data.PressEventCamera() : Camera::Main();

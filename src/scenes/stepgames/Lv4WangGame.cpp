@@ -5,10 +5,10 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/MarkDisplayEffect.h"
-#include "src/core/presentation/MyUGUI.h"
-#include "src/core/presentation/ProgressBar.h"
-#include "src/core/presentation/UIJumpAnim.h"
+#include "src/core/presentation/effects/MarkDisplayEffect.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
+#include "src/core/presentation/anim/UIJumpAnim.h"
 #include "src/interaction/Guide.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/Guide.h"
 
 void YouQiItem::Register() {

@@ -8,7 +8,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "src/core/Globe.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/scenes/SceneChangeCtrl.h"
 #include "src/scenes/story/StoryLevel.h"
 

@@ -4,7 +4,7 @@
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Button.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/scenes/story/DragImage_lv2.h"
 #include "src/scenes/story/LV2.h"
 #include "src/scenes/story/StoryDrag.h"

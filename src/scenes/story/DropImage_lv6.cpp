@@ -1,7 +1,7 @@
 #include "src/scenes/story/DropImage_lv6.h"
 
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 
 void DropImage_lv6::OnCreated() { GetObject()->GetOrAddComponent<Image>(); }
 void DropImage_lv6::OnEnabled() { image.Reset(GetObject()->GetComponent<Image>()); }

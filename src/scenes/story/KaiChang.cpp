@@ -1,7 +1,7 @@
 #include "src/scenes/story/KaiChang.h"
 
 #include "engine/ui/Button.h"
-#include "src/core/presentation/ParticleManager.h"
+#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/scenes/SceneChangeCtrl.h"
 #include "src/scenes/TitleDisplay.h"
 #include "src/scenes/story/StoryLevel.h"

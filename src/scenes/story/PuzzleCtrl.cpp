@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/TriggerActivation.h"
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"

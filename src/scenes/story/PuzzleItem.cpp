@@ -13,8 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/ParticleManager.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/particles/ParticleManager.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 

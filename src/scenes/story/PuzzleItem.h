@@ -7,7 +7,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/physics2d/Physics2D.h"
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/story/ContactList.h"
 
 // One building piece of the puzzle level. It is firm while its trigger touches anything (the ground,

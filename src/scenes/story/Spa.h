@@ -8,8 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/EngineUse.h"
-#include "src/core/presentation/ScrollRectTable.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/widgets/ScrollRectTable.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/story/LV5.h"
 #include "src/scenes/story/StoryLevel.h"
 

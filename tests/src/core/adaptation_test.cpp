@@ -5,7 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/EventBus.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/BangScreenView.h"
+#include "src/core/presentation/adapt/BangScreenView.h"
 #include "src/core/MyADEvent.h"
 #include "tests/src/core/CoreScene.h"
 

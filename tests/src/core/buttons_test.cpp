@@ -3,11 +3,11 @@
 #include "engine/tween/EventBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/ButtonGroupLock.h"
-#include "src/core/presentation/FullScreenNextBtn.h"
-#include "src/core/presentation/GroupBtn.h"
-#include "src/core/presentation/MyButtonClickAnim.h"
-#include "src/core/presentation/MyButtonClickAnimAD.h"
+#include "src/core/presentation/buttons/ButtonGroupLock.h"
+#include "src/core/presentation/buttons/FullScreenNextBtn.h"
+#include "src/core/presentation/buttons/GroupBtn.h"
+#include "src/core/presentation/buttons/MyButtonClickAnim.h"
+#include "src/core/presentation/buttons/MyButtonClickAnimAD.h"
 #include "tests/src/core/CoreScene.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/core/presentation/Cloud2DMoveAnim.h"
-#include "src/core/presentation/EyeWinkAnim.h"
-#include "src/core/presentation/Scale_Enemy.h"
-#include "src/core/presentation/TriangleWave.h"
-#include "src/core/presentation/pingpang.h"
-#include "src/core/presentation/xiangfakuangRand.h"
+#include "src/core/presentation/decor/Cloud2DMoveAnim.h"
+#include "src/core/presentation/decor/EyeWinkAnim.h"
+#include "src/core/presentation/decor/Scale_Enemy.h"
+#include "src/core/presentation/decor/TriangleWave.h"
+#include "src/core/presentation/decor/pingpang.h"
+#include "src/core/presentation/decor/xiangfakuangRand.h"
 #include "tests/src/core/CoreScene.h"
 
 namespace {

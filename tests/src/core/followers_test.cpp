@@ -4,9 +4,9 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/MySpriteTail.h"
-#include "src/core/presentation/RanomMove.h"
-#include "src/core/presentation/SWSimpleCameraFollow.h"
+#include "src/core/presentation/decor/MySpriteTail.h"
+#include "src/core/presentation/decor/RanomMove.h"
+#include "src/core/presentation/decor/SWSimpleCameraFollow.h"
 #include "tests/src/core/CoreScene.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/DefaultUIAnim.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/DefaultUIAnim.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "tests/src/core/CoreScene.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/render/Texture.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/DefaultUIAnim.h"
-#include "src/core/presentation/UIView.h"
-#include "src/core/presentation/ViewDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
-#include "src/core/presentation/WaitView.h"
+#include "src/core/presentation/display/DefaultUIAnim.h"
+#include "src/core/presentation/display/UIView.h"
+#include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
+#include "src/core/presentation/display/WaitView.h"
 #include "tests/src/core/CoreScene.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/DestroyByTime.h"
 #include "src/core/Globe.h"
-#include "src/core/presentation/PSScale.h"
-#include "src/core/presentation/ParticleAutoStart.h"
-#include "src/core/presentation/ParticleGuide.h"
-#include "src/core/presentation/ParticleManager.h"
-#include "src/core/presentation/STypeParticle.h"
+#include "src/core/presentation/particles/PSScale.h"
+#include "src/core/presentation/particles/ParticleAutoStart.h"
+#include "src/core/presentation/particles/ParticleGuide.h"
+#include "src/core/presentation/particles/ParticleManager.h"
+#include "src/core/presentation/particles/STypeParticle.h"
 #include "tests/src/core/CoreScene.h"
 
 namespace {

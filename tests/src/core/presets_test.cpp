@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/DefaultUIAnim.h"
-#include "src/core/presentation/UIAnimatorSample.h"
+#include "src/core/presentation/display/DefaultUIAnim.h"
+#include "src/core/presentation/display/UIAnimatorSample.h"
 #include "tests/src/core/CoreScene.h"
 
 namespace {

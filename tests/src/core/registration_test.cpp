@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/core/MethodExtensionForTransform.h"
-#include "src/core/presentation/ItemSelectEffectBG.h"
+#include "src/core/presentation/effects/ItemSelectEffectBG.h"
 #include "tests/src/core/CoreScene.h"
 
 // Scene files and AddComponentWithName reach every component by its class name.

@@ -6,7 +6,7 @@
 #include "src/core/CoordinateConversion.h"
 #include "src/core/TransformTools.h"
 #include "src/core/VectorTools.h"
-#include "src/core/presentation/MyUGUI.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "tests/src/core/CoreScene.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "src/dressup/MulImageChangeCreater.h"
 #include "src/dressup/TipEnable.h"
 #include "src/dressup/TipQuanBtn.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/story/LV1.h"
 #include "tests/src/dressup/DressupScene.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "src/core/DataInt.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/BasicGridAdapter.h"
 #include "src/dressup/Class1Btn.h"
 #include "src/dressup/Class2Btn.h"

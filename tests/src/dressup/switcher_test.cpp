@@ -9,7 +9,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "src/core/ButtonWithEvent.h"
 #include "src/core/GameObjectInfo.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/ChangeDisplayManager.h"
 #include "src/dressup/LinkMenuCtrl.h"
 #include "src/dressup/ScrollViewWithDressUpBtn.h"

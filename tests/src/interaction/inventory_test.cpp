@@ -6,7 +6,7 @@
 #include "engine/physics2d/BoxCollider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "src/core/presentation/ProgressBar.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/interaction/Inventories.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "tests/src/interaction/ToolkitScene.h"

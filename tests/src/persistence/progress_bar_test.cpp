@@ -7,10 +7,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "src/core/presentation/ProgressBar.h"
-#include "src/core/presentation/ProgressBar2.h"
-#include "src/core/presentation/ProgressBarDisplay.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/widgets/ProgressBar.h"
+#include "src/core/presentation/widgets/ProgressBar2.h"
+#include "src/core/presentation/widgets/ProgressBarDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "tests/src/persistence/PersistenceAssets.h"
 
 namespace {

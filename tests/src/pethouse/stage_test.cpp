@@ -8,7 +8,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/pethouse/Lv5BiaoYanCtrl.h"
 
 // The stage show on a fixture: three spotlights, three effects, a flash over two slots.

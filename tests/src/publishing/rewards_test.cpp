@@ -5,7 +5,7 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Button.h"
-#include "src/core/presentation/ViewItemDisplay.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/publishing/MissRewardView.h"
 #include "src/publishing/MyADManager.h"
 #include "src/dressup/RewardBtn.h"

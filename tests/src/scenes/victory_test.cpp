@@ -2,7 +2,7 @@
 
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/core/presentation/ViewDisplay.h"
+#include "src/core/presentation/display/ViewDisplay.h"
 #include "src/dressup/DisplayWithSS.h"
 #include "src/scenes/VictoryView.h"
 #include "src/scenes/VictoryViewCtrl.h"

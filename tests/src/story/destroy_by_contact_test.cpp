@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/Globe.h"
-#include "src/core/presentation/SC_shakeCamera.h"
+#include "src/core/presentation/anim/SC_shakeCamera.h"
 #include "tests/support/CameraCanvasScene.h"
 
 using namespace engine;  // NOLINT(google-build-using-namespace)

@@ -1,8 +1,0 @@
-#pragma once
-#include "src/core/presentation/ItemSelectHighlight.h"
-
-// The selection highlight of the drag-out button lists, from "ItemSelectEffectBGPrefab".
-class ItemSelectEffectBG : public ItemSelectHighlight<ItemSelectEffectBG> {
- public:
-  static constexpr const char* kTemplate = "ItemSelectEffectBGPrefab";
-};

@@ -1,8 +1,0 @@
-#pragma once
-#include "src/core/presentation/ItemSelectHighlight.h"
-
-// The same highlight from "ItemSelectEffectBGPrefab2", with an instance of its own.
-class ItemSelectEffectBG2 : public ItemSelectHighlight<ItemSelectEffectBG2> {
- public:
-  static constexpr const char* kTemplate = "ItemSelectEffectBGPrefab2";
-};

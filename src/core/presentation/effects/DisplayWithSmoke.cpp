@@ -1,0 +1,40 @@
+#include "src/core/presentation/effects/DisplayWithSmoke.h"
+
+#include "engine/time/Scheduler.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+
+void DisplayWithSmoke::ShowSmokeParticle() {
+  MyPlaySound::Play("光魔法", 0);
+  ParticleSystem* ps = smokeParticle.Get();
+  if (!ps) return;
+  // Off and on again, so the puff starts afresh.
+  ps->GetObject()->SetActive(false);
+  ps->GetObject()->SetActive(true);
+  ps->Play();
+}
+
+void DisplayWithSmoke::Smoke(float alpha) {
+  ShowSmokeParticle();
+  Ref<DisplayWithSmoke> self(this);
+  Scheduler::Run(1, [self, alpha] {
+    if (DisplayWithSmoke* d = self.Get()) MyUGUI::Fade(d->targetTran.Get(), alpha, 0.2f);
+  });
+  Scheduler::Run(2, [self] {
+    if (DisplayWithSmoke* d = self.Get()) d->finMsg.SendMessage();
+  });
+}
+
+void DisplayWithSmoke::SmokeShow() { Smoke(1); }
+void DisplayWithSmoke::SmokeHide() { Smoke(0); }
+
+void DisplayWithSmoke::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<DisplayWithSmoke>("DisplayWithSmoke")
+      .Field("targetTran", &DisplayWithSmoke::targetTran)
+      .Field("finMsg", &DisplayWithSmoke::finMsg)
+      .Field("smokeParticle", &DisplayWithSmoke::smokeParticle)
+      .Method("SmokeShow", &DisplayWithSmoke::SmokeShow)
+      .Method("SmokeHide", &DisplayWithSmoke::SmokeHide)
+      .Method("ShowSmokeParticle", &DisplayWithSmoke::ShowSmokeParticle);
+}

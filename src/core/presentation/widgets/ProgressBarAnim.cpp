@@ -1,0 +1,28 @@
+#include "src/core/presentation/widgets/ProgressBarAnim.h"
+
+#include "src/core/MySuperInvoke.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+#include "src/core/presentation/widgets/ProgressBar2.h"
+
+void ProgressBarAnim::OnFirstFrame() {
+  auto* bar = GetObject()->GetComponentInParent<ProgressBar2>(true);
+  if (!bar) return;
+  bar->valueChangeEvent.AddListener([this] { Play(); }, this);
+}
+
+void ProgressBarAnim::Play() {
+  Ref<Transform> self(GetTransform());
+  MySuperInvoke::Run(0.1f, [self] {
+    if (self) MyUGUI::Spring(self.Get(), 0.2f);
+  });
+}
+
+void ProgressBarAnim::Finish() { finEvent.Invoke(); }
+
+void ProgressBarAnim::Register() {
+  TypeRegistry& r = TypeRegistry::Get();
+  r.ComponentType<ProgressBarAnim>("ProgressBarAnim")
+      .Field("finEvent", &ProgressBarAnim::finEvent)
+      .Method("Play", &ProgressBarAnim::Play)
+      .Method("Finish", &ProgressBarAnim::Finish);
+}
