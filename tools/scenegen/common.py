@@ -3,9 +3,23 @@ level shares (camera, guide, mark effect, victory view back to the map), taken f
 import json
 import os
 import re
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
+
+
+def generated_by(then=None):
+    """The top-level "comment" of a file a generator writes, naming the generator (the one run), so a
+    change goes there and not into the file, which the next run would undo."""
+    script = os.path.relpath(os.path.abspath(sys.modules["__main__"].__file__), ROOT)
+    return "Written by %s%s: change that and run tools/scenegen/all.py, not this file." % (
+        script, ", then " + then if then else "")
+
+
+def stamped(doc, then=None):
+    """The document with its generator named first."""
+    return {"comment": generated_by(then), **{k: v for k, v in doc.items() if k != "comment"}}
 
 
 class Ids:
@@ -222,7 +236,7 @@ def write(name, objects):
             _lift_children(o)
     path = os.path.join(SCENES, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
-        json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
+        json.dump(stamped({"objects": objects}), f, ensure_ascii=False, indent=1)
         f.write("\n")
     return path
 

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, ROOT, at, full, image, localized_text, obj, ref  # noqa: E402
+from common import Ids, ROOT, at, full, image, localized_text, obj, ref, stamped  # noqa: E402
 
 RES = os.path.join(ROOT, "assets", "resources")
 TILE = "publishing/RecommendedGameItem"
@@ -176,7 +176,7 @@ def badge(ids):
 
 def write(path, root):
     with open(os.path.join(RES, path + ".json"), "w", encoding="utf-8") as f:
-        json.dump({"objects": [root]}, f, ensure_ascii=False, indent=1)
+        json.dump(stamped({"objects": [root]}), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

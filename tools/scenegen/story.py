@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import json  # noqa: E402
 import re  # noqa: E402
 
-from common import Ids, ref, obj, at, full, image, localize, SCENES, shared  # noqa: E402
+from common import Ids, ref, obj, at, full, image, localize, SCENES, shared, stamped  # noqa: E402
 
 # The words a child reads in the opening, the story map, levels 1 and 2 and what every story scene
 # shares (the settings menu, the video notice): each text shows its Chinese, this gives its English.
@@ -59,7 +59,7 @@ def write(name, objects, words=None):
     localize_all(objects, dict(WORDS, **(words or {})))
     path = os.path.join(SCENES, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
-        json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
+        json.dump(stamped({"objects": objects}), f, ensure_ascii=False, indent=1)
         f.write("\n")
     return path
 

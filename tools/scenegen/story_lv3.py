@@ -13,7 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
-from common import Ids, ref, obj, at, full, image, ROOT  # noqa: E402
+from common import Ids, ref, obj, at, full, image, ROOT, stamped  # noqa: E402
 from story import edge, write, camera, canvas, text, label, cg, button, button_pack, particles, no_banner  # noqa: E402
 from make_puzzle_art import PIECES  # noqa: E402
 
@@ -38,7 +38,7 @@ def piece_template(key, w, h, outline):
     os.makedirs(TEMPLATES, exist_ok=True)
     path = os.path.join(TEMPLATES, key + ".json")
     with open(path, "w", encoding="utf-8") as f:
-        json.dump({"objects": [o]}, f, ensure_ascii=False, indent=1)
+        json.dump(stamped({"objects": [o]}), f, ensure_ascii=False, indent=1)
         f.write("\n")
     return path
 

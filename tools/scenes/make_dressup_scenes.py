@@ -10,7 +10,7 @@ import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
-from common import localize, words_item  # noqa: E402
+from common import localize, stamped, words_item  # noqa: E402
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
 WORDS = {
@@ -496,7 +496,7 @@ def main():
     level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
     for name, build in (("DressUp", dressup), ("Colouring", colouring)):
         with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(build(level2), f, ensure_ascii=False, indent=1)
+            json.dump(stamped(build(level2)), f, ensure_ascii=False, indent=1)
             f.write("\n")
 
 

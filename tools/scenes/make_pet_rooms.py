@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenegen"))
-from common import words_item  # noqa: E402
+from common import generated_by, words_item  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -182,7 +182,7 @@ def write(path, roots):
     doc = [b.finish(r) for r in roots]
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        f.write('{"objects": [\n')
+        f.write('{"comment": %s, "objects": [\n' % json.dumps(generated_by(), ensure_ascii=False))
         f.write(",\n".join(" " + json.dumps(o, ensure_ascii=False) for o in doc))
         f.write("\n]}\n")
 

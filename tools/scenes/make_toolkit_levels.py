@@ -13,7 +13,7 @@ import sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SCENES = os.path.join(ROOT, "assets", "scenes")
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
-from common import localized_text  # noqa: E402
+from common import localized_text, stamped  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {"bath": ("给小鸭洗澡", "Bath time"), "picnic": ("小熊野餐", "The bear's picnic")}
@@ -311,7 +311,7 @@ def picnic():
 
 def write(name, scene):
     with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
+        json.dump(stamped(scene), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_dressup_scenes import (FULL, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas, door,  # noqa: E402
                                  edge, home, image, particles, rect, victory_ref, words_text)
+from common import stamped  # noqa: E402
 
 CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
     ("Dress1", "Art/DressUp/dress1", None, (170, 180), (0, -95)),
@@ -277,7 +278,8 @@ def write_resource(path, doc):
     full = os.path.join(RESOURCES, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
+        # A data record reads fields only: no comment.
+        json.dump(stamped(doc) if "objects" in doc else doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
@@ -417,9 +419,9 @@ def main():
     level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
     grid_resources()
     sweep_resource()
-    for name, build in (("Wardrobe", wardrobe), ("DressUpGrid", dress_up_grid)):
+    for name, build, then in (("Wardrobe", wardrobe, None), ("DressUpGrid", dress_up_grid, "tools/dressup_data on its doll")):
         with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(build(level2), f, ensure_ascii=False, indent=1)
+            json.dump(stamped(build(level2), then), f, ensure_ascii=False, indent=1)
             f.write("\n")
     subprocess.run([tool, os.path.join(SCENES, "DressUpGrid.json"), "Doll", os.path.join(ROOT, "assets")], check=True)
     place_in_build_list()

@@ -281,3 +281,21 @@ TEST_F(SceneFileTest, CheckerFindsEveryBrokenFileAndPassesGoodOnes) {
   EXPECT_NE(problems[0].find("Bad.json"), std::string::npos);
   EXPECT_NE(problems[1].find("exactly one root"), std::string::npos);
 }
+
+// Generated files name their generator in a top-level comment; scenes and templates read past it.
+TEST_F(SceneFileTest, SceneAndTemplateReadPastTheirCommentButNoOtherTopLevelEntry) {
+  std::string root = h.DataDir() + "/assets";
+  std::filesystem::create_directories(root + "/scenes");
+  std::filesystem::create_directories(root + "/resources/Fx");
+  auto write = [](const std::string& p, const std::string& text) { std::ofstream(p) << text; };
+  write(root + "/scenes/Noted.json",
+        R"({"comment": "Written by a generator", "objects": [{"name": "x", "components": [{"Everything": {"prefab": {"asset": "Fx/Ok"}}}]}]})");
+  write(root + "/resources/Fx/Ok.json", R"({"comment": "Kept by hand", "objects": [{"name": "Ok"}]})");
+  write(root + "/scenes/Misspelt.json", R"({"Comment": "x", "objects": [{"name": "y"}]})");
+  int files = 0;
+  auto problems = CheckAssets(root, &files);
+  EXPECT_EQ(files, 3);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("Misspelt.json"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("unknown entry \"Comment\""), std::string::npos) << problems[0];
+}
