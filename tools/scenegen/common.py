@@ -19,6 +19,51 @@ def generated_by(then=None):
         script, ", then " + then if then else "")
 
 
+def path_ids(objects):
+    """Gives every object that has an id one from its path ("Canvas/Room/Sponge"; the second of a name
+    among its siblings "Sponge#2"), and every reference the new id, so adding an object moves no other
+    object's id. Objects are numbered by counters while building: their paths are known only here. The
+    objects given stay as they are (a generator may write them into another scene too)."""
+    objects = json.loads(json.dumps(objects))
+    new, used = {}, set()
+
+    def walk(siblings, prefix):
+        seen = {}
+        for o in siblings:
+            name = o.get("name", "")
+            seen[name] = seen.get(name, 0) + 1
+            key = prefix + name + ("#%d" % seen[name] if seen[name] > 1 else "")
+            while key in used:  # a name that holds "/" or "#"
+                key += "#"
+            used.add(key)
+            if "id" in o:
+                new[o["id"]] = key
+                o["id"] = key
+            walk(o.get("children", []), key + "/")
+
+    def refs(node):
+        if isinstance(node, dict):
+            if set(node) <= {"ref", "type", "index"} and isinstance(node.get("ref"), int) and node["ref"] in new:
+                node["ref"] = new[node["ref"]]
+            for k, v in node.items():
+                if k != "children":
+                    refs(v)
+        elif isinstance(node, list):
+            for v in node:
+                refs(v)
+
+    walk(objects, "")
+
+    def objects_of(siblings):
+        for o in siblings:
+            yield o
+            yield from objects_of(o.get("children", []))
+
+    for o in objects_of(objects):
+        refs(o.get("components", []))
+    return objects
+
+
 def stamped(doc, then=None):
     """The document with its generator named first."""
     return {"comment": generated_by(then), **{k: v for k, v in doc.items() if k != "comment"}}
@@ -245,7 +290,7 @@ def write(name, objects):
         if o.get("name") == "Canvas":
             _lift_children(o)
     path = os.path.join(SCENES, name + ".json")
-    write_json(path, stamped({"objects": objects}))
+    write_json(path, stamped({"objects": path_ids(objects)}))
     return path
 
 

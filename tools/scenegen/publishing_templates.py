@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, RESOURCES, at, full, image, localized_text, obj, ref, stamped, write_json  # noqa: E402
+from common import Ids, RESOURCES, at, full, image, localized_text, obj, path_ids, ref, stamped, write_json  # noqa: E402
 
 TILE = "publishing/RecommendedGameItem"
 BADGE = "publishing/MarkNew"
@@ -174,7 +174,7 @@ def badge(ids):
 
 
 def write(path, root):
-    write_json(os.path.join(RESOURCES, path + ".json"), stamped({"objects": [root]}))
+    write_json(os.path.join(RESOURCES, path + ".json"), stamped({"objects": path_ids([root])}))
 
 
 def main():

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import json  # noqa: E402
 import re  # noqa: E402
 
-from common import cg, Ids, ref, obj, at, full, image, localize, SCENES, shared, stamped, write_json  # noqa: E402
+from common import cg, Ids, ref, obj, at, full, image, localize, SCENES, path_ids, shared, stamped, write_json  # noqa: E402
 
 # The words a child reads in the opening, the story map, levels 1 and 2 and what every story scene
 # shares (the settings menu, the video notice): each text shows its Chinese, this gives its English.
@@ -58,7 +58,7 @@ def write(name, objects, words=None):
     # The story scenes keep their own layout: no band is kept clear for a banner.
     localize_all(objects, dict(WORDS, **(words or {})))
     path = os.path.join(SCENES, name + ".json")
-    write_json(path, stamped({"objects": objects}))
+    write_json(path, stamped({"objects": path_ids(objects)}))
     return path
 
 

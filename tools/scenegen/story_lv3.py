@@ -13,7 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
-from common import Ids, ref, obj, at, full, image, RESOURCES, stamped, write_json  # noqa: E402
+from common import Ids, ref, obj, at, full, image, RESOURCES, path_ids, stamped, write_json  # noqa: E402
 from story import edge, write, camera, canvas, text, label, cg, button, button_pack, particles, no_banner  # noqa: E402
 from make_puzzle_art import PIECES  # noqa: E402
 
@@ -36,7 +36,7 @@ def piece_template(key, w, h, outline):
              {"PolygonCollider": {"isTrigger": True, "paths": [[[round(x, 2), round(y, 2)] for x, y in outline]]}},
              {"CanvasGroup": {}}, {"TriggerActivation": {}}, {"PuzzleItem": {"key": key}}])
     path = os.path.join(TEMPLATES, key + ".json")
-    write_json(path, stamped({"objects": [o]}))
+    write_json(path, stamped({"objects": path_ids([o])}))
     return path
 
 
