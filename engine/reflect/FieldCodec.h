@@ -36,12 +36,16 @@ class ReadContext {
     ReadContext& ctx;
   };
 
+  // Objects by their id in the file: a whole number, or a text (a path, which stays put when an
+  // object is added elsewhere in the file).
   std::unordered_map<int64_t, SceneObject*> objectsById;
+  std::unordered_map<std::string, SceneObject*> objectsByKey;
   // Sets a reference field once its object is known: the object itself, or its component of
   // the field's type (narrowed by a registered type name and an index when the file gives them).
   using Assign = std::function<bool(SceneObject*, const std::string& typeName, int index, ReadContext&)>;
   struct PendingRef {
     int64_t id = 0;
+    std::string key;  // the text id, when the reference gives one
     std::string typeName;
     int index = 0;
     Assign assign;
@@ -65,6 +69,8 @@ class ReadContext {
 class WriteContext {
  public:
   std::unordered_map<const Object*, int64_t> idsByObject;
+  // Text ids; an object with one is referred to by it.
+  std::unordered_map<const Object*, std::string> keysByObject;
   // The resource path of a loaded template root; empty for any other object.
   std::function<std::string(const Object*)> templatePathOf;
 };
@@ -95,7 +101,8 @@ bool ReadCurve(const Json& j, AnimationCurve& out, ReadContext& ctx);
 bool ReadGradient(const Json& j, Gradient& out, ReadContext& ctx);
 Json WriteCurve(const AnimationCurve& c);
 Json WriteGradient(const Gradient& g);
-// {"ref": id} or {"ref": id, "type": "Image", "index": 0} or {"asset": "path"} or null.
+// {"ref": id} or {"ref": id, "type": "Image", "index": 0} or {"asset": "path"} or null; the id a whole
+// number or a text.
 bool ReadObjectRef(const Json& j, ReadContext& ctx, ReadContext::Assign assign);
 // {"ref": id} for an object of the written tree, {"asset": path} for a template root, else null;
 // with component, also its registered type name and its index among the object's components of it.

@@ -215,14 +215,22 @@ std::string ReadContext::Location() const {
 
 bool ReadContext::ResolveReferences() {
   for (auto& p : pending) {
-    auto it = objectsById.find(p.id);
-    if (it == objectsById.end()) {
-      if (error.empty()) error = file + ": " + p.location + ": no object with id " + std::to_string(p.id);
+    SceneObject* target = nullptr;
+    if (p.key.empty()) {
+      auto it = objectsById.find(p.id);
+      if (it != objectsById.end()) target = it->second;
+    } else {
+      auto it = objectsByKey.find(p.key);
+      if (it != objectsByKey.end()) target = it->second;
+    }
+    if (!target) {
+      if (error.empty())
+        error = file + ": " + p.location + ": no object with id " + (p.key.empty() ? std::to_string(p.id) : "\"" + p.key + "\"");
       return false;
     }
     auto saved = where;
     where = {p.location};
-    bool ok = p.assign(it->second, p.typeName, p.index, *this);
+    bool ok = p.assign(target, p.typeName, p.index, *this);
     where = saved;
     if (!ok) return false;
   }
@@ -406,10 +414,14 @@ bool ReadObjectRef(const Json& j, ReadContext& ctx, ReadContext::Assign assign) 
     if (!t) return ctx.Fail(whyNot);
     return assign(t, typeName, index, ctx);
   }
-  if (!j.contains("ref") || !j["ref"].is_number_integer())
+  const bool byKey = j.contains("ref") && j["ref"].is_string() && !j["ref"].get_ref<const std::string&>().empty();
+  if (!j.contains("ref") || !(j["ref"].is_number_integer() || byKey))
     return ctx.Fail("a reference needs \"ref\" with an object id, or \"asset\" with a path");
   ReadContext::PendingRef p;
-  p.id = j["ref"].get<int64_t>();
+  if (byKey)
+    p.key = j["ref"].get<std::string>();
+  else
+    p.id = j["ref"].get<int64_t>();
   p.typeName = typeName;
   p.index = index;
   p.assign = std::move(assign);
@@ -421,8 +433,11 @@ bool ReadObjectRef(const Json& j, ReadContext& ctx, ReadContext::Assign assign) 
 Json WriteObjectRef(const SceneObject* o, const Component* component, WriteContext& ctx) {
   if (!o) return Json();
   Json j = Json::object();
+  auto key = ctx.keysByObject.find(o);
   auto it = ctx.idsByObject.find(o);
-  if (it != ctx.idsByObject.end()) {
+  if (key != ctx.keysByObject.end()) {
+    j["ref"] = key->second;
+  } else if (it != ctx.idsByObject.end()) {
     j["ref"] = it->second;
   } else {
     std::string path = ctx.templatePathOf ? ctx.templatePathOf(o) : std::string();

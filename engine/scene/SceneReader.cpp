@@ -202,7 +202,13 @@ SceneObject* SceneReader::BuildObject(const Json& j, Scene* scene, SceneObject* 
     if (k == "name") {
       if (!v.is_string()) return ctx.Fail("\"name\" is a text"), nullptr;
     } else if (k == "id") {
-      if (!v.is_number_integer()) return ctx.Fail("\"id\" is a whole number"), nullptr;
+      if (v.is_string() && !v.get_ref<const std::string&>().empty()) {
+        const std::string& key = v.get_ref<const std::string&>();
+        if (ctx.objectsByKey.count(key)) return ctx.Fail("two objects with id \"" + key + "\""), nullptr;
+        ctx.objectsByKey[key] = raw;
+        continue;
+      }
+      if (!v.is_number_integer()) return ctx.Fail("\"id\" is a whole number or a text"), nullptr;
       int64_t id = v.get<int64_t>();
       if (ctx.objectsById.count(id)) return ctx.Fail("two objects with id " + std::to_string(id)), nullptr;
       ctx.objectsById[id] = raw;

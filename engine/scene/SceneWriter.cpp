@@ -55,11 +55,12 @@ class Writer {
       auto* so = dynamic_cast<const SceneObject*>(o);
       return so ? Assets::TemplatePathOf(so) : std::string();
     };
-    for (auto& [o, id] : known) {
+    for (auto& [o, id] : known.numbers) {
       ctx_.idsByObject[o] = id;
       next_ = std::max(next_, id + 1);
     }
-    known_ = known;
+    known_ = known.numbers;
+    for (auto& [o, key] : known.texts) ctx_.keysByObject[o] = key;
   }
 
   OJson Document(const std::vector<SceneObject*>& roots) {
@@ -142,7 +143,10 @@ class Writer {
   OJson WriteObject(SceneObject* o) {
     OJson j = OJson::object();
     const int64_t id = ctx_.idsByObject[o];
-    if (known_.count(o) || referenced_.count(id)) j["id"] = id;
+    if (auto key = ctx_.keysByObject.find(o); key != ctx_.keysByObject.end())
+      j["id"] = key->second;
+    else if (known_.count(o) || referenced_.count(id))
+      j["id"] = id;
     j["name"] = o->Name();
     if (!o->ActiveSelf()) j["active"] = false;
     if (o->Layer() != 0) j["layer"] = o->Layer();
@@ -166,7 +170,7 @@ class Writer {
   }
 
   WriteContext ctx_;
-  SceneWriter::Ids known_;
+  std::unordered_map<const SceneObject*, int64_t> known_;
   std::unordered_set<int64_t> referenced_;
   int64_t next_ = 1;
 };
@@ -180,7 +184,8 @@ nlohmann::ordered_json SceneWriter::Write(const std::vector<SceneObject*>& roots
 
 SceneWriter::Ids SceneWriter::IdsOf(const ReadContext& ctx) {
   Ids ids;
-  for (auto& [id, o] : ctx.objectsById) ids[o] = id;
+  for (auto& [id, o] : ctx.objectsById) ids.numbers[o] = id;
+  for (auto& [key, o] : ctx.objectsByKey) ids.texts[o] = key;
   return ids;
 }
 

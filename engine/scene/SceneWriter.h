@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -12,9 +13,12 @@ namespace engine {
 // component of their type (callback lists and references included), and children, in order.
 class SceneWriter {
  public:
-  // Ids the objects had in the file they were read from; kept, and fresh ones follow the highest
-  // for any other object that a reference needs.
-  using Ids = std::unordered_map<const SceneObject*, int64_t>;
+  // Ids the objects had in the file they were read from, whole numbers and texts; kept, and fresh
+  // numbers follow the highest for any other object that a reference needs.
+  struct Ids {
+    std::unordered_map<const SceneObject*, int64_t> numbers;
+    std::unordered_map<const SceneObject*, std::string> texts;
+  };
 
   static nlohmann::ordered_json Write(const std::vector<SceneObject*>& roots, const Ids& knownIds = {});
   // The ids of a file just built by SceneReader, from its read context.

@@ -55,10 +55,13 @@ struct FileObject {
   std::vector<std::string> types;
 };
 
-void IndexObjects(const Json& o, std::map<long long, FileObject>& index) {
+// An object's id in the file, a whole number or a text, as one key; empty when it has none.
+std::string IdKey(const Json& j) { return j.is_number_integer() || j.is_string() ? j.dump() : std::string(); }
+
+void IndexObjects(const Json& o, std::map<std::string, FileObject>& index) {
   if (!o.is_object()) return;
-  if (o.contains("id") && o["id"].is_number_integer()) {
-    FileObject& f = index[o["id"].get<long long>()];
+  if (o.contains("id") && !IdKey(o["id"]).empty()) {
+    FileObject& f = index[IdKey(o["id"])];
     f.name = o.value("name", "");
     if (o.contains("components") && o["components"].is_array())
       for (const Json& c : o["components"])
@@ -72,7 +75,7 @@ void IndexObjects(const Json& o, std::map<long long, FileObject>& index) {
 bool Has(const FileObject& o, const char* type) { return std::find(o.types.begin(), o.types.end(), type) != o.types.end(); }
 
 // Calls bound in scene data to the story game's scene changes, found anywhere in a component's fields.
-void FromCalls(const Json& j, const std::string& owner, const std::map<long long, FileObject>& index,
+void FromCalls(const Json& j, const std::string& owner, const std::map<std::string, FileObject>& index,
                std::vector<SceneTarget>& out) {
   if (j.is_array()) {
     for (const Json& e : j) FromCalls(e, owner, index, out);
@@ -80,8 +83,8 @@ void FromCalls(const Json& j, const std::string& owner, const std::map<long long
   }
   if (!j.is_object()) return;
   if (j.contains("method") && j["method"].is_string() && j.contains("target") && j["target"].is_object() &&
-      j["target"].contains("ref") && j["target"]["ref"].is_number_integer()) {
-    auto target = index.find(j["target"]["ref"].get<long long>());
+      j["target"].contains("ref") && !IdKey(j["target"]["ref"]).empty()) {
+    auto target = index.find(IdKey(j["target"]["ref"]));
     if (target != index.end() && Has(target->second, "SceneChangeCtrl")) {
       const std::string method = j["method"].get<std::string>();
       const std::string where = owner + " call " + method + " on " + target->second.name;
@@ -94,7 +97,7 @@ void FromCalls(const Json& j, const std::string& owner, const std::map<long long
   for (auto it = j.begin(); it != j.end(); ++it) FromCalls(it.value(), owner, index, out);
 }
 
-void CallsOf(const Json& o, const std::map<long long, FileObject>& index, std::vector<SceneTarget>& out) {
+void CallsOf(const Json& o, const std::map<std::string, FileObject>& index, std::vector<SceneTarget>& out) {
   if (!o.is_object()) return;
   if (o.contains("components") && o["components"].is_array())
     for (const Json& c : o["components"])
@@ -120,7 +123,7 @@ bool SceneTargetsOfFile(const std::string& path, std::vector<SceneTarget>& out, 
     return false;
   }
   for (SceneObject* r : roots) FromComponents(r, out);
-  std::map<long long, FileObject> index;
+  std::map<std::string, FileObject> index;
   for (const Json& o : doc["objects"]) IndexObjects(o, index);
   for (const Json& o : doc["objects"]) CallsOf(o, index, out);
   World::Get().FlushDestroys();

@@ -162,7 +162,8 @@ class Tool {
       for (auto it = comps.begin(); it != comps.end();)
         it = it->contains("Class1Btn") ? comps.erase(it) : it + 1;
     }
-    OJson doc = {{"objects", OJson::array({copy})}};
+    OJson doc = {{"comment", "Written by tools/dressup_data: change that and run tools/scenegen/all.py, not this file."},
+                 {"objects", OJson::array({copy})}};
     Put(fs::path("resources") / (path + ".json"), doc);
     return OJson{{"asset", path}};
   }

@@ -97,7 +97,14 @@ int main(int argc, char** argv) {
 
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) return Fail(file + ": cannot be written");
-  out << SceneWriter::Text(SceneWriter::Write(roots, SceneWriter::IdsOf(ctx)));
+  nlohmann::ordered_json written = SceneWriter::Write(roots, SceneWriter::IdsOf(ctx));
+  // The note naming the file's generator stays first.
+  if (doc.contains("comment")) {
+    nlohmann::ordered_json noted = {{"comment", doc["comment"]}};
+    noted["objects"] = std::move(written["objects"]);
+    written = std::move(noted);
+  }
+  out << SceneWriter::Text(written);
   std::printf("scene_author: %s.%s on %s, %s written\n", objectPath.c_str(), method.c_str(), file.c_str(), file.c_str());
   return 0;
 }

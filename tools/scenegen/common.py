@@ -3,9 +3,70 @@ level shares (camera, guide, mark effect, victory view back to the map), taken f
 import json
 import os
 import re
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
+RESOURCES = os.path.join(ROOT, "assets", "resources")
+SCRIPTS = os.path.join(ROOT, "tests", "play", "scripts")
+
+
+def generated_by(then=None):
+    """The top-level "comment" of a file a generator writes, naming the generator (the one run), so a
+    change goes there and not into the file, which the next run would undo."""
+    script = os.path.relpath(os.path.abspath(sys.modules["__main__"].__file__), ROOT)
+    return "Written by %s%s: change that and run tools/scenegen/all.py, not this file." % (
+        script, ", then " + then if then else "")
+
+
+def path_ids(objects):
+    """Gives every object that has an id one from its path ("Canvas/Room/Sponge"; the second of a name
+    among its siblings "Sponge#2"), and every reference the new id, so adding an object moves no other
+    object's id. Objects are numbered by counters while building: their paths are known only here. The
+    objects given stay as they are (a generator may write them into another scene too)."""
+    objects = json.loads(json.dumps(objects))
+    new, used = {}, set()
+
+    def walk(siblings, prefix):
+        seen = {}
+        for o in siblings:
+            name = o.get("name", "")
+            seen[name] = seen.get(name, 0) + 1
+            key = prefix + name + ("#%d" % seen[name] if seen[name] > 1 else "")
+            while key in used:  # a name that holds "/" or "#"
+                key += "#"
+            used.add(key)
+            if "id" in o:
+                new[o["id"]] = key
+                o["id"] = key
+            walk(o.get("children", []), key + "/")
+
+    def refs(node):
+        if isinstance(node, dict):
+            if set(node) <= {"ref", "type", "index"} and isinstance(node.get("ref"), int) and node["ref"] in new:
+                node["ref"] = new[node["ref"]]
+            for k, v in node.items():
+                if k != "children":
+                    refs(v)
+        elif isinstance(node, list):
+            for v in node:
+                refs(v)
+
+    walk(objects, "")
+
+    def objects_of(siblings):
+        for o in siblings:
+            yield o
+            yield from objects_of(o.get("children", []))
+
+    for o in objects_of(objects):
+        refs(o.get("components", []))
+    return objects
+
+
+def stamped(doc, then=None):
+    """The document with its generator named first."""
+    return {"comment": generated_by(then), **{k: v for k, v in doc.items() if k != "comment"}}
 
 
 class Ids:
@@ -144,15 +205,15 @@ def _remap(node, offset, inside):
     return node
 
 
-def _ids_of(node, acc):
+def ids_of(node, acc):
     if isinstance(node, dict):
         if isinstance(node.get("id"), int):
             acc.add(node["id"])
         for v in node.values():
-            _ids_of(v, acc)
+            ids_of(v, acc)
     elif isinstance(node, list):
         for v in node:
-            _ids_of(v, acc)
+            ids_of(v, acc)
     return acc
 
 
@@ -165,7 +226,7 @@ def shared(offset=90000):
     pick = [kids["MarkEffect"], kids["Guide"], kids["Victory"]]
     inside = set()
     for p in pick + [tops["Main Camera"]]:
-        _ids_of(p, inside)
+        ids_of(p, inside)
     pieces = [_remap(p, offset, inside) for p in pick]
     camera = _remap(tops["Main Camera"], offset, inside)
     canvas_head = {k: v for k, v in canvas.items() if k != "children"}
@@ -216,14 +277,20 @@ def _lift_children(o):
             _lift_children(c)
 
 
+def write_json(path, doc):
+    """A scene, template or record as every generator writes it: one-space indent, a newline at the end."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
 def write(name, objects):
     for o in objects:
         if o.get("name") == "Canvas":
             _lift_children(o)
     path = os.path.join(SCENES, name + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(path, stamped({"objects": path_ids(objects)}))
     return path
 
 
@@ -234,6 +301,52 @@ def load(name):
 
 
 def save(name, scene):
-    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(os.path.join(SCENES, name + ".json"), scene)
+
+
+def cg(alpha=1.0, rays=True):
+    f = {}
+    if alpha != 1.0:
+        f["alpha"] = alpha
+    if not rays:
+        f["blocksRaycasts"] = False
+    return {"CanvasGroup": f}
+
+
+def component(o, kind):
+    """The fields of the object's component of that kind."""
+    for c in o.get("components", []):
+        if kind in c:
+            return c[kind]
+    raise SystemExit("%s has no %s" % (o["name"], kind))
+
+
+def find(o, name):
+    """The first object of that name in o's tree, o included, or None."""
+    if o.get("name") == name:
+        return o
+    for c in o.get("children", []):
+        f = find(c, name)
+        if f:
+            return f
+    return None
+
+
+# Play scripts (engine/host/desktop/ScriptRunner.h): one step a line.
+def wait(s):
+    return {"wait": s}
+
+
+def screen(x, y):
+    """A canvas point as generated (before the lift), in pixels from the lower left of 1334 x 750."""
+    return [round(667 + x), round(375 + lift(y))]
+
+
+def read_script(name):
+    with open(os.path.join(SCRIPTS, name), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def write_script(path, steps):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("[\n" + ",\n".join("  " + json.dumps(x, ensure_ascii=False) for x in steps) + "\n]\n")

@@ -9,9 +9,12 @@ parameters. tests/play/edition_script.py runs each in its edition against the fa
 """
 import json
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "tests", "play", "scripts", "editions")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import SCRIPTS, wait, write_script  # noqa: E402
+
+OUT = os.path.join(SCRIPTS, "editions")
 
 POLICY = "PrivacyCanvas/PrivacyPolicyView/Page/content"
 PERSONAL = "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView"
@@ -42,10 +45,6 @@ ROWS = [
     ("VivoJuHe", {"aDType": "Vivo", "isVivoJuHe": True}, "personal", "domestic", "domestic", "honor", "domestic", False),
     ("VivoStore", {"aDType": "Vivo", "isVivoJuHe": False}, "personal", "domestic", "domestic", "honor", None, False),
 ]
-
-
-def wait(s):
-    return {"wait": s}
 
 
 def tap(path, then=0.6):
@@ -134,8 +133,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for row in ROWS:
         name, fields, steps = script(row)
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-            f.write("[\n" + ",\n".join("  " + json.dumps(x, ensure_ascii=False) for x in steps) + "\n]\n")
+        write_script(os.path.join(OUT, name + ".json"), steps)
         overseas = fields["aDType"] in ("Google", "HonorHaiWai")
         with open(os.path.join(OUT, name + ".edition.json"), "w", encoding="utf-8") as f:
             json.dump({"fields": fields, "storeParameters": "C7|com.playbox.game" if overseas else "com.playbox.game"}, f)

@@ -9,8 +9,10 @@ import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-MAP = os.path.join(ROOT, "assets", "scenes", "Map.json")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import SCENES, write_json  # noqa: E402
+
+MAP = os.path.join(SCENES, "Map.json")
 COLOURS = {5: [0.95, 0.7, 0.75, 1], 6: [0.55, 0.8, 0.45, 1], 7: [0.75, 0.6, 0.95, 1], 8: [0.98, 0.8, 0.35, 1],
            9: [0.95, 0.5, 0.35, 1], 10: [0.45, 0.75, 0.95, 1], 11: [0.95, 0.85, 0.3, 1], 12: [0.6, 0.85, 0.7, 1],
            13: [0.85, 0.55, 0.85, 1], 14: [0.5, 0.7, 0.9, 1]}
@@ -70,9 +72,7 @@ def main(scene, n):
     tpl["buttons"].insert(at, {"ref": button["id"]})
     tpl["marks"].insert(at, {"ref": mark["id"]})
     tpl["sceneNames"].insert(at, scene)
-    with open(MAP, "w", encoding="utf-8") as f:
-        json.dump(d, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(MAP, d)
     print("put", scene, "at slot", n)
 
 

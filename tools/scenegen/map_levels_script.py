@@ -15,21 +15,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import lift  # noqa: E402
+from common import SCRIPTS, screen, wait, write_script  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCRIPTS = os.path.join(ROOT, "tests", "play", "scripts")
 OUT = os.path.join(SCRIPTS, "map_levels.json")
 NEXT = "Canvas/Victory/group_1_Scale/Panel/NextBtn"
-
-
-def screen(x, y):
-    """A canvas point as generated (before the lift), in pixels from the lower left of 1334 x 750."""
-    return [round(667 + x), round(375 + lift(y))]
-
-
-def wait(s):
-    return {"wait": s}
 
 
 def taken(script, index):
@@ -157,6 +146,5 @@ for visit, (index, scene, play, scroll) in enumerate(ROAD, 2):
     steps += [{"expectScene": "Map"}, {"expectActive": "%d/Token" % index}, wait(1),
               {"screenshot": "levels_map_after_%s.png" % scene.lower()}] + map_visit(visit)
 
-with open(OUT, "w", encoding="utf-8") as f:
-    f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in steps) + "\n]\n")
+write_script(OUT, steps)
 print("wrote", OUT)

@@ -11,11 +11,12 @@ after its win, so rerun the row after changing a script it takes steps from, or 
 
     python3 tools/scenegen/pethouse_row_script.py
 """
-import json
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCRIPTS = os.path.join(ROOT, "tests", "play", "scripts")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import ROOT, SCRIPTS, read_script as load, wait, write_script  # noqa: E402
+
 OUT = os.path.join(SCRIPTS, "pethouse_row.json")
 MUSIC_TAPS = 400
 SMOKE_SWINGS = 50
@@ -28,11 +29,6 @@ BALLOON_HOLD = 2
 BISCUIT_TAPS = 645
 
 
-def load(name):
-    with open(os.path.join(SCRIPTS, name), encoding="utf-8") as f:
-        return json.load(f)
-
-
 def between(name, first, last=None):
     """The steps of a script from its step first (included) to its step last (excluded, or its end)."""
     steps = load(name)
@@ -40,10 +36,6 @@ def between(name, first, last=None):
         raise SystemExit("pethouse_row_script: %s lacks %s or %s" % (name, first, last))
     start = steps.index(first)
     return steps[start:steps.index(last, start) if last is not None else len(steps)]
-
-
-def wait(s):
-    return {"wait": s}
 
 
 ROOM = "Canvas/RoomView/"
@@ -196,8 +188,7 @@ def main():
             if step["screenshot"] in names:
                 raise SystemExit("pethouse_row_script: two frames named " + step["screenshot"])
             names.add(step["screenshot"])
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in steps) + "\n]\n")
+    write_script(OUT, steps)
     print("wrote %s (%d steps)" % (os.path.relpath(OUT, ROOT), len(steps)))
 
 

@@ -4,7 +4,7 @@ at a time, the current one:
 
     python3 tools/scenegen/pethouse_words.py
 
-Run it before the rooms' generators (tools/scenes/pet_*.py): the other rooms take the bedroom's
+Run it before the rooms' generators (tools/scenegen/pet_*.py): the other rooms take the bedroom's
 room-finish bubble and praise words from its file. Each text shows its Chinese and gets a localized item
 with both values; the files keep their hand-kept layout, and a second run changes nothing."""
 import json
@@ -80,7 +80,8 @@ def scene(name):
     for p, words in WORDS[name].items():
         localize(at_path(data["objects"], p), words)
     with open(path, "w", encoding="utf-8") as f:
-        f.write('{"objects": [\n' + ",\n".join(emit(o, 1) for o in data["objects"]) + "\n]}\n")
+        head = '{"comment": %s, ' % json.dumps(data["comment"], ensure_ascii=False) if "comment" in data else "{"
+        f.write(head + '"objects": [\n' + ",\n".join(emit(o, 1) for o in data["objects"]) + "\n]}\n")
 
 
 def main():

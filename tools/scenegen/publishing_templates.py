@@ -6,9 +6,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, ROOT, at, full, image, localized_text, obj, ref  # noqa: E402
+from common import Ids, RESOURCES, at, full, image, localized_text, obj, path_ids, ref, stamped, write_json  # noqa: E402
 
-RES = os.path.join(ROOT, "assets", "resources")
 TILE = "publishing/RecommendedGameItem"
 BADGE = "publishing/MarkNew"
 
@@ -175,9 +174,7 @@ def badge(ids):
 
 
 def write(path, root):
-    with open(os.path.join(RES, path + ".json"), "w", encoding="utf-8") as f:
-        json.dump({"objects": [root]}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(os.path.join(RESOURCES, path + ".json"), stamped({"objects": path_ids([root])}))
 
 
 def main():

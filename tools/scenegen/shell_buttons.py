@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, at, full, image, load, obj, ref, save  # noqa: E402
+from common import component, find, Ids, at, full, image, load, obj, ref, save  # noqa: E402
 from publishing_templates import anim_button, dialog, say, text, tile  # noqa: E402
 
 LEVELS = ["Level1", "Level2"]
@@ -76,23 +76,6 @@ def replace_root(scene, new, before=None):
         return
     at_index = names.index(before) if before else len(names)
     scene["objects"].insert(at_index, new)
-
-
-def component(o, kind):
-    for c in o["components"]:
-        if kind in c:
-            return c[kind]
-    raise SystemExit("%s has no %s" % (o["name"], kind))
-
-
-def find(o, name):
-    if o["name"] == name:
-        return o
-    for c in o.get("children", []):
-        f = find(c, name)
-        if f:
-            return f
-    return None
 
 
 # The start screen's grid (units of the 750-high canvas, the narrowest landscape screen 1000 wide):

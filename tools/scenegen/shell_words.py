@@ -16,9 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import ROOT, SCENES, localize  # noqa: E402
-
-RESOURCES = os.path.join(ROOT, "assets", "resources")
+from common import RESOURCES, SCENES, ids_of, localize, write_json  # noqa: E402
 
 # The words by scene and object path: (Chinese, English[, English font size]).
 WORDS = {
@@ -79,12 +77,6 @@ def load(path):
         return json.load(f)
 
 
-def save(path, data):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def child(o, name):
     for c in o.get("children", []):
         if c["name"] == name:
@@ -106,24 +98,12 @@ def parent_of(roots, path):
     return at_path(roots, path.rsplit("/", 1)[0])
 
 
-def ids_in(node, acc):
-    if isinstance(node, dict):
-        if isinstance(node.get("id"), int):
-            acc.add(node["id"])
-        for v in node.values():
-            ids_in(v, acc)
-    elif isinstance(node, list):
-        for v in node:
-            ids_in(v, acc)
-    return acc
-
-
 def scene(name):
     path = os.path.join(SCENES, name + ".json")
     data = load(path)
     for p, words in WORDS[name].items():
         localize(at_path(data["objects"], p), words)
-    save(path, data)
+    write_json(path, data)
 
 
 def loader(name):
@@ -134,7 +114,7 @@ def loader(name):
     root = data["objects"][0]
     comps = root["components"]
     comps[:] = [c for c in comps if "MyLocalizationGOItem" not in c]
-    free = max(ids_in(data, set())) + 1
+    free = max(ids_of(data, set())) + 1
     for p, words in LOADER_WORDS.items():
         chinese = at_path([root], root["name"] + "/" + p)
         chinese["components"] = [c for c in chinese["components"] if "MyLocalizationTextItem" not in c]
@@ -158,7 +138,7 @@ def loader(name):
         if len(words) == 3:
             text["fontSize"] = words[2]
         comps.append({"MyLocalizationGOItem": {"chineseGO": {"ref": chinese["id"]}, "englishGO": {"ref": english["id"]}}})
-    save(path, data)
+    write_json(path, data)
 
 
 def main():

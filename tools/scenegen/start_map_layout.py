@@ -14,21 +14,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import load, save  # noqa: E402
+from common import component, find, load, save  # noqa: E402
 
 # Right to left from the top right corner, 96 units each, 10 apart.
 DETAIL_ROW = ["MusicBtn", "ServiceBtn", "PrivacyPageBtn", "YinSiBtn", "PrivacyTextBtn"]
 TOP = -62
-
-
-def find(o, name):
-    if o.get("name") == name:
-        return o
-    for c in o.get("children", []):
-        f = find(c, name)
-        if f:
-            return f
-    return None
 
 
 def find_in(scene, name):
@@ -37,13 +27,6 @@ def find_in(scene, name):
         if f:
             return f
     raise SystemExit("no object %s" % name)
-
-
-def component(o, kind):
-    for c in o.get("components", []):
-        if kind in c:
-            return c[kind]
-    raise SystemExit("%s has no %s" % (o["name"], kind))
 
 
 def place(o, anchor, position, size):

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
+from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
                     victory_of, write, localized_text)
 
 # The words a child reads, each shown in the current language: (Chinese, English).
@@ -25,15 +25,6 @@ WORDS = {
     "dough": ("面团", "Dough"), "rolled_once": ("压一下", "Rolled once"), "rolled_twice": ("压两下", "Rolled twice"),
     "flat": ("饼", "Flat"), "rolling_pin": ("擀面杖", "Rolling pin"),
 }
-
-
-def cg(alpha=1.0, rays=True):
-    f = {}
-    if alpha != 1.0:
-        f["alpha"] = alpha
-    if not rays:
-        f["blocksRaycasts"] = False
-    return {"CanvasGroup": f}
 
 
 def label(ids, words, size=30, color=(0.25, 0.2, 0.35, 1), rect=None):

@@ -10,20 +10,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import lift  # noqa: E402
+from common import SCRIPTS, lift, screen, wait  # noqa: E402
 from stepgames import FRUITS  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "tests", "play", "scripts", "stepgames_screens.json")
-
-
-def screen(x, y):
-    """A canvas point as generated (before the lift), in pixels from the lower left of 1334 x 750."""
-    return [round(667 + x), round(375 + lift(y))]
-
-
-def wait(s):
-    return {"wait": s}
+OUT = os.path.join(SCRIPTS, "stepgames_screens.json")
 
 
 def trace(arrow, segments):

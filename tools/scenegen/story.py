@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import json  # noqa: E402
 import re  # noqa: E402
 
-from common import Ids, ref, obj, at, full, image, localize, SCENES, shared  # noqa: E402
+from common import cg, Ids, ref, obj, at, full, image, localize, SCENES, path_ids, shared, stamped, write_json  # noqa: E402
 
 # The words a child reads in the opening, the story map, levels 1 and 2 and what every story scene
 # shares (the settings menu, the video notice): each text shows its Chinese, this gives its English.
@@ -58,9 +58,7 @@ def write(name, objects, words=None):
     # The story scenes keep their own layout: no band is kept clear for a banner.
     localize_all(objects, dict(WORDS, **(words or {})))
     path = os.path.join(SCENES, name + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(path, stamped({"objects": path_ids(objects)}))
     return path
 
 
@@ -104,15 +102,6 @@ def text(s, size=40, color=INK, **more):
 
 def label(ids, s, size=40, color=INK):
     return obj(ids, "Label", full(), [text(s, size, color)])
-
-
-def cg(alpha=1.0, rays=True):
-    f = {}
-    if alpha != 1.0:
-        f["alpha"] = alpha
-    if not rays:
-        f["blocksRaycasts"] = False
-    return {"CanvasGroup": f}
 
 
 def particles(ids, ui):

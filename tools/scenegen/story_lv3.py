@@ -13,7 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
-from common import Ids, ref, obj, at, full, image, ROOT  # noqa: E402
+from common import Ids, ref, obj, at, full, image, RESOURCES, path_ids, stamped, write_json  # noqa: E402
 from story import edge, write, camera, canvas, text, label, cg, button, button_pack, particles, no_banner  # noqa: E402
 from make_puzzle_art import PIECES  # noqa: E402
 
@@ -22,7 +22,7 @@ WORDS = {"下一关": "Next", "墙": "Wall", "屋顶": "Roof", "圆顶": "Dome",
          "烟囱": "Chimney", "旗": "Flag"}
 
 
-TEMPLATES = os.path.join(ROOT, "assets", "resources", "Lv3")
+TEMPLATES = os.path.join(RESOURCES, "Lv3")
 CELL = 150  # palette row height
 GROUND_Y = -240
 # The middle of the building area, where a tapped piece lands: on the ground.
@@ -35,11 +35,8 @@ def piece_template(key, w, h, outline):
             [image("Art/Lv3/" + key),
              {"PolygonCollider": {"isTrigger": True, "paths": [[[round(x, 2), round(y, 2)] for x, y in outline]]}},
              {"CanvasGroup": {}}, {"TriggerActivation": {}}, {"PuzzleItem": {"key": key}}])
-    os.makedirs(TEMPLATES, exist_ok=True)
     path = os.path.join(TEMPLATES, key + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump({"objects": [o]}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(path, stamped({"objects": path_ids([o])}))
     return path
 
 

@@ -7,18 +7,14 @@ fresh start), so rerun this after changing one of them:
 
     python3 tools/scenegen/story_row_script.py
 """
-import json
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCRIPTS = os.path.join(ROOT, "tests", "play", "scripts")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import ROOT, SCRIPTS, read_script as load, write_script  # noqa: E402
+
 OUT = os.path.join(SCRIPTS, "story_row.json")
 LATER_LEVELS = range(3, 9)
-
-
-def load(name):
-    with open(os.path.join(SCRIPTS, name), encoding="utf-8") as f:
-        return json.load(f)
 
 
 def level_steps(n):
@@ -47,8 +43,7 @@ def main():
             if step["screenshot"] in names:
                 raise SystemExit("story_row_script: two frames named " + step["screenshot"])
             names.add(step["screenshot"])
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in steps) + "\n]\n")
+    write_script(OUT, steps)
     print("wrote %s (%d steps)" % (os.path.relpath(OUT, ROOT), len(steps)))
 
 

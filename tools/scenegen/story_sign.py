@@ -13,10 +13,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import localized_text  # noqa: E402
+from common import SCENES, localized_text, write_json  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-MAP = os.path.join(ROOT, "assets", "scenes", "Map.json")
+MAP = os.path.join(SCENES, "Map.json")
 NAME = "StorySign"
 BASE = 9100
 # The sign's words: (Chinese, English[, English font size]).
@@ -46,9 +45,7 @@ def main():
         d["objects"][names.index(NAME)] = root  # a rerun keeps its place in the file
     else:
         d["objects"].append(root)
-    with open(MAP, "w", encoding="utf-8") as f:
-        json.dump(d, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(MAP, d)
     print("story sign on", MAP)
 
 

@@ -10,24 +10,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import lift  # noqa: E402
+from common import SCRIPTS, lift, screen, wait, write_script  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "tests", "play", "scripts", "baking_workshop.json")
-
-
-def screen(x, y):
-    """A canvas point of the levels as generated (before the lift above the banner band), in pixels
-    from the lower left of the 1334 x 750 reference screen."""
-    return [round(667 + x), round(375 + lift(y))]
+OUT = os.path.join(SCRIPTS, "baking_workshop.json")
 
 
 def drag(to, steps=10):
     return {"drag": to, "steps": steps}
-
-
-def wait(s):
-    return {"wait": s}
 
 
 def scroll_map(times):
@@ -136,6 +125,5 @@ steps = [wait(1), {"expectScene": "Start"},
 steps += level(4, "Baking", 1) + baking + back_to_map()
 steps += level(5, "Workshop", 0) + workshop + back_to_map()  # the map opens beside the token
 steps += [{"screenshot": "screen_toolkit_map.png"}]
-with open(OUT, "w", encoding="utf-8") as f:
-    f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in steps) + "\n]\n")
+write_script(OUT, steps)
 print("wrote", OUT)

@@ -16,7 +16,7 @@ import sys
 import os
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
+from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
                     victory_of, write, localized_text)
 
 # The words a child reads, each shown in the current language: (Chinese, English).
@@ -26,15 +26,6 @@ ids = Ids(1000)
 camera, canvas, pieces = shared()
 victory = victory_of(pieces)
 guide_sprite = "Art/arrow"
-
-
-def cg(alpha=1.0, rays=True):
-    f = {}
-    if alpha != 1.0:
-        f["alpha"] = alpha
-    if not rays:
-        f["blocksRaycasts"] = False
-    return {"CanvasGroup": f}
 
 
 def cg_shown():

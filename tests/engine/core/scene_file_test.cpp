@@ -7,7 +7,11 @@
 #include "engine/host/Harness.h"
 #include "engine/object/Find.h"
 #include "engine/object/UIRect.h"
+#include "engine/object/Scene.h"
+#include "engine/object/World.h"
 #include "engine/scene/SceneCheck.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/SceneWriter.h"
 #include "engine/scene/Scenes.h"
 
 using namespace engine;
@@ -73,6 +77,48 @@ TEST_F(SceneFileTest, FieldsHoldTheFileValuesAndDefaultsOtherwise) {
 }
 
 // Whole numbers reach the ends of their field's range, also when written with a fraction of zero.
+// Ids that are paths ("A/A1") stay put when an object is added; whole numbers are still read.
+TEST_F(SceneFileTest, TextIdsLoadToTheSameTreeAndReferencesAsWholeNumbers) {
+  for (const char* file : {"nested.json", "nested_text_ids.json"}) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(h.LoadSceneFile(Fixture(file), "Nested")) << h.Logs().Dump();
+    auto* e = h.Find("B")->GetComponent<Everything>();
+    EXPECT_EQ(e->other.Get(), h.Find("A/A1"));
+    ASSERT_TRUE(e->probe);
+    EXPECT_EQ(e->probe->label, "A1b");
+    EXPECT_EQ(e->place.Get(), h.FindAny("A/A2")->GetTransform());
+    ASSERT_EQ(e->objects.size(), 3u);
+    EXPECT_EQ(e->objects[0].Get(), h.Find("A"));
+    EXPECT_FALSE(e->objects[1]);
+    EXPECT_EQ(e->objects[2].Get(), h.Find("B"));
+    EXPECT_EQ(e->inner.target.Get(), h.Find("A"));
+    Journal().clear();
+    e->onDone.Invoke();
+    e->onValue.Invoke(7);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A:Say done", "A1:Say fixed", "A1b:Say fixed"}));
+  }
+}
+
+// A file read and written again keeps its text ids, and references to those objects use them.
+TEST_F(SceneFileTest, TextIdsAreWrittenBackAsRead) {
+  Json doc;
+  std::string error;
+  ASSERT_TRUE(ParseJsonFile(Fixture("nested_text_ids.json"), doc, error)) << error;
+  Scene holder("(test) text ids", -1);
+  ReadContext ctx;
+  ctx.file = "nested_text_ids.json";
+  std::vector<SceneObject*> roots;
+  ASSERT_TRUE(SceneReader::Build(doc, &holder, true, ctx, roots)) << ctx.error;
+  const Json written = Json::parse(SceneWriter::Text(SceneWriter::Write(roots, SceneWriter::IdsOf(ctx))));
+  EXPECT_EQ(written["objects"][0]["id"], "A");
+  EXPECT_EQ(written["objects"][0]["children"][1]["id"], "A/A2");
+  const Json& fields = written["objects"][1]["components"][1]["Everything"];
+  EXPECT_EQ(fields["other"], Json::parse(R"({"ref": "A/A1"})"));
+  EXPECT_EQ(fields["probe"], Json::parse(R"({"ref": "A/A1", "type": "Probe", "index": 1})"));
+  EXPECT_EQ(fields["objects"], Json::parse(R"([{"ref": "A"}, null, {"ref": "B"}])"));
+  World::Get().FlushDestroys();
+}
+
 TEST_F(SceneFileTest, WholeNumbersReadUpToTheEndsOfTheirField) {
   ASSERT_TRUE(h.LoadSceneText("Edges", R"({"objects": [{"name": "O", "components": [{"Everything":
       {"number": -2147483648.0, "numbers": [2147483647, -2147483648, 2147483647.0, 0.0]}}]}]})"))
@@ -187,6 +233,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"P\" > children[0] > \"C\""},
         BrokenCase{"DuplicateId", R"({"objects": [{"id": 1, "name": "a"}, {"id": 1, "name": "b"}]})",
                    "two objects with id 1"},
+        BrokenCase{"DuplicateTextId", R"({"objects": [{"id": "C/a", "name": "a"}, {"id": "C/a", "name": "b"}]})",
+                   "two objects with id \"C/a\""},
+        BrokenCase{"EmptyTextId", R"({"objects": [{"id": "", "name": "a"}]})", "\"id\" is a whole number or a text"},
+        BrokenCase{"DanglingTextRef",
+                   R"({"objects": [{"id": "O", "name": "O", "components": [{"Everything": {"other": {"ref": "P"}}}]}]})",
+                   "no object with id \"P\""},
+        BrokenCase{"TextIdIsNotTheNumber",
+                   R"({"objects": [{"id": 1, "name": "O", "components": [{"Everything": {"other": {"ref": "1"}}}]}]})",
+                   "no object with id \"1\""},
         BrokenCase{"MissingTemplate",
                    R"({"objects": [{"name": "O", "components": [{"Everything": {"prefab": {"asset": "No/Such"}}}]}]})",
                    "no template \"No/Such\""},
@@ -280,4 +335,22 @@ TEST_F(SceneFileTest, CheckerFindsEveryBrokenFileAndPassesGoodOnes) {
   ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
   EXPECT_NE(problems[0].find("Bad.json"), std::string::npos);
   EXPECT_NE(problems[1].find("exactly one root"), std::string::npos);
+}
+
+// Generated files name their generator in a top-level comment; scenes and templates read past it.
+TEST_F(SceneFileTest, SceneAndTemplateReadPastTheirCommentButNoOtherTopLevelEntry) {
+  std::string root = h.DataDir() + "/assets";
+  std::filesystem::create_directories(root + "/scenes");
+  std::filesystem::create_directories(root + "/resources/Fx");
+  auto write = [](const std::string& p, const std::string& text) { std::ofstream(p) << text; };
+  write(root + "/scenes/Noted.json",
+        R"({"comment": "Written by a generator", "objects": [{"name": "x", "components": [{"Everything": {"prefab": {"asset": "Fx/Ok"}}}]}]})");
+  write(root + "/resources/Fx/Ok.json", R"({"comment": "Kept by hand", "objects": [{"name": "Ok"}]})");
+  write(root + "/scenes/Misspelt.json", R"({"Comment": "x", "objects": [{"name": "y"}]})");
+  int files = 0;
+  auto problems = CheckAssets(root, &files);
+  EXPECT_EQ(files, 3);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("Misspelt.json"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("unknown entry \"Comment\""), std::string::npos) << problems[0];
 }

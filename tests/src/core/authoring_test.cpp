@@ -168,6 +168,22 @@ TEST(AuthoringTest, ChangeScaleByTheToolKeepsEveryWorldRectangle) {
   fs::remove_all(dir);
 }
 
+// The tool rewrites the whole file: the note naming the file's generator stays first in it.
+TEST(AuthoringTest, TheToolKeepsTheFilesComment) {
+  const fs::path dir = fs::temp_directory_path() / ("playbox-author-note-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "scenes");
+  const fs::path file = dir / "scenes" / "noted.json";
+  Json doc = Json::parse(play::ReadText(std::string(PLAYBOX_TEST_FIXTURES) + "/core_presentation/authoring/scaled_panel.json"));
+  doc["comment"] = "Written by a generator";
+  std::ofstream(file) << doc.dump(1);
+  const std::string cmd = std::string(PLAYBOX_SCENE_AUTHOR) + " " + file.string() +
+                          " Canvas/Panel ChangeScale --assets " + dir.string() + " > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string text = play::ReadText(file.string());
+  EXPECT_EQ(text.rfind("{\n \"comment\": \"Written by a generator\",\n \"objects\"", 0), 0u) << text.substr(0, 200);
+  fs::remove_all(dir);
+}
+
 TEST(AuthoringTest, MarkerHidesFromTheFirstFrameAndProbesWork) {
   PlayHarness h(CoreAssets());
   h.SetScreenSize(1920, 1080);

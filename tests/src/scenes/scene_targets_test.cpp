@@ -63,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"target": {"ref": 1}, "method": "ToScence", "arg": "LV3"}, {"target": {"ref": 1}, "method": "ToMap"},
                   {"target": {"ref": 1}, "method": "ToStart"}, {"target": {"ref": 2}, "method": "ToScence", "arg": "X"}]}}]})",
              {"LV3", "DiTu", "KaiChang"}},
+        Case{"SceneChangeCallsByTextIds",
+             R"({"id": "Ctrl", "name": "Ctrl", "components": [{"SceneChangeCtrl": {}}]},
+                {"id": 1, "name": "Other", "components": [{"SceneChangeCtrl": {}}]},
+                {"id": "Btn", "name": "Btn", "rect": {}, "components": [{"Button": {"onClick": [
+                  {"target": {"ref": "Ctrl"}, "method": "ToScence", "arg": "LV3"}, {"target": {"ref": 1}, "method": "ToMap"}]}}]})",
+             {"LV3", "DiTu"}},
         Case{"PetHouseRoomsAndTheGameMapsSortingScene",
              R"({"id": 1, "name": "R", "rect": {}, "components": [{"Button": {}}]},
                 {"id": 2, "name": "House", "components": [{"MapManager2": {"btns": [{"ref": 1}], "sceneNames": ["卧室", "花园"]}}]},

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pet house's changing room (换装):
 
-    python3 tools/scenes/pet_changing.py
+    python3 tools/scenegen/pet_changing.py
 
 Run tools/scenegen/pethouse_words.py first: the room takes the bedroom's furniture and its words."""
 import os

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the "DressUp" and "Colouring" scene files: python3 tools/scenes/make_dressup_scenes.py
+"""Writes the "DressUp" and "Colouring" scene files: python3 tools/scenegen/make_dressup_scenes.py
 
 The victory view, photo mode and star flight are taken over from "Level2" (ids moved past ours), so
 both scenes end the way that level does."""
@@ -8,9 +8,8 @@ import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
-from common import localize, words_item  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import ROOT, SCENES, localize, stamped, words_item, write_json  # noqa: E402
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
 WORDS = {
@@ -26,7 +25,6 @@ WORDS = {
 # The borrowed end's texts as that level writes them, by the words they stand for.
 BORROWED_WORDS = {"拍张照片吧！ Take a photo!": "photo", "太棒了！\nWell done!": "well_done", "下一步 Next": "next",
                   "保存 Save": "save", "分享 Share": "share", "丢弃 Discard": "discard"}
-SCENES = os.path.join(ROOT, "assets", "scenes")
 BORROWED = ("Victory", "PhotoPanel", "Preview", "MarkEffect")
 SHIFT = 100000
 
@@ -495,9 +493,7 @@ def colouring(level2):
 def main():
     level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
     for name, build in (("DressUp", dressup), ("Colouring", colouring)):
-        with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(build(level2), f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        write_json(os.path.join(SCENES, name + ".json"), stamped(build(level2)))
 
 
 if __name__ == "__main__":

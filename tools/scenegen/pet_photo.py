@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pet house's photo room (照相):
 
-    python3 tools/scenes/pet_photo.py
+    python3 tools/scenegen/pet_photo.py
 
 Run tools/scenegen/pethouse_words.py first: the room takes the bedroom's furniture and its words."""
 import json

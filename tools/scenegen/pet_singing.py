@@ -2,7 +2,7 @@
 """Writes the pet house's singing room in its two forms, the recording form (练歌) and the music
 maker (练歌2):
 
-    python3 tools/scenes/pet_singing.py
+    python3 tools/scenegen/pet_singing.py
 
 Run tools/scenegen/pethouse_words.py first: the room takes the bedroom's furniture and its words."""
 import os

@@ -2,7 +2,7 @@
 """Writes the pet house's garden (花园) and the garden's two game templates (HuaYuan/PinTuGame,
 HuaYuan/TanTiaoGame):
 
-    python3 tools/scenes/pet_garden.py
+    python3 tools/scenegen/pet_garden.py
 
 Run tools/scenegen/pethouse_words.py first: the room takes the bedroom's furniture and its words."""
 import os

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pet house's bathroom (浴室):
 
-    python3 tools/scenes/pet_bathroom.py
+    python3 tools/scenegen/pet_bathroom.py
 
 Run tools/scenegen/pethouse_words.py first: the room takes the bedroom's furniture and its words."""
 import os

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the "Wardrobe" and "DressUpGrid" scene files:
 
-    python3 tools/scenes/make_wardrobe_scenes.py [path/to/dressup_data]
+    python3 tools/scenegen/make_wardrobe_scenes.py [path/to/dressup_data]
 
 "DressUpGrid" is then finished by the dress-up data tool (built as build/tools/dressup_data/dressup_data,
 found there when no path is given): it scans the doll's picture hierarchy, writes the three data assets
@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_dressup_scenes import (FULL, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas, door,  # noqa: E402
                                  edge, home, image, particles, rect, victory_ref, words_text)
+from common import RESOURCES, stamped, write_json  # noqa: E402
 
 CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
     ("Dress1", "Art/DressUp/dress1", None, (170, 180), (0, -95)),
@@ -253,7 +254,6 @@ def place_in_build_list():
 
 # --- DressUpGrid -----------------------------------------------------------------------------------
 
-RESOURCES = os.path.join(ROOT, "assets", "resources")
 KINDS = [  # custom name (the name table's), items: (sprite, tint), slot rectangles on the doll (head above, body below)
     ("衣服", [("Art/DressUp/dress1", None), ("Art/DressUp/dress2", None), ("Art/DressUp/dress1", [0.55, 0.8, 1, 1])],
      [(0, -115, 170, 180)]),
@@ -274,11 +274,8 @@ SLOT_ORDER = ["裤子", "衣服", "头发", "耳环", "美瞳"]
 
 
 def write_resource(path, doc):
-    full = os.path.join(RESOURCES, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    # A data record reads fields only: no comment.
+    write_json(os.path.join(RESOURCES, path + ".json"), stamped(doc) if "objects" in doc else doc)
 
 
 def grid_resources():
@@ -417,10 +414,8 @@ def main():
     level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
     grid_resources()
     sweep_resource()
-    for name, build in (("Wardrobe", wardrobe), ("DressUpGrid", dress_up_grid)):
-        with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(build(level2), f, ensure_ascii=False, indent=1)
-            f.write("\n")
+    for name, build, then in (("Wardrobe", wardrobe, None), ("DressUpGrid", dress_up_grid, "tools/dressup_data on its doll")):
+        write_json(os.path.join(SCENES, name + ".json"), stamped(build(level2), then))
     subprocess.run([tool, os.path.join(SCENES, "DressUpGrid.json"), "Doll", os.path.join(ROOT, "assets")], check=True)
     place_in_build_list()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the scene files of the bath and picnic levels ("Bath", "Picnic"):
 
-    python3 tools/scenes/make_toolkit_levels.py
+    python3 tools/scenegen/make_toolkit_levels.py
 
 The camera, canvas, guide, mark effect, done mark and victory view are taken from "Level1", so the
 levels look and end like it; the play objects are laid out here, above the band a bottom banner takes."""
@@ -10,10 +10,8 @@ import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-SCENES = os.path.join(ROOT, "assets", "scenes")
-sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
-from common import localized_text  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import SCENES, localized_text, stamped, write_json  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {"bath": ("给小鸭洗澡", "Bath time"), "picnic": ("小熊野餐", "The bear's picnic")}
@@ -312,9 +310,7 @@ def picnic():
 
 
 def write(name, scene):
-    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(os.path.join(SCENES, name + ".json"), stamped(scene))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-"""Helpers of the pet rooms' generators (tools/scenes/pet_*.py): objects named by key while building and
+"""Helpers of the pet rooms' generators (tools/scenegen/pet_*.py): objects named by key while building and
 given ids in file order at the end, the bedroom's furniture (progress bar, next and home buttons,
 room-finish bubble, praise words, mark effect, particles, guide) taken for every room so the rooms look
 and behave alike, the room-finish bubble's offers, and the pets' pictures and puppets."""
@@ -6,8 +6,8 @@ import json
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenegen"))
-from common import localize, words_item  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import generated_by, localize, words_item  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -184,7 +184,7 @@ def write(path, roots):
     doc = [b.finish(r) for r in roots]
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        f.write('{"objects": [\n')
+        f.write('{"comment": %s, "objects": [\n' % json.dumps(generated_by(), ensure_ascii=False))
         f.write(",\n".join(" " + json.dumps(o, ensure_ascii=False) for o in doc))
         f.write("\n]}\n")
 
