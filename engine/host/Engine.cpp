@@ -15,9 +15,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/store/AppFolders.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/time/SchedulerState.h"
 
 namespace engine {
-Engine::Engine(EngineOptions options) : Runtime(std::move(options)) {
+Engine::Engine(EngineOptions options)
+    : Runtime(std::move(options)), scheduler_(std::make_unique<Scheduler::State>()) {
   previous_ = MakeCurrent();
   RegisterCoreTypes();
   world_ = std::make_unique<World>();
@@ -25,7 +27,7 @@ Engine::Engine(EngineOptions options) : Runtime(std::move(options)) {
   Provide(world_.get());
   Provide(routines_.get());
   Provide(&clock_);
-  Provide(&scheduler_);
+  Provide(scheduler_.get());
   Provide(&random_);
   WorldLinks& links = world_->Links();
   links.activeScene = [] { return Scenes::ActiveScene(); };
@@ -49,7 +51,7 @@ Engine::Engine(EngineOptions options) : Runtime(std::move(options)) {
   world_->AddDeactivateHook([this](Component* c) { routines_->StopAll(c); });
   world_->AddDestroyHook([this](Component* c) {
     routines_->StopAll(c);
-    Scheduler::CancelOwner(c->InstanceId());
+    Scheduler::DropOwner(c->InstanceId());
   });
   // What a save killed midway left behind.
   KeyValueStore::RemoveStaleTemporaryFiles(AppFolders::PersistentData());

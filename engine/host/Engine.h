@@ -33,7 +33,7 @@ class Engine : public Runtime {
 
   World& GetWorld() { return *world_; }
   Clock::State& ClockState() { return clock_; }
-  Scheduler::State& SchedulerState() { return scheduler_; }
+  Scheduler::State& SchedulerState() { return *scheduler_; }
   Random::State& RandomState() { return random_; }
   Routines& GetRoutines() { return *routines_; }
 
@@ -42,7 +42,7 @@ class Engine : public Runtime {
 
   std::unique_ptr<World> world_;
   Clock::State clock_;
-  Scheduler::State scheduler_;
+  std::unique_ptr<Scheduler::State> scheduler_;
   Random::State random_;
   std::unique_ptr<Routines> routines_;
   Runtime* previous_ = nullptr;

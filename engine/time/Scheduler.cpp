@@ -8,6 +8,7 @@
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Clock.h"
+#include "engine/time/SchedulerState.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ void Free(Scheduler::State& s, uint32_t slot) {
   if (!e.alive) return;
   e.alive = false;
   ++e.gen;
-  if (!e.internal && e.ownerId == 0) --s.facilityCount;
+  if (!e.internal && !e.method) --s.facilityCount;
   if (e.ownerId != 0) {
     auto it = s.byOwner.find(e.ownerId);
     if (it != s.byOwner.end()) {
@@ -47,6 +48,7 @@ void Free(Scheduler::State& s, uint32_t slot) {
   e.onError = nullptr;
   e.owner.Reset();
   e.ownerId = 0;
+  e.method = false;
   s.freeSlots.push_back(slot);
 }
 
@@ -76,12 +78,14 @@ void RunEntry(Scheduler::State& s, uint32_t slot) {
   Component* owner = nullptr;
   std::string method;
   if (e.ownerId != 0) {
-    owner = e.owner.Get();
-    if (!owner) {
+    if (!e.owner.Get()) {
       Free(s, slot);
       return;
     }
-    method = e.tag;
+    if (e.method) {
+      owner = e.owner.Get();
+      method = e.tag;
+    }
   }
   bool repeating = e.interval >= 0;
   if (repeating) {
@@ -112,7 +116,7 @@ void RunEntry(Scheduler::State& s, uint32_t slot) {
 // Sums of fixed frame steps fall a rounding error short of the exact time.
 constexpr double kTimeSlack = 1e-9;
 
-void TickHeap(Scheduler::State& s, Scheduler::Heap& heap, double now, uint64_t passSeq) {
+void TickHeap(Scheduler::State& s, Scheduler::State::Heap& heap, double now, uint64_t passSeq) {
   s.deferred.clear();
   while (!heap.empty() && heap.top().due <= now + kTimeSlack) {
     Scheduler::HeapItem item = heap.top();
@@ -155,8 +159,28 @@ uint64_t Scheduler::Run(double delay, Action action, std::string_view tag, Error
   return Push(s, slot, delay);
 }
 
+uint64_t Scheduler::Run(const Component* owner, double delay, Action action, std::string_view tag,
+                        ErrorHandler onError, std::string* refusal) {
+  if (!IsAlive(owner)) return 0;
+  uint64_t id = Run(delay, std::move(action), tag, std::move(onError), refusal);
+  if (id == 0) return 0;
+  State& s = S();
+  uint32_t slot = static_cast<uint32_t>(id & 0xffffffffu);
+  Entry& e = s.entries[slot];
+  e.owner.Reset(const_cast<Component*>(owner));
+  e.ownerId = owner->InstanceId();
+  s.byOwner[e.ownerId].push_back(slot);
+  return id;
+}
+
 uint64_t Scheduler::RunUnscaled(double delay, Action action, std::string_view tag, ErrorHandler onError) {
-  uint64_t id = Run(delay, std::move(action), tag, std::move(onError));
+  return RunUnscaled(nullptr, delay, std::move(action), tag, std::move(onError));
+}
+
+uint64_t Scheduler::RunUnscaled(const Component* owner, double delay, Action action, std::string_view tag,
+                                ErrorHandler onError) {
+  uint64_t id = owner ? Run(owner, delay, std::move(action), tag, std::move(onError))
+                      : Run(delay, std::move(action), tag, std::move(onError));
   if (id == 0) return 0;
   State& s = S();
   uint32_t slot = static_cast<uint32_t>(id & 0xffffffffu);
@@ -183,7 +207,7 @@ void Scheduler::Cancel(std::string_view tag) {
   State& s = S();
   for (uint32_t i = 0; i < s.entries.size(); ++i) {
     Entry& e = s.entries[i];
-    if (e.alive && !e.internal && e.ownerId == 0 && e.tag == tag) Free(s, i);
+    if (e.alive && !e.internal && !e.method && e.tag == tag) Free(s, i);
   }
 }
 
@@ -202,7 +226,7 @@ void Scheduler::CancelAll() {
   State& s = S();
   for (uint32_t i = 0; i < s.entries.size(); ++i) {
     Entry& e = s.entries[i];
-    if (e.alive && !e.internal && e.ownerId == 0) Free(s, i);
+    if (e.alive && !e.internal && !e.method) Free(s, i);
   }
 }
 
@@ -218,6 +242,7 @@ void Scheduler::CallMethod(Component* owner, std::string_view method, double del
   e.ownerId = owner->InstanceId();
   e.tag = std::string(method);
   e.internal = false;
+  e.method = true;
   e.unscaled = false;
   e.interval = interval;
   s.byOwner[e.ownerId].push_back(slot);
@@ -225,6 +250,15 @@ void Scheduler::CallMethod(Component* owner, std::string_view method, double del
 }
 
 void Scheduler::CancelOwner(uint64_t ownerId) {
+  State& s = S();
+  auto it = s.byOwner.find(ownerId);
+  if (it == s.byOwner.end()) return;
+  auto slots = it->second;
+  for (uint32_t slot : slots)
+    if (s.entries[slot].method) Free(s, slot);
+}
+
+void Scheduler::DropOwner(uint64_t ownerId) {
   State& s = S();
   auto it = s.byOwner.find(ownerId);
   if (it == s.byOwner.end()) return;
@@ -238,7 +272,7 @@ void Scheduler::CancelOwner(uint64_t ownerId, std::string_view method) {
   if (it == s.byOwner.end()) return;
   auto slots = it->second;
   for (uint32_t slot : slots)
-    if (s.entries[slot].tag == method) Free(s, slot);
+    if (s.entries[slot].method && s.entries[slot].tag == method) Free(s, slot);
 }
 
 bool Scheduler::HasPending(uint64_t ownerId, std::string_view method) {
@@ -246,11 +280,18 @@ bool Scheduler::HasPending(uint64_t ownerId, std::string_view method) {
   auto it = s.byOwner.find(ownerId);
   if (it == s.byOwner.end()) return false;
   for (uint32_t slot : it->second)
-    if (s.entries[slot].tag == method) return true;
+    if (s.entries[slot].method && s.entries[slot].tag == method) return true;
   return false;
 }
 
-bool Scheduler::HasPending(uint64_t ownerId) { return S().byOwner.count(ownerId) > 0; }
+bool Scheduler::HasPending(uint64_t ownerId) {
+  State& s = S();
+  auto it = s.byOwner.find(ownerId);
+  if (it == s.byOwner.end()) return false;
+  for (uint32_t slot : it->second)
+    if (s.entries[slot].method) return true;
+  return false;
+}
 
 void Scheduler::Tick() {
   State& s = S();

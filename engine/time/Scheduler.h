@@ -1,13 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
-
-#include "engine/object/Ref.h"
 
 namespace engine {
 
@@ -27,6 +23,12 @@ class Scheduler {
                       std::string* refusal = nullptr);
   // The same on unscaled time.
   static uint64_t RunUnscaled(double delay, Action action, std::string_view tag = {}, ErrorHandler onError = {});
+  // The same, bound to owner: the call never runs once owner is destroyed and goes with it.
+  // Still a facility call (tags, CancelAll, PendingCount); a dead owner schedules nothing.
+  static uint64_t Run(const Component* owner, double delay, Action action, std::string_view tag = {},
+                      ErrorHandler onError = {}, std::string* refusal = nullptr);
+  static uint64_t RunUnscaled(const Component* owner, double delay, Action action, std::string_view tag = {},
+                              ErrorHandler onError = {});
   static void Cancel(std::string_view tag);
   static void Cancel(const std::vector<std::string>& tags);
   static void Cancel(uint64_t callId);
@@ -43,41 +45,16 @@ class Scheduler {
   static void CancelOwner(uint64_t ownerId, std::string_view method);
   static bool HasPending(uint64_t ownerId, std::string_view method);
   static bool HasPending(uint64_t ownerId);
+  // Every call bound to a destroyed owner, its facility calls included.
+  static void DropOwner(uint64_t ownerId);
 
   // Runs what is due; calls added while it runs wait for the next run.
   static void Tick();
 
-  struct Entry {
-    Action action;
-    ErrorHandler onError;
-    std::string tag;      // facility tag, or the method name of an owner call
-    Ref<Component> owner;  // set for owner calls
-    uint64_t ownerId = 0;
-    double due = 0;
-    double interval = -1;
-    uint64_t seq = 0;
-    uint32_t gen = 1;  // call ids are never 0
-    bool alive = false;
-    bool internal = false;
-    bool unscaled = false;
-  };
-  struct HeapItem {
-    double due;
-    uint64_t seq;
-    uint32_t slot;
-    uint32_t gen;
-    bool operator>(const HeapItem& o) const { return due != o.due ? due > o.due : seq > o.seq; }
-  };
-  using Heap = std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<HeapItem>>;
-  struct State {
-    std::vector<Entry> entries;
-    std::vector<uint32_t> freeSlots;
-    Heap scaled, unscaled;
-    std::unordered_map<uint64_t, std::vector<uint32_t>> byOwner;
-    uint64_t nextSeq = 1;
-    size_t facilityCount = 0;
-    std::vector<HeapItem> deferred;
-  };
+  // The records behind the calls (engine/time/SchedulerState.h).
+  struct Entry;
+  struct HeapItem;
+  struct State;
 };
 
 }  // namespace engine

@@ -90,8 +90,8 @@ void DressUpSystemCreate2::OnFirstFrame() {
     } else {
       Log::Info("FinishBtn is null");
     }
-    MySuperInvoke::Run(0.01f, [self] {
-      if (self) self->ShowDisplay();
+    MySuperInvoke::Run(this, 0.01f, [this] {
+      ShowDisplay();
     });
     specialTypeNames.clear();
     for (auto& t : dragImageChangeTypes)

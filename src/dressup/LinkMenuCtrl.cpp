@@ -16,10 +16,8 @@ void LinkMenuCtrl::Show() {
 void LinkMenuCtrl::Hide() {
   for (auto& panel : class2Items)
     if (ViewItemDisplay* p = panel.Get(); p && p->WillBeShowing()) p->Hide();
-  Ref<LinkMenuCtrl> self(this);
-  MySuperInvoke::Run(kHideDelay, [self] {
-    if (LinkMenuCtrl* m = self.Get())
-      if (auto* view = m->GetObject()->GetComponent<ViewItemDisplay>()) view->Hide();
+  MySuperInvoke::Run(this, kHideDelay, [this] {
+    if (auto* view = GetObject()->GetComponent<ViewItemDisplay>()) view->Hide();
   });
 }
 

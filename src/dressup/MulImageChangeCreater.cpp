@@ -73,9 +73,8 @@ void MulImageChangeCreater::Finish() {
   CompleteCurrent();
   if (ViewItemDisplay* v = DisplayOf(imageSelectView)) v->Hide(true);
   if (ViewItemDisplay* v = DisplayOf(dragItemParent)) v->Hide(true);
-  Ref<MulImageChangeCreater> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    if (self) self->finEvent.Invoke();
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    finEvent.Invoke();
   });
 }
 

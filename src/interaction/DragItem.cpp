@@ -201,14 +201,11 @@ void DragItem::BackHomeSetting(float duration) {
     t->SetLocalPosition(defPos);
     t->SetLocalRotation(Quat{});
   }
-  Ref<DragItem> self(this);
-  MySuperInvoke::Run(duration, [self] {
-    DragItem* item = self.Get();
-    if (!item) return;
-    item->ShowIcon();
-    if (item->isFinish && item->MarkWhenFinish && item->mark) item->ShowMark();
-    item->BindPress();
-    item->isBackHomeAniming = false;
+  MySuperInvoke::Run(this, duration, [this] {
+    ShowIcon();
+    if (isFinish && MarkWhenFinish && mark) ShowMark();
+    BindPress();
+    isBackHomeAniming = false;
   });
 }
 

@@ -110,15 +110,12 @@ void DragItemTrigger1Time::Action() {
     return;
   }
   item->MoveTo(triggerPos.Get(), 0.25f, true);
-  Ref<DragItemTrigger1Time> self(this);
-  MySuperInvoke::Run(0.25f, [self] {
-    DragItemTrigger1Time* me = self.Get();
-    if (!me) return;
-    SceneObject* o = me->GetObject();
+  MySuperInvoke::Run(this, 0.25f, [this] {
+    SceneObject* o = GetObject();
     MyUGUI::FadeImmediate(o, 0);
-    me->actionMsg.SendMessage();
-    me->triggerEvent.Invoke();
-    if (me->IsDestoryWhenFinish) {
+    actionMsg.SendMessage();
+    triggerEvent.Invoke();
+    if (IsDestoryWhenFinish) {
       Destroy(o);
       return;
     }
@@ -157,26 +154,19 @@ void DragWithFloatValue::FloatValueAdd() {
 void DragWithFloatValue::Finish() {
   finished_ = true;
   if (ProgressBar* bar = ProgressBar::Instance()) bar->Hide(false);
-  Ref<DragWithFloatValue> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    DragWithFloatValue* me = self.Get();
-    if (!me) return;
-    if (me->targetItem)
-      ParticleManager::SmallSuccess(me->targetItem.Get());
-    else if (me->triggerActivation)
-      ParticleManager::SmallSuccess(me->triggerActivation.Get());
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    if (targetItem)
+      ParticleManager::SmallSuccess(targetItem.Get());
+    else if (triggerActivation)
+      ParticleManager::SmallSuccess(triggerActivation.Get());
     MyPlaySound::SmallSuccess();
   });
-  MySuperInvoke::Run(1.0f, [self] {
-    DragWithFloatValue* me = self.Get();
-    if (!me) return;
-    PlayNextOn(me->UI.Get());
-    MySuperInvoke::Run(me->finMsgDelayTime, [self] {
-      DragWithFloatValue* m = self.Get();
-      if (!m) return;
-      PlayNextOn(m->UI.Get());
-      m->finMsg.SendMessage();
-      m->finEvent.Invoke();
+  MySuperInvoke::Run(this, 1.0f, [this] {
+    PlayNextOn(UI.Get());
+    MySuperInvoke::Run(this, finMsgDelayTime, [this] {
+      PlayNextOn(UI.Get());
+      finMsg.SendMessage();
+      finEvent.Invoke();
     });
   });
 }
@@ -228,27 +218,20 @@ void DragWithFloatValue2::Finish() {
   finished_ = true;
   if (ViewItemDisplay* v = guideView.Get()) v->Hide(true);
   SetShown(guideUI.Get(), false);
-  Ref<DragWithFloatValue2> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    DragWithFloatValue2* me = self.Get();
-    if (!me) return;
-    if (me->targetPos)
-      ParticleManager::SmallSuccess(me->targetPos.Get());
-    else if (me->triggerActivation)
-      ParticleManager::SmallSuccess(me->triggerActivation.Get());
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    if (targetPos)
+      ParticleManager::SmallSuccess(targetPos.Get());
+    else if (triggerActivation)
+      ParticleManager::SmallSuccess(triggerActivation.Get());
     MyPlaySound::SmallSuccess();
     if (ProgressBar* bar = ProgressBar::Instance()) bar->Hide(false);
   });
-  MySuperInvoke::Run(1.0f, [self] {
-    DragWithFloatValue2* me = self.Get();
-    if (!me) return;
-    PlayNextOn(me->UI.Get());
-    MySuperInvoke::Run(me->finMsgDelayTime, [self] {
-      DragWithFloatValue2* m = self.Get();
-      if (!m) return;
-      PlayNextOn(m->UI.Get());
-      m->finMsg.SendMessage();
-      m->finEvent.Invoke();
+  MySuperInvoke::Run(this, 1.0f, [this] {
+    PlayNextOn(UI.Get());
+    MySuperInvoke::Run(this, finMsgDelayTime, [this] {
+      PlayNextOn(UI.Get());
+      finMsg.SendMessage();
+      finEvent.Invoke();
     });
   });
 }

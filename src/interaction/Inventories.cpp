@@ -115,16 +115,14 @@ void ItemEntersInventory::AtEntrance(Transform* item) {
 
 void ItemEntersInventory::Arrived(Transform* item) {
   if (auto* display = GetObject()->GetOrAddComponent<ViewItemDisplay>()) display->Hide();
-  Ref<ItemEntersInventory> self(this);
   Ref<Transform> goods(item);
-  MySuperInvoke::Run(0.3f, [self, goods] {
-    ItemEntersInventory* inv = self.Get();
+  MySuperInvoke::Run(this, 0.3f, [this, goods] {
     Transform* g = goods.Get();
     // Goods already taken away by a later Enter were reported there.
-    if (!inv || !g || inv->lastGoods.Get() != g) return;
-    inv->lastGoods.Reset();
+    if (!g || lastGoods.Get() != g) return;
+    lastGoods.Reset();
     Destroy(g->GetObject());
-    inv->finishEvent.Invoke();
+    finishEvent.Invoke();
   });
 }
 

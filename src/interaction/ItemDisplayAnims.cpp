@@ -99,12 +99,9 @@ void ItemDisplayAnim2::OnFirstFrame() {
 void ItemDisplayAnim2::Show() {
   MyUGUI::FadeWithRay(GetTransform(), 1, 0);
   if (UIMovePath* path = movePath.Get()) path->Move();
-  Ref<ItemDisplayAnim2> self(this);
-  MySuperInvoke::Run(1.0f, [self] {
-    ItemDisplayAnim2* me = self.Get();
-    if (!me) return;
-    if (me->AutoParticle) ParticleManager::SmallSuccess(me->GetTransform());
-    MyPlaySound::Play(me->soundName);
+  MySuperInvoke::Run(this, 1.0f, [this] {
+    if (AutoParticle) ParticleManager::SmallSuccess(GetTransform());
+    MyPlaySound::Play(soundName);
   });
 }
 

@@ -45,15 +45,12 @@ void DaoLiZi::Play() {
   }
   MyUGUI::Fade(InsideIdleImage.Get(), 0.0f, 0.5f);
   MyUGUI::Fade(InsidePouringImage.Get(), 1.0f, 0.5f);
-  Ref<DaoLiZi> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    DaoLiZi* d = self.Get();
-    if (!d) return;
-    MyUGUI::Fade(d->InsidePouringImage.Get(), 1 - d->AlphaChange, d->pourTotalTime);
-    d->startMsg.SendMessage();
-    d->startEvent.Invoke();
-    if (Transform* t = d->showItem.Get()) ParticleManager::SmallSuccess(t, true, true);
-    if (Transform* t = d->hideItem.Get()) MyUGUI::Fade(t, 0.0f, 0.5f);
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    MyUGUI::Fade(InsidePouringImage.Get(), 1 - AlphaChange, pourTotalTime);
+    startMsg.SendMessage();
+    startEvent.Invoke();
+    if (Transform* t = showItem.Get()) ParticleManager::SmallSuccess(t, true, true);
+    if (Transform* t = hideItem.Get()) MyUGUI::Fade(t, 0.0f, 0.5f);
   });
 }
 

@@ -103,11 +103,8 @@ void RepeatedlyDragItemToChange::ItemAnimStop(Transform* item) {
 }
 
 void RepeatedlyDragItemToChange::ShowGuide() {
-  Ref<RepeatedlyDragItemToChange> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    RepeatedlyDragItemToChange* game = self.Get();
-    if (!game) return;
-    Transform* holder = game->DragItemParent.Get();
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    Transform* holder = DragItemParent.Get();
     if (!holder) return;
     Guide* guide = Guide::Instance();
     if (!guide) {
@@ -125,9 +122,8 @@ void RepeatedlyDragItemToChange::ShowGuide() {
 }
 
 void RepeatedlyDragItemToChange::HideSelf() {
-  Ref<RepeatedlyDragItemToChange> self(this);
-  MySuperInvoke::Run(1, [self] {
-    if (RepeatedlyDragItemToChange* game = self.Get()) game->UniversalGame::Hide();
+  MySuperInvoke::Run(this, 1, [this] {
+    UniversalGame::Hide();
   });
 }
 
@@ -157,9 +153,8 @@ void StepFinish::FinishCheck() {
       checkEvent.Invoke();
       return;
     }
-  Ref<StepFinish> self(this);
-  MySuperInvoke::Run(1.5f, [self] {
-    if (StepFinish* s = self.Get()) s->Finish();
+  MySuperInvoke::Run(this, 1.5f, [this] {
+    Finish();
   });
 }
 

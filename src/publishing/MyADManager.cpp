@@ -199,9 +199,8 @@ void MyADManager::RegisterCallbacks() {
 
 // Delayed steps go through the delayed-call service, so a scene load cancels them.
 void MyADManager::Later(float delay, std::function<void(MyADManager&)> action) {
-  Ref<MyADManager> self(this);
-  MySuperInvoke::Run(delay, [self, action = std::move(action)] {
-    if (MyADManager* m = self.Get()) action(*m);
+  MySuperInvoke::Run(this, delay, [this, action = std::move(action)] {
+    action(*this);
   });
 }
 

@@ -13,11 +13,8 @@ void YinSiZhengCeView::OnFirstFrame() {
   if (closeBtn)
     closeBtn->onClick.AddListener(
         [this] {
-          Ref<YinSiZhengCeView> self(this);
-          MySuperInvoke::Run(0.25f, [self] {
-            YinSiZhengCeView* v = self.Get();
-            if (!v) return;
-            if (auto* d = v->GetObject()->GetComponent<ViewItemDisplay>()) d->Hide();
+          MySuperInvoke::Run(this, 0.25f, [this] {
+            if (auto* d = GetObject()->GetComponent<ViewItemDisplay>()) d->Hide();
             MySuperInvoke::Run(0.5f, [] {
               if (auto* c = Canvas_Start_Honor_overseas::Instance()) c->ShowBanner();
             });
@@ -57,9 +54,8 @@ void YinSiZhengCeView::ShowBody(const std::string& body) {
     return;
   }
   PrivacyText::Layout(txt.Get(), root.Get(), scrollView.Get(), isHorizontal, PrivacyText::CleanOverseas(*text));
-  Ref<YinSiZhengCeView> self(this);
-  MySuperInvoke::Run(0.1f, [self] {
-    if (YinSiZhengCeView* v = self.Get()) PrivacyText::FitContent(v->txt.Get(), v->content.Get(), v->scrollbar.Get());
+  MySuperInvoke::Run(this, 0.1f, [this] {
+    PrivacyText::FitContent(txt.Get(), content.Get(), scrollbar.Get());
   });
 }
 

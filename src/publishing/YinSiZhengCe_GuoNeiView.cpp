@@ -45,9 +45,8 @@ void YinSiZhengCe_GuoNeiView::ShowText(const std::string& text) {
   const std::string shown = PrivacyText::CleanDomestic(text);
   Log::Info(shown);
   PrivacyText::Layout(txt.Get(), root.Get(), scrollView.Get(), isHorizontal, shown);
-  Ref<YinSiZhengCe_GuoNeiView> self(this);
-  MySuperInvoke::Run(0.1f * Clock::TimeScale(), [self] {
-    if (auto* v = self.Get()) PrivacyText::FitContent(v->txt.Get(), v->content.Get(), v->scrollbar.Get());
+  MySuperInvoke::Run(this, 0.1f * Clock::TimeScale(), [this] {
+    PrivacyText::FitContent(txt.Get(), content.Get(), scrollbar.Get());
   });
 }
 

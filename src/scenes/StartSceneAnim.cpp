@@ -11,21 +11,14 @@ void StartSceneAnim::PlayLater(const Ref<SkeletonPuppet>& anim) {
 }
 
 void StartSceneAnim::Play() {
-  Ref<StartSceneAnim> self(this);
-  MySuperInvoke::Run(1, [self] {
-    StartSceneAnim* s = self.Get();
-    if (!s) return;
-    if (ViewItemDisplay* i = s->item1.Get()) i->Show();
-    if (ViewItemDisplay* i = s->item2.Get()) i->Show();
-    MySuperInvoke::Run(0.8f, [self] {
-      StartSceneAnim* s2 = self.Get();
-      if (!s2) return;
-      if (SkeletonPuppet* a = s2->anim1.Get()) a->PlayOnce();
-      if (SkeletonPuppet* a = s2->anim2.Get()) a->PlayOnce();
-      MySuperInvoke::Run(1.5f, [self] {
-        StartSceneAnim* s3 = self.Get();
-        if (!s3) return;
-        Ref<SkeletonPuppet> a1 = s3->anim1, a2 = s3->anim2;
+  MySuperInvoke::Run(this, 1, [this] {
+    if (ViewItemDisplay* i = item1.Get()) i->Show();
+    if (ViewItemDisplay* i = item2.Get()) i->Show();
+    MySuperInvoke::Run(this, 0.8f, [this] {
+      if (SkeletonPuppet* a = anim1.Get()) a->PlayOnce();
+      if (SkeletonPuppet* a = anim2.Get()) a->PlayOnce();
+      MySuperInvoke::Run(this, 1.5f, [this] {
+        Ref<SkeletonPuppet> a1 = anim1, a2 = anim2;
         LoopExec::Instance()->Add(LoopAction([a1] { PlayLater(a1); }), 4, "Anim1");
         LoopExec::Instance()->Add(LoopAction([a2] { PlayLater(a2); }), 4, "Anim2");
       });

@@ -61,22 +61,18 @@ ViewItemDisplay* BedRoomGameManager::NextPartDisplay() const {
 
 void BedRoomGameManager::Play() {
   if (uiView) uiView->Show();
-  Ref<BedRoomGameManager> self(this);
-  MySuperInvoke::Run(0.8f, [self] {
-    BedRoomGameManager* m = self.Get();
-    if (!m) return;
-    const Ref<Button>* buttons[] = {&m->btn1, &m->btn2, &m->btn3, &m->btn4};
+  MySuperInvoke::Run(this, 0.8f, [this] {
+    const Ref<Button>* buttons[] = {&btn1, &btn2, &btn3, &btn4};
     for (int i = 0; i < 4; ++i)
-      if (Button* b = buttons[i]->Get()) b->onClick.AddListener([m, i] { m->GameStart(i + 1); }, m);
+      if (Button* b = buttons[i]->Get()) b->onClick.AddListener([this, i] { GameStart(i + 1); }, this);
   });
 }
 
 void BedRoomGameManager::GameStart(int gameIndex) {
   if (!LimitExec::Instance()->IsUsable("GameStart", 3, this)) return;
   if (uiView) uiView->Hide();
-  Ref<BedRoomGameManager> self(this);
-  MySuperInvoke::Run(0.7f, [self, gameIndex] {
-    if (self) self->StartGame(gameIndex);
+  MySuperInvoke::Run(this, 0.7f, [this, gameIndex] {
+    StartGame(gameIndex);
   });
 }
 
@@ -107,19 +103,16 @@ void BedRoomGameManager::StartGame(int gameIndex) {
 
 void BedRoomGameManager::GameSuccess() {
   MyPlaySound::Play("呼吸");
-  Ref<BedRoomGameManager> self(this);
-  MySuperInvoke::Run(5, [self] {
-    BedRoomGameManager* m = self.Get();
-    if (!m) return;
-    if (BedRoomPetItemCtrl* pet = m->petItemCtrl.Get()) pet->SetSleepLv(0);
-    if (ParticleSystem* ps = m->liZi.Get()) {
+  MySuperInvoke::Run(this, 5, [this] {
+    if (BedRoomPetItemCtrl* pet = petItemCtrl.Get()) pet->SetSleepLv(0);
+    if (ParticleSystem* ps = liZi.Get()) {
       ps->GetObject()->SetActive(true);
       ps->Play();
     }
     MyPlaySound::SmallSuccess();
   });
-  MySuperInvoke::Run(6, [self] {
-    if (self) self->Replay();
+  MySuperInvoke::Run(this, 6, [this] {
+    Replay();
   });
 }
 

@@ -106,13 +106,10 @@ void BedRoomPetItemCtrl::BeAttacked() {
   SetShown(star.Get(), true);
   SetShown(biPao.Get(), false);
   Rock(RockTime(-1));
-  Ref<BedRoomPetItemCtrl> self(this);
-  MySuperInvoke::Run(1.5f, [self] {
-    BedRoomPetItemCtrl* pet = self.Get();
-    if (!pet) return;
-    SetShown(pet->happy.Get(), true);
-    SetShown(pet->unhappy.Get(), false);
-    SetShown(pet->star.Get(), false);
-    pet->ShowNormal();
+  MySuperInvoke::Run(this, 1.5f, [this] {
+    SetShown(happy.Get(), true);
+    SetShown(unhappy.Get(), false);
+    SetShown(star.Get(), false);
+    ShowNormal();
   });
 }

@@ -80,17 +80,14 @@ void BingGanGame::Play() {
   MySuperInvoke::Run(1.5f, [keep] {
     if (keep) keep->HideContent();
   });
-  Ref<BingGanGame> self(this);
   for (int k = 0; k < kMoves; ++k) {
-    MySuperInvoke::Run(2 + k * (moveTime + 0.25f), [self, k] {
-      if (!self) return;
+    MySuperInvoke::Run(this, 2 + k * (moveTime + 0.25f), [this, k] {
       Log::Info("Move :" + std::to_string(k));
-      self->RandomMove1Time();
+      RandomMove1Time();
     });
   }
-  MySuperInvoke::Run(2 + kMoves * moveTime + 0.5f, [self] {
-    if (!self) return;
-    for (BingGanMoveItem* cover : self->Covers()) cover->ShowBtn();
+  MySuperInvoke::Run(this, 2 + kMoves * moveTime + 0.5f, [this] {
+    for (BingGanMoveItem* cover : Covers()) cover->ShowBtn();
   });
 }
 
@@ -124,23 +121,20 @@ void BingGanGame::AddScore() {
     liZi->GetObject()->SetActive(true);
     liZi->Play();
   }
-  Ref<BingGanGame> self(this);
-  MySuperInvoke::Run(1.5f, [self] {
-    BingGanGame* g = self.Get();
-    if (!g) return;
-    if (g->score == 0) PetHouseTools::BarShowWithZero();
-    ++g->score;
-    PetHouseTools::BarMove(static_cast<float>(g->score) / kScoreMax, 0.2f);
-    if (g->score > kScoreMax - 1) {
-      for (BingGanMoveItem* cover : g->Covers()) cover->HideContent();
-      g->isPlaying = false;
+  MySuperInvoke::Run(this, 1.5f, [this] {
+    if (score == 0) PetHouseTools::BarShowWithZero();
+    ++score;
+    PetHouseTools::BarMove(static_cast<float>(score) / kScoreMax, 0.2f);
+    if (score > kScoreMax - 1) {
+      for (BingGanMoveItem* cover : Covers()) cover->HideContent();
+      isPlaying = false;
       PetHouseTools::BarHide(0.8f);
-      MySuperInvoke::Run(0.8f, [self] {
-        if (self) self->Finish();
+      MySuperInvoke::Run(this, 0.8f, [this] {
+        Finish();
       });
     } else {
-      MySuperInvoke::Run(1.5f, [self] {
-        if (self) self->Standby();
+      MySuperInvoke::Run(this, 1.5f, [this] {
+        Standby();
       });
     }
   });
@@ -152,21 +146,18 @@ void BingGanGame::Fail1Time() {
   } else {
     Log::Warning("BingGanGame: no pet puppet to sadden");
   }
-  Ref<BingGanGame> self(this);
-  MySuperInvoke::Run(1.5f, [self] {
-    if (!self) return;
-    for (BingGanMoveItem* cover : self->Covers()) cover->ShowContent(false);
-    MySuperInvoke::Run(1.5f, [self] {
-      if (self) self->Standby();
+  MySuperInvoke::Run(this, 1.5f, [this] {
+    for (BingGanMoveItem* cover : Covers()) cover->ShowContent(false);
+    MySuperInvoke::Run(this, 1.5f, [this] {
+      Standby();
     });
   });
 }
 
 void BingGanGame::Standby() {
   for (BingGanMoveItem* cover : Covers()) cover->HideContent();
-  Ref<BingGanGame> self(this);
-  MySuperInvoke::Run(0.7f, [self] {
-    if (self) self->Play();
+  MySuperInvoke::Run(this, 0.7f, [this] {
+    Play();
   });
 }
 

@@ -53,16 +53,14 @@ void BingGanMoveItem::ShowContent(bool showEffect) {
   BingGanGame* game = Game();
   if (!game) return;
   game->OneBtnClick();
-  Ref<BingGanMoveItem> self(this);
-  MySuperInvoke::Run(1, [self] {
-    BingGanMoveItem* cover = self.Get();
-    BingGanGame* g = cover ? cover->Game() : nullptr;
+  MySuperInvoke::Run(this, 1, [this] {
+    BingGanGame* g = Game();
     if (!g) return;
-    if (cover->hasContent) {
-      WordFlowEffectManager::Instance()->ShowSuccess(cover->GetTransform());
+    if (hasContent) {
+      WordFlowEffectManager::Instance()->ShowSuccess(GetTransform());
       g->AddScore();
     } else {
-      WordFlowEffectManager::Instance()->ShowFail(cover->GetTransform());
+      WordFlowEffectManager::Instance()->ShowFail(GetTransform());
       g->Fail1Time();
     }
   });

@@ -95,9 +95,8 @@ void CanTingGameManager::Part1Start() {
   ResetAllDragItem();
   if (DragItem* food = shiWuDragItem.Get()) food->PlayNext();
   if (shiWuXiangFaView) shiWuXiangFaView->Show();
-  Ref<CanTingGameManager> self(this);
-  MySuperInvoke::Run(0.8f, [self] {
-    if (self && self->uiView1) self->uiView1->Show();
+  MySuperInvoke::Run(this, 0.8f, [this] {
+    if (uiView1) uiView1->Show();
   });
 }
 
@@ -151,12 +150,9 @@ void CanTingGameManager::Check(const std::string& itemName) {
   if (itemName == foodName) {
     if (CanTingPetCtrl* pet = Pet()) pet->Happy();
     if (uiView1) uiView1->Hide();
-    Ref<CanTingGameManager> self(this);
-    MySuperInvoke::Run(0.8f, [self] {
-      CanTingGameManager* m = self.Get();
-      if (!m) return;
-      if (m->daoGouLiangAnim) m->daoGouLiangAnim->CheckOK();
-      if (m->shiWuXiangFaView) m->shiWuXiangFaView->Hide();
+    MySuperInvoke::Run(this, 0.8f, [this] {
+      if (daoGouLiangAnim) daoGouLiangAnim->CheckOK();
+      if (shiWuXiangFaView) shiWuXiangFaView->Hide();
       MyPlaySound::Play("7宠物开心");
     });
     return;
@@ -168,11 +164,9 @@ void CanTingGameManager::Check(const std::string& itemName) {
 void CanTingGameManager::Finish1Time() {
   if (daoGouLiangAnim) daoGouLiangAnim->Finish1Time();
   Ref<CanTingGameManager> self(this);
-  MySuperInvoke::Run(2, [self] {
-    CanTingGameManager* m = self.Get();
-    if (!m) return;
-    ++m->score;
-    CanTingJianXingXingGame* stars = m->canTingJianXingXingGame.Get();
+  MySuperInvoke::Run(this, 2, [this, self] {
+    ++score;
+    CanTingJianXingXingGame* stars = canTingJianXingXingGame.Get();
     if (!stars) {
       Log::Error("CanTingGameManager: no star game; the room stops here");
       return;
@@ -185,7 +179,7 @@ void CanTingGameManager::Finish1Time() {
         mm->Part1Start();
       else
         mm->Finish();
-    }, m);
+    }, this);
     stars->Play();
   });
 }
@@ -232,9 +226,8 @@ void DaoGouLiangAnim::AnimPlay(SceneObject* targetGO) {
     Tweens::LocalMove(targetGO->GetTransform(), Vec3(), 0.2f);
   }
   if (CanTingGameManager::Exists()) CanTingGameManager::Instance()->Check(targetGO->Name());
-  Ref<DaoGouLiangAnim> self(this);
-  MySuperInvoke::Run(0.2f, [self] {
-    if (self) self->Pour();
+  MySuperInvoke::Run(this, 0.2f, [this] {
+    Pour();
   });
 }
 
@@ -259,9 +252,8 @@ void DaoGouLiangAnim::Pour() {
       food->SetActive(false);
     }
   }
-  Ref<DaoGouLiangAnim> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    if (self) self->AnimFin();
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    AnimFin();
   });
 }
 

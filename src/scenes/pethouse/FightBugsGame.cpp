@@ -38,9 +38,8 @@ void FightBugsGame::AddScore() {
   PetHouseTools::BarMove(scoreMax > 0 ? static_cast<float>(score) / static_cast<float>(scoreMax) : 1.0f, 0.2f);
   if (score < scoreMax) return;
   PetHouseTools::BarHide(0.5f);
-  Ref<FightBugsGame> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    if (self) self->Finish();
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    Finish();
   });
 }
 
@@ -51,10 +50,8 @@ void FightBugsGame::Finish() {
     liZi->Play();
   }
   MyPlaySound::SmallSuccess();
-  Ref<FightBugsGame> self(this);
-  MySuperInvoke::Run(1, [self] {
-    if (!self) return;
-    if (auto* display = self->GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
+  MySuperInvoke::Run(this, 1, [this] {
+    if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
   });
 }
 
@@ -87,19 +84,16 @@ void FightBugItemCtrl::OnCreated() {
 void FightBugItemCtrl::Walk(Transform* to, bool out) {
   if (isDead || !to) return;
   MyUGUI::LookAt(GetTransform(), to, Direction::Up);
-  Ref<FightBugItemCtrl> self(this);
   Ref<Transform> target(to);
-  MySuperInvoke::Run(0.2f, [self, target, out] {
-    FightBugItemCtrl* bug = self.Get();
-    if (!bug || bug->isDead || !target) return;
-    const float seconds = Random::Range(bug->moveTimeMin, bug->moveTimeMax);
-    Tweens::Move(bug->GetTransform(), target->Position(), seconds);
-    MySuperInvoke::Run(seconds + 0.5f, [self, out] {
-      if (!self) return;
+  MySuperInvoke::Run(this, 0.2f, [this, target, out] {
+    if (isDead || !target) return;
+    const float seconds = Random::Range(moveTimeMin, moveTimeMax);
+    Tweens::Move(GetTransform(), target->Position(), seconds);
+    MySuperInvoke::Run(this, seconds + 0.5f, [this, out] {
       if (out) {
-        self->Move2();
+        Move2();
       } else {
-        self->Move();
+        Move();
       }
     });
   });
@@ -121,9 +115,8 @@ void FightBugItemCtrl::Click() {
   MyPlaySound::Play("虫子惨叫");
   ParticleManager::SmallSuccess(GetTransform());
   if (dead) MyUGUI::Fade(dead.Get(), 1.0f, 0.25f);
-  Ref<FightBugItemCtrl> self(this);
-  MySuperInvoke::Run(0.8f, [self] {
-    if (self) MyUGUI::Fade(self->GetTransform(), 0.0f, 0.5f);
+  MySuperInvoke::Run(this, 0.8f, [this] {
+    MyUGUI::Fade(GetTransform(), 0.0f, 0.5f);
   });
   if (auto* game = GetObject()->GetComponentInParent<FightBugsGame>()) game->AddScore();
 }

@@ -49,9 +49,8 @@ void GhostGame::Play() {
   isPlaying = true;
   if (dragItem) dragItem->Play();
   if (scaleController) scaleController->ToZoom();
-  Ref<GhostGame> self(this);
-  MySuperInvoke::Run(5, [self] {
-    if (self && self->isPlaying && self->isTeaching) self->Teach();
+  MySuperInvoke::Run(this, 5, [this] {
+    if (isPlaying && isTeaching) Teach();
   });
 }
 
@@ -147,9 +146,8 @@ void GhostGame::AddScore() {
     if (before == 9) petItemCtrl->SetSleepLv(3);
   }
   Log::Info("GhostGame: score " + std::to_string(score));
-  Ref<GhostGame> self(this);
-  MySuperInvoke::Run(2.5f, [self] {
-    if (GhostGame* g = self.Get()) PetHouseTools::BarMove(static_cast<float>(g->score) / static_cast<float>(g->scoreMax), 0.2f);
+  MySuperInvoke::Run(this, 2.5f, [this] {
+    PetHouseTools::BarMove(static_cast<float>(score) / static_cast<float>(scoreMax), 0.2f);
   });
 }
 

@@ -65,28 +65,21 @@ void GhostItemCtrl::Attack() {
   isActive = false;
   if (display) display->SetLocalEulerAngles(Vec3());
   if (movePath) movePath->Move();
-  Ref<GhostItemCtrl> self(this);
-  MySuperInvoke::Run(2, [self] {
-    if (!self) return;
-    MyUGUI::Fade(self->GetTransform(), 0.0f, 1);
-    engine::Destroy(self->GetObject(), 0.6f);
+  MySuperInvoke::Run(this, 2, [this] {
+    MyUGUI::Fade(GetTransform(), 0.0f, 1);
+    engine::Destroy(GetObject(), 0.6f);
   });
 }
 
 void GhostItemCtrl::BeAttacked() {
   isDead = true;
-  Ref<GhostItemCtrl> self(this);
-  MySuperInvoke::Run(1, [self] {
-    GhostItemCtrl* ghost = self.Get();
-    if (!ghost) return;
-    MyUGUI::Fade(ghost->GetTransform(), 0.0f, 1);
+  MySuperInvoke::Run(this, 1, [this] {
+    MyUGUI::Fade(GetTransform(), 0.0f, 1);
     MyPlaySound::Play("打鬼");
-    if (GhostGame* game = ghost->Game()) game->GhostBeAttackedEffect(ghost->moveItem.Get());
-    MySuperInvoke::Run(1, [self] {
-      GhostItemCtrl* gone = self.Get();
-      if (!gone) return;
-      GhostGame* game = gone->Game();
-      engine::Destroy(gone->GetObject());
+    if (GhostGame* game = Game()) game->GhostBeAttackedEffect(moveItem.Get());
+    MySuperInvoke::Run(this, 1, [this] {
+      GhostGame* game = Game();
+      engine::Destroy(GetObject());
       if (game) game->AddScore();
     });
   });

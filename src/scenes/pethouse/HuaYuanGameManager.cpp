@@ -75,8 +75,9 @@ void HuaYuanGameManager::GameStart(int gameIndex) {
         m->MakeReady(gameIndex);
       },
       [self, gameIndex] {
-        MySuperInvoke::Run(kPlayAfterTransition, [self, gameIndex] {
-          if (self) self->PlayGame(gameIndex);
+        HuaYuanGameManager* m = self.Get();
+        MySuperInvoke::Run(m, kPlayAfterTransition, [m, gameIndex] {
+          m->PlayGame(gameIndex);
         });
       });
 }
@@ -149,9 +150,8 @@ void HuaYuanGameManager::Finish() {
     ps->Play();
   }
   MyPlaySound::SmallSuccess();
-  Ref<HuaYuanGameManager> self(this);
-  MySuperInvoke::Run(kReturnAfterWin, [self] {
-    if (self) self->Return();
+  MySuperInvoke::Run(this, kReturnAfterWin, [this] {
+    Return();
   });
 }
 

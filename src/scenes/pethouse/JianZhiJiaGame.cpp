@@ -45,9 +45,8 @@ void JianZhiJiaGame::AddScore() {
   PetHouseTools::BarMove(scoreMax > 0 ? static_cast<float>(score) / static_cast<float>(scoreMax) : 1.0f, 0.2f);
   if (score < scoreMax) return;
   PetHouseTools::BarHide(0.5f);
-  Ref<JianZhiJiaGame> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    if (self) self->Finish();
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    Finish();
   });
 }
 
@@ -58,10 +57,8 @@ void JianZhiJiaGame::Finish() {
     liZi->Play();
   }
   MyPlaySound::SmallSuccess();
-  Ref<JianZhiJiaGame> self(this);
-  MySuperInvoke::Run(1, [self] {
-    if (!self) return;
-    if (auto* display = self->GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
+  MySuperInvoke::Run(this, 1, [this] {
+    if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
   });
 }
 
@@ -92,19 +89,16 @@ void ZhiJiaJianAnim::AnimPlay(SceneObject* targetGO) {
     if (!blades) blades = item->GetComponentInChildren<JianDaoCtrl>();
     if (blades) blades->AnimPlay();
   });
-  Ref<ZhiJiaJianAnim> self(this);
-  MySuperInvoke::Run(0.7f, [self] {
-    ZhiJiaJianAnim* nail = self.Get();
-    if (!nail || !nail->zhiJia) return;
-    MyUGUI::AnchorMoveToWithFade(nail->zhiJia.Get(), Vec2(-500, 0), 0.7f);
-    nail->Spin(1);
-    ParticleManager::SmallSuccess(nail->zhiJia.Get());
+  MySuperInvoke::Run(this, 0.7f, [this] {
+    if (!zhiJia) return;
+    MyUGUI::AnchorMoveToWithFade(zhiJia.Get(), Vec2(-500, 0), 0.7f);
+    Spin(1);
+    ParticleManager::SmallSuccess(zhiJia.Get());
     MyPlaySound::Play("剪指甲");
     MyPlaySound::Play("10指甲");
   });
-  MySuperInvoke::Run(1.2f, [self] {
-    if (!self) return;
-    if (auto* game = self->GetObject()->GetComponentInParent<JianZhiJiaGame>()) game->AddScore();
+  MySuperInvoke::Run(this, 1.2f, [this] {
+    if (auto* game = GetObject()->GetComponentInParent<JianZhiJiaGame>()) game->AddScore();
   });
   MySuperInvoke::Run(1.5f, [item] {
     if (!item) return;

@@ -189,10 +189,9 @@ void LianGePetCtrl::OnCreated() {
 
 void LianGePetCtrl::Play() {
   if (!LimitExec::Instance()->IsUsable("Play", 1, this)) return;
-  Ref<LianGePetCtrl> self(this);
   for (float at : {0.0f, 0.4f, 0.8f})
-    MySuperInvoke::Run(at, [self] {
-      if (self) self->Anim1Time();
+    MySuperInvoke::Run(this, at, [this] {
+      Anim1Time();
     });
   if (ParticleSystem* fx = liZi.Get()) {
     fx->GetObject()->SetActive(true);

@@ -174,9 +174,8 @@ void LianGeFangGameManager2::PlayEnd() {
   SetUsable(ObjectOf(replayBtn.Get()), true);
   SetUsable(ObjectOf(playBtn.Get()), true);
   if (bgSoundOld) Audio::PlayMusic(bgSoundOld);
-  Ref<LianGeFangGameManager2> self(this);
-  MySuperInvoke::Run(1, [self] {
-    if (self) self->JumpAnimEnd();
+  MySuperInvoke::Run(this, 1, [this] {
+    JumpAnimEnd();
   });
   for (const auto& fx : liZiArray)
     if (fx) fx->GetObject()->SetActive(false);

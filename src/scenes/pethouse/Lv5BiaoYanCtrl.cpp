@@ -101,9 +101,8 @@ void Lv5FlashCtrl::OnFirstFrame() {
 }
 
 void Lv5FlashCtrl::PlayLater(float delay) {
-  Ref<Lv5FlashCtrl> self(this);
-  MySuperInvoke::Run(delay, [self] {
-    if (self) self->Play();
+  MySuperInvoke::Run(this, delay, [this] {
+    Play();
   });
 }
 

@@ -58,33 +58,29 @@ void MusicItemCtrl::Play() {
     for (Transform* look : MethodExtensionForTransform::GetAllChild(pack)) look->GetObject()->SetActive(look == shown);
   }
   const float r = reactionTime;
-  Ref<MusicItemCtrl> self(this);
-  MySuperInvoke::Run(d - 2 * r, [self] {
-    if (self && self->isPlaying) self->TakeTouches(true);
+  MySuperInvoke::Run(this, d - 2 * r, [this] {
+    if (isPlaying) TakeTouches(true);
   });
-  MySuperInvoke::Run(d - r, [self] {
-    if (self) self->OpenWindow();
+  MySuperInvoke::Run(this, d - r, [this] {
+    OpenWindow();
   });
-  MySuperInvoke::Run(d, [self] {
-    if (self) self->CloseWindow();
+  MySuperInvoke::Run(this, d, [this] {
+    CloseWindow();
   });
 }
 
 void MusicItemCtrl::OpenWindow() {
   if (!isPlaying) return;
   isActive = true;
-  Ref<MusicItemCtrl> self(this);
   const float r = reactionTime;
   if (game_ && game_->isTeaching) {
-    MySuperInvoke::Run(0.9f * r, [self] {
-      MusicItemCtrl* note = self.Get();
-      if (!note) return;
-      if (note->game_ && note->game_->isTeaching && note->game_->score == 0) Clock::SetTimeScale(0.00001f);
-      if (Guide* guide = Guide::Instance(); guide && note->guideGO) guide->CreateAt(note->guideGO->GetTransform());
+    MySuperInvoke::Run(this, 0.9f * r, [this] {
+      if (game_ && game_->isTeaching && game_->score == 0) Clock::SetTimeScale(0.00001f);
+      if (Guide* guide = Guide::Instance(); guide && guideGO) guide->CreateAt(guideGO->GetTransform());
     });
   } else {
-    MySuperInvoke::Run(0.1f * r, [self] {
-      if (self) self->ShowGuide();
+    MySuperInvoke::Run(this, 0.1f * r, [this] {
+      ShowGuide();
     });
   }
 }

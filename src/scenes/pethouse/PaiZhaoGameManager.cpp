@@ -63,9 +63,8 @@ void PaiZhaoGameManager::Part1Start() {
   On(nextBtn2.Get(), false);
   if (dressUpSystem) dressUpSystem->Play();
   ClosePanel(screenShotManager.Get());
-  Ref<PaiZhaoGameManager> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    if (self) On(self->nextBtn.Get(), true);
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    On(nextBtn.Get(), true);
   });
 }
 

@@ -68,15 +68,13 @@ void PaoPaoGameManager::Play() {
     const int key = static_cast<int>(i);
     if (Button* b = btns[i].Get()) b->onClick.AddListener([this, key] { BtnClick(key); }, this);
   }
-  Ref<PaoPaoGameManager> self(this);
-  MySuperInvoke::Run(kTeachAfter, [self] {
-    PaoPaoGameManager* g = self.Get();
-    if (!g || g->score != 0) return;
-    std::vector<ZiMuItem*> bubbles = g->Bubbles();
+  MySuperInvoke::Run(this, kTeachAfter, [this] {
+    if (score != 0) return;
+    std::vector<ZiMuItem*> bubbles = Bubbles();
     if (bubbles.empty()) return;
     Clock::SetTimeScale(kTeachScale);
     const size_t key = static_cast<size_t>(bubbles.front()->index);
-    Button* b = key < g->btns.size() ? g->btns[key].Get() : nullptr;
+    Button* b = key < btns.size() ? btns[key].Get() : nullptr;
     Guide* guide = Guide::Instance();
     if (b && guide) guide->CreateAt(b->GetTransform());
   });
@@ -127,9 +125,8 @@ void PaoPaoGameManager::AddScore() {
   if (score > kScoreMax - 1) {
     isPlaying = false;
     PetHouseTools::BarHide(0.8f);
-    Ref<PaoPaoGameManager> self(this);
-    MySuperInvoke::Run(0.8f, [self] {
-      if (self) self->Finish();
+    MySuperInvoke::Run(this, 0.8f, [this] {
+      Finish();
     });
   }
 }
@@ -150,13 +147,10 @@ void PaoPaoGameManager::HuDieAnim(Transform* huDieTran) {
 void PaoPaoGameManager::Finish() {
   finEvent.Invoke();
   isPlaying = false;
-  Ref<PaoPaoGameManager> self(this);
-  MySuperInvoke::Run(0.8f, [self] {
-    if (!self) return;
+  MySuperInvoke::Run(this, 0.8f, [this] {
     HuaYuanGameManager::Instance()->Finish();
-    MySuperInvoke::Run(1.2f, [self] {
-      if (!self) return;
-      if (auto* display = self->GetObject()->GetComponent<ViewItemDisplay>()) display->HideImmediately();
+    MySuperInvoke::Run(this, 1.2f, [this] {
+      if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->HideImmediately();
     });
   });
 }

@@ -42,12 +42,9 @@ void PetSelectView::ChangePet(int petIndex) {
   for (auto& b : selectBtns)
     if (b) b->GetObject()->SetActive(false);
   MyPlaySound::Play(PlayerSaveDataEx::IsDog(petIndex) ? "3小狗叫" : "4按钮猫");
-  Ref<PetSelectView> self(this);
-  MySuperInvoke::Run(1.5f, [self, petIndex] {
-    PetSelectView* view = self.Get();
-    if (!view) return;
-    view->Hide();
+  MySuperInvoke::Run(this, 1.5f, [this, petIndex] {
+    Hide();
     PlayerSaveDataEx::SetPetIndex(petIndex);
-    view->petChangeEvent.Invoke(petIndex);
+    petChangeEvent.Invoke(petIndex);
   });
 }

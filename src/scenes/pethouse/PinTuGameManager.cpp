@@ -73,11 +73,9 @@ void PinTuGameManager::Play() {
     if (auto* view = dragItem->GetObject()->GetComponent<ViewItemDisplay>()) view->Show();
   score = 0;
   partIndex = 1;
-  Ref<PinTuGameManager> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    if (!self) return;
-    self->isPlaying = true;
-    self->showItemTime = Clock::Time();
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    isPlaying = true;
+    showItemTime = Clock::Time();
   });
 }
 
@@ -122,15 +120,12 @@ void PinTuGameManager::AddScore() {
   ++score;
   PetHouseTools::BarMove(static_cast<float>(score) / kPieces, 0.2f);
   if (score != kPieces) return;
-  Ref<PinTuGameManager> self(this);
-  MySuperInvoke::Run(0.2f, [self] {
-    PinTuGameManager* g = self.Get();
-    if (!g) return;
+  MySuperInvoke::Run(this, 0.2f, [this] {
     if (ProgressBar* bar = ProgressBar::Instance()) bar->Hide(false);
-    if (g->dragItem)
-      if (auto* view = g->dragItem->GetObject()->GetComponent<ViewItemDisplay>()) view->Hide();
-    MySuperInvoke::Run(0.8f, [self] {
-      if (self) self->Part2Start();
+    if (dragItem)
+      if (auto* view = dragItem->GetObject()->GetComponent<ViewItemDisplay>()) view->Hide();
+    MySuperInvoke::Run(this, 0.8f, [this] {
+      Part2Start();
     });
   });
 }

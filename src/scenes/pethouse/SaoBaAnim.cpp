@@ -30,23 +30,21 @@ void SaoBaAnim::AnimPlay(SceneObject* targetGO) {
     targetGO->GetTransform()->SetParent(slot, true);
     Tweens::LocalMove(targetGO->GetTransform(), Vec3(), 0.2f);
   }
-  Ref<SaoBaAnim> self(this);
   Ref<SceneObject> broom(targetGO);
-  MySuperInvoke::Run(0.2f, [self, broom] {
-    if (self) self->Sweep(broom);
+  MySuperInvoke::Run(this, 0.2f, [this, broom] {
+    Sweep(broom);
   });
 }
 
 void SaoBaAnim::Sweep(Ref<SceneObject> broom) {
   if (boQi && boQiPos) Tweens::Move(boQi.Get(), boQiPos->Position(), 0.5f);
   if (saoBaRotateSlot && saoBaPos) Tweens::Move(saoBaRotateSlot.Get(), saoBaPos->Position(), 2).SetEase(Ease::Linear);
-  Ref<SaoBaAnim> self(this);
   for (float at : {0.0f, 0.5f, 1.0f, 1.5f})
-    MySuperInvoke::Run(at, [self] {
-      if (self) self->RotateOneTime();
+    MySuperInvoke::Run(this, at, [this] {
+      RotateOneTime();
     });
-  MySuperInvoke::Run(1, [self] {
-    if (self) self->HideGarbage(self->lajiArray);
+  MySuperInvoke::Run(this, 1, [this] {
+    HideGarbage(lajiArray);
   });
   const bool showView = IsHideUIView;
   MySuperInvoke::Run(2, [broom, showView] {

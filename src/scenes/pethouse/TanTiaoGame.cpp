@@ -129,9 +129,8 @@ void TanTiaoGame::AddScore() {
   if (score > kScoreMax - 1) {
     isPlaying = false;
     PetHouseTools::BarHide(0.8f);
-    Ref<TanTiaoGame> self(this);
-    MySuperInvoke::Run(0.8f, [self] {
-      if (self) self->Finish();
+    MySuperInvoke::Run(this, 0.8f, [this] {
+      Finish();
     });
   }
 }
@@ -177,14 +176,12 @@ void QiQiuItem::Init() {
   const int look = displayArray.empty() ? -1 : Random::Range(0, static_cast<int>(displayArray.size()));
   for (size_t i = 0; i < displayArray.size(); ++i)
     if (displayArray[i]) displayArray[i]->GetObject()->SetActive(static_cast<int>(i) == look);
-  Ref<QiQiuItem> self(this);
-  MySuperInvoke::Run(kLifetime, [self] {
-    QiQiuItem* b = self.Get();
-    if (!b || !LimitExec::Instance()->IsUsable("TriggerEnter", -1, b)) return;
-    TanTiaoGame* game = b->Game();
-    Transform* t = b->GetTransform();
+  MySuperInvoke::Run(this, kLifetime, [this] {
+    if (!LimitExec::Instance()->IsUsable("TriggerEnter", -1, this)) return;
+    TanTiaoGame* game = Game();
+    Transform* t = GetTransform();
     const float hideY = game && game->qiQiuHidePos ? game->qiQiuHidePos->Position().y : t->Position().y;
-    Ref<SceneObject> o(b->GetObject());
+    Ref<SceneObject> o(GetObject());
     Tweens::MoveY(t, hideY, 1).OnComplete(t, [o] {
       if (o) engine::Destroy(o.Get());
     });
@@ -209,11 +206,9 @@ void QiQiuItem::OnContactEnter(Collider2D* other) {
     liZi->GetObject()->SetActive(true);
     liZi->Play();
   }
-  Ref<QiQiuItem> self(this);
-  MySuperInvoke::Run(1.5f, [self] {
-    if (!self) return;
-    Ref<SceneObject> o(self->GetObject());
-    MyUGUI::Fade(self->GetTransform(), 0.0f, 0.5f).OnComplete(o.Get(), [o] {
+  MySuperInvoke::Run(this, 1.5f, [this] {
+    Ref<SceneObject> o(GetObject());
+    MyUGUI::Fade(GetTransform(), 0.0f, 0.5f).OnComplete(o.Get(), [o] {
       if (o) engine::Destroy(o.Get());
     });
   });

@@ -63,17 +63,13 @@ void TiaoShengGame::Play() {
   if (countDown) countDown->Play();
   score = 0;
   if (canTingPetSelectCtrl) canTingPetSelectCtrl->Reset();
-  Ref<TiaoShengGame> self(this);
-  MySuperInvoke::Run(3, [self] {
-    TiaoShengGame* g = self.Get();
-    if (!g) return;
-    g->isPlaying = true;
-    g->ShowOnly(g->index);
-    MySuperInvoke::Run(0.2f, [self] {
-      TiaoShengGame* game = self.Get();
-      if (!game || game->jumpTime >= 0) return;
+  MySuperInvoke::Run(this, 3, [this] {
+    isPlaying = true;
+    ShowOnly(index);
+    MySuperInvoke::Run(this, 0.2f, [this] {
+      if (jumpTime >= 0) return;
       Clock::SetTimeScale(kTeachScale);
-      if (Guide* guide = Guide::Instance()) guide->CreateAt(game->GetTransform());
+      if (Guide* guide = Guide::Instance()) guide->CreateAt(GetTransform());
     });
   });
 }
@@ -135,12 +131,9 @@ void TiaoShengGame::Judge(double now) {
 void TiaoShengGame::ReStart() {
   isPlaying = true;
   lastPlayTime = Clock::Time() + 2;
-  Ref<TiaoShengGame> self(this);
-  MySuperInvoke::Run(2, [self] {
-    TiaoShengGame* g = self.Get();
-    if (!g) return;
-    g->index = 0;
-    g->ShowOnly(0);
+  MySuperInvoke::Run(this, 2, [this] {
+    index = 0;
+    ShowOnly(0);
   });
 }
 
@@ -151,9 +144,8 @@ void TiaoShengGame::AddScore() {
   if (score > kScoreMax - 1) {
     isPlaying = false;
     PetHouseTools::BarHide(0.8f);
-    Ref<TiaoShengGame> self(this);
-    MySuperInvoke::Run(0.8f, [self] {
-      if (self) self->Finish();
+    MySuperInvoke::Run(this, 0.8f, [this] {
+      Finish();
     });
   }
 }
@@ -161,9 +153,7 @@ void TiaoShengGame::AddScore() {
 void TiaoShengGame::Finish() {
   finEvent.Invoke();
   HuaYuanGameManager::Instance()->Finish();
-  Ref<TiaoShengGame> self(this);
-  MySuperInvoke::Run(1.7f, [self] {
-    if (!self) return;
-    if (auto* display = self->GetObject()->GetComponent<ViewItemDisplay>()) display->HideImmediately();
+  MySuperInvoke::Run(this, 1.7f, [this] {
+    if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->HideImmediately();
   });
 }

@@ -87,11 +87,8 @@ void YangGame::Finish() {
   finEvent.Invoke();
   MyUGUI::Fade(GetTransform(), 0.0f, 2);
   BedRoomGameManager::Instance()->GameSuccess();
-  Ref<YangGame> self(this);
-  MySuperInvoke::Run(2, [self] {
-    YangGame* game = self.Get();
-    if (!game) return;
-    if (auto* display = game->GetObject()->GetComponent<ViewItemDisplay>()) display->HideImmediately();
-    PetHouseTools::DestroyChildren(game->entityParent.Get());
+  MySuperInvoke::Run(this, 2, [this] {
+    if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->HideImmediately();
+    PetHouseTools::DestroyChildren(entityParent.Get());
   });
 }

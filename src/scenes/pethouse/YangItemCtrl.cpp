@@ -67,14 +67,12 @@ void YangItemCtrl::MoveIn() {
   item->SetPosition(startPos->Position());
   Hop(moveTime);
   Tweens::MoveX(item, movePos1->Position().x, moveTime).SetEase(Ease::Linear);
-  Ref<YangItemCtrl> self(this);
-  MySuperInvoke::Run(moveTime, [self] {
-    YangItemCtrl* sheep = self.Get();
-    if (!sheep || sheep->isClicked) return;
-    if (sheep->yangGame) sheep->yangGame->ShowGuide();
-    sheep->isActive = true;
-    sheep->TakeTouches(true);
-    sheep->MoveIn2();
+  MySuperInvoke::Run(this, moveTime, [this] {
+    if (isClicked) return;
+    if (yangGame) yangGame->ShowGuide();
+    isActive = true;
+    TakeTouches(true);
+    MoveIn2();
   });
 }
 
@@ -99,21 +97,15 @@ void YangItemCtrl::Jump() {
     if (successPath) successPath->Move();
   } else if (failPath) {
     failPath->Move();
-    Ref<YangItemCtrl> self(this);
-    MySuperInvoke::Run(failPath->TotalTime() / 2, [self] {
-      YangItemCtrl* sheep = self.Get();
-      if (!sheep) return;
+    MySuperInvoke::Run(this, failPath->TotalTime() / 2, [this] {
       MyPlaySound::Play("6被踩到");
-      if (sheep->yangGame) sheep->yangGame->BeAttacked();
-      WordFlowEffectManager::Instance()->ShowFail(sheep->moveItem.Get());
+      if (yangGame) yangGame->BeAttacked();
+      WordFlowEffectManager::Instance()->ShowFail(moveItem.Get());
     });
   }
-  Ref<YangItemCtrl> self(this);
-  MySuperInvoke::Run(successPath ? successPath->TotalTime() : 0, [self] {
-    YangItemCtrl* sheep = self.Get();
-    if (!sheep) return;
-    if (sheep->isSuccess && sheep->yangGame) sheep->yangGame->AddScore();
-    sheep->MoveOut();
+  MySuperInvoke::Run(this, successPath ? successPath->TotalTime() : 0, [this] {
+    if (isSuccess && yangGame) yangGame->AddScore();
+    MoveOut();
   });
 }
 

@@ -58,12 +58,11 @@ void YuShiGameManager::OnCreated() {
 }
 
 void YuShiGameManager::Play() {
-  Ref<YuShiGameManager> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    if (self && self->uiView) self->uiView->Show();
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    if (uiView) uiView->Show();
   });
-  MySuperInvoke::Run(1.3f, [self] {
-    if (self) self->MuYuLuStart();
+  MySuperInvoke::Run(this, 1.3f, [this] {
+    MuYuLuStart();
   });
 }
 
@@ -96,13 +95,10 @@ void YuShiGameManager::FangDaJingGameStart() {
 }
 
 void YuShiGameManager::FangDaJingGameOver() {
-  Ref<YuShiGameManager> self(this);
-  MySuperInvoke::Run(1, [self] {
-    YuShiGameManager* m = self.Get();
-    if (!m) return;
-    if (auto* glass = m->fangDaJing ? m->fangDaJing->GetObject()->GetComponent<DragItem>() : nullptr) glass->ShowMark();
-    MySuperInvoke::Run(2.5f, [self] {
-      if (self && self->zhiJiaJian) self->zhiJiaJian->Play();
+  MySuperInvoke::Run(this, 1, [this] {
+    if (auto* glass = fangDaJing ? fangDaJing->GetObject()->GetComponent<DragItem>() : nullptr) glass->ShowMark();
+    MySuperInvoke::Run(this, 2.5f, [this] {
+      if (zhiJiaJian) zhiJiaJian->Play();
     });
   });
 }
@@ -112,22 +108,17 @@ void YuShiGameManager::ZhiJiaJianGameStart() {
 }
 
 void YuShiGameManager::ZhiJiaJianGameOver() {
-  Ref<YuShiGameManager> self(this);
-  MySuperInvoke::Run(1, [self] {
-    YuShiGameManager* m = self.Get();
-    if (!m) return;
-    if (m->zhiJiaOld) {
-      MyUGUI::Fade(m->zhiJiaOld.Get(), 0.0f, 0.5f);
-      ParticleManager::SmallSuccess(m->zhiJiaOld.Get());
+  MySuperInvoke::Run(this, 1, [this] {
+    if (zhiJiaOld) {
+      MyUGUI::Fade(zhiJiaOld.Get(), 0.0f, 0.5f);
+      ParticleManager::SmallSuccess(zhiJiaOld.Get());
     }
     MyPlaySound::SmallSuccess();
-    MySuperInvoke::Run(1.5f, [self] {
-      YuShiGameManager* mm = self.Get();
-      if (!mm) return;
-      if (auto* clipper = mm->zhiJiaJian ? mm->zhiJiaJian->GetObject()->GetComponent<DragItem>() : nullptr)
+    MySuperInvoke::Run(this, 1.5f, [this] {
+      if (auto* clipper = zhiJiaJian ? zhiJiaJian->GetObject()->GetComponent<DragItem>() : nullptr)
         clipper->ShowMark();
-      MySuperInvoke::Run(2.5f, [self] {
-        if (self) self->Finish();
+      MySuperInvoke::Run(this, 2.5f, [this] {
+        Finish();
       });
     });
   });

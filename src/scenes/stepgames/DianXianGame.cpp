@@ -108,9 +108,8 @@ void DianXianGame::Play() {
   if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Show();
   for (auto& p : dragItems)
     if (p) p->Play();
-  Ref<DianXianGame> self(this);
-  MySuperInvoke::Run(1, [self] {
-    if (self) self->GuideStart();
+  MySuperInvoke::Run(this, 1, [this] {
+    GuideStart();
   });
 }
 
@@ -289,9 +288,8 @@ void Lv2QiaoKeLiFangRuAnim::Play() {
       if (item && place) Tweens::Move(item.Get(), place->Position(), 1);
     });
   }
-  Ref<Lv2QiaoKeLiFangRuAnim> self(this);
-  MySuperInvoke::Run(2.5f, [self] {
-    if (self) self->finEvent.Invoke();
+  MySuperInvoke::Run(this, 2.5f, [this] {
+    finEvent.Invoke();
   });
 }
 

@@ -53,9 +53,8 @@ bool JianDaoWithArrowBtn::LineReady(size_t i) const {
 
 void JianDaoWithArrowBtn::Play() {
   ShowDisplay(jianDaoTran.Get(), true);
-  Ref<JianDaoWithArrowBtn> self(this);
-  MySuperInvoke::Run(1, [self] {
-    if (self) self->ShowNext();
+  MySuperInvoke::Run(this, 1, [this] {
+    ShowNext();
   });
 }
 
@@ -76,19 +75,17 @@ void JianDaoWithArrowBtn::ShowNext() {
   if (Transform* scissors = jianDaoTran.Get()) Tweens::Move(scissors, path->posArray[0]->Position(), 0.5f);
   ++index;
   Ref<JianDaoWithArrowBtn> self(this);
-  MySuperInvoke::Run(1, [self, arrow, path] {
-    if (!self || !arrow) return;
+  MySuperInvoke::Run(this, 1, [self, arrow, path] {
+    if (!arrow) return;
     arrow->Play();
     arrow->finishEvent.AddListener([self, path] {
       JianDaoWithArrowBtn* s = self.Get();
       if (!s || !path) return;
       path->Move();
       if (JianDaoCtrl* blades = s->jianDaoCtrl.Get()) blades->AnimLoopPlay();
-      MySuperInvoke::Run(path->TotalTime(), [self] {
-        JianDaoWithArrowBtn* t = self.Get();
-        if (!t) return;
-        if (JianDaoCtrl* blades = t->jianDaoCtrl.Get()) blades->AnimLoopStop();
-        t->ShowNext();
+      MySuperInvoke::Run(s, path->TotalTime(), [s] {
+        if (JianDaoCtrl* blades = s->jianDaoCtrl.Get()) blades->AnimLoopStop();
+        s->ShowNext();
       });
     }, self.Get());
   });
@@ -148,8 +145,8 @@ void GanMianCtrl::ShowNext() {
   copy->SetActive(true);
   Ref<ArrowOrbitBtn> a(arrow);
   Ref<GanMianCtrl> self(this);
-  MySuperInvoke::Run(0.1f, [self, a, end, now, next] {
-    if (!self || !a) return;
+  MySuperInvoke::Run(this, 0.1f, [self, a, end, now, next] {
+    if (!a) return;
     a->Play();
     a->finishEvent.AddListener([self, end, now, next] {
       GanMianCtrl* g = self.Get();
@@ -159,13 +156,11 @@ void GanMianCtrl::ShowNext() {
         flour->GetObject()->SetActive(true);
         flour->Play();
       }
-      MySuperInvoke::Run(1, [self, now, next] {
-        if (!self) return;
+      MySuperInvoke::Run(g, 1, [g, now, next] {
         ParticleManager::SmallSuccess(next.Get(), true, true);
-        MySuperInvoke::Run(0.5f, [self, now] {
-          if (!self) return;
+        MySuperInvoke::Run(g, 0.5f, [g, now] {
           MyUGUI::Fade(now.Get(), 0.0f, 0.5f);
-          self->ShowNext();
+          g->ShowNext();
         });
       });
     }, self.Get());
@@ -178,9 +173,8 @@ void GanMianCtrl::Finish() {
     return;
   }
   ShowDisplay(ganMianZhang.Get(), false);
-  Ref<GanMianCtrl> self(this);
-  MySuperInvoke::Run(0.8f, [self] {
-    if (self) self->finEvent.Invoke();
+  MySuperInvoke::Run(this, 0.8f, [this] {
+    finEvent.Invoke();
   });
 }
 

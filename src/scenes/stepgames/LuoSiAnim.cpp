@@ -40,16 +40,13 @@ void LuoSiPiece::Drop(SceneObject* targetGO) {
       Tweens::LocalMove(tool, Vec3(), 0.2f);
     }
   }
-  Ref<LuoSiPiece> self(this);
-  MySuperInvoke::Run(0.2f, [self] {
-    LuoSiPiece* p = self.Get();
-    if (!p) return;
-    if (RotatingTouchControl* pad = p->rotatingTouchControl.Get()) {
+  MySuperInvoke::Run(this, 0.2f, [this] {
+    if (RotatingTouchControl* pad = rotatingTouchControl.Get()) {
       MyUGUI::FadeWithRay(pad, 1.0f, 0.5f);
       pad->GetObject()->GetOrAddComponent<PointerReceiver>();
     }
-    if (p->Kind().topAtArrival) p->CrossFade(true);
-    p->Arrived();
+    if (Kind().topAtArrival) CrossFade(true);
+    Arrived();
   });
 }
 
@@ -62,9 +59,8 @@ void LuoSiPiece::HandleValueAction(float value) {
     if (Kind().sideAtPadEnd) CrossFade(false);
     ParticleManager::SmallSuccess(GetTransform());
     MyPlaySound::SmallSuccess();
-    Ref<LuoSiPiece> self(this);
-    MySuperInvoke::Run(0.1f, [self] {
-      if (self) self->HandBack();
+    MySuperInvoke::Run(this, 0.1f, [this] {
+      HandBack();
     });
     return;
   }
@@ -79,22 +75,19 @@ void LuoSiPiece::ArrowOrbitBtnEnd() {
   if (!armed_) return;
   armed_ = false;
   MyUGUI::Rotate(luoSiFuShi.Get(), Vec3(0, 0, 720), 2);
-  Ref<LuoSiPiece> self(this);
   MyPlaySound::Play("转螺丝");
   for (int k = 1; k < 4; ++k)
-    MySuperInvoke::Run(0.5f * static_cast<float>(k), [self] {
-      if (self) MyPlaySound::Play("转螺丝");
+    MySuperInvoke::Run(this, 0.5f * static_cast<float>(k), [] {
+      MyPlaySound::Play("转螺丝");
     });
   ArrowStarted();
-  MySuperInvoke::Run(2, [self] {
-    LuoSiPiece* p = self.Get();
-    if (!p) return;
-    MyUGUI::FadeImmediate(p->target.Get(), 1.0f);
-    p->Ending();
-    p->CrossFade(p->Kind().topAtArrowEnd);
+  MySuperInvoke::Run(this, 2, [this] {
+    MyUGUI::FadeImmediate(target.Get(), 1.0f);
+    Ending();
+    CrossFade(Kind().topAtArrowEnd);
   });
-  MySuperInvoke::Run(2.1f, [self] {
-    if (self) self->HandBack();
+  MySuperInvoke::Run(this, 2.1f, [this] {
+    HandBack();
   });
 }
 

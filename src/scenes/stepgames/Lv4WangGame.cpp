@@ -35,12 +35,11 @@ void Lv4WangBtn::Touch() {
 std::shared_ptr<Lv4WangBtn::ClickAction> Lv4WangBtn::AddClickAction(std::function<void()> action, const Object* owner) {
   if (auto* hop = GetObject()->GetComponentInChildren<UIJumpAnim>()) hop->Play();
   auto ticket = std::make_shared<ClickAction>();
-  Ref<Lv4WangBtn> self(this);
   std::weak_ptr<const Object> holder = owner ? owner->weak_from_this() : std::weak_ptr<const Object>();
-  MySuperInvoke::Run(0.2f, [self, ticket, holder, action = std::move(action)] {
+  MySuperInvoke::Run(this, 0.2f, [this, ticket, holder, action = std::move(action)] {
     auto alive = holder.lock();
-    if (!self || ticket->removed || !alive || alive->IsDestroyed()) return;
-    ticket->id = self->click.AddListener(action, alive.get());
+    if (ticket->removed || !alive || alive->IsDestroyed()) return;
+    ticket->id = click.AddListener(action, alive.get());
   });
   return ticket;
 }
@@ -71,12 +70,11 @@ void Lv4WangItem::Move() {
   if (StartPos) t->SetPosition(StartPos->Position());
   if (EndPos) move_ = Tweens::Move(t, EndPos->Position(), moveTime).SetEase(Ease::Linear);
   grow_ = Tweens::Scale(t, 1.1f, moveTime);
-  Ref<Lv4WangItem> self(this);
-  MySuperInvoke::Run(moveTime / 2, [self] {
-    if (self) self->EnableClick();
+  MySuperInvoke::Run(this, moveTime / 2, [this] {
+    EnableClick();
   });
-  MySuperInvoke::Run(moveTime, [self] {
-    if (self) self->Arrive();
+  MySuperInvoke::Run(this, moveTime, [this] {
+    Arrive();
   });
 }
 
@@ -192,13 +190,11 @@ void Lv4WangGame::Play() {
 
 void Lv4WangGame::TeachGuideShow() {
   isTeaching = true;
-  Ref<Lv4WangGame> self(this);
-  MySuperInvoke::Run(2, [self] {
-    Lv4WangGame* g = self.Get();
+  MySuperInvoke::Run(this, 2, [this] {
     // A hit before now has ended the tutorial: nothing may freeze then.
-    if (!g || !g->isTeaching) return;
+    if (!isTeaching) return;
     Clock::SetTimeScale(kFrozen);
-    if (Guide* guide = Guide::Instance()) guide->CreateAt(g->teachPos.Get());
+    if (Guide* guide = Guide::Instance()) guide->CreateAt(teachPos.Get());
   });
 }
 
@@ -291,17 +287,14 @@ void Lv4WangGame::AddScore() {
     FloatWord(words[static_cast<size_t>(Random::Range(0, static_cast<int>(words.size())))]);
   }
   MyPlaySound::Play("呼啦圈成功");
-  Ref<Lv4WangGame> self(this);
-  MySuperInvoke::Run(2, [self] {
-    Lv4WangGame* g = self.Get();
-    if (!g) return;
-    ++g->score;
-    const float share = g->scoreMax > 0 ? static_cast<float>(g->score) / static_cast<float>(g->scoreMax) : 1.0f;
+  MySuperInvoke::Run(this, 2, [this] {
+    ++score;
+    const float share = scoreMax > 0 ? static_cast<float>(score) / static_cast<float>(scoreMax) : 1.0f;
     if (ProgressBar* bar = ProgressBar::Instance()) bar->UpdateValue(share, 0.2f);
     if (share >= 1) {
       Log::Info("GameOver");
-      MySuperInvoke::Run(0.5f, [self] {
-        if (self) self->Finish();
+      MySuperInvoke::Run(this, 0.5f, [this] {
+        Finish();
       });
     }
   });

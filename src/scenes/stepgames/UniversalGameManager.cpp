@@ -45,9 +45,8 @@ bool Lv2QieShuiGuoItemCtrl::Matches() {
 
 void Lv2QieShuiGuoItemCtrl::Play() {
   if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Show();
-  Ref<Lv2QieShuiGuoItemCtrl> self(this);
-  MySuperInvoke::Run(0.8f, [self] {
-    if (self) self->ShowOne();
+  MySuperInvoke::Run(this, 0.8f, [this] {
+    ShowOne();
   });
 }
 
@@ -76,20 +75,16 @@ void Lv2QieShuiGuoItemCtrl::ShowOne() {
         if (!fruit || !path) return;
         if (Transform* knife = fruit->dao.Get())
           if (Transform* first = path->posArray[0].Get()) Tweens::Move(knife, first->Position(), 0.2f);
-        MySuperInvoke::Run(0.2f, [self, path, oldLook, newLook] {
-          Lv2QieShuiGuoItemCtrl* f = self.Get();
-          if (!f) return;
+        MySuperInvoke::Run(fruit, 0.2f, [fruit, path, oldLook, newLook] {
           if (path) path->Move();
-          MySuperInvoke::Run(f->animTime, [self, oldLook, newLook] {
-            Lv2QieShuiGuoItemCtrl* g = self.Get();
-            if (!g) return;
+          MySuperInvoke::Run(fruit, fruit->animTime, [fruit, oldLook, newLook] {
             MyUGUI::Fade(oldLook.Get(), 0.0f, 0.5f);
             MyUGUI::Fade(newLook.Get(), 1.0f, 0.5f);
             if (newLook) ParticleManager::SmallSuccess(newLook.Get());
             MyPlaySound::SmallSuccess();
-            if (g->dao && g->defPos) Tweens::Move(g->dao.Get(), g->defPos->Position(), 0.25f);
-            MySuperInvoke::Run(0.25f, [self] {
-              if (self) self->ShowOne();
+            if (fruit->dao && fruit->defPos) Tweens::Move(fruit->dao.Get(), fruit->defPos->Position(), 0.25f);
+            MySuperInvoke::Run(fruit, 0.25f, [fruit] {
+              fruit->ShowOne();
             });
           });
         });

@@ -260,3 +260,38 @@ TEST_F(CallsTest, ASubclassRegisteredBeforeItsBaseStillInheritsIt) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"LateBase.Ping"}));
   EXPECT_EQ(o->GetComponentByName("LateBase"), o->GetComponent<EarlyChild>());
 }
+
+TEST_F(CallsTest, AnOwnedCallDiesWithItsOwnerAndStaysAFacilityCall) {
+  std::vector<std::string> seen;
+  auto* kept = SceneObject::Create("Kept")->AddComponent<Ticker>();
+  auto* gone = SceneObject::Create("Gone")->AddComponent<Ticker>();
+  auto* doomed = SceneObject::Create("Doomed")->AddComponent<Ticker>();
+  size_t before = Scheduler::PendingCount();
+  EXPECT_NE(Scheduler::Run(kept, 0.5, [&] { seen.push_back("kept"); }), 0u);
+  Scheduler::Run(gone, 0.5, [&] { seen.push_back("gone"); });
+  Scheduler::Run(doomed, 0, [&] { seen.push_back("doomed"); });
+  EXPECT_EQ(Scheduler::PendingCount(), before + 3);
+  // Not one of the owner's own method calls.
+  EXPECT_FALSE(kept->HasPendingCall());
+  kept->CancelCalls();
+
+  // Destroyed before its due time: it goes when its owner goes.
+  Destroy(gone->GetObject());
+  EXPECT_EQ(Scheduler::Run(gone, 0, [&] { seen.push_back("late"); }), 0u);  // a dead owner schedules nothing
+  // Destroyed in the frame it falls due, before the object is taken away: it still never runs.
+  Destroy(doomed->GetObject());
+  h.Frame();
+  EXPECT_EQ(Scheduler::PendingCount(), before + 1);
+  h.Seconds(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"kept"}));
+  EXPECT_EQ(Scheduler::PendingCount(), before);
+
+  // A living owner's calls still go by tag and with the rest of the facility.
+  Scheduler::Run(kept, 0.1, [&] { seen.push_back("tagged"); }, "t");
+  Scheduler::RunUnscaled(kept, 0.1, [&] { seen.push_back("unscaled"); });
+  Scheduler::Cancel("t");
+  Scheduler::CancelAll();
+  h.Seconds(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"kept"}));
+  EXPECT_EQ(Scheduler::PendingCount(), before);
+}

@@ -191,3 +191,19 @@ TEST_F(TimingTest, MySuperInvokeLogsFailuresAndKillAllCancelsEveryPendingCall) {
   h.Seconds(6);
   EXPECT_FALSE(ran);
 }
+
+TEST_F(TimingTest, MySuperInvokeBoundToAnOwnerKeepsTheGuardAndTheLoadCancel) {
+  auto* owner = SceneObject::Create("Owner")->AddComponent<Receiver>();
+  MySuperInvoke::Run(owner, 0.5f, [] { throw std::runtime_error("nope"); });
+  h.Seconds(0.6);
+  EXPECT_TRUE(h.Logs().ContainsError("MySuperInvoke:nope"));
+  bool ran = false;
+  MySuperInvoke::Run(owner, 1, [&] { ran = true; });
+  MySuperInvoke::KillAll();
+  // A dead owner schedules nothing, and that is no refusal to report.
+  Destroy(owner->GetObject());
+  MySuperInvoke::Run(owner, 0, [&] { ran = true; });
+  EXPECT_FALSE(h.Logs().ContainsError("MySuperInvoke2:"));
+  h.Seconds(2);
+  EXPECT_FALSE(ran);
+}

@@ -17,9 +17,8 @@ void UIMovePath::OnCreated() {
 
 void UIMovePath::OnFirstFrame() {
   if (!autoStart) return;
-  Ref<UIMovePath> self(this);
-  MySuperInvoke::Run(autoStartDelayTime, [self] {
-    if (UIMovePath* p = self.Get()) p->Move();
+  MySuperInvoke::Run(this, autoStartDelayTime, [this] {
+    Move();
   });
 }
 

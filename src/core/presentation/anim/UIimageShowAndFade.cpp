@@ -10,20 +10,18 @@ void UIimageShowAndFade::OnFirstFrame() {
 
 void UIimageShowAndFade::Show() {
   if (!image) return;
-  Ref<UIimageShowAndFade> self(this);
-  Tweens::Fade(image.Get(), 1, changeTime).OnComplete(this, [this, self] {
-    MySuperInvoke::Run(showTime, [self] {
-      if (UIimageShowAndFade* s = self.Get()) s->Hide();
+  Tweens::Fade(image.Get(), 1, changeTime).OnComplete(this, [this] {
+    MySuperInvoke::Run(this, showTime, [this] {
+      Hide();
     });
   });
 }
 
 void UIimageShowAndFade::Hide() {
   if (!image) return;
-  Ref<UIimageShowAndFade> self(this);
-  Tweens::Fade(image.Get(), 0, changeTime).OnComplete(this, [this, self] {
-    MySuperInvoke::Run(hideTime, [self] {
-      if (UIimageShowAndFade* s = self.Get()) s->Show();
+  Tweens::Fade(image.Get(), 0, changeTime).OnComplete(this, [this] {
+    MySuperInvoke::Run(this, hideTime, [this] {
+      Show();
     });
   });
 }

@@ -10,9 +10,8 @@ void EyeWinkAnim::Eyelid() {
     Image* l = eyelid.Get();
     if (!l) return;
     Tweens::FillAmount(l, 0, 0.25f).SetDelay(0.1f).OnComplete(this, [this] {
-      Ref<EyeWinkAnim> self(this);
-      Scheduler::Run(5, [self] {
-        if (EyeWinkAnim* s = self.Get()) s->Eyelid();
+      Scheduler::Run(this, 5, [this] {
+        Eyelid();
       });
     });
   });

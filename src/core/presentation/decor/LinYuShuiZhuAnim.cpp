@@ -14,14 +14,12 @@ void LinYuShuiZhuAnim::Play() {
   }
   item->SetLocalPosition({0, 0, 0});
   MyUGUI::Fade(item, 1.0f, 0.25f);
-  Ref<LinYuShuiZhuAnim> self(this);
-  MySuperInvoke::Run(0.5f + Random::Range(1.0f, 2.0f), [self] {
-    LinYuShuiZhuAnim* s = self.Get();
-    if (!s || !s->moveItem) return;
+  MySuperInvoke::Run(this, 0.5f + Random::Range(1.0f, 2.0f), [this] {
+    if (!moveItem) return;
     const float d = Random::Range(3.0f, 5.0f);
-    MyUGUI::AnchorMoveToWithFade(s->moveItem.Get(), {0, -50}, d);
-    MySuperInvoke::Run(d, [self] {
-      if (LinYuShuiZhuAnim* s2 = self.Get()) s2->Play();
+    MyUGUI::AnchorMoveToWithFade(moveItem.Get(), {0, -50}, d);
+    MySuperInvoke::Run(this, d, [this] {
+      Play();
     });
   });
 }

@@ -17,9 +17,8 @@ void SWSimpleCameraFollow::OnFrame() {
 void SWSimpleCameraFollow::ChangeTarget(Transform* targetNew) {
   isPlaying = false;
   tweener.Kill(false);
-  Ref<SWSimpleCameraFollow> self(this);
-  MySuperInvoke::Run(0.1f, [self] {
-    if (SWSimpleCameraFollow* s = self.Get()) s->isPlaying = true;
+  MySuperInvoke::Run(this, 0.1f, [this] {
+    isPlaying = true;
   });
   target.Reset(targetNew);
   if (targetNew) GetTransform()->SetPosition({targetNew->Position().x, targetNew->Position().y, startPos.z});

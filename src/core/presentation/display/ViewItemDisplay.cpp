@@ -84,9 +84,8 @@ void ViewItemDisplay::Show(bool checkIsShowing) {
 
 // The action dies with the display, so it never reaches into the next scene.
 void ViewItemDisplay::RunWhileAlive(std::function<void()> finAction) {
-  Ref<ViewItemDisplay> self(this);
-  MySuperInvoke::Run(0.3f, [self, fin = std::move(finAction)] {
-    if (self) fin();
+  MySuperInvoke::Run(this, 0.3f, [this, fin = std::move(finAction)] {
+    fin();
   });
 }
 
@@ -112,11 +111,9 @@ void ViewItemDisplay::HideThen(std::function<void()> finAction) {
 }
 
 void ViewItemDisplay::DeactivateLater() {
-  Ref<ViewItemDisplay> self(this);
   uint64_t gen = generation_;
-  MySuperInvoke::Run(1.5f, [self, gen] {
-    ViewItemDisplay* d = self.Get();
-    if (d && d->generation_ == gen && d->ChangeGOActive) d->GetObject()->SetActive(false);
+  MySuperInvoke::Run(this, 1.5f, [this, gen] {
+    if (generation_ == gen && ChangeGOActive) GetObject()->SetActive(false);
   });
 }
 

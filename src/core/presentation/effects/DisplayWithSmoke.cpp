@@ -16,12 +16,11 @@ void DisplayWithSmoke::ShowSmokeParticle() {
 
 void DisplayWithSmoke::Smoke(float alpha) {
   ShowSmokeParticle();
-  Ref<DisplayWithSmoke> self(this);
-  Scheduler::Run(1, [self, alpha] {
-    if (DisplayWithSmoke* d = self.Get()) MyUGUI::Fade(d->targetTran.Get(), alpha, 0.2f);
+  Scheduler::Run(this, 1, [this, alpha] {
+    MyUGUI::Fade(targetTran.Get(), alpha, 0.2f);
   });
-  Scheduler::Run(2, [self] {
-    if (DisplayWithSmoke* d = self.Get()) d->finMsg.SendMessage();
+  Scheduler::Run(this, 2, [this] {
+    finMsg.SendMessage();
   });
 }
 

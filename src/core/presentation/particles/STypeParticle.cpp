@@ -28,9 +28,8 @@ void STypeParticle::Reset() {
   posOld = pos1->Position();
   offsetX = pos2->Position().x - pos1->Position().x;
   s->SetPosition(posOld);
-  Ref<STypeParticle> self(this);
-  Scheduler::Run(0, [self] {
-    if (STypeParticle* p = self.Get()) p->PlayAll(true);
+  Scheduler::Run(this, 0, [this] {
+    PlayAll(true);
   });
 }
 
@@ -52,9 +51,8 @@ void STypeParticle::Play() {
     Swing(1, 2.0f * static_cast<float>(k) * t, t / 2);
     Swing(-1, (2.0f * static_cast<float>(k) + 1) * t, t / 2);
   }
-  Ref<STypeParticle> self(this);
-  Scheduler::Run(2 * time, [self] {
-    if (STypeParticle* p = self.Get()) p->PlayAll(false);
+  Scheduler::Run(this, 2 * time, [this] {
+    PlayAll(false);
   });
 }
 

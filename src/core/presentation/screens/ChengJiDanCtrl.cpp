@@ -71,9 +71,8 @@ void ChengJiDanCtrl::Particles(bool play) {
 }
 
 void ChengJiDanCtrl::Later(float delay, std::function<void(ChengJiDanCtrl&)> action) {
-  Ref<ChengJiDanCtrl> self(this);
-  MySuperInvoke::Run(delay, [self, action = std::move(action)] {
-    if (ChengJiDanCtrl* c = self.Get()) action(*c);
+  MySuperInvoke::Run(this, delay, [this, action = std::move(action)] {
+    action(*this);
   });
 }
 

@@ -26,10 +26,8 @@ void ComicShow::OnFirstFrame() {
 
 void ComicShow::Play() {
   if (ViewItemDisplay* d = DisplayOf(GetTransform())) d->Show();
-  Ref<ComicShow> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    if (ComicShow* c = self.Get())
-      if (ViewItemDisplay* d = DisplayOf(c->wenZiView.Get())) d->Show();
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    if (ViewItemDisplay* d = DisplayOf(wenZiView.Get())) d->Show();
   });
 }
 
@@ -39,13 +37,11 @@ void ComicShow::CloseBtnClick() {
   lastClickTime = now;
   MyPlaySound::Play("click_btn");
   if (ViewItemDisplay* d = DisplayOf(wenZiView.Get())) d->Hide();
-  Ref<ComicShow> self(this);
-  MySuperInvoke::Run(0.5f, [self] {
-    if (ComicShow* c = self.Get())
-      if (ViewItemDisplay* d = DisplayOf(c->GetTransform())) d->Hide();
+  MySuperInvoke::Run(this, 0.5f, [this] {
+    if (ViewItemDisplay* d = DisplayOf(GetTransform())) d->Hide();
   });
-  MySuperInvoke::Run(1.0f, [self] {
-    if (ComicShow* c = self.Get()) c->finMsg.SendMessage();
+  MySuperInvoke::Run(this, 1.0f, [this] {
+    finMsg.SendMessage();
   });
 }
 

@@ -32,14 +32,11 @@ void ClockCtrl::Play(std::function<void()> finAction) {
     wait = 0.8f;
   }
   const float turn = duration - wait;
-  Ref<ClockCtrl> self(this);
-  MySuperInvoke::Run(wait, [self, turn, fin = std::move(finAction)] {
-    ClockCtrl* c = self.Get();
-    if (!c) return;
-    MyUGUI::Rotate(c->rotate1.Get(), c->angle1, turn).OnComplete(c, [fin] {
+  MySuperInvoke::Run(this, wait, [this, turn, fin = std::move(finAction)] {
+    MyUGUI::Rotate(rotate1.Get(), angle1, turn).OnComplete(this, [fin] {
       if (fin) fin();
     });
-    MyUGUI::Rotate(c->rotate2.Get(), c->angle2, turn);
+    MyUGUI::Rotate(rotate2.Get(), angle2, turn);
     const int ticks = static_cast<int>(std::lround(turn * 2));
     for (int i = 0; i < ticks; ++i) MyPlaySound::Play("钟表", 0.5f * static_cast<float>(i));
   });

@@ -32,12 +32,9 @@ void CountDown2::OnFrame() {
   if (!LimitExec::Instance()->IsUsable("remainingTime", 0.5f, this)) return;
   if (Transform* t = timeTxt ? timeTxt->GetTransform() : nullptr) {
     Tweens::Scale(t, 0.0f, 0.2f);
-    Ref<CountDown2> self(this);
-    MySuperInvoke::Run(0.3f, [self, remaining] {
-      CountDown2* c = self.Get();
-      if (!c) return;
-      c->Write(remaining);
-      if (c->timeTxt) Tweens::Scale(c->timeTxt->GetTransform(), 1.0f, 0.1f);
+    MySuperInvoke::Run(this, 0.3f, [this, remaining] {
+      Write(remaining);
+      if (timeTxt) Tweens::Scale(timeTxt->GetTransform(), 1.0f, 0.1f);
     });
   } else {
     shown_ = remaining;

@@ -19,13 +19,10 @@ void GoldCoinManager::CoinAdd(int value) {
   ShowDisplay();
   if (coinCount) MarkDisplayEffect2::Instance()->Create(coinCount->GetTransform(), 3);
   PlayerSaveDataEx::SetCoin(PlayerSaveDataEx::GetCoin() + value);
-  Ref<GoldCoinManager> self(this);
-  MySuperInvoke::Run(2.0f, [self] {
-    GoldCoinManager* m = self.Get();
-    if (!m) return;
+  MySuperInvoke::Run(this, 2.0f, [this] {
     MyPlaySound::Play("金币");
-    MyUGUI::Spring(m->display.Get(), 0.2f);
-    m->UpdateDisplay();
+    MyUGUI::Spring(display.Get(), 0.2f);
+    UpdateDisplay();
   });
 }
 

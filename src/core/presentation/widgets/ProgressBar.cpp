@@ -59,9 +59,8 @@ void ProgressBar::Hide(bool check) {
 void ProgressBar::Show(float time) {
   ShowWithZero();
   UpdateValue(1, time);
-  Ref<ProgressBar> self(this);
-  MySuperInvoke::Run(time, [self] {
-    if (self) self->Hide(false);
+  MySuperInvoke::Run(this, time, [this] {
+    Hide(false);
   });
 }
 

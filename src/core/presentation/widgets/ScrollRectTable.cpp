@@ -118,11 +118,10 @@ void ScrollRectTable::ShowAllItem() {
   group->blocksRaycasts = false;
   ShowAllItemStandBy();
   IndexUpdate();
-  Ref<ScrollRectTable> self(this);
   int n = count();
   for (int i = 0; i < n; ++i)
-    MySuperInvoke::Run(0.5f * static_cast<float>(i), [self] {
-      if (ScrollRectTable* t = self.Get()) t->MoveRight();
+    MySuperInvoke::Run(this, 0.5f * static_cast<float>(i), [this] {
+      MoveRight();
     });
   Ref<CanvasGroup> groupRef(group);
   MySuperInvoke::Run(0.5f * static_cast<float>(n), [groupRef] {
