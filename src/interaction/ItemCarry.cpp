@@ -95,10 +95,7 @@ void ItemCarry::ToStep2() {
   }
   if (Transform* g = goods.Get()) Destroy(g->GetObject());
   goods.Reset();
-  Ref<ItemCarry> self(this);
-  MySuperInvoke::Run(HandAnimTime, [self] {
-    if (ItemCarry* c = self.Get()) c->ToStep3();
-  });
+  MySuperInvoke::Run(this, HandAnimTime, [this] { ToStep3(); });
 }
 
 void ItemCarry::InTrigger2(Vec3, SceneObject*) {

@@ -44,10 +44,7 @@ void ClickReaction::BtnClick() {
 
 void MyButtonClickAnim::OnFirstFrame() {
   if (!scaleTran) scaleTran.Reset(GetTransform());
-  Ref<MyButtonClickAnim> self(this);
-  MySuperInvoke::Run(0.1f, [self] {
-    if (MyButtonClickAnim* s = self.Get()) s->Init();
-  });
+  MySuperInvoke::Run(this, 0.1f, [this] { Init(); });
 }
 
 void MyButtonClickAnim::PlayScale() {

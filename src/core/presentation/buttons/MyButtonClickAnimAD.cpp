@@ -4,10 +4,7 @@
 #include "engine/tween/Tween.h"
 
 void MyButtonClickAnimAD::OnFirstFrame() {
-  Ref<MyButtonClickAnimAD> self(this);
-  Scheduler::Run(0.1, [self] {
-    if (MyButtonClickAnimAD* s = self.Get()) s->Init();
-  });
+  Scheduler::Run(this, 0.1, [this] { Init(); });
 }
 
 void MyButtonClickAnimAD::PlayScale() {
