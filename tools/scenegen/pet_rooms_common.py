@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import generated_by, localize, words_item  # noqa: E402
+from common import generated_by, localize, path_ids, words_item  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -181,7 +181,8 @@ def write(path, roots):
     b = Built()
     for r in roots:
         b.number(r)
-    doc = [b.finish(r) for r in roots]
+    # Ids from the objects' paths, so adding one to a room moves no other's.
+    doc = path_ids([b.finish(r) for r in roots])
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write('{"comment": %s, "objects": [\n' % json.dumps(generated_by(), ensure_ascii=False))
