@@ -79,7 +79,8 @@ class Ids:
 
 
 def ref(o):
-    return {"ref": o["id"]}
+    """A reference to an object, or to the id given."""
+    return {"ref": o["id"] if isinstance(o, dict) else o}
 
 
 def obj(ids, name, rect=None, comps=None, children=None, active=True):

@@ -11,14 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SCENES, localized_text, stamped, write_json  # noqa: E402
+from common import SCENES, call, localized_text, msg, ref, stamped, write_json  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {"bath": ("给小鸭洗澡", "Bath time"), "picnic": ("小熊野餐", "The bear's picnic")}
-
-
-def ref(i):
-    return {"ref": i}
 
 
 def obj(i, name, rect=None, comps=None, children=None, active=True):
@@ -51,22 +47,6 @@ def img(sprite=None, color=None, ray=True):
     if not ray:
         c["raycastTarget"] = False
     return {"Image": c}
-
-
-def msg(target, name="Play", component=None):
-    m = {"TargetGO": ref(target), "MessageName": name}
-    if component:
-        m["ComponentName"] = component
-    return m
-
-
-def call(target, method, component=None, pass_arg=False):
-    c = {"target": ref(target), "method": method}
-    if component:
-        c["component"] = component
-    if pass_arg:
-        c["passArgument"] = True
-    return c
 
 
 def step(i, name, kind, fields=None):
@@ -155,7 +135,7 @@ def bath():
         obj(317, "DuckHome", at(0, 30), children=[duck])])
     tap = obj(320, "Tap", at(-430, 190, 160, 160), [
         img("Art/tap"),
-        {"TouchBtn": {"touchTime": 3, "valueChangeEvent": [call(311, "SetValue", "Slider", pass_arg=True)]}}])
+        {"TouchBtn": {"touchTime": 3, "valueChangeEvent": [call(311, "SetValue", "Slider", arg=True)]}}])
     # A canvas of its own: the rubbing step raises it over the scene while it is held.
     sponge = obj(350, "Sponge", at(-440, -130, 150, 120), [
         img("Art/sponge"), {"CanvasGroup": {}}, {"Canvas": {}}, {"PointerReceiver": {}}, {"PointerDown": {}},

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import generated_by, localize, path_ids, words_item  # noqa: E402
+from common import generated_by, image, localize, path_ids, words_item  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -73,14 +73,7 @@ def pin(o, side):
 
 
 def img(sprite=None, color=None, ray=False):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if color:
-        f["color"] = color
-    if not ray:
-        f["raycastTarget"] = False
-    return {"Image": f}
+    return image(sprite, color, ray)
 
 
 def text(t, size=28, color=INK):
