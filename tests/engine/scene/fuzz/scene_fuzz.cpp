@@ -46,6 +46,15 @@ engine::Harness& Host() {
 
 constexpr const char* kBefore = R"({"objects": [{"name": "Before"}]})";
 
+// The error lines of a load, those of pictures the file names and the assets lack aside: each of those
+// is a fault of its own, reported as the reader meets it, before a later field can fail the load.
+int LoadErrors(engine::Harness& h) {
+  int n = 0;
+  for (const engine::LogEntry& e : h.Logs().Entries())
+    if (e.level == engine::LogLevel::Error && e.text.rfind("Assets: no image for sprite", 0) != 0) ++n;
+  return n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   if (h.LoadSceneText("Fuzz", text)) {
     h.Frames(3);
-  } else if (h.Logs().ErrorCount() != 1 || engine::Scenes::ActiveSceneName() != "Before") {
+  } else if (LoadErrors(h) != 1 || engine::Scenes::ActiveSceneName() != "Before") {
     std::abort();
   }
   h.Logs().Clear();
