@@ -4,7 +4,7 @@
     python3 tools/scenegen/all.py [--check] [path/to/dressup_data]
 
 The wardrobe generator finishes its doll grid with the dress-up data tool (build/tools/dressup_data/
-dressup_data unless a path is given). With --check it fails, naming the files, when the run changed,
+dressup_data, built there first when it is missing, unless a path is given). With --check it fails, naming the files, when the run changed,
 added or removed a file under the generated folders, or left one there that git does not track: a
 scene edited by hand, or a generator changed without its output committed."""
 import hashlib
@@ -85,15 +85,38 @@ def untracked():
     return out.split()
 
 
+def dressup_tool(given):
+    """The dress-up data tool, found before any generator runs so that a missing one stops nothing
+    half-way: the path given, or the plain build's, built there (configured as scripts/build does) when
+    it is not yet."""
+    if given:
+        tool = os.path.abspath(given)
+        if not os.access(tool, os.X_OK):
+            sys.exit("tools/scenegen/all.py: no dress-up data tool at %s" % tool)
+        return tool
+    if not os.access(TOOL, os.X_OK):
+        build = os.path.join(ROOT, "build")
+        if not os.path.isfile(os.path.join(build, "build.ninja")):
+            subprocess.run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja"], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", build, "--target", "dressup_data"], check=True, stdout=subprocess.DEVNULL)
+    return TOOL
+
+
 def main():
     args = sys.argv[1:]
     check = "--check" in args
     args = [a for a in args if a != "--check"]
-    tool = os.path.abspath(args[0]) if args else TOOL
+    try:
+        tool = dressup_tool(args[0] if args else None)
+    except (OSError, subprocess.CalledProcessError) as e:
+        sys.exit("tools/scenegen/all.py: the dress-up data tool could not be built: %s" % e)
     before = snapshot() if check else None
     for script, argv in steps(tool):
-        subprocess.run([sys.executable, os.path.normpath(os.path.join(HERE, script))] + argv, check=True,
-                       stdout=subprocess.DEVNULL)
+        done = subprocess.run([sys.executable, os.path.normpath(os.path.join(HERE, script))] + argv,
+                              stdout=subprocess.DEVNULL)
+        if done.returncode != 0:
+            sys.exit("tools/scenegen/all.py: %s %s failed; the generators after it did not run"
+                     % (script, " ".join(argv)))
     if not check:
         return
     after = snapshot()
