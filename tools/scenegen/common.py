@@ -334,6 +334,22 @@ def find(o, name):
 
 
 # Play scripts (engine/host/desktop/ScriptRunner.h): one step a line.
+def child(o, name):
+    """The first child of o with that name, or None."""
+    return next((c for c in o.get("children", []) if c["name"] == name), None)
+
+
+def at_path(roots, path):
+    """The object at "Root/Child/...", among the roots given."""
+    names = path.split("/")
+    o = next((r for r in roots if r["name"] == names[0]), None)
+    for n in names[1:]:
+        o = child(o, n) if o else None
+    if o is None:
+        raise SystemExit("no object %s" % path)
+    return o
+
+
 def wait(s):
     return {"wait": s}
 

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SCENES, localize  # noqa: E402
+from common import SCENES, at_path, localize  # noqa: E402
 
 # The words by scene and object path: (Chinese, English[, English font size]).
 WORDS = {
@@ -41,16 +41,6 @@ WORDS = {
         "Canvas/Words/Templates/Oops2/Word": ("再试试！", "Try again!"),
     },
 }
-
-
-def at_path(roots, path):
-    names = path.split("/")
-    o = next((r for r in roots if r["name"] == names[0]), None)
-    for n in names[1:]:
-        o = next((c for c in o.get("children", []) if c["name"] == n), None) if o else None
-    if o is None:
-        raise SystemExit("no object %s" % path)
-    return o
 
 
 def emit(o, indent):

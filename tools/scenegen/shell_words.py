@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import RESOURCES, SCENES, ids_of, localize, write_json  # noqa: E402
+from common import RESOURCES, SCENES, at_path, child, ids_of, localize, write_json  # noqa: E402
 
 # The words by scene and object path: (Chinese, English[, English font size]).
 WORDS = {
@@ -75,23 +75,6 @@ ENGLISH = "_en"  # the English object's name: the Chinese one's, then this
 def load(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
-
-
-def child(o, name):
-    for c in o.get("children", []):
-        if c["name"] == name:
-            return c
-    return None
-
-
-def at_path(roots, path):
-    names = path.split("/")
-    o = next((r for r in roots if r["name"] == names[0]), None)
-    for n in names[1:]:
-        o = child(o, n) if o else None
-    if o is None:
-        raise SystemExit("no object %s" % path)
-    return o
 
 
 def parent_of(roots, path):
