@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <png.h>
 #include <turbojpeg.h>
-
-#include <csetjmp>
 
 #include <string>
 #include <vector>
@@ -10,39 +7,13 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "tests/support/HeapBytes.h"
+#include "tests/support/InterlacedPng.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kSide = 2048;
-
-void PngAppend(png_structp png, png_bytep data, size_t n) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + n);
-}
-
-// The texture as an interlaced PNG, which the game's own encoder never writes.
-std::vector<uint8_t> EncodeInterlaced(const Texture& t) {
-  std::vector<uint8_t> out;
-  std::vector<png_bytep> rows(static_cast<size_t>(t.Height()));
-  for (int y = 0; y < t.Height(); ++y)
-    rows[static_cast<size_t>(y)] = const_cast<png_bytep>(
-        reinterpret_cast<const uint8_t*>(&t.Pixels()[static_cast<size_t>(t.Height() - 1 - y) * t.Width()]));
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &out, PngAppend, nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(t.Width()), static_cast<png_uint_32>(t.Height()), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_rows(png, info, rows.data());
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return out;
-}
 
 // Four colours in wide stripes, as a PNG, an interlaced PNG and a JPEG.
 void BigPictures(std::vector<uint8_t>& png, std::vector<uint8_t>& interlaced, std::vector<uint8_t>& jpeg) {
@@ -51,7 +22,7 @@ void BigPictures(std::vector<uint8_t>& png, std::vector<uint8_t>& interlaced, st
   for (size_t i = 0; i < big.Pixels().size(); ++i) big.MutablePixels()[i] = colours[(i / 256) % 4];
   std::string error;
   ASSERT_TRUE(EncodePng(big, png, error)) << error;
-  interlaced = EncodeInterlaced(big);
+  interlaced = testsupport::EncodeInterlacedPng(big);
   ASSERT_FALSE(interlaced.empty());
   tjhandle tj = tjInitCompress();
   unsigned char* out = nullptr;
