@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <mutex>
 
 #include "engine/base/Log.h"
@@ -38,6 +39,8 @@ bool IsTokenChar(unsigned char c) {
   return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
+struct BodyRoom;
+
 // One transfer's buffers; lives until its easy handle is cleaned up.
 struct Transfer {
   std::shared_ptr<HttpRequest> request;
@@ -47,6 +50,10 @@ struct Transfer {
   size_t limit = 0;
   bool tooLarge = false;
   char errbuf[CURL_ERROR_SIZE] = {};
+  // Shared with the engine's other async transfers; none for a blocking request.
+  BodyRoom* room = nullptr;
+  size_t taken = 0;  // room held for the body, from its first bytes on
+  bool waiting = false;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -54,14 +61,92 @@ struct Transfer {
   }
 };
 
+// The length the reply announces, or -1.
+curl_off_t Announced(Transfer& t) {
+  curl_off_t length = -1;
+  curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  return length;
+}
+
+// The room the bodies of an engine's async transfers share (see Http::Send).
+struct BodyRoom {
+  size_t cap = 0;
+  size_t taken = 0;
+  HttpBodies bodies;
+  std::deque<Transfer*> queue;  // first come first served
+
+  // Room for the whole body: the announced length, else the limit.
+  static size_t Need(Transfer& t) {
+    const curl_off_t announced = Announced(t);
+    return announced >= 0 ? static_cast<size_t>(announced) : t.limit;
+  }
+  bool Fits(size_t need) const { return taken == 0 || taken + need <= cap; }
+  void Take(Transfer& t) {
+    const curl_off_t announced = Announced(t);
+    t.taken = std::max<size_t>(Need(t), 1);
+    taken += t.taken;
+    // An announced body grows in place.
+    if (announced > 0) t.body.reserve(static_cast<size_t>(announced));
+  }
+  // Whether t's next n bytes may come now; false pauses it in line.
+  bool Admit(Transfer& t, size_t n) {
+    if (t.taken) {
+      if (t.body.size() + n > t.taken) {  // more than announced: the rest is taken as it comes
+        taken += t.body.size() + n - t.taken;
+        t.taken = t.body.size() + n;
+      }
+      return true;
+    }
+    if (t.waiting) return false;
+    if (!queue.empty() || !Fits(Need(t))) {
+      t.waiting = true;
+      queue.push_back(&t);
+      bodies.waiting = queue.size();
+      return false;
+    }
+    Take(t);
+    return true;
+  }
+  void Received(size_t n) {
+    bodies.held += n;
+    bodies.peak = std::max(bodies.peak, bodies.held);
+  }
+  // t leaves: its room and bytes are given back.
+  void Leave(Transfer& t) {
+    taken -= t.taken;
+    t.taken = 0;
+    bodies.held -= t.body.size();
+    if (t.waiting) {
+      queue.erase(std::find(queue.begin(), queue.end(), &t));
+      t.waiting = false;
+      bodies.waiting = queue.size();
+    }
+  }
+  // The first in line go on while they fit.
+  void LetIn() {
+    while (!queue.empty() && Fits(Need(*queue.front()))) {
+      Transfer& t = *queue.front();
+      queue.pop_front();
+      bodies.waiting = queue.size();
+      t.waiting = false;
+      Take(t);
+      // May deliver the bytes held back at once, through WriteBody.
+      curl_easy_pause(t.easy, CURLPAUSE_CONT);
+    }
+  }
+};
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
-  if (t->body.size() + n > t->limit) {
+  // A reply that announces more than the limit ends at its first bytes.
+  if (t->body.size() + n > t->limit || (t->body.empty() && Announced(*t) > static_cast<curl_off_t>(t->limit))) {
     t->tooLarge = true;
     return 0;  // aborts the transfer
   }
+  if (t->room && !t->room->Admit(*t, n)) return CURL_WRITEFUNC_PAUSE;
   t->body.append(data, n);
+  if (t->room) t->room->Received(n);
   return n;
 }
 
@@ -130,6 +215,7 @@ class HttpService {
   }
   ~HttpService() {
     for (auto& t : transfers_) {
+      room_.Leave(*t);
       curl_multi_remove_handle(multi_, t->easy);
       t->request->cancelled_ = true;
       t->request->done_ = true;
@@ -155,6 +241,8 @@ class HttpService {
     }
     auto t = std::make_unique<Transfer>();
     t->request = req;
+    t->room = &room_;
+    room_.cap = NetSettings::Get().maxBytesInFlight;
     if (!multi_ || !Configure(*t, req->spec_, NetSettings::Get().requestTimeoutSeconds) ||
         curl_multi_add_handle(multi_, t->easy) != CURLM_OK) {
       req->result_.error = "cannot start the request";
@@ -176,6 +264,7 @@ class HttpService {
     for (auto it = transfers_.begin(); it != transfers_.end();) {
       Transfer& t = **it;
       if (t.request->cancelled_ || t.request->OwnerGone()) {
+        room_.Leave(t);
         curl_multi_remove_handle(multi_, t.easy);
         t.request->Cancel();
         it = transfers_.erase(it);
@@ -194,6 +283,7 @@ class HttpService {
         auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& t) { return t->easy == easy; });
         if (it == transfers_.end()) continue;
         Transfer& t = **it;
+        room_.Leave(t);
         t.request->result_ = Finish(t, code);
         t.request->done_ = true;
         curl_multi_remove_handle(multi_, easy);
@@ -201,6 +291,8 @@ class HttpService {
         transfers_.erase(it);
       }
     }
+    // Room given back goes to those waiting; they receive in the next frame's perform.
+    room_.LetIn();
     // Callbacks last: they may start new requests.
     for (auto& r : completed) {
       auto callbacks = std::move(r->callbacks_);
@@ -213,8 +305,10 @@ class HttpService {
   }
 
   size_t Pending() const { return transfers_.size() + refused_.size(); }
+  const HttpBodies& Bodies() const { return room_.bodies; }
 
  private:
+  BodyRoom room_;
   CURLM* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;
   std::vector<std::shared_ptr<HttpRequest>> refused_;
@@ -355,6 +449,11 @@ bool Http::IsValidHeader(std::string_view name, std::string_view value) {
 size_t Http::PendingCount() {
   auto* s = Runtime::Current().FindService<HttpService>();
   return s ? s->Pending() : 0;
+}
+
+HttpBodies Http::BodiesInFlight() {
+  auto* s = Runtime::Current().FindService<HttpService>();
+  return s ? s->Bodies() : HttpBodies{};
 }
 
 void PollHttp() {

@@ -63,9 +63,21 @@ class HttpRequest : public AsyncOperation {
   bool cancelled_ = false;
 };
 
+// Reply bodies of an engine's async requests while they arrive.
+struct HttpBodies {
+  size_t held = 0;     // bytes received by the requests in flight
+  size_t peak = 0;     // the most held at once since the engine began
+  size_t waiting = 0;  // requests paused until their reply fits
+};
+
 class Http {
  public:
   // Async requests; owner (a component or object) ends the request when it is destroyed.
+  // Replies share the setting maxBytesInFlight: at its first bytes a reply takes room for its whole
+  // body (the length it announces, or its limit when it announces none) and waits, paused, until
+  // that fits beside the replies arriving before it, first come first served. A reply alone always
+  // goes on, so the total stays within the setting, or within one reply's limit when that is larger.
+  // The request's time limit runs on while it waits.
   static std::shared_ptr<HttpRequest> Get(std::string url, const Object* owner = nullptr, HttpFields headers = {});
   // A form POST: fields in the given order, names and values URL-encoded.
   static std::shared_ptr<HttpRequest> PostForm(std::string url, const HttpFields& fields, const Object* owner = nullptr,
@@ -87,6 +99,7 @@ class Http {
 
   // Requests of this engine still in flight.
   static size_t PendingCount();
+  static HttpBodies BodiesInFlight();
 };
 
 // Polls this engine's transfers; the net module calls it at the start of every frame.

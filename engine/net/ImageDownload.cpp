@@ -41,6 +41,8 @@ void ImageRequest::Complete(const HttpRequest& http) {
     if (DecodeImage(bytes, size, *texture, error_, limits, fit_)) texture_ = std::move(texture);
   }
   if (!texture_) Log::Warning("Picture download failed: " + error_ + " (" + url_ + ")");
+  status_ = http.StatusCode();
+  http_.reset();
   done_ = true;
   auto callbacks = std::move(callbacks_);
   callbacks_.clear();

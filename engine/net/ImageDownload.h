@@ -20,7 +20,7 @@ class ImageRequest : public AsyncOperation {
   bool IsDone() const override { return done_ || (http_ && http_->Cancelled()); }
   std::shared_ptr<Texture> GetTexture() const { return texture_; }
   const std::string& Error() const { return error_; }
-  long StatusCode() const { return http_ ? http_->StatusCode() : 0; }
+  long StatusCode() const { return http_ ? http_->StatusCode() : status_; }
   bool Succeeded() const { return done_ && texture_ != nullptr; }
   const std::string& Url() const { return url_; }
 
@@ -35,7 +35,9 @@ class ImageRequest : public AsyncOperation {
   void Complete(const HttpRequest& http);
   std::string url_;
   ImageFit fit_;
+  // Dropped once the picture is read, with the bytes it came in.
   std::shared_ptr<HttpRequest> http_;
+  long status_ = 0;
   std::shared_ptr<Texture> texture_;
   std::string error_;
   std::vector<std::function<void(const ImageRequest&)>> callbacks_;

@@ -19,6 +19,7 @@ NetSettings NetSettings::Load() {
   SettingsFile::Read(j, "requestTimeoutSeconds", s.requestTimeoutSeconds);
   SettingsFile::Read(j, "maxBodyBytes", s.maxBodyBytes);
   SettingsFile::Read(j, "maxImageBytes", s.maxImageBytes);
+  SettingsFile::Read(j, "maxBytesInFlight", s.maxBytesInFlight);
   SettingsFile::Read(j, "maxImageSide", s.maxImageSide);
   if (const char* v = std::getenv("PLAYBOX_APPLIST_SERVER"); v && *v) s.appListServer = v;
   if (const char* v = std::getenv("PLAYBOX_ADAPI_SERVER"); v && *v) s.adApiServer = v;

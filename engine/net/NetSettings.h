@@ -20,6 +20,9 @@ struct NetSettings {
   double requestTimeoutSeconds = 20;
   size_t maxBodyBytes = 4u << 20;
   size_t maxImageBytes = 8u << 20;
+  // Reply bytes all async requests together may hold while they arrive: two pictures of the largest
+  // size, or a whole list of ordinary ones. A reply that does not fit waits its turn (see Http::Send).
+  size_t maxBytesInFlight = 16u << 20;
   int maxImageSide = 4096;
 
   static NetSettings& Get();

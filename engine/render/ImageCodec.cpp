@@ -146,8 +146,11 @@ void PngRead(png_structp png, png_bytep out, size_t n) {
 
 void PngWarn(png_structp, png_const_charp) {}
 
-// A non-interlaced PNG of w x h, row by row as RGBA into the reducer: the whole picture is never held.
-bool ReadPngRows(const uint8_t* data, size_t size, int w, int h, Reducer& reducer, std::string& error) {
+// libpng's row interface over a PNG of w x h, as 8-bit RGBA rows: read(png, row) takes the rows it
+// needs into row, which holds a whole one. What read fills must exist before the call, since a
+// broken file jumps out of it.
+template <class Read>
+bool ReadPngRows(const uint8_t* data, size_t size, int w, int h, bool interlaced, std::string& error, Read read) {
   PngSource source{data, size, 0, {}};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, PngFail, PngWarn);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -167,7 +170,7 @@ bool ReadPngRows(const uint8_t* data, size_t size, int w, int h, Reducer& reduce
   png_read_info(png, info);
   if (png_get_image_width(png, info) != static_cast<png_uint_32>(w) ||
       png_get_image_height(png, info) != static_cast<png_uint_32>(h) ||
-      png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+      png_get_interlace_type(png, info) != (interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE))
     png_error(png, "the header changed");
   png_set_expand(png);
   png_set_strip_16(png);
@@ -175,11 +178,57 @@ bool ReadPngRows(const uint8_t* data, size_t size, int w, int h, Reducer& reduce
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != row.size()) png_error(png, "unexpected row layout");
-  for (int y = 0; y < h; ++y) {
-    png_read_row(png, row.data(), nullptr);
-    reducer.Row(row.data());
-  }
+  read(png, row.data());
   png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+// A non-interlaced PNG, row by row into the reducer: the whole picture is never held.
+bool ReducePngRows(const uint8_t* data, size_t size, int w, int h, Reducer& reducer, std::string& error) {
+  return ReadPngRows(data, size, w, h, false, error, [&](png_structp png, uint8_t* row) {
+    for (int y = 0; y < h; ++y) {
+      png_read_row(png, row, nullptr);
+      reducer.Row(row);
+    }
+  });
+}
+
+// An interlaced PNG stores its pixels in seven passes, each finer than the last: once the passes up
+// to p are read, every pixel on a grid of these column and row steps is there. So the first passes
+// alone are the picture at an eighth, a quarter or a half of its size.
+constexpr int kPassGrid[7][2] = {{8, 8}, {4, 8}, {4, 4}, {2, 4}, {2, 2}, {1, 2}, {1, 1}};
+
+int GridSide(int side, int step) { return (side + step - 1) / step; }
+
+// The fewest passes whose grid still covers ow x oh.
+int PassesFor(int w, int h, int ow, int oh) {
+  int last = 0;
+  while (last < 6 && (GridSide(w, kPassGrid[last][0]) < ow || GridSide(h, kPassGrid[last][1]) < oh)) ++last;
+  return last;
+}
+
+// An interlaced PNG's passes up to last, into the reducer as their grid: only the grid is held, and
+// the passes after it are never read.
+bool ReducePngPasses(const uint8_t* data, size_t size, int w, int h, int last, Reducer& reducer, std::string& error) {
+  const int sx = kPassGrid[last][0], sy = kPassGrid[last][1];
+  const size_t gw = static_cast<size_t>(GridSide(w, sx)), gh = static_cast<size_t>(GridSide(h, sy));
+  std::vector<uint8_t> grid(gw * gh * 4);
+  const bool read = ReadPngRows(data, size, w, h, true, error, [&](png_structp png, uint8_t* row) {
+    for (int pass = 0; pass <= last; ++pass) {
+      // libpng skips a pass that holds no pixel of a small picture.
+      const png_uint_32 rows = PNG_PASS_ROWS(static_cast<png_uint_32>(h), pass);
+      const png_uint_32 cols = PNG_PASS_COLS(static_cast<png_uint_32>(w), pass);
+      if (rows == 0 || cols == 0) continue;
+      for (png_uint_32 r = 0; r < rows; ++r) {
+        png_read_row(png, row, nullptr);
+        uint8_t* line = &grid[static_cast<size_t>(PNG_ROW_FROM_PASS_ROW(r, pass) / sy) * gw * 4];
+        for (png_uint_32 c = 0; c < cols; ++c)
+          std::memcpy(line + static_cast<size_t>(PNG_COL_FROM_PASS_COL(c, pass) / sx) * 4, row + c * 4, 4);
+      }
+    }
+  });
+  if (!read) return false;
+  for (size_t y = 0; y < gh; ++y) reducer.Row(&grid[y * gw * 4]);
   return true;
 }
 
@@ -247,13 +296,19 @@ bool DecodePng(const uint8_t* data, size_t size, Texture& out, std::string& erro
   const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
   int ow = w, oh = h;
   fit.Apply(w, h, ow, oh);
-  // The interlace method, the last byte of the header chunk (which has been read, so it is there):
-  // an interlaced picture's rows only come whole, so it is decoded at full size and then reduced.
+  // The interlace method, the last byte of the header chunk (which has been read, so it is there).
+  // An interlaced picture's rows only come whole after its last pass: it is reduced from the
+  // fewest passes that cover the box, or decoded whole when only all of them do.
   const bool interlaced = size > 28 && data[28] != 0;
-  if ((ow != w || oh != h) && !interlaced) {
+  const int passes = interlaced ? PassesFor(w, h, ow, oh) : 0;
+  if ((ow != w || oh != h) && (!interlaced || passes < 6)) {
     png_image_free(&image);
-    Reducer reducer(w, h, ow, oh);
-    if (!ReadPngRows(data, size, w, h, reducer, error)) return false;
+    const int gw = interlaced ? GridSide(w, kPassGrid[passes][0]) : w;
+    const int gh = interlaced ? GridSide(h, kPassGrid[passes][1]) : h;
+    Reducer reducer(gw, gh, ow, oh);
+    if (interlaced ? !ReducePngPasses(data, size, w, h, passes, reducer, error)
+                   : !ReducePngRows(data, size, w, h, reducer, error))
+      return false;
     reducer.Finish(out);
     return true;
   }

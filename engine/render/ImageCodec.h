@@ -18,8 +18,9 @@ struct ImageLimits {
 
 // A box a decoded picture is reduced into, by averaging; never enlarged. Each side is reduced to
 // at most the box's, or with keepAspect the whole picture fits inside the box at its own shape.
-// An empty box decodes at full size. A fitted decode never holds the full-size picture, except for
-// an interlaced PNG.
+// An empty box decodes at full size. A fitted decode never holds the full-size picture, except an
+// interlaced PNG that only its last passes cover (a box over half the picture's width or height):
+// others are reduced from their first passes, the rest of the file unread.
 struct ImageFit {
   int width = 0;
   int height = 0;

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
+#include "src/publishing/DownloadCachesMgr.h"
 #include "src/publishing/HttpPostAndGet.h"
 #include "src/publishing/MyADManager.h"
 #include "src/publishing/StudioLinks.h"
@@ -81,7 +82,8 @@ Routine DHInterAD::LoadPicture(std::string url) {
     Log::Warning("Dunhollow插页: picture address refused");
     co_return;
   }
-  auto request = ImageRequest::Start(url, this);
+  // No larger than the picture shows on this screen.
+  auto request = ImageRequest::Start(url, this, DownloadCachesMgr::ScreenBox(image.Get()));
   co_await request;
   // A failed download leaves the panel not ready: an error page is never shown as the advert.
   if (!request->Succeeded()) {

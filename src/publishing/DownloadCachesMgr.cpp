@@ -1,6 +1,7 @@
 #include "src/publishing/DownloadCachesMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/device/DataFiles.h"
@@ -8,6 +9,7 @@
 #include "engine/net/ImageDownload.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/store/AppFolders.h"
+#include "engine/ui/Canvas.h"
 #include "src/publishing/StudioLinks.h"
 
 std::string DownloadCachesMgr::AssetCachesDir() { return AppFolders::PersistentData() + "/Download/"; }
@@ -29,6 +31,18 @@ bool DownloadCachesMgr::DeleteAllFile(const std::string& fullPath) {
     DataFiles::Delete(path);
   }
   return true;
+}
+
+ImageFit DownloadCachesMgr::ScreenBox(const Image* picture) {
+  ImageFit fit;
+  UIRect* rect = picture ? picture->GetObject()->GetRect() : nullptr;
+  if (!rect) return fit;
+  const Canvas* canvas = Canvas::Of(picture->GetObject());
+  const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+  fit.width = std::max(1, static_cast<int>(std::ceil(rect->Width() * scale)));
+  fit.height = std::max(1, static_cast<int>(std::ceil(rect->Height() * scale)));
+  fit.keepAspect = picture->preserveAspect;
+  return fit;
 }
 
 bool DownloadCachesMgr::CheckFileExists(const std::string& path, const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "src/core/Singleton.h"
 
 // The promotion pictures of the studio's apps: downloaded once per scene and kept as PNG files
@@ -28,6 +29,9 @@ class DownloadCachesMgr : public Singleton<DownloadCachesMgr> {
   bool CheckFileExists(const std::string& path, const std::string& name);
   bool CreateFile(const std::string& path, const std::string& name, std::string_view bytes);
   bool DeleteAllFile(const std::string& fullPath);
+  // The box a picture's image fills on the screen, in pixels, its shape kept where the image keeps
+  // it: what a promotion picture is reduced into. Empty without an image.
+  static ImageFit ScreenBox(const Image* picture);
   // MD5 of the address as UTF-32 little-endian, 32 lower-case hex digits.
   static std::string StrToMD5(const std::string& text);
   static std::string GetFileName(const std::string& address) { return StrToMD5(address); }

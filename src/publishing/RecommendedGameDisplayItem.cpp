@@ -1,13 +1,9 @@
 #include "src/publishing/RecommendedGameDisplayItem.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/net/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/publishing/Canvas_Start_Honor.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
@@ -82,18 +78,7 @@ void RecommendedGameDisplayItem::ShowImageWithAnim(std::function<void()> action)
       PictureBox());
 }
 
-ImageFit RecommendedGameDisplayItem::PictureBox() const {
-  ImageFit fit;
-  Image* picture = image.Get();
-  UIRect* rect = picture ? picture->GetObject()->GetRect() : nullptr;
-  if (!rect) return fit;
-  const Canvas* canvas = Canvas::Of(picture->GetObject());
-  const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
-  fit.width = std::max(1, static_cast<int>(std::ceil(rect->Width() * scale)));
-  fit.height = std::max(1, static_cast<int>(std::ceil(rect->Height() * scale)));
-  fit.keepAspect = picture->preserveAspect;
-  return fit;
-}
+ImageFit RecommendedGameDisplayItem::PictureBox() const { return DownloadCachesMgr::ScreenBox(image.Get()); }
 
 void RecommendedGameDisplayItem::PictureIn(const std::shared_ptr<Texture>& texture) {
   if (!texture) {

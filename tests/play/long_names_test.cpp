@@ -31,8 +31,11 @@ TEST(LongNames, LevelThreeWithALongNamedPieceInItsStoreStartsAndPlays) {
   ASSERT_TRUE(Scenes::LoadBuildList());
   KeyValueStore::SetString("Puzzle", Piece("qiang", -40) + "|" + Piece(kLong, 0) + "|" + Piece("men", 120) + "|");
   Globe::LV_Num = 3;
-  ASSERT_TRUE(h.LoadScene("LV3")) << h.Logs().Dump();
-  h.Frame();
+  // A look at the long name throws nothing at the game: the piece is skipped with one line.
+  bool loaded = false;
+  EXPECT_NO_THROW(loaded = h.LoadScene("LV3"));
+  ASSERT_TRUE(loaded) << h.Logs().Dump();
+  EXPECT_NO_THROW(h.Frame());
   PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get();
   ASSERT_TRUE(ctrl);
   auto pieces = [&] {
@@ -86,12 +89,21 @@ TEST(LongNames, AScenesSpriteWithALongNameLoadsWithOneLine) {
   }
 }
 
-// A template asked for by a name too long for a file: there is none, and the game goes on.
+// A template asked for by a name too long for a file: there is none, nothing is thrown at the
+// game, and loading it costs one line.
 TEST(LongNames, ATemplateWithALongNameIsNotThere) {
   PlayHarness h;
   ASSERT_TRUE(Assets::HasTemplate("ArrowOrbitBtn"));
-  EXPECT_FALSE(Assets::HasTemplate("Art/" + kLong));
-  EXPECT_EQ(Assets::LoadTemplate("Art/" + kLong), nullptr);
+  bool there = true;
+  EXPECT_NO_THROW(there = Assets::HasTemplate("Art/" + kLong));
+  EXPECT_FALSE(there);
+  EXPECT_EQ(h.Logs().Count(kLong), 0) << "a look says nothing";
+  SceneObject* loaded = Assets::LoadTemplate("ArrowOrbitBtn");
+  EXPECT_NO_THROW(loaded = Assets::LoadTemplate("Art/" + kLong));
+  EXPECT_EQ(loaded, nullptr);
+  EXPECT_EQ(h.Logs().Count(kLong), 1) << h.Logs().Dump();
+  EXPECT_TRUE(h.Logs().Contains("File name too long")) << h.Logs().Dump();
+  EXPECT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
 }
 
 }  // namespace

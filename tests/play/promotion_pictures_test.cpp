@@ -13,14 +13,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "src/publishing/DHInterAD.h"
 #include "src/publishing/DownloadCachesMgr.h"
 #include "src/publishing/RecommendedGameDisplayItem.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/support/InterlacedPng.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
 
 // The shipped start screen against a studio server whose pictures are as big as it may send: the
 // more-games tiles on the start screen and the list behind them each hold a picture no larger than
-// the tile, and the cache keeps one of bounded size.
+// the tile, the cache keeps one of bounded size, and the studio's interstitial one no larger than
+// it shows.
 namespace {
 
 using namespace play;
@@ -30,12 +33,13 @@ const std::string kStrip = "ShellButtons/MoreGameBtnAnim/Strip/Item";
 const std::string kList = "Canvas_Start_Honor_overseas/MoreGameViewSlot/RecommendedGameList_HonorOverseas/Panel/Top";
 
 // Stripes of four colours: compresses to well under the download limit however big.
-std::vector<uint8_t> BigPng() {
-  Texture t(kSide, kSide / 2);
+std::shared_ptr<Texture> BigPicture(int height) {
+  auto picture = Texture::Create(kSide, height);
+  Texture& t = *picture;
   const Color32 colours[4] = {{250, 40, 40, 255}, {40, 200, 60, 255}, {40, 60, 220, 255}, {240, 240, 240, 255}};
   for (int y = 0; y < t.Height(); ++y)
     for (int x = 0; x < t.Width(); ++x) t.MutablePixels()[static_cast<size_t>(y) * t.Width() + x] = colours[(x / 64) % 4];
-  return t.EncodeToPNG();
+  return picture;
 }
 
 class PromotionPictures : public ::testing::Test {
@@ -45,16 +49,25 @@ class PromotionPictures : public ::testing::Test {
     auto& s = NetSettings::Get();
     s.appListServer = s.adApiServer = server.BaseUrl();
     DesktopPlugin::Get().settings.storeParameters = "C7|com.playbox.game";
-    const std::vector<uint8_t> png = BigPng();
+    // The second tile's picture interlaced, which only comes whole after its last pass.
+    const auto tile = BigPicture(kSide / 2);
+    const std::vector<uint8_t> png = tile->EncodeToPNG(), interlaced = testsupport::EncodeInterlacedPng(*tile);
     ASSERT_LT(png.size(), s.maxImageBytes);
+    ASSERT_LT(interlaced.size(), s.maxImageBytes);
     std::vector<fakestudio::AdApp> apps;
     for (int i = 1; i <= 3; ++i) {
       const std::string path = "/img/big" + std::to_string(i) + ".png";
-      server.Script("GET", path, fakestudio::Reply::Bytes(std::string(png.begin(), png.end()), "image/png"));
+      const std::vector<uint8_t>& bytes = i == 2 ? interlaced : png;
+      server.Script("GET", path, fakestudio::Reply::Bytes(std::string(bytes.begin(), bytes.end()), "image/png"));
       apps.push_back({"com.studio.big" + std::to_string(i), "1", "Big " + std::to_string(i), server.BaseUrl() + path,
                       "https://store.example/big" + std::to_string(i), "c" + std::to_string(i)});
     }
     server.Script("POST", "/v1/api/appList", fakestudio::Reply::Json(fakestudio::AdAppListBody("200", apps)));
+    // The studio's interstitial: a screen-sized picture of a big screen, interlaced.
+    const std::vector<uint8_t> advert = testsupport::EncodeInterlacedPng(*BigPicture(kSide * 9 / 16));
+    ASSERT_LT(advert.size(), s.maxImageBytes);
+    for (const char* path : {"/img/landscape.png", "/img/portrait.png"})
+      server.Script("GET", path, fakestudio::Reply::Bytes(std::string(advert.begin(), advert.end()), "image/png"));
     // Every reply is in before each frame, as if the server answered at once.
     h.BeforeEachFrame([] {
       const auto since = std::chrono::steady_clock::now();
@@ -74,9 +87,12 @@ class PromotionPictures : public ::testing::Test {
     if (!t || !t->image || !t->image->GetSprite() || !t->imagePack->GetObject()->ActiveSelf()) return nullptr;
     return t->image->GetSprite()->GetTexture().get();
   }
-  // The tile's picture rectangle in screen pixels.
+  // An image's rectangle in screen pixels.
+  static int ScreenPixels(Image* image, float side) {
+    return static_cast<int>(std::ceil(side * Canvas::Of(image->GetObject())->ScaleFactor()));
+  }
   static int BoxSide(RecommendedGameDisplayItem* t) {
-    return static_cast<int>(std::ceil(t->image->GetObject()->GetRect()->Width() * Canvas::Of(t->image->GetObject())->ScaleFactor()));
+    return ScreenPixels(t->image.Get(), t->image->GetObject()->GetRect()->Width());
   }
   // Each of the three tiles under prefix holds a picture exactly its box: the server's is bigger.
   void ExpectTilesFit(const std::string& prefix) {
@@ -126,5 +142,22 @@ TEST_F(PromotionPictures, EachTileHoldsAPictureNoLargerThanItself) {
   ASSERT_TRUE(TilesIn(kList));
   ExpectTilesFit(kList);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(server.Hits("/img/big" + std::to_string(i) + ".png"), 1);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The edition with the studio's own interstitial: its picture is no larger than it shows.
+TEST_F(PromotionPictures, TheStudiosInterstitialHoldsAPictureNoLargerThanItShows) {
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(R"({"aDType": "HonorHaiWai"})")));
+  h.Seconds(1);
+  PassConsent(h);
+  DHInterAD* advert = DHInterAD::Instance();
+  ASSERT_TRUE(advert);
+  ASSERT_TRUE(FramesUntil(h, [&] { return advert->isStandby; }, 20));
+  ASSERT_TRUE(advert->image && advert->image->GetSprite());
+  const Texture* shown = advert->image->GetSprite()->GetTexture().get();
+  UIRect* frame = advert->image->GetObject()->GetRect();
+  EXPECT_EQ(shown->Width(), ScreenPixels(advert->image.Get(), frame->Width()));
+  EXPECT_EQ(shown->Height(), ScreenPixels(advert->image.Get(), frame->Height()));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -65,6 +66,11 @@ Reply Reply::Hang(Reply answer) {
   return answer;
 }
 Reply Reply::Bytes(std::string bytes, std::string contentType) { return Text(std::move(bytes), std::move(contentType)); }
+Reply Reply::Stall(Reply answer, size_t bytesFirst) {
+  answer.hangs = true;
+  answer.sentBeforeHang = std::min(bytesFirst, answer.body.size());
+  return answer;
+}
 
 Pairs ParseForm(const std::string& text) {
   Pairs out;
@@ -227,8 +233,19 @@ bool FakeStudioServer::Start(int port) {
     if (r.contentType.rfind("application/x-www-form-urlencoded", 0) == 0) r.form = ParseForm(r.body);
     uint64_t round = 0;
     Reply reply = Handle(r, round);
-    if (reply.hangs) WaitForRelease(round);
     res.status = reply.status;
+    if (reply.hangs && reply.sentBeforeHang > 0) {
+      auto body = std::make_shared<std::string>(std::move(reply.body));
+      const size_t first = reply.sentBeforeHang;
+      res.set_content_provider(body->size(), reply.contentType,
+                               [this, body, first, round](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset < first) return sink.write(body->data() + offset, first - offset);
+                                 WaitForRelease(round);
+                                 return sink.write(body->data() + offset, body->size() - offset);
+                               });
+      return;
+    }
+    if (reply.hangs) WaitForRelease(round);
     res.set_content(reply.body, reply.contentType.c_str());
   };
   svr.Get(".*", handler);

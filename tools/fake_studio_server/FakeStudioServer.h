@@ -33,6 +33,7 @@ struct Reply {
   std::string contentType = "application/json";
   std::string body;
   bool hangs = false;  // see Hang()
+  size_t sentBeforeHang = 0;  // see Stall()
 
   static Reply Json(std::string body, int status = 200);
   static Reply Text(std::string body, std::string contentType = "text/plain", int status = 200);
@@ -41,6 +42,9 @@ struct Reply {
   // answer (an empty success).
   static Reply Hang(Reply answer = Json(R"({"status":"success","data":{}})"));
   static Reply Bytes(std::string bytes, std::string contentType);
+  // A reply that stops midway: its headers (the whole length announced) and its first bytes at once,
+  // then it hangs as Hang() does, then the rest.
+  static Reply Stall(Reply answer, size_t bytesFirst);
 };
 
 // The studio's app-list server (GET "/port/api/appList?type=...", "/port/api/protocal?p_type=1")

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NetTestSupport.h"
 #include "engine/net/ImageDownload.h"
 #include "engine/object/SceneObject.h"
@@ -66,6 +68,61 @@ TEST_F(ImageTest, DownloadsThatAreNoUsablePictureFail) {
   }
   EXPECT_EQ(requests[0]->StatusCode(), 404);
   EXPECT_TRUE(h->Logs().Contains("Picture download failed: HTTP 404"));
+}
+
+// Six pictures arrive at once, each stalling after most of its bytes: they share the room for
+// bodies in flight, so those that do not fit beside the first wait, paused, and come whole once
+// the first are in; the bytes held never pass the setting, or one picture when the setting is less.
+TEST_F(ImageTest, PicturesInFlightShareTheirRoomAndWaitTheirTurn) {
+  const std::string png = fakestudio::MakePng(256, 240);  // stored uncompressed: 246 KB
+  constexpr int kPictures = 6;  // fewer than the fake server's threads, so each sends at once
+  struct Case {
+    const char* what;
+    size_t room;
+    int taken;  // pictures received at once
+  } cases[] = {
+      {"room for two and a half pictures", png.size() * 5 / 2, 2},
+      {"room for half a picture", png.size() / 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A fresh engine for each, so the peak is this case's.
+    h.reset();
+    h = std::make_unique<Harness>();
+    ASSERT_TRUE(h->LoadSceneText("S", R"({"objects": []})"));
+    auto& s = NetSettings::Get();
+    s.connectTimeoutSeconds = s.requestTimeoutSeconds = testsupport::kPatientSeconds;
+    s.maxImageBytes = png.size();
+    s.maxBytesInFlight = c.room;
+    const size_t bound = std::max(c.room, png.size());
+    std::vector<std::shared_ptr<ImageRequest>> requests;
+    for (int i = 0; i < kPictures; ++i) {
+      const std::string path = "/img/stall" + std::to_string(i) + ".png";
+      server.Script("GET", path, Reply::Stall(Reply::Bytes(png, "image/png"), png.size() * 4 / 5));
+      requests.push_back(ImageRequest::Start(server.BaseUrl() + path));
+    }
+    // Held without a shared bound: every reply's first part.
+    FramesUntil([&] {
+      const HttpBodies b = Http::BodiesInFlight();
+      return b.waiting == static_cast<size_t>(kPictures - c.taken) || b.held > bound;
+    });
+    EXPECT_EQ(Http::BodiesInFlight().waiting, static_cast<size_t>(kPictures - c.taken));
+    EXPECT_LE(Http::BodiesInFlight().peak, bound);
+    server.Release();
+    FramesUntil([&] {
+      return std::all_of(requests.begin(), requests.end(), [](auto& r) { return r->IsDone(); });
+    });
+    for (auto& r : requests) {
+      ASSERT_TRUE(r->Succeeded()) << r->Url() << ": " << r->Error();
+      EXPECT_EQ(r->GetTexture()->Width(), 256);
+      EXPECT_EQ(r->GetTexture()->Height(), 240);
+    }
+    const HttpBodies after = Http::BodiesInFlight();
+    EXPECT_LE(after.peak, bound);
+    EXPECT_EQ(after.held, 0u);
+    EXPECT_EQ(after.waiting, 0u);
+    EXPECT_EQ(h->Logs().Count("Picture download failed"), 0) << h->Logs().Dump();
+  }
 }
 
 TEST_F(ImageTest, ADownloadEndsWithItsOwner) {

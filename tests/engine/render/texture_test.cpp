@@ -203,6 +203,33 @@ TEST(Texture, FittedDecodesComeOutNoLargerThanTheirBox) {
   EXPECT_TRUE(Near(t.GetPixel32(5, 5), {90, 90, 90, 255}, 0));
 }
 
+// An interlaced PNG reduced from its first passes shows what the same picture shows reduced from all
+// its rows: cells of 8 x 8 pixels, each its own colour, whichever passes the box needs.
+TEST(Texture, AnInterlacedPngReducedFromItsFirstPassesShowsTheWholePicture) {
+  const int side = 64;
+  auto cells = [](int x, int top) {
+    return Color32{static_cast<uint8_t>(x / 8 * 32), static_cast<uint8_t>(top / 8 * 32),
+                   static_cast<uint8_t>(255 - (x / 8 + top / 8) * 16), static_cast<uint8_t>(255 - x / 8 * 8)};
+  };
+  const auto plain = WritePng(side, side, PNG_COLOR_TYPE_RGB_ALPHA, false, cells);
+  const auto interlaced = WritePng(side, side, PNG_COLOR_TYPE_RGB_ALPHA, true, cells);
+  // An eighth, a quarter, a half (the first one, three and five passes), a half across and a quarter
+  // down (four passes), the shape kept, and a box only all the passes cover.
+  for (const ImageFit& fit : {ImageFit{8, 8, false}, ImageFit{16, 16, false}, ImageFit{32, 32, false},
+                              ImageFit{32, 16, false}, ImageFit{8, 16, true}, ImageFit{48, 48, false}}) {
+    SCOPED_TRACE(std::to_string(fit.width) + " x " + std::to_string(fit.height));
+    Texture fromRows(1, 1), fromPasses(1, 1);
+    std::string error;
+    ASSERT_TRUE(DecodeImage(plain.data(), plain.size(), fromRows, error, {}, fit)) << error;
+    ASSERT_TRUE(DecodeImage(interlaced.data(), interlaced.size(), fromPasses, error, {}, fit)) << error;
+    ASSERT_EQ(fromPasses.Width(), fromRows.Width());
+    ASSERT_EQ(fromPasses.Height(), fromRows.Height());
+    for (int y = 0; y < fromRows.Height(); ++y)
+      for (int x = 0; x < fromRows.Width(); ++x)
+        ASSERT_TRUE(Near(fromPasses.GetPixel32(x, y), fromRows.GetPixel32(x, y), 1)) << x << ", " << y;
+  }
+}
+
 // Reduction averages by the share of each source pixel, and by alpha: a transparent neighbour does
 // not darken a colour.
 TEST(Texture, FittingAveragesByAreaAndAlpha) {

@@ -29,13 +29,29 @@ class ParticleTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(h.LoadSceneText("S", CoreScene(kManager)));
     manager = ParticleManager::Instance();
+    ASSERT_TRUE(manager);
     ASSERT_EQ(manager->Name(), "Fx");
+    SceneObject* canvas = h.Find("Canvas");
+    SceneObject* card = h.Find("Canvas/Card");
+    ASSERT_TRUE(canvas && card);
+    canvasT = canvas->GetTransform();
+    cardT = card->GetTransform();
     h.Frame();
   }
-  Transform* CanvasT() { return h.Find("Canvas")->GetTransform(); }
+  Transform* CanvasT() { return canvasT; }
   PlayHarness h{CoreAssets()};
   ParticleManager* manager = nullptr;
+  Transform* canvasT = nullptr;
+  Transform* cardT = nullptr;
 };
+
+// The particle system of an effect or of its child at path; none when either is missing, which
+// each test asserts before it goes on.
+ParticleSystem* SystemOf(SceneObject* effect, std::string_view path = {}) {
+  if (!effect) return nullptr;
+  Transform* t = path.empty() ? effect->GetTransform() : effect->GetTransform()->Find(path);
+  return t ? t->GetObject()->GetComponent<ParticleSystem>() : nullptr;
+}
 
 }  // namespace
 
@@ -55,14 +71,17 @@ TEST_F(ParticleTest, ShowByNameFindsExactThenContainedThenTheStarFallback) {
     EXPECT_NEAR(e->GetTransform()->Position().x, 1, 1e-4);
     EXPECT_NEAR(e->GetTransform()->Position().y, 2, 1e-4);
     EXPECT_TRUE(e->ActiveInHierarchy());
-    EXPECT_TRUE(e->GetComponent<ParticleSystem>()->IsPlaying());
+    ParticleSystem* ps = SystemOf(e);
+    ASSERT_TRUE(ps) << name;
+    EXPECT_TRUE(ps->IsPlaying());
   }
   EXPECT_EQ(manager->Show({}, "nope"), nullptr);
   EXPECT_TRUE(h.Logs().ContainsExact("don't have particle :nope"));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 
-  SceneObject* e = manager->Show({0, 0, 0}, "sparkle", h.Find("Canvas/Card")->GetTransform(), true);
-  EXPECT_EQ(e->GetTransform()->Parent(), h.Find("Canvas/Card")->GetTransform());
+  SceneObject* e = manager->Show({0, 0, 0}, "sparkle", cardT, true);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->GetTransform()->Parent(), cardT);
   EXPECT_EQ(e->GetTransform()->LocalScale(), Vec3(1, 1, 1));
   Ref<SceneObject> keep(e);
   h.Seconds(9.9);
@@ -75,8 +94,9 @@ TEST_F(ParticleTest, ShowByIndexKeepsTheTemplatesStateAndGuardsItsIndex) {
   SceneObject* sleeping = manager->Show({0, 0, 0}, 4);
   ASSERT_TRUE(sleeping);
   EXPECT_FALSE(sleeping->ActiveSelf());
-  SceneObject* sparkle = manager->Show({0, 0, 0}, 1);
-  EXPECT_TRUE(sparkle->GetComponent<ParticleSystem>()->IsPlaying());  // plays on its own when active
+  ParticleSystem* sparkle = SystemOf(manager->Show({0, 0, 0}, 1));
+  ASSERT_TRUE(sparkle);
+  EXPECT_TRUE(sparkle->IsPlaying());  // plays on its own when active
   for (int bad : {6, -1}) {
     h.Logs().Clear();
     EXPECT_EQ(manager->Show({}, bad), nullptr);
@@ -97,19 +117,23 @@ TEST_F(ParticleTest, AnEffectWithSystemsOnlyOnItsChildrenPlaysThem) {
   SceneObject* e = manager->Show({0, 0, 0}, "cluster");
   ASSERT_TRUE(e);
   EXPECT_EQ(e->GetComponent<ParticleSystem>(), nullptr);
-  EXPECT_TRUE(e->GetTransform()->Find("A")->GetObject()->GetComponent<ParticleSystem>()->IsPlaying());
-  EXPECT_TRUE(e->GetTransform()->Find("B")->GetObject()->GetComponent<ParticleSystem>()->IsPlaying());
+  for (const char* child : {"A", "B"}) {
+    ParticleSystem* ps = SystemOf(e, child);
+    ASSERT_TRUE(ps) << child;
+    EXPECT_TRUE(ps->IsPlaying()) << child;
+  }
 }
 
 TEST_F(ParticleTest, RandomKindsSoundAndFade) {
-  Transform* card = h.Find("Canvas/Card")->GetTransform();
+  Transform* card = cardT;
   int before = CanvasT()->ChildCount();
   Audio::Silent()->ClearEvents();
   ParticleManager::SmallSuccess(card, false, false);
-  EXPECT_EQ(CanvasT()->ChildCount(), before + 1);
+  ASSERT_EQ(CanvasT()->ChildCount(), before + 1);
   EXPECT_EQ(CanvasT()->GetChild(before)->Name(), "Confetti(Clone)");
   EXPECT_TRUE(Played().empty());
   h.Seconds(0.3);
+  ASSERT_TRUE(card->GetObject()->GetComponent<CanvasGroup>());
   float mid = card->GetObject()->GetComponent<CanvasGroup>()->Alpha();
   EXPECT_GT(mid, 0);
   EXPECT_LT(mid, 1);
@@ -120,7 +144,9 @@ TEST_F(ParticleTest, RandomKindsSoundAndFade) {
   h.Seconds(0.55);
   EXPECT_FLOAT_EQ(card->GetObject()->GetComponent<CanvasGroup>()->Alpha(), 1);
 
+  const int shown = CanvasT()->ChildCount();
   ParticleManager::BigSuccess();
+  ASSERT_EQ(CanvasT()->ChildCount(), shown + 1);
   Transform* big = CanvasT()->GetChild(CanvasT()->ChildCount() - 1);
   EXPECT_EQ(big->Name(), "BigSparkle(Clone)");
   EXPECT_NEAR(Vec3::Distance(big->Position(), manager->GetTransform()->Position()), 0, 1e-4);
@@ -133,7 +159,8 @@ TEST_F(ParticleTest, PlayingASystemAndTheGuide) {
   ParticleManager::Play(nullptr);
   EXPECT_TRUE(h.Logs().ContainsError("缺失粒子"));
   SceneObject* e = manager->Show({0, 0, 0}, 4);
-  ParticleSystem* ps = e->GetComponent<ParticleSystem>();
+  ParticleSystem* ps = SystemOf(e);
+  ASSERT_TRUE(ps);
   ParticleManager::Play(ps, 0.5f);
   EXPECT_TRUE(e->ActiveSelf());
   EXPECT_TRUE(ps->IsEmitting());
@@ -146,10 +173,11 @@ TEST_F(ParticleTest, PlayingASystemAndTheGuide) {
   ParticleGuide* guide = guideObj->AddComponent<ParticleGuide>();
   guide->Play();  // nothing without liZi
   SceneObject* liZi = manager->Show({0, 0, 0}, 4);
+  ASSERT_TRUE(SystemOf(liZi));
   guide->liZi = liZi;
   guide->Play();
   EXPECT_TRUE(liZi->ActiveSelf());
-  EXPECT_TRUE(liZi->GetComponent<ParticleSystem>()->IsPlaying());
+  EXPECT_TRUE(SystemOf(liZi)->IsPlaying());
   guide->Stop();
   EXPECT_FALSE(liZi->ActiveSelf());
 }
@@ -157,14 +185,17 @@ TEST_F(ParticleTest, PlayingASystemAndTheGuide) {
 TEST_F(ParticleTest, PreloadsAndTheEditorCopy) {
   h.Seconds(0.2);
   EXPECT_FALSE(h.Logs().Contains("no preload"));
-  manager->particleArray = {h.Find("Canvas/Card"), h.Find("Canvas/Fx")};
-  manager->SmallSuccessArray = {h.Find("Canvas/Card")};  // the longer path list stays
+  SceneObject* card = cardT->GetObject();
+  SceneObject* fx = h.Find("Canvas/Fx");
+  ASSERT_TRUE(fx);
+  manager->particleArray = {card, fx};
+  manager->SmallSuccessArray = {card};  // the longer path list stays
   manager->CopyName();
   EXPECT_EQ(manager->particlePathArray, (std::vector<std::string>{"fx/BigSparkle", "fx/Sparkle", "fx/shine_star",
                                                                   "fx/Cluster", "fx/Sleeping", "fx/nothing"}));
   EXPECT_TRUE(manager->particleArray.empty());
   manager->particlePathArray.clear();
-  manager->particleArray = {h.Find("Canvas/Card"), h.Find("Canvas/Fx")};
+  manager->particleArray = {card, fx};
   manager->CopyName();
   EXPECT_EQ(manager->particlePathArray, (std::vector<std::string>{"Card", "Fx"}));
   EXPECT_TRUE(manager->SmallSuccessArray.empty());
@@ -175,6 +206,7 @@ TEST(ParticleManagerAlone, WithoutACanvasLogsAndParentsUnderTheSceneRoot) {
   PlayHarness h(CoreAssets());
   ASSERT_TRUE(h.LoadSceneText("Bare", R"({"objects": [{"name": "Main Camera", "components": [{"Camera": {}}]}]})"));
   ParticleManager* m = ParticleManager::Instance();
+  ASSERT_TRUE(m);
   EXPECT_EQ(m->Name(), "(singleton) ParticleManager");
   m->particlePathArray = {"fx/Sparkle"};
   SceneObject* e = m->Show({0, 0, 0}, "Sparkle");
@@ -185,6 +217,7 @@ TEST(ParticleManagerAlone, WithoutACanvasLogsAndParentsUnderTheSceneRoot) {
 
 TEST_F(ParticleTest, ScaleByScreenAndOrderFromTheCanvas) {
   SceneObject* e = manager->Show({0, 0, 0}, "cluster");
+  ASSERT_TRUE(SystemOf(e, "A") && SystemOf(e, "B"));
   Globe::screenW = 750;
   Globe::screenH = 1750;
   PSScale* s = e->AddComponent<PSScale>();
@@ -194,13 +227,14 @@ TEST_F(ParticleTest, ScaleByScreenAndOrderFromTheCanvas) {
   s->Play();
   EXPECT_FLOAT_EQ(s->psScaleFloat, 0.7f);
   EXPECT_FLOAT_EQ(e->GetTransform()->Find("A")->LocalScale().x, 0.7f);
-  EXPECT_EQ(e->GetTransform()->Find("B")->GetObject()->GetComponent<ParticleSystem>()->scalingMode, ParticleScaling::Local);
+  EXPECT_EQ(SystemOf(e, "B")->scalingMode, ParticleScaling::Local);
 
   e->AddComponent<ParticleAutoStart>();
   h.Frame();
-  ParticleSystem* a = e->GetTransform()->Find("A")->GetObject()->GetComponent<ParticleSystem>();
+  ParticleSystem* a = SystemOf(e, "A");
   EXPECT_EQ(a->sortingOrder, 0);
-  Canvas* canvas = h.Find("Canvas")->GetComponent<Canvas>();
+  Canvas* canvas = canvasT->GetObject()->GetComponent<Canvas>();
+  ASSERT_TRUE(canvas);
   canvas->sortingOrder = 7;
   h.Frame();
   EXPECT_EQ(a->sortingOrder, 7);
@@ -249,6 +283,7 @@ TEST_F(ParticleTest, AFrameOfABurst) {
   Texture frame(1, 1);
   ASSERT_TRUE(h.ReadFrame(frame));
   // Pixels of nearly the colour within 150 pixels of where a world point shows.
+  ASSERT_TRUE(Camera::Main());
   auto count = [&](Vec3 world, Color32 colour) {
     const Vec3 p = Camera::Main()->WorldToScreenPoint(world);
     int n = 0;
@@ -278,6 +313,7 @@ TEST(ShippedEffects, TemplatesTheFacadeAndTheHighlightName) {
        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}]})")));
   h.Frame();
   ParticleManager* m = ParticleManager::Instance();
+  ASSERT_TRUE(m);
   for (const char* name : {"Star", "音乐1S", "SmallSuccess"}) EXPECT_TRUE(m->Show({0, 0, 0}, name)) << name;
   ParticleManager::SmallSuccess(Vec3{});
   ParticleManager::Success(Vec3{});

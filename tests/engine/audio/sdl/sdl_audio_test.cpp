@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
@@ -10,10 +13,16 @@
 
 using namespace engine;
 
-// Runs against SDL's dummy drivers (set for every test), so no sound card is needed.
+// Runs against SDL's dummy drivers (set for every test CTest runs), so no sound card is needed:
+// asked for, the dummy device must open. Run by hand on another driver, it is skipped where no
+// sound device opens.
 TEST(SdlAudioTest, TheMixerPlaysGroupsSourcesAndMusic) {
   InstallSdlAudio();
   Harness h;
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  if (driver && std::string(driver) == "dummy") {
+    ASSERT_FALSE(Audio::Silent()) << "SDL's dummy sound device did not open";
+  }
   if (Audio::Silent()) GTEST_SKIP() << "the sound device did not open here";
   Audio::Play("hecai");
   EXPECT_TRUE(Audio::IsPlaying("hecai"));
