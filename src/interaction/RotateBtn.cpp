@@ -1,11 +1,14 @@
 #include "src/interaction/RotateBtn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/fx/ParticleSystem.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
+#include "src/core/CoordinateConversion.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
@@ -72,14 +75,31 @@ void RotateBtn::OnFrame() {
 
 void RotatingTouchControl::OnFirstFrame() { isFinish = false; }
 
-void RotatingTouchControl::OnPointerEnter(PointerEventData&) {
+void RotatingTouchControl::OnPointerEnter(PointerEventData& data) {
   Log::Info("RotatingTouchControl enter");
+  if (std::find(over_.begin(), over_.end(), data.pointerId) == over_.end()) over_.push_back(data.pointerId);
   startCheck = true;
 }
 
-void RotatingTouchControl::OnPointerExit(PointerEventData&) {
+void RotatingTouchControl::OnPointerExit(PointerEventData& data) {
   Log::Info("RotatingTouchControl exit");
-  startCheck = false;
+  const bool turning = !over_.empty() && over_.front() == data.pointerId;
+  std::erase(over_, data.pointerId);
+  startCheck = !over_.empty();
+  // A finger that takes over counts from where it is, not from where the other one left off.
+  Vec3 at;
+  if (turning && TurningPointer(at)) lastTouchPos = at;
+}
+
+bool RotatingTouchControl::TurningPointer(Vec3& screen) {
+  while (!over_.empty()) {
+    if (const PointerEventData* d = EventSystem::Pointer(over_.front())) {
+      screen = {d->position.x, d->position.y, 0};
+      return true;
+    }
+    over_.erase(over_.begin());
+  }
+  return false;
 }
 
 void RotatingTouchControl::Play() { MyUGUI::FadeWithRay(GetTransform(), 1.0f, 0.5f); }
@@ -88,7 +108,11 @@ void RotatingTouchControl::Finish() { MyUGUI::FadeWithRay(GetTransform(), 0.0f, 
 void RotatingTouchControl::OnFrame() {
   if (!startCheck) return;
   auto now = static_cast<float>(Clock::Time());
-  Vec3 pos = PointerScreen();
+  Vec3 pos;
+  if (!TurningPointer(pos)) {
+    startCheck = false;
+    return;
+  }
   if (now - lastCheckTime > 0.1f && Vec3::Distance(pos, lastTouchPos) > 0.01f) {
     lastTouchPos = pos;
     lastCheckTime = now;
@@ -135,7 +159,18 @@ void RotatingTouchControl2::OnFirstFrame() {
   isFinish = false;
   if (Transform* area = touchArea.Get()) {
     area->GetObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(
-        [this] {
+        [this, area] {
+          // The finger whose press this is stirs: the one that went down on the area this frame.
+          stirrer_ = -1;
+          for (int i = 0; i < Input::TouchCount(); ++i) {
+            const Touch t = Input::GetTouch(i);
+            const PointerEventData* d = t.phase == TouchPhase::Began ? EventSystem::Pointer(t.fingerId) : nullptr;
+            SceneObject* hit = d ? d->pointerPressRaycast.object.Get() : nullptr;
+            if (hit && hit->GetTransform()->IsChildOf(area)) {
+              stirrer_ = t.fingerId;
+              break;
+            }
+          }
           startCheck = true;
           if (Transform* arrow = guideArrow.Get()) MyUGUI::Fade(arrow, 0.0f, 0.5f);
         },
@@ -152,16 +187,31 @@ void RotatingTouchControl2::Finish() {
   MyUGUI::FadeWithRay(touchArea.Get(), 0.0f, 0);
 }
 
+bool RotatingTouchControl2::StirringPointer(Vec3& screen) const {
+  if (stirrer_ < 0) {
+    screen = Input::MousePosition();
+    return Input::GetMouseButton(0);
+  }
+  for (int i = 0; i < Input::TouchCount(); ++i) {
+    const Touch t = Input::GetTouch(i);
+    if (t.fingerId != stirrer_) continue;
+    screen = {t.position.x, t.position.y, 0};
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+  }
+  return false;
+}
+
 void RotatingTouchControl2::OnFrame() {
   if (!startCheck) return;
-  if (!Input::GetMouseButton(0) && Input::TouchCount() == 0) {
+  Vec3 screen;
+  if (!StirringPointer(screen)) {
     startCheck = false;
     if (Transform* arrow = guideArrow.Get()) MyUGUI::Fade(arrow, 1.0f, 0.5f);
     return;
   }
   Transform* pivot = touchRotate.Get();
   if (!pivot) return;
-  Vec3 p = PointerWorld();
+  Vec3 p = CoordinateConversion::Screen2World(screen);
   Vec3 c = pivot->Position();
   // Its rotation about the screen axis follows the direction from the pivot to the finger.
   float a = Wrap360(std::atan2(p.y - c.y, p.x - c.x) * kRadToDeg);

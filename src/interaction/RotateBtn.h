@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/input/PointerEvents.h"
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
@@ -27,7 +29,8 @@ class RotateBtn : public Component, public PressHandler, public ReleaseHandler {
 };
 
 // A rub area: each small movement of the pointer over it (at most ten a second) is one turn of a
-// screw or crank; ten turns per unit of durationTime finish it.
+// screw or crank; ten turns per unit of durationTime finish it. Of several fingers over it the first
+// turns it; another one takes over only when that one has left.
 class RotatingTouchControl : public Component, public PointerEnterHandler, public PointerExitHandler {
  public:
   FloatEvent ValueChangeEvent;
@@ -54,7 +57,10 @@ class RotatingTouchControl : public Component, public PointerEnterHandler, publi
 
  private:
   void Turn();
+  // Where the turning finger is now; false when it is no longer tracked.
+  bool TurningPointer(Vec3& screen);
   bool loggedNoBar_ = false;
+  std::vector<int> over_;  // the pointers over the area, in the order they came
 };
 
 // Cross-fades two pictures by the completion of the rub area on its object.
@@ -70,8 +76,8 @@ class RotatingTouchValueEvent : public Component {
   void OnFirstFrame() override;
 };
 
-// A stirring area: pressed, the pivot follows the finger around; every turn of more than 30 degrees
-// (at most ten a second) is one step.
+// A stirring area: pressed, the pivot follows the finger that pressed it around; every turn of more
+// than 30 degrees (at most ten a second) is one step. Other fingers neither stir nor end the stir.
 class RotatingTouchControl2 : public Component {
  public:
   FloatEvent ValueChangeEvent;
@@ -98,6 +104,9 @@ class RotatingTouchControl2 : public Component {
 
  private:
   void Step();
+  // The pointer that pressed the area (-1 the mouse) and whether it is still down, where.
+  bool StirringPointer(Vec3& screen) const;
+  int stirrer_ = -1;
 };
 
 // A named position marker.

@@ -214,7 +214,7 @@ class SoakWatch {
     std::function<bool()> settled;
   };
   struct PendingCheck {
-    double at = 0;  // game time
+    double at = 0;  // unscaled time: a frozen game does not stretch the child's second
     std::vector<Ref<SceneObject>> items;
     Vec2 releasedAt;
   };
@@ -376,7 +376,7 @@ class SoakWatch {
       }
     } else if (downBefore_) {
       PendingCheck check;
-      check.at = Clock::Time() + 1;
+      check.at = Clock::UnscaledTime() + 1;
       check.releasedAt = lastPointer_;
       for (auto& [o, item] : items_)
         if (item.carried && item.object) check.items.push_back(item.object);
@@ -388,14 +388,14 @@ class SoakWatch {
     downBefore_ = down;
     lastPointer_ = pointer;
     for (size_t i = pending_.size(); i-- > 0;) {
-      if (Clock::Time() < pending_[i].at) continue;
+      if (Clock::UnscaledTime() < pending_[i].at) continue;
       // A reminder's wiggle turns an item for a moment and swings its corners out; where it lies is
       // judged once it stands straight again (a wiggle lasts 1.5 s, so 5 s is more than enough).
       const bool turned = std::any_of(pending_[i].items.begin(), pending_[i].items.end(), [](const Ref<SceneObject>& r) {
         SceneObject* o = r.Get();
         return o && !o->IsDestroyed() && TurnedOnItsOwn(o);
       });
-      if (turned && Clock::Time() < pending_[i].at + 5) continue;
+      if (turned && Clock::UnscaledTime() < pending_[i].at + 5) continue;
       for (auto& ref : pending_[i].items) CheckLetGo(ref.Get(), pending_[i].releasedAt, down);
       ++releasesChecked_;
       pending_.erase(pending_.begin() + static_cast<long>(i));

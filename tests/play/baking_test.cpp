@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
@@ -217,4 +218,97 @@ TEST_F(BakingTest, TheBerryHandLetGoOffTheScreenStaysOnItAndCarriesOn) {
   h.Release();
   EXPECT_TRUE(WaitStep("Flour", 2));
   EXPECT_EQ(At("Berries")->GetTransform()->ChildCount(), 0);
+}
+
+// Two fingers on the bowl, as a child puts them: the finger that pressed the stirring area stirs, a
+// second one neither stirs nor keeps the stir going once the first is lifted.
+TEST_F(BakingTest, OfTwoFingersTheOneThatPressedTheBowlStirs) {
+  h.Seconds(0.6);
+  h.Press(ScreenAt(W("BerryHand")));
+  for (int i : {2, 1, 0}) {
+    h.DragTo(ScreenAt(W("Berries/Strawberry" + std::to_string(i))), 10);
+    h.Seconds(0.2);
+    h.DragTo(ScreenAt(W("BowlTop")), 10);
+    h.Seconds(0.7);
+  }
+  h.Release();
+  ASSERT_TRUE(WaitStep("Flour", 2));
+  const char* tools[] = {"Flour", "Milk", "Sprinkles", "Chips", "Stir"};
+  for (int i = 0; i < 4; ++i) {
+    Pour(tools[i]);
+    ASSERT_TRUE(WaitStep(tools[i + 1], 6)) << tools[i];
+  }
+  h.Seconds(0.6);
+  auto* stir = At("Stir")->GetComponent<RotatingTouchControl2>();
+  stir->durationTime = 4;  // room for every case before the batter is stirred
+  const Vec3 pivot = W("Stir/Pivot");
+  const Vec2 beside = ScreenAt(pivot + Vec3{-3, -2.5f, 0});
+  float angle = 0;
+  // A quarter circle around the pivot with the given finger.
+  auto stirWith = [&](int finger) {
+    for (int i = 0; i < 8; ++i) {
+      angle += 12;
+      const float a = angle * 3.14159265f / 180;
+      h.MoveTo(ScreenAt(pivot + Vec3{0.9f * std::cos(a), 0.9f * std::sin(a), 0}), finger);
+      h.Seconds(0.05);
+    }
+  };
+  auto pressBowl = [&](int finger) {
+    const float a = angle * 3.14159265f / 180;
+    h.Press(ScreenAt(pivot + Vec3{0.9f * std::cos(a), 0.9f * std::sin(a), 0}), finger);
+  };
+  struct Case {
+    const char* what;
+    std::function<float()> play;  // what the stir gained while the finger it names moved
+    bool stirs;
+  };
+  const Case cases[] = {
+      {"a finger resting beside the bowl before the stirring one",
+       [&] {
+         h.Press(beside, 1);
+         pressBowl(0);
+         const float before = stir->completion;
+         stirWith(0);
+         h.Release(0);
+         h.Release(1);
+         return stir->completion - before;
+       },
+       true},
+      {"a second finger tapping beside the bowl mid-stir",
+       [&] {
+         pressBowl(0);
+         stirWith(0);
+         h.Tap(beside, 1);
+         const float before = stir->completion;
+         stirWith(0);
+         h.Release(0);
+         return stir->completion - before;
+       },
+       true},
+      {"the stirring finger lifted while another rests beside, which then circles",
+       [&] {
+         pressBowl(0);
+         stirWith(0);
+         h.Press(beside, 1);
+         h.Release(0);
+         h.Seconds(0.6);
+         EXPECT_NEAR(Alpha("Stir/StirHint"), 1, 0.01f) << "the hint back once the stirring finger is up";
+         const float before = stir->completion;
+         stirWith(1);
+         h.Release(1);
+         return stir->completion - before;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.Seconds(0.6);
+    const float gained = c.play();
+    if (c.stirs)
+      EXPECT_GT(gained, 0.0f);
+    else
+      EXPECT_EQ(gained, 0.0f);
+    ASSERT_EQ(Running(), "Stir");
+  }
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }

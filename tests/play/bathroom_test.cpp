@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -252,4 +253,61 @@ TEST_F(BathroomTest, TheShowerLetGoOffTheScreenStaysOnItAndRinsesOn) {
   Rub("Shower", shower, {});
   EXPECT_GE(shower->Value(), 1);
   EXPECT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, std::string(kTools) + "Dryer"); }, 3));
+}
+
+// A rubbing tool whose bar is full goes back to its place whatever the finger does: rubbing on past
+// the full bar, resting on the pet's face, or carrying it off the screen; and it is still there
+// through the insects and the nails.
+TEST_F(BathroomTest, AFinishedToolGoesHomeWhateverTheFingerDoes) {
+  // How far a tool's icon is from its place on the panel, in canvas units.
+  auto Away = [](SceneObject* icon) { return Vec3::Distance(icon->GetTransform()->LocalPosition(), Vec3()); };
+  struct Case {
+    const char* tool;
+    const char* finger;
+    std::function<void(Vec2 pet)> after;  // what the finger does once the bar is full, still down
+  };
+  auto rubOn = [&](Vec2 c) {
+    for (int i = 0; i < 30; ++i) h.DragTo(Vec2(c.x + (i % 2 ? 60.0f : -60.0f), c.y), 3);
+  };
+  const Case cases[] = {
+      {"Shower", "rubs on for 1.5 s, then lets go on the pet", [&](Vec2 c) { rubOn(c); }},
+      {"Dryer", "rests on the pet's face for 2 s, then lets go there",
+       [&](Vec2 c) {
+         h.DragTo(c + Vec2{0, 60}, 4);
+         h.Seconds(2);
+       }},
+      {"Comb", "rubs on for 1.5 s, then carries it off the screen",
+       [&](Vec2 c) {
+         rubOn(c);
+         h.DragTo(Vec2(c.x, -150), 8);
+       }},
+  };
+  Wash();
+  std::vector<SceneObject*> icons;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + ": the finger " + c.finger);
+    const std::string tool = std::string(kTools) + c.tool;
+    auto* step = h.FindAny(tool)->GetComponent<DragWithFloatValue2>();
+    SceneObject* icon = h.FindAny(tool + "/Icon");
+    icons.push_back(icon);
+    ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, tool); }, 4));
+    h.Seconds(1);
+    ASSERT_TRUE(h.Press(tool + "/Icon"));
+    const Vec2 pet = h.ScreenPointOf(std::string(kPet) + "Zone");
+    h.DragTo(pet, 10);
+    for (int i = 0; i < 80 && step->Value() < 1; ++i) h.DragTo(Vec2(pet.x + (i % 2 ? 60.0f : -60.0f), pet.y), 3);
+    ASSERT_GE(step->Value(), 1);
+    c.after(pet);
+    EXPECT_LT(Away(icon), 0.5f) << "home with the finger still down";
+    h.Release();
+    h.Seconds(0.5);
+    EXPECT_LT(Away(icon), 0.5f) << "home once let go";
+    EXPECT_TRUE(WhollyOnScreen(icon));
+  }
+  h.Seconds(1.5);
+  UseOnPet("Magnifier");
+  ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/FightBugsGame"); }, 2));
+  h.Seconds(1);
+  for (SceneObject* icon : icons) EXPECT_LT(Away(icon), 0.5f) << icon->Parent()->Name();
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }

@@ -519,3 +519,65 @@ TEST_F(BedroomTest, TheGhostHintWithoutAGhostIsSkipped) {
   EXPECT_FALSE(Shown(h, "Canvas/Guide/Hand"));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
+
+// The hammer let go in the teaching freeze, off the screen or beside a ghost, is back at its place
+// at once, not crawling home at a thousandth of the speed; it still knocks out the taught ghost.
+TEST_F(BedroomTest, AHammerLetGoInTheFreezeIsBackAtOnce) {
+  auto* game = GhostGame::Instance();
+  auto* hammer = game->dragItem.Get();
+  SceneObject* icon = hammer->GetTransform()->Find("Icon")->GetObject();
+  StartGame(h, "GhostBtn");
+  ASSERT_TRUE(FramesUntil(h, [] { return Clock::TimeScale() < 0.01f; }, 6));
+  const Vec3 home = hammer->GetTransform()->Position();
+  const auto w = static_cast<float>(Screen::Width());
+  struct Throw {
+    const char* where;
+    std::vector<Vec2> path;  // along the bottom, below the ghosts' way to the pet
+  };
+  for (const Throw& t : {Throw{"past the right edge", {{w - 100, 60}, {w + 150, 60}}},
+                         Throw{"below the bottom edge", {{400, -150}}},
+                         Throw{"past the left edge", {{-150, 60}}},
+                         Throw{"past the bottom right corner", {{w - 100, 60}, {w + 200, -200}}},
+                         Throw{"in the room, near no ghost", {{w / 2, 150}}}}) {
+    SCOPED_TRACE(t.where);
+    h.Press(PointOf(icon));
+    for (Vec2 p : t.path) h.DragTo(p, 6);
+    ASSERT_TRUE(hammer->isPickUp);
+    h.Release();
+    h.Seconds(0.5);
+    EXPECT_LT(Vec3::Distance(hammer->GetTransform()->Position(), home), 0.01f) << "half a second after";
+    EXPECT_TRUE(WhollyOnScreen(hammer->GetObject()));
+    ASSERT_LT(Clock::TimeScale(), 0.01f) << "still in the freeze";
+  }
+
+  GhostItemCtrl* ghost = Floating(h);
+  ASSERT_TRUE(ghost);
+  h.Press(PointOf(icon));
+  h.DragTo(PointOf(ghost->moveItem->GetObject()), 6);
+  ASSERT_TRUE(FramesUntil(h, [&] { return hammer->isInAction; }, 0.5)) << "the press missed the hammer";
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  h.Release();
+  ASSERT_TRUE(FramesUntil(h, [&] { return game->score == 1; }, 3));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The soak's watch judges a let-go by a second on the wall's clock: a game slowed a thousandfold
+// would otherwise give a lost hammer some seventeen minutes before it is looked at.
+TEST_F(BedroomTest, TheSoakWatchLooksAtALetGoARealSecondLater) {
+  SoakWatch watch;
+  watch.Install(h);
+  StartGame(h, "GhostBtn");
+  h.Seconds(1);
+  Clock::SetTimeScale(0.001f);  // a freeze the game knows nothing of: the hammer crawls home
+  h.Press(PointOf(GhostGame::Instance()->dragItem->GetTransform()->Find("Icon")->GetObject()));
+  h.DragTo(Vec2(400, -150), 6);
+  h.Release();
+  h.Seconds(1.2);
+  Clock::SetTimeScale(1);
+  std::string all;
+  for (const std::string& f : watch.Findings()) all += "\n  " + f;
+  ASSERT_EQ(watch.Findings().size(), 1u) << all;
+  EXPECT_NE(watch.Findings().front().find("Hammer let go at (400, -150)"), std::string::npos) << all;
+  EXPECT_NE(watch.Findings().front().find("not wholly on the screen"), std::string::npos) << all;
+  h.BeforeEachFrame({});
+}

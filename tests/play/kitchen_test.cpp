@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/interaction/DragItem.h"
@@ -193,6 +195,52 @@ TEST_P(KitchenTest, TidyUpFiveServingsAndTheBubble) {
   for (const char* offer : {"LianGeOffer", "GardenOffer"})
     EXPECT_FALSE(Overlap(h.Find(std::string("Canvas/XiangFaKuang/") + offer), h.Find("Canvas/Pets"))) << offer << " covers the pet";
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// What a child sees in the bowl: nothing before a package is poured, the food of the package poured,
+// and nothing again once the pet has eaten it, serving after serving.
+TEST_P(KitchenTest, TheBowlShowsOnlyWhatWasPouredIntoIt) {
+  // The food pictures seen in the bowl, the one to carry to the pet included.
+  auto seen = [&] {
+    std::set<std::string> out;
+    for (auto* image : h.Find("Canvas/Bowl")->GetComponentsInChildren<Image>()) {
+      SceneObject* o = image->GetObject();
+      if (o->Name() == "Bowl" || o->Name() == "Icon" || SeenAlpha(o) * image->GetColor().a < 0.05f) continue;
+      out.insert(o->Name());
+    }
+    return out;
+  };
+  using Names = std::set<std::string>;
+  Enter(GetParam());
+  EXPECT_EQ(seen(), Names{}) << "in the tidy-up";
+  Opening();
+  CanTingGameManager* m = Kitchen();
+  for (int serving = 0; serving < 2; ++serving) {
+    SCOPED_TRACE(serving);
+    ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/Packages"); }, 3));
+    h.Seconds(0.6);
+    const std::string wanted = m->foodName;
+    EXPECT_EQ(seen(), Names{}) << "before anything is dropped, with " << wanted << " wished for";
+    std::string wrong;
+    for (const auto& ref : m->dragItems)
+      if (ref->GetObject()->Name() != wanted) wrong = ref->GetObject()->Name();
+    Carry("Packages/" + wrong, {"Bowl"});
+    h.Seconds(1);
+    EXPECT_EQ(seen(), Names{wrong}) << "after the wrong package";
+    Carry("Packages/" + wanted, {"Bowl"});
+    h.Seconds(1.2);
+    EXPECT_EQ(seen(), Names{wanted}) << "after the right package";
+    Carry("Bowl/FoodItem", {"Mouth"});
+    h.Seconds(1.7);
+    EXPECT_EQ(seen(), Names{}) << "eaten";
+    h.Seconds(2.6);
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_TRUE(h.Tap("Canvas/Stars/Star" + std::to_string(i))) << i;
+      h.Seconds(1.3);
+      EXPECT_EQ(seen(), Names{}) << "while the stars are collected";
+    }
+  }
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pets, KitchenTest, ::testing::Values(0, 2));

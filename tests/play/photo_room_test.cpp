@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
@@ -108,3 +110,42 @@ TEST_F(PhotoRoomTest, DressThenTheStageShowThenTheBubble) {
   EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/BedroomOffer"));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
+
+namespace {
+struct FinishCase {
+  const char* way;
+  std::vector<const char*> taps;  // the room's buttons pressed in turn, a second and a bit apart
+  double beforeLast;              // seconds between the last two presses
+};
+
+class PhotoRoomFinish : public PhotoRoomTest, public ::testing::WithParamInterface<FinishCase> {};
+}  // namespace
+
+// However the stage is left for the bubble, the dressing tools stay away under it.
+TEST_P(PhotoRoomFinish, TheDressingStaysAwayUnderTheBubble) {
+  const FinishCase& c = GetParam();
+  for (size_t i = 0; i < c.taps.size(); ++i) {
+    if (i + 1 == c.taps.size()) h.Seconds(c.beforeLast);
+    ASSERT_TRUE(h.Tap(std::string("Canvas/") + c.taps[i])) << c.taps[i];
+    if (i + 1 < c.taps.size()) h.Seconds(1.2);
+  }
+  for (int k = 0; k < 12; ++k) {
+    h.Seconds(0.5);
+    ASSERT_FALSE(DressToolsShowing()) << k * 0.5 + 0.5 << " s after the last press";
+  }
+  EXPECT_TRUE(Shown(h, "Canvas/XiangFaKuang/LiZi"));
+  EXPECT_EQ(Count("8通关"), 1);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PhotoRoomFinish,
+    ::testing::Values(FinishCase{"after a while on the stage", {"NextBtn", "NextBtn2"}, 1.2},
+                      FinishCase{"straight on from the stage", {"NextBtn", "NextBtn2"}, 0.3},
+                      FinishCase{"back to the dressing and out again", {"NextBtn", "BackBtn", "NextBtn", "NextBtn2"}, 1.2}),
+    [](const ::testing::TestParamInfo<FinishCase>& p) {
+      std::string name;
+      for (const char* w = p.param.way; *w; ++w)
+        if (std::isalpha(static_cast<unsigned char>(*w))) name += *w;
+      return name;
+    });

@@ -18,6 +18,7 @@
 #include "src/scenes/stepgames/LuoSiAnim.h"
 #include "src/scenes/stepgames/YouQiTongGame.h"
 #include "engine/host/desktop/LayoutCheck.h"
+#include "tests/play/ArrowPlay.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
 
@@ -55,7 +56,8 @@ class RepairsTest : public StepSceneTest {
     }
     h.Release();
   }
-  // Traces an arrow gesture found under root by name (copies included), segment by segment.
+  // Traces an arrow gesture found under root by name (copies included) as a child does: the finger
+  // down on its first segment, then on the way each arrow points.
   double Trace(const std::string& path, int segments) {
     SCOPED_TRACE(path);
     ArrowOrbitBtn* arrow = At(path)->GetComponent<ArrowOrbitBtn>();
@@ -63,7 +65,8 @@ class RepairsTest : public StepSceneTest {
     arrow->finishEvent.AddListener([&at] { at = Clock::Time(); });
     EXPECT_TRUE(FramesUntil(h, [&] { return Alpha(path) > 0.99f; }, 3));
     EXPECT_TRUE(h.Press("Canvas/" + path + "/Btns/Arrow0"));
-    for (int i = 0; i < segments; ++i) EXPECT_TRUE(h.DragTo("Canvas/" + path + "/Btns/Arrow" + std::to_string(i), 4));
+    const std::vector<SceneObject*> arrows = ChildrenOf(At(path + "/Btns"));
+    EXPECT_EQ(FollowArrows(h, arrows, arrows.front(), segments - 1).size(), static_cast<size_t>(segments));
     h.Release();
     EXPECT_GT(at, 0);
     return at;

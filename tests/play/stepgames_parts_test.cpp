@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "engine/object/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/MySuperInvoke.h"
+#include "src/interaction/Arrow.h"
+#include "src/interaction/ArrowOrbitBtn.h"
 #include "src/scenes/stepgames/JianDaoWithArrowBtn.h"
 #include "src/scenes/stepgames/LuoSiAnim.h"
 #include "src/scenes/stepgames/YouQiTongGame.h"
+#include "tests/play/ArrowPlay.h"
 #include "tests/play/PlaySupport.h"
 
 // The step-game pieces on small scene files: the four screw kinds, the paint bucket's process-wide
@@ -160,4 +165,39 @@ TEST(StrokeSteps, AnEmptyDoughListOrALineWithoutAPathSkipsTheStep) {
   EXPECT_EQ(h.Logs().ErrorCount(), 2);
   EXPECT_TRUE(h.Logs().ContainsError("GanMianCtrl Roller"));
   EXPECT_TRUE(h.Logs().ContainsError("JianDaoWithArrowBtn Cutter"));
+}
+
+// Every arrow of the shipped step scenes points the way its stroke is taken: from each segment on to
+// the next one in tracing order, the last one on from the one before it.
+TEST(ArrowWays, EveryArrowPointsOnToTheNextSegment) {
+  for (const char* scene : {"FruitCut", "Workshop", "Repairs"}) {
+    SCOPED_TRACE(scene);
+    PlayHarness h;
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene(scene));
+    h.Frames(2);
+    std::vector<std::pair<std::string, std::vector<SceneObject*>>> paths;
+    for (const auto& root : Scenes::ActiveScene()->Roots()) {
+      for (auto* gesture : root->GetComponentsInChildren<ArrowOrbitBtn>(true))
+        if (gesture->btnParent) paths.push_back({gesture->Name(), ChildrenOf(gesture->btnParent->GetObject())});
+      for (auto* wire : root->GetComponentsInChildren<Arrow>(true)) {
+        std::vector<SceneObject*> segs;
+        for (auto& g : wire->gos)
+          if (g) segs.push_back(g.Get());
+        paths.push_back({wire->Name(), segs});
+      }
+    }
+    for (const auto& [name, segs] : paths) {
+      SCOPED_TRACE(name);
+      ASSERT_GE(segs.size(), 2u);
+      for (size_t i = 0; i + 1 < segs.size(); ++i) {
+        SceneObject* to = Pointed(segs, segs[i]);
+        EXPECT_EQ(to ? to->Name() : "nothing", segs[i + 1]->Name()) << "what " << segs[i]->Name() << " points at";
+      }
+      const Vec3 last = segs.back()->GetTransform()->Position() - segs[segs.size() - 2]->GetTransform()->Position();
+      const Vec2 way = ArrowWay(segs.back());
+      EXPECT_GT((last.x * way.x + last.y * way.y) / std::sqrt(last.x * last.x + last.y * last.y), 0.8f) << "the last";
+    }
+    EXPECT_FALSE(paths.empty());
+  }
 }

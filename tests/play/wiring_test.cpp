@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/time/Clock.h"
@@ -201,4 +203,113 @@ TEST(WiringHint, TheArrowGoesToTheSocketThatTakesThePlug) {
       h.Seconds(0.5);
     }
   }
+}
+
+// Two fingers on a screw's pad, as a child puts them: the finger that came first turns it, a second
+// one neither stops it nor turns it, and takes over once the first has gone.
+TEST_F(WiringTest, OfTwoFingersOnAPadTheFirstTurnsIt) {
+  Plug("Red", "Red");
+  Plug("Blue", "Blue");
+  Plug("Yellow", "Yellow");
+  auto* driver = At("Screwdriver")->GetComponent<DragItem>();
+  ASSERT_TRUE(FramesUntil(h, [&] { return driver->isActive; }, 3));
+  ASSERT_TRUE(h.Press("Canvas/Screwdriver/Icon"));
+  ASSERT_TRUE(h.DragTo("Canvas/ScrewIn", 12));
+  h.Release();
+  h.Seconds(0.75);
+  auto* pad = At("ScrewIn/Pad")->GetComponent<RotatingTouchControl>();
+  pad->durationTime = 4;  // room for every case before the screw is in
+  Vec2 centre;
+  ASSERT_TRUE(PlayDriver::ScreenPointOf(pad->GetObject(), centre));
+  const Vec2 beside = centre + Vec2{0, -220};
+  int k = 0;
+  // One finger circling over the pad for a while.
+  auto circle = [&](int finger, double seconds) {
+    const double end = Clock::Time() + seconds;
+    while (Clock::Time() < end) {
+      const float a = 0.6f * static_cast<float>(++k);
+      h.MoveTo(centre + Vec2{60 * std::cos(a), 60 * std::sin(a)}, finger);
+    }
+  };
+  // Each case gives the turning it measures: what the pad gained while the finger it names moved.
+  struct Case {
+    const char* what;
+    std::function<float()> play;
+    bool turns;
+  };
+  const Case cases[] = {
+      {"a finger resting beside the pad before the turning one",
+       [&] {
+         h.Press(beside, 1);
+         h.Press(centre + Vec2{60, 0}, 0);
+         const float before = pad->completion;
+         circle(0, 0.25);
+         h.Release(0);
+         h.Release(1);
+         return pad->completion - before;
+       },
+       true},
+      {"a second finger tapping the pad while the first turns",
+       [&] {
+         h.Press(centre + Vec2{60, 0}, 0);
+         circle(0, 0.1);
+         h.Tap(centre, 1);
+         const float before = pad->completion;
+         circle(0, 0.25);
+         h.Release(0);
+         return pad->completion - before;
+       },
+       true},
+      {"the first finger resting on the pad while a second circles beside it",
+       [&] {
+         h.Press(centre, 0);
+         h.Seconds(0.2);
+         const float before = pad->completion;
+         const double end = Clock::Time() + 0.4;
+         for (float a = 0; Clock::Time() < end; a += 0.6f) h.MoveTo(beside + Vec2{60 * std::cos(a), 60 * std::sin(a)}, 1);
+         const float gained = pad->completion - before;
+         h.Release(1);
+         h.Release(0);
+         return gained;
+       },
+       false},
+      {"a second finger laid on the pad and the first lifted: lifting turns nothing",
+       [&] {
+         h.Press(centre + Vec2{60, 0}, 0);
+         circle(0, 0.1);
+         h.Press(centre, 1);
+         h.Seconds(0.2);
+         const float before = pad->completion;
+         h.Release(0);
+         h.Seconds(0.2);
+         const float gained = pad->completion - before;
+         h.Release(1);
+         return gained;
+       },
+       false},
+      {"a second finger laid on the pad, the first lifted, then the second circling",
+       [&] {
+         h.Press(centre + Vec2{60, 0}, 0);
+         h.Press(centre, 1);
+         h.Frames(2);
+         h.Release(0);
+         h.Frames(2);
+         const float before = pad->completion;
+         circle(1, 0.25);
+         h.Release(1);
+         return pad->completion - before;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.Seconds(0.2);
+    const float gained = c.play();
+    if (c.turns)
+      EXPECT_GT(gained, 0.0f);
+    else
+      EXPECT_EQ(gained, 0.0f);
+    ASSERT_LT(pad->completion, 1.0f);
+  }
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }

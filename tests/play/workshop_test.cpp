@@ -16,6 +16,7 @@
 #include "src/interaction/ScrollViewDragItem.h"
 #include "src/interaction/UIButtonChange.h"
 #include "src/interaction/UIInteractiveManager.h"
+#include "tests/play/ArrowPlay.h"
 #include "tests/play/PlaySupport.h"
 
 // The toy workshop played from its scene file by touches through the real event path.
@@ -89,7 +90,7 @@ TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
   h.Seconds(0.2);
   ASSERT_EQ(Step(), 1) << "1.5 s after the second wheel";
 
-  // 2. The screwdriver to the screw, then the ring traced.
+  // 2. The screwdriver to the screw, then the ring traced the way its arrows point, from the top.
   Carry("Screwdriver", {W("Car/Screw")});
   h.Release();
   h.Seconds(1.5);
@@ -97,8 +98,9 @@ TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
   ASSERT_NE(ring, nullptr);
   h.Seconds(0.6);
   int clicks = Heard("箭头音效");
-  h.Press(Screen(W("ArrowOrbitRoundBtn") + Vec3{0, 2.2f, 0}));
-  for (int i = 0; i < 8; ++i) h.DragTo(Screen(W("ArrowOrbitRoundBtn/Btns/Arrow" + std::to_string(i))), 4);
+  const std::vector<SceneObject*> ringArrows = ChildrenOf(At("ArrowOrbitRoundBtn/Btns"));
+  h.Press(Screen(W("ArrowOrbitRoundBtn/Btns/Arrow0")));
+  EXPECT_EQ(FollowArrows(h, ringArrows, ringArrows.front(), 7).size(), 8u);
   EXPECT_EQ(Heard("箭头音效") - clicks, 8);
   ASSERT_EQ(Step(), 2);
   h.Release();
@@ -136,16 +138,29 @@ TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
   h.Seconds(1.6);
   ASSERT_EQ(Step(), 4);
 
-  // 5. The pen along the wire: each segment lights with a crackle.
+  // 5. The pen along the wire the way its arrows point: each segment lights with a crackle. Nothing
+  // lies over the wire before; traced, it leaves a cable from the battery's edge to the lamp's.
   h.Seconds(0.3);
+  const Vec3 gap = (W("Wire/Seg1") + W("Wire/Seg2")) * 0.5f;
+  EXPECT_EQ(PixelAt(gap), PixelAt(gap + Vec3{0, 0.35f, 0})) << "something drawn across the wire before it is traced";
   Carry("PenSlot/Pen", {W("Wire/Seg0") + Vec3{0, -0.6f, 0}});
   int crackles = Heard("电流");
-  for (int i = 0; i < 5; ++i) h.DragTo(Screen(W("Wire/Seg" + std::to_string(i))), 6);
+  h.DragTo(Screen(W("Wire/Seg0")), 6);
+  const std::vector<SceneObject*> wireArrows = ChildrenOf(At("Wire"));
+  EXPECT_EQ(FollowArrows(h, wireArrows, wireArrows.front(), 4).size(), 5u);
   EXPECT_EQ(Heard("电流") - crackles, 5);
   ASSERT_EQ(Step(), 5);
-  EXPECT_FALSE(At("LeadImage")->ActiveInHierarchy()) << "the lead goes with the wire it stands for";
   h.Release();
   h.Seconds(0.7);
+  {
+    const auto c = At("CableImage")->GetTransform()->AsRect()->WorldCorners();
+    float left = c[0].x, right = c[0].x;
+    for (const Vec3& p : c) left = std::min(left, p.x), right = std::max(right, p.x);
+    EXPECT_NEAR(left, W("Battery").x + 0.45f, 0.03f) << "the cable starts at the battery";
+    EXPECT_NEAR(right, W("Lamp").x - 0.45f, 0.03f) << "the cable reaches the lamp";
+    EXPECT_NEAR(c[0].y, W("Battery").y, 0.1f) << "where the wire was";
+    EXPECT_GT(Alpha("CableImage"), 0.99f);
+  }
 
   // 6. Six dots joined by the finger and closed.
   h.Press(Screen(W("Figure/Dots/Dot0")));
@@ -180,4 +195,20 @@ TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
   Shot("workshop-victory");
   h.Tap(Screen(W("Victory/group_1_Scale/Panel/NextBtn")));
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 10));
+}
+
+// What a child picks up is drawn as itself: no tool on the shelf wears the picture of the arrows
+// that show the strokes, nor of the guiding hand's arrow.
+TEST_F(WorkshopTest, TheToolsDoNotLookLikeHints) {
+  const auto& arrow = At("ArrowOrbitRoundBtn/Btns/Arrow0/Image")->GetComponent<Image>()->GetSprite();
+  ASSERT_TRUE(arrow);
+  int tools = 0;
+  for (auto* item : At("")->GetComponentsInChildren<DragItem>(true)) {
+    SCOPED_TRACE(item->Name());
+    auto* icon = item->UIIcon ? item->UIIcon->GetObject()->GetComponent<Image>() : nullptr;
+    ASSERT_TRUE(icon && icon->GetSprite());
+    EXPECT_NE(icon->GetSprite()->Name(), arrow->Name());
+    ++tools;
+  }
+  EXPECT_EQ(tools, 4);
 }

@@ -66,6 +66,7 @@ def steps(tool):
     yield "map_levels_script.py", []
     yield "story_row_script.py", []
     yield "pethouse_row_script.py", []
+    yield "pethouse_ghosts_script.py", []
 
 
 def snapshot():

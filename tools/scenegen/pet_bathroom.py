@@ -14,7 +14,8 @@ from pet_rooms_common import (  # noqa: E402
 
 def rub_step(key, name, icon, color, pos, shows=(), hides=()):
     """A rubbing tool: its icon follows the finger over the pet's zone; each contact adds a tenth.
-    Let go, it is back in its place on the panel, never left lying on the pet."""
+    Let go, it is back in its place on the panel, never left lying on the pet; and when its step ends
+    with the finger still rubbing, it goes back there by itself (the last step, once the hold is over)."""
     k = "bath" + key
     return obj(name, at(pos[0], pos[1], 130), [
         {"ViewItemDisplay": {"displayAnimType": "Scale"}},
@@ -27,6 +28,7 @@ def rub_step(key, name, icon, color, pos, shows=(), hides=()):
                 "positionResetWhenUntouch": True, "isTriggerCheck": True, "targetTriggers": [R("bathPetZone")],
                 "InTriggerMessage": {"TargetGO": R(k), "MessageName": "FloatValueAdd"}}}]),
             obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
+            obj("GoHome", FULL, [{"UIPosReset": {"InteractiveItem": R(k + "Icon")}}]),
         ], key=k + "Steps"),
         obj("Icon", at(0, 0, 120), [img(icon, color, ray=True), {"CanvasGroup": {}}], key=k + "Icon"),
         obj("Tip", at(0, 90, 50), [img("Art/arrow", [1, 0.5, 0.3, 1])], key=k + "Tip"),

@@ -168,6 +168,8 @@ def kitchen():
                               {"target": R("mouth"), "method": "Finish1Time", "component": "EatFoodMouthCtrl"}]},
                           kids=[obj("Dog", FULL, [], food_row("toolDog", 90), key="toolDog"),
                                 obj("Cat", FULL, [], food_row("toolCat", 90, CAT_TINT), key="toolCat")])
+    # Unseen until the right food is in the bowl (the bowl shows it then); a press on it still answers.
+    food_item["components"][2]["CanvasGroup"]["alpha"] = 0
     bowl = obj("Bowl", at(-60, -115, 240, 120), [img("Art/plate", [0.95, 0.6, 0.5, 1]), {"DaoGouLiangAnim": {
         "shiWuPack": R("bowlFoods"), "slot": R("bowlSlot"), "mouthCtrl": R("mouth", "EatFoodMouthCtrl"),
         "dragItem": R("foodItem", "DragItem"), "guidePos": R("mouth")}}], [

@@ -356,12 +356,14 @@ def panel(ids, name, children, shown=False):
 
 
 def ring(ids, name, x, y, r=120, n=8):
+    """A ring of arrows traced clockwise from the top, the way the screw turns: the arrow picture points
+    down, so each segment is turned by its angle on the ring to point along the ring, clockwise."""
     segs = []
     for i in range(n):
         t = math.pi / 2 - i * 2 * math.pi / n
         img = obj(ids, "Image", {"size": [70, 70]}, [image("Art/arrow", [1, 0.8, 0.2, 1])])
         segs.append(obj(ids, "Arrow%d" % i, {"position": [round(r * math.cos(t), 1), round(r * math.sin(t), 1)],
-                                             "size": [70, 70], "rotation": [0, 0, round(math.degrees(t) - 180, 1)]},
+                                             "size": [70, 70], "rotation": [0, 0, round(math.degrees(t), 1)]},
                         [cg()], [img]))
     btns = obj(ids, "Btns", {"size": [2 * r + 80, 2 * r + 80]}, None, segs)
     return obj(ids, name, at(x, y, 2 * r + 80, 2 * r + 80), [cg(), {"ArrowOrbitBtn": {"btnParent": ref(btns)}}], [btns])

@@ -118,12 +118,14 @@ wheel_game = obj(ids, "WheelGame", {}, [{"RepeatedlyDragItemToChange": {"DragIte
                                         {"StepFinish": {}}])
 
 # --- step 2: the screwdriver and its ring -------------------------------------------------------
+# Traced clockwise from the top, the way the screw goes in: the arrow picture points down, so each
+# segment is turned by its angle on the ring to point along it.
 ring_segments = []
 for i in range(8):
     t = math.pi / 2 - i * 2 * math.pi / 8
     seg_img = obj(ids, "Image", {"size": [80, 80]}, [image("Art/arrow", [1, 0.8, 0.2, 1])])
     ring_segments.append(obj(ids, "Arrow%d" % i, {"position": [round(120 * math.cos(t), 1), round(120 * math.sin(t), 1)],
-                                                  "size": [80, 80], "rotation": [0, 0, round(math.degrees(t) - 180, 1)]},
+                                                  "size": [80, 80], "rotation": [0, 0, round(math.degrees(t), 1)]},
                              [cg()], [seg_img]))
 ring_btns = obj(ids, "Btns", {"size": [360, 360]}, None, ring_segments)
 ring = obj(ids, "ArrowOrbitRoundBtn", at(150, 80, 360, 360), [cg(), {"ArrowOrbitBtn": {"btnParent": ref(ring_btns)}}],
@@ -132,11 +134,11 @@ ring = obj(ids, "ArrowOrbitRoundBtn", at(150, 80, 360, 360), [cg(), {"ArrowOrbit
 # --- the tools shelf ------------------------------------------------------------------------
 far = obj(ids, "FarAway", at(3000, 3000, 10, 10))
 TOOLS_Y = -240
-screwdriver = drag_item("Screwdriver", -320, TOOLS_Y, "Art/arrow", [0.55, 0.55, 0.6, 1], [screw],
+screwdriver = drag_item("Screwdriver", -320, TOOLS_Y, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1], [screw],
                         {"btn": ref(ring)}, kind="DragItemWithArrowBtn")
 spray = drag_item("SprayCan", -225, TOOLS_Y, "Art/button", [0.3, 0.5, 0.95, 1], [car])
 # The strokes put the pen back in its parent at local zero: it lies in a slot at its home.
-pen = drag_item("Pen", 0, 0, "Art/arrow", [0.95, 0.85, 0.2, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
+pen = drag_item("Pen", 0, 0, "Art/Story/pen", [0.95, 0.85, 0.2, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
                 collider=True, size=70)
 pen_slot = obj(ids, "PenSlot", at(-150, TOOLS_Y, 70, 70), None, [pen])
 brush = drag_item("Brush", -80, TOOLS_Y, "Art/circle", [0.4, 0.8, 0.4, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
@@ -203,21 +205,27 @@ sticker_game = obj(ids, "StickerGame", {}, [{"RepeatedlyDragItemToChange": {"Dra
 for pg in pages:
     pg["components"][3]["ScrollViewWithDragCreateBtn2"]["dragEndMsg"] = msg(spot, "Activation")
 
-# --- step 5: the wire of arrows, with its cables -----------------------------------------------
-battery = obj(ids, "Battery", at(-420, 215, 90, 110), [image("Art/panel", [0.3, 0.3, 0.35, 1], ray=False)])
-lamp = obj(ids, "Lamp", at(420, 215, 90, 90), [image("Art/circle", [1, 0.95, 0.5, 1], ray=False)])
+# --- step 5: the wire of arrows, and the cable it lays ------------------------------------------
+WIRE_Y = 215
+battery = obj(ids, "Battery", at(-420, WIRE_Y, 90, 110), [image("Art/panel", [0.3, 0.3, 0.35, 1], ray=False)])
+lamp = obj(ids, "Lamp", at(420, WIRE_Y, 90, 90), [image("Art/circle", [1, 0.95, 0.5, 1], ray=False)])
 segments = []
 for i in range(5):
-    lit = obj(ids, "Lit", {"size": [110, 44]}, [image("Art/arrow", [1, 0.85, 0.1, 1], ray=False),
-                                                  {"BoxCollider": {"size": [110, 44]}}])
-    segments.append(obj(ids, "Seg%d" % i, at(-260 + 130 * i, 215, 110, 44),
+    # The arrow picture points down: a quarter turn points it along the wire, towards the lamp.
+    lit = obj(ids, "Lit", {"size": [44, 110], "rotation": [0, 0, 90]}, [image("Art/arrow", [1, 0.85, 0.1, 1], ray=False),
+                                                                         {"BoxCollider": {"size": [44, 110]}}])
+    segments.append(obj(ids, "Seg%d" % i, at(-260 + 130 * i, WIRE_Y, 110, 44),
                         [image("Art/panel", [0.4, 0.4, 0.45, 0.5], ray=False)], [lit]))
 wire = obj(ids, "Wire", full(), [cg(0), {"Arrow": {"gos": [ref(s) for s in segments]}}], segments)
-cable_start = obj(ids, "CableStart", at(-380, 190, 10, 10))
-cable_img = obj(ids, "CableImage", at(-300, 150, 12, 10), [image(None, [0.2, 0.2, 0.2, 1], ray=False), cg(0)])
-cable = obj(ids, "Cable", {}, [{"DragLine": {"image": ref(cable_img), "startPos": ref(cable_start), "endPos": ref(pen)}}])
-lead_img = obj(ids, "LeadImage", at(0, 0, 8, 10), [image(None, [0.8, 0.2, 0.2, 1], ray=False)])
-lead = obj(ids, "Lead", {}, [{"DrawLineManager": {"image": ref(lead_img), "startPos": ref(battery), "endPos": ref(lamp)}}])
+# Nothing lies over the wire before it is traced; traced, it leaves a cable from the battery's edge to
+# the lamp's. A stretched line is drawn 0.01 / 0.013 of the distance between its ends, about their
+# middle, so its ends stand that much further out than the edges it joins.
+CABLE_HALF = round((420 - 45) * 0.013 / 0.01, 1)
+cable_start = obj(ids, "CableStart", at(-CABLE_HALF, WIRE_Y, 10, 10))
+cable_end = obj(ids, "CableEnd", at(CABLE_HALF, WIRE_Y, 10, 10))
+cable_img = obj(ids, "CableImage", at(0, WIRE_Y, 12, 10), [image(None, [0.2, 0.2, 0.2, 1], ray=False), cg(0)])
+cable = obj(ids, "Cable", {}, [{"DragLine": {"image": ref(cable_img), "startPos": ref(cable_start),
+                                             "endPos": ref(cable_end)}}])
 
 # --- step 6: six dots --------------------------------------------------------------------
 dots, lines = [], []
@@ -301,11 +309,10 @@ sticker_game["components"][1]["StepFinish"]["finishEvent"] = [call(steps["Sticke
                                                             call(table_frame, "Hide", "ViewItemDisplay"),
                                                             call(wire, "Play", "Arrow"),
                                                             call(pen, "Play", "DragItem"),
-                                                            call(cable, "Show", "DragLine"),
-                                                            call(lead, "Show", "DrawLineManager")]
-# The lead goes with the wire it stands for; the cable stays drawn where the pen left it.
+                                                            call(cable, "Show", "DragLine")]
+# The traced wire gives way to the cable it laid, which stays, joining the battery to the lamp.
 wire["components"][1]["Arrow"]["finishEvent"] = [call(steps["Wire"], "NextStep"), call(figure, "Play", "Arrow_point"),
-                                                 call(cable, "Hide", "DragLine"), call(lead, "Hide", "DrawLineManager")]
+                                                 call(cable, "Hide", "DragLine")]
 figure["components"][1]["Arrow_point"]["finishEvent"] = [call(steps["Dots"], "NextStep"), call(curve, "Play", "DragDrawCurve")]
 curve["components"][0]["DragDrawCurve"]["finEvent"] = [call(steps["Curve"], "NextStep"),
                                                       call(strokes, "Play", "DragDrawLineManager")]
@@ -321,9 +328,9 @@ line_obj = {"id": ids(), "name": "Wires", "transform": {"position": [0, 0, 0]},
 line_obj["components"][1]["MyLine"]["line"]["ref"] = line_obj["id"]
 
 # The battery under the wheel list, which lies over it until the wheels are on.
-canvas["children"] = [floor, bench, top_ui, battery, lamp, car, wheel_builder, table_frame, cable_start, lead_img,
+canvas["children"] = [floor, bench, top_ui, battery, lamp, car, wheel_builder, table_frame, cable_start, cable_end,
                       cable_img, wire, figure, curve_line, curve, line_a, line_b, strokes, ring, paint_btn, spray_seq,
-                      colours, far, screwdriver, spray, pen_slot, brush, main, mark, wheel_game, sticker_game, cable, lead] + pieces
+                      colours, far, screwdriver, spray, pen_slot, brush, main, mark, wheel_game, sticker_game, cable] + pieces
 canvas["children"].append(particle_manager(ids))
 write("Workshop", [camera, canvas, line_obj, start])
 print("wrote Workshop")

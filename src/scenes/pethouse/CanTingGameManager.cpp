@@ -93,7 +93,11 @@ void CanTingGameManager::OnCreated() {
 void CanTingGameManager::Part1Start() {
   if (!Part1Init()) return;
   ResetAllDragItem();
-  if (DragItem* food = shiWuDragItem.Get()) food->PlayNext();
+  if (DragItem* food = shiWuDragItem.Get()) {
+    food->PlayNext();
+    // The bowl is empty until a package is poured: the food to carry shows only with the right one.
+    MyUGUI::FadeImmediate(food->GetObject(), 0);
+  }
   if (shiWuXiangFaView) shiWuXiangFaView->Show();
   MySuperInvoke::Run(this, 0.8f, [this] {
     if (uiView1) uiView1->Show();
@@ -275,6 +279,7 @@ void DaoGouLiangAnim::CheckOK() {
   if (!food) return;
   food->Play();
   Touches(food->GetObject(), true);
+  MyUGUI::Fade(food->GetObject(), 1.0f, 0.2f);
   if (Guide* guide = Guide::Instance()) guide->CreateAtLoop(food->GetTransform(), guidePos.Get(), "DragItemGuide");
 }
 
@@ -288,7 +293,11 @@ void DaoGouLiangAnim::Finish1Time() {
       ref->SetActive(false);
     });
   }
-  if (DragItem* food = dragItem.Get()) Touches(food->GetObject(), false);
+  // Eaten: it goes with the bowl's food, not back into the bowl.
+  if (DragItem* food = dragItem.Get()) {
+    Touches(food->GetObject(), false);
+    MyUGUI::Fade(food->GetObject(), 0.0f, 0.5f);
+  }
 }
 
 // ---------------------------------------------------------------- the stars

@@ -1,6 +1,7 @@
 #include "src/scenes/pethouse/GhostGame.h"
 
 #include "engine/time/Clock.h"
+#include "engine/tween/Tween.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MethodExtensionForTransform.h"
@@ -76,10 +77,28 @@ void GhostGame::Teach() {
 
 void GhostGame::OnFrame() {
   if (!isPlaying) return;
+  if (frozen_ && Clock::TimeScale() < 1 && dragItem && dragItem->isBackHomeAniming && !dragItem->isPickUp &&
+      !hammerHoming_)
+    HammerHomeInRealTime();
   if (LimitExec::Instance()->IsUsable("CreateItem", 2, this) &&
       PetHouseTools::LiveChildCount(ghostParent.Get()) < kMostGhosts && score < scoreMax)
     CreateGhost();
   if (score >= scoreMax && PetHouseTools::LiveChildCount(ghostParent.Get()) == 0) Finish();
+}
+
+// The freeze slows the hammer's way home a thousandfold: let go anywhere, even off the screen, it
+// would lie out of reach for minutes. It goes home in real time instead.
+void GhostGame::HammerHomeInRealTime() {
+  DragItem* hammer = dragItem.Get();
+  Transform* t = hammer->GetTransform();
+  Tweens::Kill(t, false);
+  hammerHoming_ = true;
+  Ref<DragItem> ref(hammer);
+  Tweens::LocalRotate(t, Vec3{}, hammer->backHomeTime).SetRealTime();
+  Tweens::LocalMove(t, hammer->defPos, hammer->backHomeTime).SetRealTime().OnComplete(this, [this, ref] {
+    hammerHoming_ = false;
+    if (ref && ref->isBackHomeAniming && !ref->isPickUp) ref->BackHomeImmediate();
+  });
 }
 
 void GhostGame::CreateGhost() {

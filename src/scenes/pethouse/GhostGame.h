@@ -45,6 +45,8 @@ class GhostGame : public Singleton<GhostGame> {
  private:
   void CreateGhost();
   void Teach();
-  bool spawnWarned_ = false;
-  bool frozen_ = false;  // time slowed by the teaching  // a scene without ghosts to copy is told once
+  void HammerHomeInRealTime();
+  bool spawnWarned_ = false;  // a scene without ghosts to copy is told once
+  bool frozen_ = false;       // time slowed by the teaching
+  bool hammerHoming_ = false;  // the hammer let go in the freeze is on its way home
 };

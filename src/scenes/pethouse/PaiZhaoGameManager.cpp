@@ -4,6 +4,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/core/presentation/anim/ScaleController.h"
+#include "src/dressup/DisplayWithSS.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ScreenShotManager.h"
 #include "src/scenes/MySceneLoader.h"
@@ -83,7 +84,13 @@ void PaiZhaoGameManager::Part3Start() {
   On(nextBtn.Get(), false);
   On(backBtn.Get(), false);
   On(nextBtn2.Get(), false);
-  if (dressUpSystem) dressUpSystem->HideClassAll();
+  if (dressUpSystem) {
+    dressUpSystem->HideClassAll();
+    // The dressing is over: what the photo panel put away stays away when the panel closes, rather
+    // than coming back under the bubble.
+    for (auto* follower : dressUpSystem->GetObject()->GetComponentsInChildren<DisplayWithSS>(true))
+      follower->IsActive = false;
+  }
   ClosePanel(screenShotManager.Get());
   XiangFaKuangCtrl::Instance()->Play();
 }
