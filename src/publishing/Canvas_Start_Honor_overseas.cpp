@@ -115,7 +115,10 @@ void Canvas_Start_Honor_overseas::SetCountry(const std::string& value, bool with
   Log::Info("SetCountry Start:" + value);
   _country = CountryTag(value);
   Log::Info("SetCountry 1");
-  MyAppLanguage::Instance()->Set(_country == "zh-CN" ? MyAppLanguageType::Chinese : MyAppLanguageType::English);
+  // The country decides the language until a parent chooses one in the language panel.
+  MyAppLanguage* language = MyAppLanguage::Instance();
+  if (language->IsChosen()) Log::Info("SetCountry: the language a parent chose stays");
+  else language->Set(_country == "zh-CN" ? MyAppLanguageType::Chinese : MyAppLanguageType::English);
   Log::Info("SetCountry 2");
   if (withRefresh) MyLanguageEvent::UpdateValue();
   Log::Info("SetCountry Start:" + value + ",_country:" + _country);

@@ -174,7 +174,11 @@ TEST_F(DesktopPluginTest, SpontaneousCallbacksIncludingUnknownNamesAndBadPayload
   EXPECT_EQ(receiver->received.back(), "SetCountry(GB)@2");
 }
 
+// A country in the file wins over the locale's, which stands where the file names none or a bad one.
 TEST_F(DesktopPluginTest, SettingsComeFromTheDataFolderFile) {
+  devicetest::ScopedLocale chinese("zh_CN.UTF-8");
+  h->Restart();
+  EXPECT_EQ(DesktopPlugin::Get().settings.country, "CN");
   {
     std::ofstream out(h->DataDir() + "/settings.json");
     out << R"({"desktopPlugin": {"country": "DE", "installedApps": ["a", 7, "b"], "bannerReady": false,
@@ -206,7 +210,7 @@ TEST_F(DesktopPluginTest, SettingsComeFromTheDataFolderFile) {
   }
   h->Logs().Clear();
   h->Restart();
-  EXPECT_EQ(DesktopPlugin::Get().settings.country, "US");
+  EXPECT_EQ(DesktopPlugin::Get().settings.country, "CN");
   EXPECT_TRUE(DesktopPlugin::Get().settings.bannerReady);
   EXPECT_FALSE(DesktopPlugin::Get().settings.rewardedReady);
   EXPECT_EQ(NetSettings::Get().maxBodyBytes, NetSettings().maxBodyBytes);
@@ -222,7 +226,7 @@ TEST_F(DesktopPluginTest, SettingsComeFromTheDataFolderFile) {
     out << R"({"desktopPlugin": {"country": )";
   }
   h->Restart();
-  EXPECT_EQ(DesktopPlugin::Get().settings.country, "US");
+  EXPECT_EQ(DesktopPlugin::Get().settings.country, "CN");
   EXPECT_EQ(h->Logs().Count("settings.json is not a JSON object"), 1);
 }
 
