@@ -134,6 +134,7 @@ TEST_F(DesktopPluginTest, SilentModeAnswersNothingButRecordsEverything) {
 
 TEST_F(DesktopPluginTest, ScriptedAnswersComeAfterTheirFramesOrSeconds) {
   auto& plugin = DesktopPlugin::Get();
+  plugin.settings.country = "US";  // its own answer, whatever the machine's locale
   auto* receiver = MakeReceiver(kCallbacks);
   plugin.SetAnswers("ShowRewardVideo", {{"RewardClose", "", 3}, {"RewardSuccess", "", 0, 0.5}});
   plugin.SetAnswers("GetCountry", {});
