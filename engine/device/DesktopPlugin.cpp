@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/device/Device.h"
 #include "engine/device/PluginBridge.h"
 #include "engine/base/Runtime.h"
 #include "engine/net/Json.h"
@@ -14,6 +15,8 @@ namespace engine {
 
 DesktopPluginSettings DesktopPluginSettings::Load() {
   DesktopPluginSettings s;
+  // A phone reports the country it is set to; the desktop's is its locale's, unless the settings say.
+  s.country = Device::SystemCountry();
   auto j = SettingsFile::Section("desktopPlugin");
   SettingsFile::Read(j, "silent", s.silent);
   SettingsFile::Read(j, "callbackObject", s.callbackObject);

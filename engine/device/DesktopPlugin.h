@@ -21,7 +21,7 @@ struct DesktopPluginSettings {
   bool rewardGranted = true;  // a watched video earns its reward; false: closed without
   bool nativeReady = true;
   double adSeconds = 1.0;  // how long an interstitial or rewarded video stays up (unscaled time)
-  std::string country = "US";
+  std::string country = "US";  // Load: the locale's country (Device::SystemCountry) unless set
   std::vector<std::string> installedApps;
   // Domestic editions: the package name; overseas: store code, "|", package.
   std::string storeParameters = "com.playbox.game";

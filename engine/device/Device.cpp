@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -40,20 +41,49 @@ const std::vector<std::string>& Device::OpenedURLs() { return Runtime::Current()
 
 std::string Device::PackageId() { return DeviceSettings::Get().packageId; }
 
-std::string Device::SystemLanguage() {
+namespace {
+
+// "zh_TW.UTF-8@euro": language, then region or script, then codeset and modifier. Lower case, the
+// codeset and modifier dropped; nothing for an empty, "C" or "POSIX" locale.
+std::vector<std::string> LocaleParts(std::string_view locale) {
+  std::string l = ToLowerAscii(locale);
+  l = l.substr(0, l.find_first_of(".@"));
+  if (l.empty() || l == "c" || l == "posix") return {};
+  for (char& c : l)
+    if (c == '-') c = '_';
+  return Split(l, "_");
+}
+
+const char* LocaleOfEnvironment() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char* v = std::getenv(var); v && *v) return LanguageOfLocale(v);
-  return LanguageOfLocale("");
+    if (const char* v = std::getenv(var); v && *v) return v;
+  return "";
+}
+
+}  // namespace
+
+std::string Device::SystemLanguage() { return LanguageOfLocale(LocaleOfEnvironment()); }
+
+std::string Device::SystemCountry() { return CountryOfLocale(LocaleOfEnvironment()); }
+
+std::string Device::CountryOfLocale(std::string_view locale) {
+  const std::vector<std::string> parts = LocaleParts(locale);
+  if (parts.empty()) return "US";
+  for (size_t i = 1; i < parts.size(); ++i)
+    if (parts[i].size() == 2 && std::isalpha(static_cast<unsigned char>(parts[i][0])) &&
+        std::isalpha(static_cast<unsigned char>(parts[i][1])))
+      return ToUpperAscii(parts[i]);
+  if (parts[0] == "zh") {
+    for (size_t i = 1; i < parts.size(); ++i)
+      if (parts[i] == "hant") return "TW";
+    return "CN";
+  }
+  return "US";
 }
 
 std::string Device::LanguageOfLocale(std::string_view locale) {
-  std::string l = ToLowerAscii(locale);
-  // "zh_TW.UTF-8@euro": language, then region or script, then codeset and modifier.
-  l = l.substr(0, l.find_first_of(".@"));
-  if (l.empty() || l == "c" || l == "posix") return "English";
-  for (char& c : l)
-    if (c == '-') c = '_';
-  auto parts = Split(l, "_");
+  const std::vector<std::string> parts = LocaleParts(locale);
+  if (parts.empty()) return "English";
   const std::string& lang = parts[0];
   if (lang == "zh") {
     for (size_t i = 1; i < parts.size(); ++i)

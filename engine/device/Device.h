@@ -24,6 +24,11 @@ class Device {
   static std::string SystemLanguage();
   // The same from one locale name: "zh_CN.UTF-8", "zh-Hant", "en_US", "C"; "Unknown" when unknown.
   static std::string LanguageOfLocale(std::string_view locale);
+  // The two-letter country of the environment's locale, upper case ("CN" for "zh_CN.UTF-8").
+  static std::string SystemCountry();
+  // The same from one locale name: its region when it has one ("zh_TW" gives "TW"); a Chinese
+  // locale without one gives "CN", or "TW" for traditional script; every other locale, "US".
+  static std::string CountryOfLocale(std::string_view locale);
 };
 
 }  // namespace engine

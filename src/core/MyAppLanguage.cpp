@@ -5,6 +5,7 @@
 
 namespace {
 constexpr const char* kKey = "MyAppLanguage";
+constexpr const char* kChosenKey = "MyAppLanguageChosen";
 }  // namespace
 
 MyAppLanguageType MyAppLanguage::Get() {
@@ -25,6 +26,13 @@ void MyAppLanguage::Set(MyAppLanguageType value) { KeyValueStore::SetInt(kKey, s
 bool MyAppLanguage::IsChinese() { return Get() == MyAppLanguageType::Chinese; }
 
 bool MyAppLanguage::HasKey() const { return KeyValueStore::HasKey(kKey); }
+
+void MyAppLanguage::Choose(MyAppLanguageType value) {
+  Set(value);
+  KeyValueStore::SetInt(kChosenKey, 1);
+}
+
+bool MyAppLanguage::IsChosen() const { return KeyValueStore::GetInt(kChosenKey, 0) == 1 && HasKey(); }
 
 MyAppLanguageType MyAppLanguage::FromSystemLanguage(const std::string& name) {
   if (name == "ChineseSimplified" || name == "ChineseTraditional" || name == "Chinese" ||

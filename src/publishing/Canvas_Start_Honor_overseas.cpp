@@ -115,7 +115,10 @@ void Canvas_Start_Honor_overseas::SetCountry(const std::string& value, bool with
   Log::Info("SetCountry Start:" + value);
   _country = CountryTag(value);
   Log::Info("SetCountry 1");
-  MyAppLanguage::Instance()->Set(_country == "zh-CN" ? MyAppLanguageType::Chinese : MyAppLanguageType::English);
+  // The country decides the language until a parent chooses one in the language panel.
+  MyAppLanguage* language = MyAppLanguage::Instance();
+  if (language->IsChosen()) Log::Info("SetCountry: the language a parent chose stays");
+  else language->Set(_country == "zh-CN" ? MyAppLanguageType::Chinese : MyAppLanguageType::English);
   Log::Info("SetCountry 2");
   if (withRefresh) MyLanguageEvent::UpdateValue();
   Log::Info("SetCountry Start:" + value + ",_country:" + _country);
@@ -229,31 +232,46 @@ const nlohmann::json* Canvas_Start_Honor_overseas::GetAppDataList() const {
 
 void Canvas_Start_Honor_overseas::ShowMoreGameView1() { ShowMoreGameView(moreGameViewSlot.Get()); }
 void Canvas_Start_Honor_overseas::ShowMoreGameView2() { ShowMoreGameView(moreGameViewSlot2.Get()); }
+bool Canvas_Start_Honor_overseas::TryShowMoreGameView2() { return ShowMoreGameView(moreGameViewSlot2.Get()); }
 
-void Canvas_Start_Honor_overseas::ShowMoreGameView(Transform* slot) {
+bool Canvas_Start_Honor_overseas::ShowMoreGameView(Transform* slot) {
   // A list opened now would stand over the scene that comes.
   if (ShellPeers::SceneChangeUnderWay()) {
     Log::Info("Canvas_Start_Honor_overseas: a scene change is under way; the more-games list stays closed");
-    return;
+    return false;
   }
   MyADManager* m = MyADManager::Instance();
   if (m && m->IsPingBiMoreGame) {
     m->MoreGame();
-    return;
+    return false;
   }
   if (appInfos.empty()) {
     Log::Info("Canvas_Start_Honor_overseas: no apps from the studio yet; the more-games list stays closed");
-    return;
+    return false;
   }
   if (!slot || !moreGameViewPrefab) {
     Log::Warning("Canvas_Start_Honor_overseas: no more-games slot or template");
-    return;
+    return false;
   }
   for (int i = slot->ChildCount() - 1; i >= 0; --i) GameObjectTools::Destroy(slot->GetChild(i)->GetObject());
-  if (SceneObject* view = GameObjectTools::CreateEntity(moreGameViewPrefab.Get(), slot)) {
-    if (!view->ActiveSelf()) view->SetActive(true);
-    if (auto* list = view->GetComponent<RecommendedGameListCtrl_HonorOverseas>()) list->Show();
+  SceneObject* view = GameObjectTools::CreateEntity(moreGameViewPrefab.Get(), slot);
+  if (!view) return false;
+  if (!view->ActiveSelf()) view->SetActive(true);
+  auto* list = view->GetComponent<RecommendedGameListCtrl_HonorOverseas>();
+  if (!list) return false;
+  list->Show();
+  return true;
+}
+
+RecommendedGameListCtrl_HonorOverseas* Canvas_Start_Honor_overseas::OpenList() const {
+  for (Transform* slot : {moreGameViewSlot2.Get(), moreGameViewSlot.Get()}) {
+    if (!slot) continue;
+    for (int i = slot->ChildCount() - 1; i >= 0; --i)
+      if (auto* list = slot->GetChild(i)->GetObject()->GetComponent<RecommendedGameListCtrl_HonorOverseas>();
+          list && !list->IsClosing())
+        return list;
   }
+  return nullptr;
 }
 
 bool Canvas_Start_Honor_overseas::IsCanShowBanner() {

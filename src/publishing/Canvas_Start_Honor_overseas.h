@@ -16,6 +16,8 @@
 // parameters from the plug-in, the studio's app list from the ad API server without the installed
 // apps and the app itself, the more-games slots, the banner rule's part, and the ad API client
 // (reports and the pseudo device id).
+class RecommendedGameListCtrl_HonorOverseas;
+
 class Canvas_Start_Honor_overseas : public Component,
                                     public StartCanvasPeer,
                                     public EventListener<MyLanguageEvent> {
@@ -50,6 +52,10 @@ class Canvas_Start_Honor_overseas : public Component,
   void ShowItem(const std::string& jsonValue);
   void ShowMoreGameView1();
   void ShowMoreGameView2();
+  // The more-games list open in a slot and not closing, the second slot's first; none when closed.
+  RecommendedGameListCtrl_HonorOverseas* OpenList() const;
+  // ShowMoreGameView2, answering whether a list opened.
+  bool TryShowMoreGameView2();
   void ShowBanner();
   std::optional<nlohmann::json> GetRandomAppData() const;
   const nlohmann::json* GetAppDataList() const;
@@ -92,7 +98,7 @@ class Canvas_Start_Honor_overseas : public Component,
 
  private:
   void Report(const char* path, HttpFields fields);
-  void ShowMoreGameView(Transform* slot);
+  bool ShowMoreGameView(Transform* slot);
   std::shared_ptr<HttpRequest> appListRequest_;
   static inline Ref<Canvas_Start_Honor_overseas> instance_;
 };

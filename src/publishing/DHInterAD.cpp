@@ -11,11 +11,17 @@
 #include "src/publishing/DownloadCachesMgr.h"
 #include "src/publishing/HttpPostAndGet.h"
 #include "src/publishing/MyADManager.h"
+#include "src/publishing/PrivacyPolicyView.h"
 #include "src/publishing/StudioLinks.h"
 
 namespace {
 
 constexpr float kShownTimeScale = 0.001f;
+
+bool ConsentWaiting() {
+  PrivacyPolicyView* consent = PrivacyPolicyView::Instance();
+  return consent && consent->IsWaiting();
+}
 
 bool ServesEdition() {
   MyADManager* m = MyADManager::Instance();
@@ -39,6 +45,12 @@ void DHInterAD::OnFirstFrame() {
   MyUGUI::FadeWithRay(this, 0, 0);
   if (clickBtn) clickBtn->onClick.AddListener([this] { Click(); }, this);
   if (closeBtn) closeBtn->onClick.AddListener([this] { Close(); }, this);
+}
+
+void DHInterAD::OnFrame() {
+  if (!afterConsent_ || ConsentWaiting()) return;
+  afterConsent_ = false;
+  Show();
 }
 
 void DHInterAD::GetData() {
@@ -106,6 +118,14 @@ void DHInterAD::Show() {
     Log::Info("AD Dunhollow插页广告,没有准备好");
     return;
   }
+  // Nothing over or under the consent page: the game must not crawl beneath it, and the advert must
+  // not take the taps meant for it, nor jump to the front when it closes.
+  if (ConsentWaiting()) {
+    if (!afterConsent_) Log::Info("AD Dunhollow插页广告: waits for the consent page's answer");
+    afterConsent_ = true;
+    return;
+  }
+  afterConsent_ = false;
   Clock::SetTimeScale(kShownTimeScale);
   showing_ = true;
   // Opaque and taking touches at once, so nothing behind it is tapped while the card slides in.

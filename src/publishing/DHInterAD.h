@@ -33,6 +33,7 @@ class DHInterAD : public Component {
   bool IsShowing() const { return showing_; }
 
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnDisabled() override;
   void OnDestroyed() override;
 
@@ -45,5 +46,7 @@ class DHInterAD : public Component {
   Routine LoadPicture(std::string url);
   void RestoreTime();
   bool showing_ = false;
+  // Asked to show while the consent page waits for the parent: shows once the answer is in.
+  bool afterConsent_ = false;
   static inline Ref<DHInterAD> instance_;
 };

@@ -9,6 +9,7 @@ void ExitWithRecommendedGame::OnFirstFrame() {
 
 void ExitWithRecommendedGame::Show() {
   RecommendedGames::ShowDialog(BGView.Get(), scaleView.Get());
+  ShowEmptyNote();
   TopViewInit();
 }
 
@@ -16,6 +17,7 @@ void ExitWithRecommendedGame::TopViewInit() {
   RecommendedGames::FetchAppList(this, [this](std::vector<nlohmann::json> apps) {
     appInfoList = std::move(apps);
     RecommendedGames::FillTiles(displayItems, RecommendedGames::Draw(appInfoList, 3), false);
+    ShowEmptyNote();
   });
 }
 
@@ -30,6 +32,7 @@ void ExitWithRecommendedGame::Register() {
       .Field("backBtn", &C::backBtn)
       .Field("exitBtn", &C::exitBtn)
       .Field("displayItems", &C::displayItems)
+      .Field("emptyNote", &C::emptyNote)
       .Method("Show", &C::Show)
       .Method("Hide", &C::Hide)
       .Method("TopViewInit", &C::TopViewInit);

@@ -17,4 +17,9 @@ class ExitWithRecommendedGame_HonorOverseas : public RecommendedGameDialog<ExitW
 
  private:
   void OpenMoreGames();
+  // Spreads the row's shown buttons evenly over the places the scene gave the whole row.
+  void LayOutRow();
+  std::vector<Ref<Transform>> row_;
+  std::vector<float> rowX_;
+  bool more2Gone_ = false;
 };

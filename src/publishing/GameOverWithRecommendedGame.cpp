@@ -6,6 +6,7 @@ void GameOverWithRecommendedGame::OnFirstFrame() {
 
 void GameOverWithRecommendedGame::Show() {
   RecommendedGames::ShowDialog(BGView.Get(), scaleView.Get());
+  ShowEmptyNote();
   TopViewInit();
 }
 
@@ -13,6 +14,7 @@ void GameOverWithRecommendedGame::TopViewInit() {
   RecommendedGames::FetchAppList(this, [this](std::vector<nlohmann::json> apps) {
     RecommendedGames::FillTiles(
         displayItems, RecommendedGames::Draw(apps, static_cast<int>(displayItems.size())), false);
+    ShowEmptyNote();
   });
 }
 
@@ -28,6 +30,7 @@ void GameOverWithRecommendedGame::Register() {
       .Field("scaleView", &C::scaleView)
       .Field("backBtn", &C::backBtn)
       .Field("displayItems", &C::displayItems)
+      .Field("emptyNote", &C::emptyNote)
       .Field("closeEvent", &C::closeEvent)
       .Method("Show", &C::Show)
       .Method("Hide", &C::Hide)

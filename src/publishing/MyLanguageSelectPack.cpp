@@ -6,6 +6,7 @@
 #include "src/core/MyLanguageEvent.h"
 #include "src/publishing/DHInterAD.h"
 #include "src/publishing/MyADManager.h"
+#include "src/publishing/ShellPeers.h"
 
 void MyLanguageSelectPack::OnCreated() {
   if (view) view->SetActive(false);
@@ -23,6 +24,11 @@ void MyLanguageSelectPack::OnFirstFrame() {
 }
 
 void MyLanguageSelectPack::ShowView() {
+  // Its buttons refuse while a scene change is under way: a panel opened then could do nothing.
+  if (ShellPeers::SceneChangeUnderWay()) {
+    Log::Info("MyLanguageSelectPack: a scene change is under way; the language panel stays closed");
+    return;
+  }
   if (view) view->SetActive(true);
   isShowing = true;
 }

@@ -53,6 +53,10 @@ void PrivacyPolicyView::OnFirstFrame() {
   Next();
 }
 
+bool PrivacyPolicyView::IsWaiting() const {
+  return !handedOver_ || (privacyPolicyGO && privacyPolicyGO->ActiveInHierarchy());
+}
+
 void PrivacyPolicyView::Show() {
   if (privacyPolicyGO) privacyPolicyGO->SetActive(true);
   if (content) content->SetActive(true);

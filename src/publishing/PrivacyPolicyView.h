@@ -26,6 +26,9 @@ class PrivacyPolicyView : public Component {
   void ClearSave();
   void GeXingHua();
   void Next();
+  // The consent page shows, or the scene has not yet decided whether it will: until the parent's
+  // answer has gone through, nothing else is to come up over or under it.
+  bool IsWaiting() const;
 
   void OnFirstFrame() override;
   static void Register();

@@ -104,4 +104,15 @@ void FitContent(Text* txt, UIRect* content, Scrollbar* scrollbar) {
   if (scrollbar) scrollbar->SetValue(1);
 }
 
+void Opening(Text* txt, SceneObject* waitImage, SceneObject* failNote) {
+  if (failNote) failNote->SetActive(false);
+  if (waitImage) waitImage->SetActive(!txt || txt->GetText().empty());
+}
+
+void Failed(SceneObject* waitImage, SceneObject* failNote) {
+  Log::Info("获取数据失败");
+  if (waitImage) waitImage->SetActive(false);
+  if (failNote) failNote->SetActive(true);
+}
+
 }  // namespace PrivacyText

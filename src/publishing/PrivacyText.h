@@ -23,5 +23,9 @@ std::string CleanDomestic(std::string_view text);
 void Layout(Text* txt, UIRect* root, UIRect* scrollView, bool isHorizontal, const std::string& text);
 // The content rectangle fitted to the text, the scrollbar at the top.
 void FitContent(Text* txt, UIRect* content, Scrollbar* scrollbar);
+// A view opening: the waiting image while no text is shown yet, no failure note.
+void Opening(Text* txt, SceneObject* waitImage, SceneObject* failNote);
+// No text came: the failure note instead of the waiting image, which would wait for ever.
+void Failed(SceneObject* waitImage, SceneObject* failNote);
 
 }  // namespace PrivacyText

@@ -34,4 +34,12 @@ void FetchAppList(Component* owner, std::function<void(std::vector<nlohmann::jso
                       "AppList");
 }
 
+void ShowEmptyNote(SceneObject* note, const std::vector<Ref<RecommendedGameDisplayItem>>& tiles) {
+  if (!note) return;
+  bool filled = false;
+  for (const auto& tile : tiles)
+    if (tile && (!tile->link.empty() || !tile->imageUrl.empty())) filled = true;
+  note->SetActive(!filled);
+}
+
 }  // namespace RecommendedGames

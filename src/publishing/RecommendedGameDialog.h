@@ -18,6 +18,8 @@ void ShowDialog(ViewItemDisplay* bg, ViewItemDisplay* scale);
 void HideDialog(ViewItemDisplay* bg, ViewItemDisplay* scale, const std::function<void()>& closed = {});
 // Restarts the owner's "AppList" fetch of the domestic list; got runs with the apps of a good reply.
 void FetchAppList(Component* owner, std::function<void(std::vector<nlohmann::json>)> got);
+// Shows note while no tile holds an app (offline, before the studio's list came), hides it after.
+void ShowEmptyNote(SceneObject* note, const std::vector<Ref<RecommendedGameDisplayItem>>& tiles);
 }  // namespace RecommendedGames
 
 // A dialog of three recommended apps, reached in any scene through its class's Instance: a made
@@ -29,6 +31,8 @@ class RecommendedGameDialog : public Component {
   Ref<ViewItemDisplay> scaleView;
   Ref<Button> backBtn;
   std::vector<Ref<RecommendedGameDisplayItem>> displayItems;
+  // The words the card shows instead of its tiles while none holds an app; may be absent.
+  Ref<SceneObject> emptyNote;
 
   static Self* Instance() { return instance_.Get(); }
   bool isShowing() const { return scaleView && scaleView->isShowing(); }
@@ -36,6 +40,8 @@ class RecommendedGameDialog : public Component {
   void SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& record) {
     RecommendedGames::SetDisplayItem(item, record);
   }
+
+  void ShowEmptyNote() { RecommendedGames::ShowEmptyNote(emptyNote.Get(), displayItems); }
 
   void OnCreated() override {
     if (!instance_) instance_.Reset(static_cast<Self*>(this));

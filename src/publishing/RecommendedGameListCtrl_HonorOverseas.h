@@ -21,6 +21,8 @@ class RecommendedGameListCtrl_HonorOverseas : public RecommendedGameList {
   void Hide();
   void ShowItem(const nlohmann::json& apps);
   void Editor() {}
+  // Sliding out after Hide, until it is destroyed.
+  bool IsClosing() const { return hiding_; }
 
   void OnFirstFrame() override;
   static void Register();

@@ -27,6 +27,7 @@ void YinSiZhengCeView::Show() {
   Canvas_Start_Honor_overseas::StaticProtocol();
   if (auto* d = GetObject()->GetComponent<ViewItemDisplay>()) d->Show();
   else Log::Warning("YinSiZhengCeView: no ViewItemDisplay");
+  PrivacyText::Opening(txt.Get(), waitImage.Get(), failNote.Get());
   GetData();
   MyADManager::StaticHideBanner();
 }
@@ -42,17 +43,13 @@ void YinSiZhengCeView::GetData() {
 
 void YinSiZhengCeView::ShowBody(const std::string& body) {
   const std::optional<nlohmann::json> tree = ParseJson(body);
-  if (!tree) {
-    Log::Info("获取数据失败");
+  const std::optional<std::string> text = tree ? JsonView(*tree)["data"]["content"].String() : std::nullopt;
+  if (!tree || JsonView(*tree)["status"].TextOr("") != "200" || !text) {
+    PrivacyText::Failed(waitImage.Get(), failNote.Get());
     return;
   }
   if (waitImage) waitImage->SetActive(false);
-  const JsonView reply(*tree);
-  const std::optional<std::string> text = reply["data"]["content"].String();
-  if (reply["status"].TextOr("") != "200" || !text) {
-    Log::Info("获取数据失败");
-    return;
-  }
+  if (failNote) failNote->SetActive(false);
   PrivacyText::Layout(txt.Get(), root.Get(), scrollView.Get(), isHorizontal, PrivacyText::CleanOverseas(*text));
   MySuperInvoke::Run(this, 0.1f, [this] {
     PrivacyText::FitContent(txt.Get(), content.Get(), scrollbar.Get());
@@ -67,6 +64,7 @@ void YinSiZhengCeView::Register() {
       .Field("txt", &V::txt)
       .Field("scrollbar", &V::scrollbar)
       .Field("waitImage", &V::waitImage)
+      .Field("failNote", &V::failNote)
       .Field("showBtn", &V::showBtn)
       .Field("closeBtn", &V::closeBtn)
       .Field("root", &V::root)

@@ -12,6 +12,8 @@ class YinSiZhengCeView : public Component {
   Ref<Text> txt;
   Ref<Scrollbar> scrollbar;
   Ref<SceneObject> waitImage;
+  // Shown in place of the text when none came (offline, a bad reply); may be absent.
+  Ref<SceneObject> failNote;
   Ref<Button> showBtn;
   Ref<Button> closeBtn;
   Ref<UIRect> root;

@@ -19,6 +19,7 @@ void YinSiZhengCe_GuoNeiView::OnFirstFrame() {
 
 void YinSiZhengCe_GuoNeiView::Show() {
   if (displayView) displayView->SetActive(true);
+  PrivacyText::Opening(txt.Get(), waitImage.Get(), failNote.Get());
   GetData();
 }
 
@@ -31,7 +32,7 @@ void YinSiZhengCe_GuoNeiView::GetData() {
                      const std::optional<std::string> text =
                          tree ? JsonView(*tree)["data"]["p_content"].String() : std::nullopt;
                      if (!tree || JsonView(*tree)["status"].String().value_or("") != "success" || !text) {
-                       Log::Info("获取数据失败");
+                       PrivacyText::Failed(waitImage.Get(), failNote.Get());
                        return;
                      }
                      ShowText(*text);
@@ -42,6 +43,7 @@ void YinSiZhengCe_GuoNeiView::GetData() {
 
 void YinSiZhengCe_GuoNeiView::ShowText(const std::string& text) {
   if (waitImage) waitImage->SetActive(false);
+  if (failNote) failNote->SetActive(false);
   const std::string shown = PrivacyText::CleanDomestic(text);
   Log::Info(shown);
   PrivacyText::Layout(txt.Get(), root.Get(), scrollView.Get(), isHorizontal, shown);
@@ -58,6 +60,7 @@ void YinSiZhengCe_GuoNeiView::Register() {
       .Field("txt", &V::txt)
       .Field("scrollbar", &V::scrollbar)
       .Field("waitImage", &V::waitImage)
+      .Field("failNote", &V::failNote)
       .Field("showBtn", &V::showBtn)
       .Field("closeBtn", &V::closeBtn)
       .Field("root", &V::root)

@@ -11,6 +11,8 @@ class YinSiZhengCe_GuoNeiView : public Singleton<YinSiZhengCe_GuoNeiView> {
   Ref<Text> txt;
   Ref<Scrollbar> scrollbar;
   Ref<SceneObject> waitImage;
+  // Shown in place of the text when none came (offline, a bad reply); may be absent.
+  Ref<SceneObject> failNote;
   Ref<Button> showBtn;
   Ref<Button> closeBtn;
   Ref<UIRect> root;

@@ -3,11 +3,13 @@
 #include "engine/device/PluginBridge.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
+#include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/ExitWithRecommendedGame.h"
 #include "src/publishing/ExitWithRecommendedGame_HonorOverseas.h"
 #include "src/publishing/MyADManager.h"
 #include "src/publishing/NativeADLoadAnim.h"
 #include "src/publishing/RecommendedGameListCtrl.h"
+#include "src/publishing/RecommendedGameListCtrl_HonorOverseas.h"
 #include "src/scenes/GameSceneRunManager.h"
 #include "src/scenes/MySceneLoader.h"
 
@@ -80,6 +82,13 @@ void BackBtnAction::ExitAction() {
     case ADType::Google:
     case ADType::HonorHaiWai:
       if (!running) return;
+      // The newest on top: an open list closes first, as the domestic one does, so no dialog opens
+      // unseen beneath it.
+      if (Canvas_Start_Honor_overseas* c = Canvas_Start_Honor_overseas::Instance())
+        if (RecommendedGameListCtrl_HonorOverseas* list = c->OpenList()) {
+          list->Hide();
+          return;
+        }
       if (auto* d = ExitWithRecommendedGame_HonorOverseas::Instance()) d->Show();
       else Log::Info("BackBtnAction: no exit dialog");
       break;

@@ -15,11 +15,11 @@ void MyChangeLanguageButton::Play() {
   std::string code;
   switch (languageType) {
     case MyLanguageType::English:
-      MyAppLanguage::Instance()->Set(MyAppLanguageType::English);
+      MyAppLanguage::Instance()->Choose(MyAppLanguageType::English);
       code = "en";
       break;
     case MyLanguageType::Chinese:
-      MyAppLanguage::Instance()->Set(MyAppLanguageType::Chinese);
+      MyAppLanguage::Instance()->Choose(MyAppLanguageType::Chinese);
       code = "cn";
       break;
     default:

@@ -81,8 +81,9 @@ def main():
             json.dump({"desktopPlugin": {"storeParameters": store}}, f)
     proc, url = start_server(server)
     try:
+        # One locale on every machine: the system's language and the plug-in's country follow it.
         env = dict(os.environ, PLAYBOX_ASSETS=os.path.join(workdir, "assets"), PLAYBOX_APPLIST_SERVER=url,
-                   PLAYBOX_ADAPI_SERVER=url)
+                   PLAYBOX_ADAPI_SERVER=url, LC_ALL="C.UTF-8")
         command = [playbox, "--headless", "--seed", "5", "--data-dir", data, "--settle-net", "--script", script]
         if size:
             command[1:1] = ["--size", size]

@@ -278,3 +278,64 @@ TEST_F(Language, ThePanelSwitchesEveryWordOnStartAndAfterIt) {
     EXPECT_EQ(ExpectWords(to, "the praise words"), before + 2);
   }
 }
+
+// The overseas editions' country decides the language until a parent chooses one in the panel; the
+// choice stands at every later start, over the country the plug-in reports again, and the plug-in is
+// told the chosen language. A store an earlier version wrote (a language, never marked chosen) still
+// follows the country.
+TEST_F(Language, AChosenLanguageStandsAcrossStartsOverTheCountry) {
+  for (const char* edition : {"Google", "HonorHaiWai"}) {
+    SCOPED_TRACE(edition);
+    h.Restart();
+    KeyValueStore::DeleteAll();
+    DesktopPlugin::Get().settings.country = "US";
+    FirstStart("en_US.UTF-8", edition);
+    PassConsent(h);
+    h.Seconds(2);
+    if (Shown(h, "Canvas_Start_Honor_overseas/DHInterAD/Card")) {
+      ASSERT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Close"));
+      h.Seconds(1);
+    }
+    ExpectWords(MyAppLanguageType::English, "the first start");
+    Choose(MyAppLanguageType::Chinese);
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE("later start " + std::to_string(start));
+      h.Restart();
+      DesktopPlugin::Get().settings.country = "US";
+      ASSERT_TRUE(Scenes::LoadBuildList());
+      ASSERT_TRUE(h.LoadSceneText("Start", StartSceneOf(edition)));
+      h.Seconds(2);
+      EXPECT_EQ(KeyValueStore::GetInt("MyAppLanguage", -1), static_cast<int>(MyAppLanguageType::Chinese));
+      EXPECT_GT(ExpectWords(MyAppLanguageType::Chinese, "a later start"), 10);
+      EXPECT_EQ(DesktopPlugin::Get().CountCalls("ChangeLanguage_cn"), 1);
+      EXPECT_EQ(DesktopPlugin::Get().CountCalls("ChangeLanguage_en"), 0);
+    }
+  }
+  // An earlier version's store: Chinese stored, consent given, no choice marked.
+  h.Restart();
+  KeyValueStore::DeleteAll();
+  KeyValueStore::SetInt("MyAppLanguage", 1);
+  KeyValueStore::SetInt("Privacy consent", 1);
+  DesktopPlugin::Get().settings.country = "US";
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Start", StartSceneOf("HonorHaiWai")));
+  h.Seconds(2);
+  EXPECT_EQ(KeyValueStore::GetInt("MyAppLanguage", -1), static_cast<int>(MyAppLanguageType::English));
+}
+
+// On the desktop the plug-in's country follows the system's locale when the settings name none, so a
+// first start of the overseas Honor edition on a Chinese system is Chinese, its consent page included.
+TEST_F(Language, TheDesktopsCountryFollowsTheSystemLocale) {
+  for (auto [locale, expected] : {std::pair{"zh_CN.UTF-8", MyAppLanguageType::Chinese},
+                                  std::pair{"en_GB.UTF-8", MyAppLanguageType::English}}) {
+    SCOPED_TRACE(locale);
+    SystemLocale system(locale);
+    h.Restart();  // the stand-in reads its settings as the engine starts
+    KeyValueStore::DeleteAll();
+    FirstStart(locale, "HonorHaiWai");
+    ASSERT_TRUE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page/content"));
+    EXPECT_EQ(KeyValueStore::GetInt("MyAppLanguage", -1), static_cast<int>(expected));
+    EXPECT_GT(ExpectWords(expected, "the consent page"), 3);
+    if (expected == MyAppLanguageType::Chinese) Shot("consent", expected);
+  }
+}

@@ -23,12 +23,15 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PlayerSaveData.h"
 #include "src/publishing/CustomerServiceCtrl.h"
+#include "src/publishing/DHInterAD.h"
 #include "src/publishing/ExitWithRecommendedGame.h"
 #include "src/publishing/ExitWithRecommendedGame_HonorOverseas.h"
 #include "src/publishing/LoadingAnim.h"
 #include "src/publishing/MyADManager.h"
+#include "src/publishing/RecommendedGameListCtrl_HonorOverseas.h"
 #include "src/scenes/MapSceneTemplate.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/support/SettleReplies.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
 
 // The start screen, its shell and the map as a child and a parent meet them in the editions: one
@@ -129,6 +132,76 @@ class ShellStartMap : public ::testing::Test {
     PassConsent(h);
     h.Seconds(2);
   }
+  // A fresh start of the edition against the fake studio server, whose replies are in before
+  // each frame, up to its consent; through it (and the studio's advert, closed) when pass is set.
+  void OnlineStart(fakestudio::FakeStudioServer& server, const std::string& fields, bool pass = true, int w = 1334,
+                   int hgt = 750) {
+    h.Restart();
+    KeyValueStore::DeleteAll();
+    NetSettings::Get().appListServer = server.BaseUrl();
+    NetSettings::Get().adApiServer = server.BaseUrl();
+    NetSettings::Get().connectTimeoutSeconds = testsupport::kPatientSeconds;
+    NetSettings::Get().requestTimeoutSeconds = testsupport::kPatientSeconds;
+    const bool overseas = fields.find("Google") != std::string::npos || fields.find("HonorHaiWai") != std::string::npos;
+    DesktopPlugin::Get().settings.storeParameters = overseas ? "C7|com.playbox.game" : "com.playbox.game";
+    testsupport::SettleBeforeEachFrame(h, server);
+    h.SetScreenSize(w, hgt);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(fields)));
+    h.Seconds(1);
+    if (!pass) return;
+    PassConsent(h);
+    h.Seconds(2);
+    if (DHInterAD* ad = DHInterAD::Instance(); ad && ad->IsShowing()) {
+      ASSERT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Close"));
+      h.Seconds(1);
+    }
+  }
+  // Requests to the refused servers end before each frame.
+  void SettleOffline() {
+    h.BeforeEachFrame([] {
+      const auto since = std::chrono::steady_clock::now();
+      while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(60)) {
+        PollHttp();
+        if (Http::PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+    });
+  }
+  // The overseas list open in either slot of the overseas canvas and not closing.
+  RecommendedGameListCtrl_HonorOverseas* OverseasList() {
+    for (const char* slot : {"Canvas_Start_Honor_overseas/MoreGameViewSlot", "Canvas_Start_Honor_overseas/MoreGameViewSlot2"}) {
+      SceneObject* s = h.FindAny(slot);
+      for (int i = 0; s && i < s->GetTransform()->ChildCount(); ++i)
+        if (auto* list = s->GetTransform()->GetChild(i)->GetObject()->GetComponent<RecommendedGameListCtrl_HonorOverseas>();
+            list && !list->IsClosing())
+          return list;
+    }
+    return nullptr;
+  }
+  bool AnyOverseasList() {
+    for (const char* slot : {"Canvas_Start_Honor_overseas/MoreGameViewSlot", "Canvas_Start_Honor_overseas/MoreGameViewSlot2"})
+      if (SceneObject* s = h.FindAny(slot); s && s->GetTransform()->ChildCount() > 0) return true;
+    return false;
+  }
+  // A tap at the object's centre, on the screen, reaches it (or what lies inside it) and nothing over it.
+  bool TakesATap(SceneObject* o) {
+    Vec2 centre;
+    if (!o || !PlayDriver::ScreenPointOf(o, centre)) return false;
+    const bool onScreen = centre.x >= 0 && centre.y >= 0 && centre.x <= static_cast<float>(Screen::Width()) &&
+                          centre.y <= static_cast<float>(Screen::Height());
+    return onScreen && IsOrUnder(TopAt(centre), o);
+  }
+  // The centres of the row's buttons a child can press, left to right, in screen pixels.
+  std::vector<float> RowCentres(const std::string& dialog) {
+    std::vector<float> xs;
+    for (const char* b : {"Exit", "MoreGame", "MoreGame2"})
+      if (SceneObject* o = h.Find(dialog + "/Panel/" + b); o && o->ActiveInHierarchy()) {
+        const Rect r = ScreenRect(o);
+        xs.push_back(r.x + r.width / 2);
+      }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+  }
   bool ToScene(const std::string& name, double seconds = 20) {
     return FramesUntil(h, [&] { return Scenes::ActiveSceneName() == name && !Loading(); }, seconds);
   }
@@ -152,7 +225,7 @@ class ShellStartMap : public ::testing::Test {
 
 // The first change of a scene wins: a level tapped on the map, then the story sign or the pet-house
 // door within the walk, loads the level; the sign first keeps the level button from storing or
-// walking; the play button first keeps the language button from restarting the start scene.
+// walking; the play button first keeps the language panel from opening.
 TEST_F(ShellStartMap, TheFirstSceneChangeWins) {
   struct Row {
     const char* name;
@@ -180,15 +253,15 @@ TEST_F(ShellStartMap, TheFirstSceneChangeWins) {
     EXPECT_EQ(PlayerSaveData::GetLastLevel(), r.lastLevel);
   }
 
-  // Start: play, then the language panel's English within the play button's wait.
+  // Start: play, then the language button within the play button's wait: its panel, whose buttons
+  // would do nothing now, stays closed, as the other shell buttons do.
   StartScreen();
   const int language = KeyValueStore::GetInt("MyAppLanguage", -1);
   ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
   h.Seconds(0.3);
   ASSERT_TRUE(h.Tap("ShellButtons/MyLanguageSelectPack/LanguageBtn"));
   h.Frames(2);
-  ASSERT_TRUE(h.Tap(language == 0 ? "ShellButtons/MyLanguageSelectPack/LanguageView/Chinese"
-                                  : "ShellButtons/MyLanguageSelectPack/LanguageView/English"));
+  EXPECT_FALSE(Shown(h, "ShellButtons/MyLanguageSelectPack/LanguageView"));
   ASSERT_TRUE(ToScene("Map"));
   EXPECT_EQ(KeyValueStore::GetInt("MyAppLanguage", -1), language);
 }
@@ -666,4 +739,263 @@ TEST_F(ShellStartMap, StartAndMapLayoutAtTheThreeScreenShapes) {
     }
   }
   server.Stop();
+}
+
+// The back key with a more-games list open closes the list first, the newest thing on top; only then
+// does it offer the exit dialog. The dialog's own more-games list comes over the dialog, and the back
+// key closes that list and leaves the dialog, whose row, the list seen, stands even without "More";
+// the next opening has the whole row again. Frames of the dialog and of the list over it.
+TEST_F(ShellStartMap, TheBackKeyClosesAnOpenListBeforeItOffersTheExit) {
+  fakestudio::FakeStudioServer server;
+  ASSERT_TRUE(server.Start());
+  const std::string dialog = kOverseasExit;
+  for (const char* fields : {R"({"aDType": "Google"})", R"({"aDType": "HonorHaiWai"})"}) {
+    for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}}) {
+      const std::string tag = std::string(std::string(fields).find("Google") != std::string::npos ? "google-" : "honorhaiwai-") +
+                              std::to_string(w);
+      SCOPED_TRACE(tag);
+      OnlineStart(server, fields, true, w, hgt);
+      ASSERT_TRUE(h.Tap("ShellButtons/MoreGameBtn"));
+      h.Seconds(1);
+      ASSERT_TRUE(OverseasList());
+      h.KeyPress(KeyCode::Escape);
+      h.Frames(2);
+      EXPECT_FALSE(ExitShowing()) << "the exit dialog opened under the list";
+      ASSERT_TRUE(FramesUntil(h, [&] { return !AnyOverseasList(); }, 2));
+      EXPECT_FALSE(ExitShowing());
+
+      h.KeyPress(KeyCode::Escape);
+      h.Seconds(1);
+      ASSERT_TRUE(ExitShowing());
+      EXPECT_TRUE(TakesATap(h.Find(dialog + "/Panel/Back")));
+      const std::vector<float> whole = RowCentres(dialog);
+      ASSERT_EQ(whole.size(), 3u);
+      Shot("exit-" + tag);
+      ASSERT_TRUE(h.Tap(dialog + "/Panel/MoreGame"));
+      h.Seconds(1);
+      RecommendedGameListCtrl_HonorOverseas* list = OverseasList();
+      ASSERT_TRUE(list);
+      Transform* back = list->GetTransform()->Find("Panel/Back");
+      ASSERT_TRUE(back);
+      EXPECT_TRUE(TakesATap(back->GetObject())) << "the list is not on top";
+      Shot("list-over-exit-" + tag);
+      h.KeyPress(KeyCode::Escape);
+      ASSERT_TRUE(FramesUntil(h, [&] { return !AnyOverseasList(); }, 2));
+      ASSERT_TRUE(ExitShowing());
+      EXPECT_TRUE(TakesATap(h.Find(dialog + "/Panel/Back")));
+      // Two buttons left, as far from the card's middle on either side.
+      const std::vector<float> two = RowCentres(dialog);
+      ASSERT_EQ(two.size(), 2u);
+      const Rect card = ScreenRect(h.Find(dialog + "/Panel/Card"));
+      EXPECT_NEAR((two[0] + two[1]) / 2, card.x + card.width / 2, 1.0f);
+      ASSERT_TRUE(h.Tap(dialog + "/Panel/Back"));
+      h.Seconds(1);
+      EXPECT_FALSE(ExitShowing());
+      h.KeyPress(KeyCode::Escape);
+      h.Seconds(1);
+      ASSERT_TRUE(ExitShowing());
+      EXPECT_EQ(RowCentres(dialog), whole);
+      EXPECT_FALSE(Device::QuitRequested());
+    }
+  }
+  server.Stop();
+}
+
+// Vivo's back key gives its exit dialog with a more-games list open, as the edition does: the dialog
+// comes over the list, takes the taps, and closed, leaves the list to its own close button.
+TEST_F(ShellStartMap, VivosExitDialogComesOverAnOpenList) {
+  fakestudio::FakeStudioServer server;
+  ASSERT_TRUE(server.Start());
+  OnlineStart(server, R"({"aDType": "Vivo", "isVivoJuHe": true})");
+  ASSERT_TRUE(h.Tap("ShellButtons/MoreGameBtn"));
+  h.Seconds(1);
+  SceneObject* slot = h.FindAny("Canvas_Start_Honor/MoreGameViewSlot");
+  ASSERT_TRUE(slot && slot->GetTransform()->ChildCount() > 0) << "no list";
+  const std::string list = "Canvas_Start_Honor/MoreGameViewSlot/" + slot->GetTransform()->GetChild(0)->GetObject()->Name();
+  h.KeyPress(KeyCode::Escape);
+  h.Seconds(1);
+  ASSERT_TRUE(ExitShowing());
+  EXPECT_TRUE(TakesATap(h.Find(std::string(kDomesticExit) + "/Panel/Back"))) << "the exit dialog is under the list";
+  EXPECT_TRUE(TakesATap(h.Find(std::string(kDomesticExit) + "/Panel/Exit")));
+  ASSERT_TRUE(h.Tap(std::string(kDomesticExit) + "/Panel/Back"));
+  h.Seconds(1);
+  EXPECT_FALSE(ExitShowing());
+  EXPECT_TRUE(TakesATap(h.Find(list + "/Panel/Back")));
+  ASSERT_TRUE(h.Tap(list + "/Panel/Back"));
+  h.Seconds(1.5);
+  EXPECT_EQ(slot->GetTransform()->ChildCount(), 0);
+  EXPECT_FALSE(Device::QuitRequested());
+  server.Stop();
+}
+
+// HonorHaiWai's studio advert, in before the parent has answered the consent page, waits for the
+// answer: nothing over or under the page, the game beneath at full speed, a tap on the page landing on
+// the page. After "agree" it comes in over the start screen, on top, and a tap lands on it; closed,
+// play plays. Frames of the consent page alone.
+TEST_F(ShellStartMap, TheStudioAdvertWaitsForTheConsentPagesAnswer) {
+  fakestudio::FakeStudioServer server;
+  ASSERT_TRUE(server.Start());
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(w);
+    OnlineStart(server, R"({"aDType": "HonorHaiWai"})", false, w, hgt);
+    DHInterAD* ad = DHInterAD::Instance();
+    ASSERT_TRUE(ad);
+    ASSERT_TRUE(FramesUntil(h, [&] { return ad->isStandby; }, 3)) << "the advert never came";
+    const double before = Clock::Time();
+    h.Seconds(1);
+    EXPECT_FALSE(ad->IsShowing());
+    EXPECT_NEAR(Clock::Time() - before, 1.0, 0.05) << "the game crawls beneath the consent page";
+    EXPECT_TRUE(TakesATap(h.Find(kConsentAgree)));
+    Vec2 play;
+    ASSERT_TRUE(PlayDriver::ScreenPointOf(h.Find("Canvas/StartBtn"), play));
+    EXPECT_TRUE(IsOrUnder(TopAt(play), h.Find("PrivacyCanvas")));
+    Shot("consent-alone-" + std::to_string(w));
+
+    ASSERT_TRUE(h.Tap(kConsentAgree));
+    ASSERT_TRUE(FramesUntil(h, [&] { return ad->IsShowing(); }, 1));
+    h.Seconds(1);
+    EXPECT_FALSE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page"));
+    EXPECT_TRUE(TakesATap(h.Find("Canvas_Start_Honor_overseas/DHInterAD/Card/Close")));
+    EXPECT_TRUE(IsOrUnder(TopAt(play), h.Find("Canvas_Start_Honor_overseas/DHInterAD")));
+    ASSERT_TRUE(h.Tap("Canvas_Start_Honor_overseas/DHInterAD/Card/Close"));
+    h.Seconds(1);
+    EXPECT_FALSE(ad->IsShowing());
+    ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+    EXPECT_TRUE(ToScene("Map"));
+  }
+  server.Stop();
+}
+
+// Offline, the consent page's policy link opens its text card above the banner band (the overseas
+// editions show the banner beside the page), and instead of a clock that waits for ever the card says
+// the text cannot come now; its close button answers and the page is still there. The overseas text
+// of the start screen's privacy button the same. Frames of the card.
+TEST_F(ShellStartMap, OfflineThePolicyTextCardSaysSoAboveTheBanner) {
+  SettleOffline();
+  for (const char* fields : {R"({"aDType": "Google"})", R"({"aDType": "HonorHaiWai"})"}) {
+    for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}}) {
+      const bool google = std::string(fields).find("Google") != std::string::npos;
+      const std::string tag = std::string(google ? "google-" : "honorhaiwai-") + std::to_string(w);
+      SCOPED_TRACE(tag);
+      FreshStart(fields, w, hgt);
+      if (google) {
+        EXPECT_TRUE(DesktopPlugin::Get().IsShowing(PluginAd::Banner));
+      }
+      struct Card {
+        const char* open;
+        const char* panel;
+      };
+      for (const Card& c : {Card{"PrivacyCanvas/PrivacyPolicyView/Page/content/LinkBtn", "PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel"},
+                            Card{"Canvas/Detail/group_1_Fade/PrivacyTextBtn", "PrivacyCanvas/YinSiZhengCeView/Dim/Panel"}}) {
+        SCOPED_TRACE(c.panel);
+        const bool consent = std::string(c.open).rfind("PrivacyCanvas", 0) == 0;
+        if (!consent) {
+          PassConsent(h);
+          h.Seconds(1);
+        }
+        ASSERT_TRUE(h.Tap(c.open));
+        const std::string panel = c.panel;
+        ASSERT_TRUE(FramesUntil(h, [&] { return Shown(h, panel + "/FailNote"); }, 2)) << "no note: the card waits for ever";
+        h.Seconds(1);
+        EXPECT_FALSE(Shown(h, panel + "/Wait"));
+        EXPECT_FALSE(h.Find(panel + "/FailNote")->GetComponent<Text>()->GetText().empty());
+        const Rect card = ScreenRect(h.Find(panel));
+        EXPECT_GE(card.y, BannerTop()) << Describe(card);
+        EXPECT_TRUE(Inside(card, Rect{0, 0, static_cast<float>(w), static_cast<float>(hgt)})) << Describe(card);
+        EXPECT_TRUE(Inside(ScreenRect(h.Find(panel + "/Close")), Rect{0, 0, static_cast<float>(w), static_cast<float>(hgt)}));
+        EXPECT_TRUE(TakesATap(h.Find(panel + "/Close")));
+        if (consent) Shot("policy-text-offline-" + tag);
+        ASSERT_TRUE(h.Tap(panel + "/Close"));
+        h.Seconds(1.5);
+        EXPECT_FALSE(Shown(h, panel) && CanvasGroup::GroupAlpha(h.Find(panel)) > 0.01f);
+        if (consent) {
+          EXPECT_TRUE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page/content"));
+        }
+      }
+    }
+  }
+}
+
+// Offline, the exit dialogs are no empty cards: a title, and where the studio's apps would be, a note
+// that they come with the internet. The overseas dialog's more-games buttons open nothing then, and
+// its row stays whole. Frames of both dialogs.
+TEST_F(ShellStartMap, OfflineTheExitDialogsSayWhatTheyAre) {
+  SettleOffline();
+  for (const char* fields : {R"({"aDType": "Google"})", R"({"aDType": "Honor"})"}) {
+    const bool overseas = std::string(fields).find("Google") != std::string::npos;
+    const std::string dialog = overseas ? kOverseasExit : kDomesticExit;
+    for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}}) {
+      const std::string tag = std::string(overseas ? "overseas-" : "domestic-") + std::to_string(w);
+      SCOPED_TRACE(tag);
+      StartScreen(fields, w, hgt);
+      h.KeyPress(KeyCode::Escape);
+      h.Seconds(1);
+      ASSERT_TRUE(ExitShowing());
+      ASSERT_TRUE(Shown(h, dialog + "/Panel/Title"));
+      EXPECT_EQ(h.Find(dialog + "/Panel/Title")->GetComponent<Text>()->GetText(), "Leaving already?");
+      ASSERT_TRUE(Shown(h, dialog + "/Panel/NoApps"));
+      EXPECT_EQ(h.Find(dialog + "/Panel/NoApps")->GetComponent<Text>()->GetText(),
+                "Connect to the internet to see more games");
+      Shot("exit-offline-" + tag);
+      if (overseas) {
+        const std::vector<float> whole = RowCentres(dialog);
+        ASSERT_EQ(whole.size(), 3u);
+        for (const char* more : {"MoreGame2", "MoreGame"}) {
+          ASSERT_TRUE(h.Tap(dialog + "/Panel/" + more));
+          h.Seconds(0.6);
+          EXPECT_FALSE(AnyOverseasList());
+          EXPECT_EQ(RowCentres(dialog), whole) << "after " << more;
+        }
+      }
+      ASSERT_TRUE(h.Tap(dialog + "/Panel/Back"));
+      h.Seconds(1);
+      EXPECT_FALSE(ExitShowing());
+    }
+  }
+}
+
+// Between two scenes the loader's loading screen shows toys walking across its grass, one after
+// another, on the screen, under the loading bar; the generic and the native-ad panel alike.
+TEST_F(ShellStartMap, TheLoadingScreenHasItsToyParade) {
+  for (const char* fields : {R"({"aDType": "Tencent"})", R"({"aDType": "Google"})"}) {
+    SCOPED_TRACE(fields);
+    StartScreen(fields);
+    ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+    ASSERT_TRUE(FramesUntil(h, [] { return Loader() && Loader()->LoadingScreen && Loader()->LoadingScreen->ActiveInHierarchy(); }, 4));
+    h.Frames(2);
+    SceneObject* screenRoot = Loader()->LoadingScreen.Get();
+    Transform* paradeAt = screenRoot->GetTransform()->Find("Parade");
+    ASSERT_TRUE(paradeAt && paradeAt->GetObject()->ActiveInHierarchy());
+    SceneObject* parade = paradeAt->GetObject();
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    auto walking = [&] {
+      std::vector<std::pair<SceneObject*, float>> out;
+      for (auto& toy : parade->Children())
+        if (toy->ActiveInHierarchy() && Overlap(ScreenRect(toy.get()), screen)) out.push_back({toy.get(), ScreenRect(toy.get()).x});
+      return out;
+    };
+    // Over the load, toy after toy walks on, each further right ten frames later, none over the bar's words.
+    std::set<SceneObject*> seen;
+    bool shot = false;
+    for (int step = 0; step < 120 && screenRoot->ActiveInHierarchy(); ++step) {
+      const auto now = walking();
+      h.Frames(10);
+      if (!screenRoot->ActiveInHierarchy()) break;
+      for (auto [toy, x] : now) {
+        seen.insert(toy);
+        EXPECT_GT(ScreenRect(toy).x, x) << toy->Name() << " stands still";
+      }
+      Transform* generic = screenRoot->GetTransform()->Find("tongYong");
+      Transform* percent = screenRoot->GetTransform()->Find(
+          generic && generic->GetObject()->ActiveInHierarchy() ? "tongYong/Percent" : "yuanSheng/Pack/Percent");
+      ASSERT_TRUE(percent);
+      for (auto [toy, x] : walking()) EXPECT_FALSE(Overlap(ScreenRect(toy), ScreenRect(percent->GetObject()))) << toy->Name();
+      if (!shot && seen.size() >= 2) {
+        shot = true;
+        Shot(std::string("loading-parade-") + (std::string(fields).find("Google") != std::string::npos ? "native" : "generic"));
+      }
+    }
+    EXPECT_GE(seen.size(), 2u) << "the toys do not parade on the loading screen";
+    ASSERT_TRUE(ToScene("Map"));
+  }
 }

@@ -86,7 +86,7 @@ def script(row):
         s += tap(PERSONAL + "/StartButton", 3)
     s += [shown("PrivacyCanvas/PrivacyPolicyView/Page", False)]
     if fields["aDType"] == "HonorHaiWai":
-        # The studio's own advert came in with the start; the parent closes it.
+        # The studio's own advert came in with the start and waited for the consent; the parent closes it.
         s += [{"screenshot": "studio_ad.png"}] + tap(OVERSEAS + "DHInterAD/Card/Close", 1)
     s += [{"screenshot": "start.png"}]
 

@@ -9,6 +9,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, RESOURCES, at, full, image, localized_text, obj, path_ids, ref, stamped, write_json  # noqa: E402
 
 TILE = "publishing/RecommendedGameItem"
+# The overseas list's grid tile: six to a row of 900 units (the list's rows are 178 apart).
+GRID_TILE = "publishing/RecommendedGameItemSmall"
 BADGE = "publishing/MarkNew"
 
 # The words of the shell's dialogs, lists and badges: (Chinese, English[, English font size]).
@@ -17,6 +19,9 @@ WORDS = {
     "more_games": ("更多游戏", "More Games"),
     "more": ("更多", "More"),
     "new": ("新", "NEW"),
+    "leaving": ("要走了吗？", "Leaving already?"),
+    "another": ("再玩一个吧！", "Try another game!"),
+    "no_apps": ("连上网络，就能看到更多好玩的游戏", "Connect to the internet to see more games"),
 }
 INK = (0.2, 0.2, 0.3, 1)
 
@@ -52,8 +57,11 @@ def tile(ids, name="Item", x=0, y=0, w=180, h=220):
 # The lists and dialogs live under the start canvases, kept across scenes, and draw at orders of their
 # own: over every scene and over the start scene's consent page (900), so the back key's exit dialog
 # and the list it opens can be answered there, under the loader (1000).
+# The newest on top: the overseas exit dialog opens its list over itself; a domestic dialog, which opens
+# none, comes over an open list (Vivo's back key leaves the list open beneath its exit dialog).
 DIALOG_ORDER = 950
 LIST_ORDER = 960
+DOMESTIC_DIALOG_ORDER = 970
 
 
 def own_canvas(order=LIST_ORDER):
@@ -71,15 +79,16 @@ def view(ids, name, children, color, fade=True):
                                    {"ViewItemDisplay": {"displayAnimType": "Fade" if fade else "Scale"}}], children)
 
 
+# The lists fit the narrowest landscape screen (1000 of 750 units), their close buttons in its corner.
 def domestic_list(ids):
     tops = [tile(ids, "Top%d" % (i + 1), -300 + 300 * i, 180) for i in range(3)]
-    grid = obj(ids, "Grid", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5], "size": [1000, 0]})
-    content = obj(ids, "Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [1000, 0]},
+    grid = obj(ids, "Grid", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5], "size": [920, 0]})
+    content = obj(ids, "Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [920, 0]},
                   None, [grid])
-    scroll = obj(ids, "Scroll", at(0, -160, 1040, 420), [image(color=[0.95, 0.95, 1, 1]), {"RectMask": {}},
-                                                           {"ScrollRect": {"content": ref(content), "horizontal": False}}],
+    scroll = obj(ids, "Scroll", at(0, -160, 960, 420), [image(color=[0.95, 0.95, 1, 1]), {"RectMask": {}},
+                                                          {"ScrollRect": {"content": ref(content), "horizontal": False}}],
                  [content])
-    back = button(ids, "Back", 560, 300, 90, 90, "X", [0.85, 0.3, 0.3, 1])
+    back = button(ids, "Back", 440, 300, 90, 90, "X", [0.85, 0.3, 0.3, 1])
     panel = view(ids, "Panel", tops + [scroll, back], [1, 0.97, 0.9, 1], fade=False)
     bg = view(ids, "BG", [], [0, 0, 0, 0.55])
     root = obj(ids, "RecommendedGameList", full(), [own_canvas(), {"CanvasScaler": {}}, {"PointerReceiver": {}},
@@ -93,38 +102,44 @@ def domestic_list(ids):
 
 
 def overseas_list(ids):
-    tops = [tile(ids, "Top%d" % (i + 1), -440 + 220 * i, 190) for i in range(5)]
-    grid = obj(ids, "Grid", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [1000, 0],
+    # Five top tiles in a row under the close button's corner; the grid's rows of six in smaller tiles.
+    tops = [tile(ids, "Top%d" % (i + 1), -370 + 185 * i, 140, 170, 210) for i in range(5)]
+    grid = obj(ids, "Grid", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [900, 0],
                              "position": [0, -10]})
-    content = obj(ids, "Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [1000, 0]},
+    content = obj(ids, "Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [900, 0]},
                   None, [grid])
-    scroll = obj(ids, "Scroll", at(0, -170, 1100, 400), [image(color=[0.93, 0.97, 1, 1]), {"RectMask": {}},
-                                                           {"ScrollRect": {"content": ref(content), "horizontal": False}}],
+    scroll = obj(ids, "Scroll", at(0, -175, 940, 330), [image(color=[0.93, 0.97, 1, 1]), {"RectMask": {}},
+                                                          {"ScrollRect": {"content": ref(content), "horizontal": False}}],
                  [content])
-    back = button(ids, "Back", 580, 310, 90, 90, "X", [0.85, 0.3, 0.3, 1])
+    back = button(ids, "Back", 430, 300, 90, 90, "X", [0.85, 0.3, 0.3, 1])
     center = obj(ids, "Center", {})
     out = obj(ids, "Out", at(0, -1400, 10, 10))
-    panel = obj(ids, "Panel", at(0, -1400, 1240, 720), [image(color=[1, 1, 1, 1]), {"CanvasGroup": {}}],
+    panel = obj(ids, "Panel", at(0, -1400, 980, 700), [image(color=[1, 1, 1, 1]), {"CanvasGroup": {}}],
                 tops + [scroll, back])
     bg = obj(ids, "BG", full(), [image(color=[0, 0, 0, 0.55])], active=False)
     root = obj(ids, "RecommendedGameList_HonorOverseas", full(), [own_canvas(), {"CanvasScaler": {}}, {"PointerReceiver": {}}, {"RecommendedGameListCtrl_HonorOverseas": {
         "backBtn": {"ref": back["id"], "type": "Button"}, "BG": ref(bg), "moveItem": ref(panel),
         "centerPos": ref(center), "outScreenPos": ref(out),
         "topViewItems": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tops],
-        "itemPrefab": {"asset": TILE}, "subViewContent": ref(grid), "ScrollViewContent": ref(content),
+        "itemPrefab": {"asset": GRID_TILE}, "subViewContent": ref(grid), "ScrollViewContent": ref(content),
         "markNew": {"asset": BADGE}}}], [bg, center, out, panel])
     return root
 
 
 def dialog(ids, kind, name):
     """An exit or game-over dialog with three tiles; kind is the component's type name. The card
-    stands above the banner band (the bottom 150 of 750), its buttons in one row inside it."""
+    stands above the banner band (the bottom 150 of 750): a title, the tiles (or, while none holds an
+    app, a note in their place), its buttons in one row inside it."""
     card_y = 75
     tiles = [tile(ids, "Item%d" % (i + 1), -260 + 260 * i, card_y + 45) for i in range(3)]
     back = button(ids, "Back", 420, card_y + 200, 80, 80, "X", [0.85, 0.3, 0.3, 1])
-    children = tiles + [back]
+    title = obj(ids, "Title", at(0, card_y + 212, 680, 56),
+                say(WORDS["another"] if kind == "GameOverWithRecommendedGame" else WORDS["leaving"], 36))
+    note = obj(ids, "NoApps", at(0, card_y + 45, 820, 120), say(WORDS["no_apps"], 30), active=False)
+    children = [title] + tiles + [note, back]
     fields = {"backBtn": {"ref": back["id"], "type": "Button"},
-              "displayItems": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tiles]}
+              "displayItems": [{"ref": t["id"], "type": "RecommendedGameDisplayItem"} for t in tiles],
+              "emptyNote": ref(note)}
     row = card_y - 190
     if kind == "ExitWithRecommendedGame":
         quit_btn = button(ids, "Exit", 0, row, 240, 80, WORDS["quit"], [0.4, 0.5, 0.9, 1])
@@ -143,7 +158,8 @@ def dialog(ids, kind, name):
     bg = view(ids, "BG", [], [0, 0, 0, 0.55])
     fields["BGView"] = {"ref": bg["id"], "type": "ViewItemDisplay"}
     fields["scaleView"] = {"ref": panel["id"], "type": "ViewItemDisplay"}
-    return obj(ids, name, full(), [own_canvas(DIALOG_ORDER), {"CanvasScaler": {}}, {"PointerReceiver": {}}, {kind: fields}],
+    order = DIALOG_ORDER if kind == "ExitWithRecommendedGame_HonorOverseas" else DOMESTIC_DIALOG_ORDER
+    return obj(ids, name, full(), [own_canvas(order), {"CanvasScaler": {}}, {"PointerReceiver": {}}, {kind: fields}],
                [bg, panel])
 
 
@@ -179,6 +195,7 @@ def write(path, root):
 
 def main():
     write(TILE, tile(Ids(0)))
+    write(GRID_TILE, tile(Ids(0), w=140, h=170))
     write(BADGE, badge(Ids(0)))
     write("publishing/RecommendedGameList", domestic_list(Ids(0)))
     write("publishing/RecommendedGameList_HonorOverseas", overseas_list(Ids(0)))

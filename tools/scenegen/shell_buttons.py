@@ -30,6 +30,8 @@ WORDS = {
     "like": ("好评", "Like"),
     "video": ("视频", "Video"),
     "no_video": ("视频还没准备好", "The video is not ready yet"),
+    "no_policy": ("隐私政策现在打不开，请连上网络后再试。",
+                  "The privacy policy cannot be shown now. Please connect to the internet and try again."),
 }
 # Each language's own name on its button, whatever the current language, so a parent finds theirs.
 LANGUAGE_NAMES = {"Chinese": "中文", "English": "English"}
@@ -171,7 +173,20 @@ def start(ids):
     ]
     # The switches act when the scene starts, once the ad manager (created later in the file) is there.
     replace_root(scene, shell_canvas(ids, "ShellButtons", children), before="ADCanvas")
+    privacy_notes(ids, root(scene, "PrivacyCanvas"))
     save("Start", scene)
+
+
+def privacy_notes(ids, canvas):
+    """The privacy text views' note for a text that did not come (offline, a bad reply), in the
+    place of the text and its waiting clock."""
+    for kind in ("YinSiZhengCeView", "YinSiZhengCe_GuoNeiView"):
+        view = find(canvas, kind)
+        panel = find(view, "Panel")
+        panel["children"] = [c for c in panel["children"] if c["name"] != "FailNote"]
+        note = obj(ids, "FailNote", at(0, -15, 800, 200), say(WORDS["no_policy"], 30, (0.2, 0.2, 0.3, 1)), active=False)
+        panel["children"].append(note)
+        component(view, kind)["failNote"] = ref(note)
 
 
 def map_scene(ids):

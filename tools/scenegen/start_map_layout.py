@@ -8,7 +8,7 @@ banner band (the bottom 150 units):
 Start: the round detail buttons in one row from the top right, the privacy-text button (overseas
 only) at its inner end so its absence leaves no hole; the title between the two columns of shell
 buttons (shell_buttons.py); the bear and the bunny in the bottom corners above the banner, the play
-button between them. Map: the pet-house door and the title inside the top bar, above the
+button between them; the privacy texts' cards above the banner band. Map: the pet-house door and the title inside the top bar, above the
 level buttons, which reach up to 640. Moves only placement; rerun after the scenes change."""
 import os
 import sys
@@ -78,6 +78,18 @@ def start():
     play = find_in(scene, "StartBtn")
     play["rect"]["position"] = [0, -130]
     play["rect"]["size"] = [330, 140]
+    # The privacy texts' cards above the banner band: the overseas editions show the banner beside
+    # the consent page, whose link opens one of them.
+    for view in ("YinSiZhengCeView", "YinSiZhengCe_GuoNeiView"):
+        panel = find(find_in(scene, view), "Panel")
+        # Inside the narrowest screen (1000 units wide), the close button inside the card's corner.
+        panel["rect"]["position"] = [0, 75]
+        panel["rect"]["size"] = [960, 580]
+        for name, position, size in (("Title", [0, 245], [740, 70]), ("Scroll", [0, -15], [900, 420]),
+                                     ("Wait", [0, -15], [120, 120]), ("Close", [425, 240], [90, 90])):
+            part = find(panel, name)
+            part["rect"]["position"] = position
+            part["rect"]["size"] = size
     save("Start", scene)
 
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,28 @@
 #include "engine/time/Clock.h"
 
 namespace devicetest {
+
+// The environment's locale for the span of a test (LANG, with LC_ALL and LC_MESSAGES unset); the
+// machine's own is put back afterwards.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* lang) {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const char* v = std::getenv(var);
+      saved_.push_back({var, v ? std::optional<std::string>(v) : std::nullopt});
+      ::unsetenv(var);
+    }
+    ::setenv("LANG", lang, 1);
+  }
+  ~ScopedLocale() {
+    for (auto& [var, value] : saved_)
+      if (value) ::setenv(var, value->c_str(), 1);
+      else ::unsetenv(var);
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
 
 // Stands in for the ad manager: registers handlers for the callbacks it is given and records each
 // delivery as "Method(text)@frame".

@@ -134,6 +134,7 @@ TEST_F(DesktopPluginTest, SilentModeAnswersNothingButRecordsEverything) {
 
 TEST_F(DesktopPluginTest, ScriptedAnswersComeAfterTheirFramesOrSeconds) {
   auto& plugin = DesktopPlugin::Get();
+  plugin.settings.country = "US";  // its own answer, whatever the machine's locale
   auto* receiver = MakeReceiver(kCallbacks);
   plugin.SetAnswers("ShowRewardVideo", {{"RewardClose", "", 3}, {"RewardSuccess", "", 0, 0.5}});
   plugin.SetAnswers("GetCountry", {});
@@ -174,7 +175,11 @@ TEST_F(DesktopPluginTest, SpontaneousCallbacksIncludingUnknownNamesAndBadPayload
   EXPECT_EQ(receiver->received.back(), "SetCountry(GB)@2");
 }
 
+// A country in the file wins over the locale's, which stands where the file names none or a bad one.
 TEST_F(DesktopPluginTest, SettingsComeFromTheDataFolderFile) {
+  devicetest::ScopedLocale chinese("zh_CN.UTF-8");
+  h->Restart();
+  EXPECT_EQ(DesktopPlugin::Get().settings.country, "CN");
   {
     std::ofstream out(h->DataDir() + "/settings.json");
     out << R"({"desktopPlugin": {"country": "DE", "installedApps": ["a", 7, "b"], "bannerReady": false,
@@ -206,7 +211,7 @@ TEST_F(DesktopPluginTest, SettingsComeFromTheDataFolderFile) {
   }
   h->Logs().Clear();
   h->Restart();
-  EXPECT_EQ(DesktopPlugin::Get().settings.country, "US");
+  EXPECT_EQ(DesktopPlugin::Get().settings.country, "CN");
   EXPECT_TRUE(DesktopPlugin::Get().settings.bannerReady);
   EXPECT_FALSE(DesktopPlugin::Get().settings.rewardedReady);
   EXPECT_EQ(NetSettings::Get().maxBodyBytes, NetSettings().maxBodyBytes);
@@ -222,7 +227,7 @@ TEST_F(DesktopPluginTest, SettingsComeFromTheDataFolderFile) {
     out << R"({"desktopPlugin": {"country": )";
   }
   h->Restart();
-  EXPECT_EQ(DesktopPlugin::Get().settings.country, "US");
+  EXPECT_EQ(DesktopPlugin::Get().settings.country, "CN");
   EXPECT_EQ(h->Logs().Count("settings.json is not a JSON object"), 1);
 }
 

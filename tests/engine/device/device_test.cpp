@@ -93,6 +93,19 @@ TEST(DeviceLanguage, LocalesMapToTheEnginesLanguageNames) {
   for (auto& c : cases) EXPECT_EQ(Device::LanguageOfLocale(c.locale), c.language) << c.locale;
 }
 
+// The desktop stand-in answers the plug-in's country from the locale.
+TEST(DeviceLanguage, LocalesGiveTheirCountry) {
+  struct Case {
+    const char* locale;
+    const char* country;
+  } cases[] = {
+      {"zh_CN.UTF-8", "CN"}, {"zh", "CN"},       {"zh-Hans", "CN"},   {"zh-Hant", "TW"},   {"zh_TW.Big5", "TW"},
+      {"zh-Hant-HK", "HK"},  {"en_US.UTF-8", "US"}, {"en_GB@euro", "GB"}, {"fr_FR", "FR"},   {"de", "US"},
+      {"es_419", "US"},      {"C", "US"},        {"POSIX", "US"},     {"", "US"},          {"C.UTF-8", "US"},
+  };
+  for (auto& c : cases) EXPECT_EQ(Device::CountryOfLocale(c.locale), c.country) << c.locale;
+}
+
 TEST(DeviceLanguage, SystemLanguageReadsTheEnvironmentInOrder) {
   struct Saved {
     const char* name;
@@ -104,8 +117,10 @@ TEST(DeviceLanguage, SystemLanguageReadsTheEnvironmentInOrder) {
   ::setenv("LC_MESSAGES", "", 1);
   ::setenv("LANG", "zh_CN.UTF-8", 1);
   EXPECT_EQ(Device::SystemLanguage(), "ChineseSimplified");
+  EXPECT_EQ(Device::SystemCountry(), "CN");
   ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
   EXPECT_EQ(Device::SystemLanguage(), "French");
+  EXPECT_EQ(Device::SystemCountry(), "FR");
   for (auto& s : saved) {
     if (s.value) ::setenv(s.name, s.value->c_str(), 1);
     else ::unsetenv(s.name);

@@ -262,10 +262,11 @@ TEST(PrivacyTextCleaning, Table) {
 }
 
 // Both texts against a hanging server, then a refused one: frames go on while the server holds the
-// request, the failure line comes after the time limit, the waiting image stays.
+// request and the waiting clock shows; the failure line comes after the time limit, and a note in the
+// parent's language takes the clock's place (a clock for ever waits for nothing). The next opening
+// waits again, with no note.
 TEST_F(Consent, TextsWaitForNothing) {
   auto& net = engine::NetSettings::Get();
-  // Released, they fail: the waiting image stays for the next opening.
   server.Script("GET", "/port/api/protocal?p_type=1", fakestudio::Reply::Hang(fakestudio::Reply::Status(500)));
   server.Script("POST", "/v1/api/protocolTavelock", fakestudio::Reply::Hang(fakestudio::Reply::Status(500)));
   KeyValueStore::SetInt("Privacy consent", 1);
@@ -280,8 +281,9 @@ TEST_F(Consent, TextsWaitForNothing) {
     }
     for (const char* which : {"domestic", "overseas"}) {
       SCOPED_TRACE(std::string(which) + (refused ? " refused" : " hanging"));
-      const std::string wait = std::string(which) == "domestic" ? "PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Wait"
-                                                                : "PrivacyCanvas/YinSiZhengCeView/Dim/Panel/Wait";
+      const std::string panel = std::string(which) == "domestic" ? "PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel"
+                                                                 : "PrivacyCanvas/YinSiZhengCeView/Dim/Panel";
+      const std::string wait = panel + "/Wait", note = panel + "/FailNote";
       auto open = [&] {
         h->Logs().Clear();
         if (std::string(which) == "domestic") guoNei->Show();
@@ -290,7 +292,7 @@ TEST_F(Consent, TextsWaitForNothing) {
       auto close = [&] {
         server.Release();
         ASSERT_TRUE(Settle());
-        ASSERT_TRUE(h->Tap(std::string(wait).replace(wait.size() - 4, 4, "Close")));
+        ASSERT_TRUE(h->Tap(panel + "/Close"));
         h->Seconds(1);
       };
       if (!refused) {
@@ -302,13 +304,19 @@ TEST_F(Consent, TextsWaitForNothing) {
         EXPECT_GE(engine::Http::PendingCount(), 1u);
         EXPECT_EQ(h->Logs().Count("获取数据失败"), 0);
         EXPECT_TRUE(Shown(wait.c_str()));
+        EXPECT_FALSE(Shown(note.c_str()));
         close();
       }
       net.requestTimeoutSeconds = 0.4;
       open();
+      EXPECT_TRUE(Shown(wait.c_str()));
+      EXPECT_FALSE(Shown(note.c_str()));
       ASSERT_TRUE(Until([&] { return h->Logs().Count("获取数据失败") == 1; }));
       EXPECT_EQ(server.Hanging(), refused ? 0 : 1);  // the client's own limit ended it
-      EXPECT_TRUE(Shown(wait.c_str()));
+      EXPECT_FALSE(Shown(wait.c_str()));
+      ASSERT_TRUE(Shown(note.c_str()));
+      EXPECT_EQ(h->Find(note)->GetComponent<engine::Text>()->GetText(),
+                "The privacy policy cannot be shown now. Please connect to the internet and try again.");
       close();
     }
   }

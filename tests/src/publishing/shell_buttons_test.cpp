@@ -162,7 +162,7 @@ TEST_F(ShellButtons, EachDialogClassKeepsItsFirstLiveInstance) {
                                                                      "Canvas_Start_Honor_overseas");
 }
 
-// The overseas dialog draws anew at each opening; its more-games buttons open the second slot.
+// The overseas dialog draws anew at each opening; a more-games press that opens nothing leaves its row.
 TEST_F(ShellButtons, OverseasExitDialog) {
   Start(R"({"aDType": "HonorHaiWai"})");
   server.Script("POST", "/v1/api/appList", Reply::Json(fakestudio::AdAppListBody("200", 12, server.BaseUrl())));
@@ -182,10 +182,12 @@ TEST_F(ShellButtons, OverseasExitDialog) {
     h->Seconds(1);
   }
   EXPECT_GT(draws.size(), 1u);
+  // This scene gives the canvas no slot: the press opens nothing, and the row stays whole (the shipped
+  // start scene's list and row: tests/play/shell_start_map_test.cpp).
   h->KeyPress(KeyCode::Escape);
   h->Seconds(1);
   ASSERT_TRUE(h->Tap("Canvas_Start_Honor_overseas/ExitWithRecommendedGame_HonorOverseas/Panel/MoreGame2"));
-  EXPECT_FALSE(d->moreGameBtn2->GetObject()->ActiveSelf());
+  EXPECT_TRUE(d->moreGameBtn2->GetObject()->ActiveSelf());
   EXPECT_TRUE(d->moreGameBtn->GetObject()->ActiveSelf());
   EXPECT_TRUE(d->exitBtn->GetObject()->ActiveSelf());
 }
