@@ -98,7 +98,8 @@ void Engine::Shutdown() {
   for (Scene* s : Scenes::LoadedScenes())
     for (auto& r : std::vector<std::shared_ptr<SceneObject>>(s->Roots())) world_->Destroy(r.get());
   world_->FlushDestroys();
-  KeyValueStore::SaveIfChanged();
+  // The last chance to save: tried whatever the retry interval after a failed save.
+  KeyValueStore::SaveAtExit();
   routines_->Clear();
   world_->ReleaseGraveyard();
   Scenes::ReleaseRetired();

@@ -2,18 +2,21 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +24,7 @@
 #include "engine/base/Text.h"
 #include "engine/base/Runtime.h"
 #include "engine/store/AppFolders.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
@@ -46,39 +50,89 @@ std::string Readable(std::string_view bytes, size_t most = 80) {
   return shown.substr(0, end) + "...";
 }
 
-// The file kept beside the store under a time stamp; the path, or why it could not be kept.
-std::string KeepAside(const std::string& path, bool move) {
+// Keeps the file beside the store under a time stamp, moved or copied: its path in aside, or false with
+// why in error. One that could not be kept is kept before any save writes over it.
+bool KeepAside(KeyValueStore::State& s, bool move, std::string& aside, std::string& error) {
   LocalDateTime now = LocalDateTime::Now();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
                 now.second);
-  std::string aside = path + ".damaged-" + stamp;
+  aside = s.path + ".damaged-" + stamp;
   std::error_code ec;
   if (move)
-    std::filesystem::rename(path, aside, ec);
+    std::filesystem::rename(s.path, aside, ec);
   else
-    std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
-  return ec ? std::string("(could not keep it: ") + ec.message() + ")" : aside;
+    std::filesystem::copy_file(s.path, aside, std::filesystem::copy_options::overwrite_existing, ec);
+  if (!ec) return true;
+  s.keepAside = true;
+  error = ec.message();
+  return false;
 }
 
-void LoadFromDisk(KeyValueStore::State& s) {
-  s.loaded = true;
-  s.path = AppFolders::PersistentData() + "/store.json";
-  std::ifstream in(s.path, std::ios::binary);
-  if (!in) return;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  in.close();
-  KeyValueStore::ReadReport report;
-  if (!KeyValueStore::Parse(ss.str(), s.values, &report)) {
-    s.values.clear();
-    // Never silently overwritten: the damaged file is kept beside the new one.
-    Log::Error("Store: " + s.path + " is damaged and reads as empty; it was moved to " + KeepAside(s.path, true));
-    return;
+// For a log line: where the file is kept, or why it could not be.
+std::string KeepAside(KeyValueStore::State& s, bool move) {
+  std::string aside, error;
+  return KeepAside(s, move, aside, error) ? aside : "(could not keep it: " + error + ")";
+}
+
+using Values = KeyValueStore::Values;
+using FileStamp = KeyValueStore::FileStamp;
+
+FileStamp StampOf(const struct stat& st) {
+  FileStamp f;
+  f.exists = true;
+  f.device = st.st_dev;
+  f.inode = st.st_ino;
+  f.size = st.st_size;
+  f.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  f.changedNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+  return f;
+}
+
+// The file at path as it stands; not existing when there is none (or it cannot be looked at).
+FileStamp StampAt(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return StampOf(st);
+}
+
+enum class ReadResult { Read, Missing, Failed };
+
+// The whole file with the stamp of what was read; why it could not be read when it failed.
+ReadResult ReadWhole(const std::string& path, std::string& text, FileStamp& stamp, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    why = std::strerror(errno);
+    return ReadResult::Failed;
   }
-  if (!report.damaged && report.badEntries.empty()) return;
-  // Saved again at the end of the frame with what reads; the file as it was stays beside it.
-  s.changed = true;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+    ::close(fd);
+    return ReadResult::Failed;
+  }
+  stamp = StampOf(st);
+  text.clear();
+  text.reserve(static_cast<size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = std::strerror(errno);
+      ::close(fd);
+      return ReadResult::Failed;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return ReadResult::Read;
+}
+
+// What a damaged file cost, for its one log line: the entries dropped, by name up to a few.
+std::string Dropped(const KeyValueStore::ReadReport& report) {
   std::string dropped;
   constexpr size_t kNamed = 8;
   for (size_t i = 0; i < report.badEntries.size() && i < kNamed; ++i) {
@@ -87,16 +141,88 @@ void LoadFromDisk(KeyValueStore::State& s) {
   }
   if (report.badEntries.size() > kNamed) dropped += " and " + std::to_string(report.badEntries.size() - kNamed) + " more";
   if (report.endsEarly) dropped += std::string(dropped.empty() ? "" : ", ") + "all after where it stops reading";
-  const size_t kept = s.values.size();
+  return dropped.empty() ? "nothing" : dropped;
+}
+
+bool Lossy(const KeyValueStore::ReadReport& report) { return report.damaged || !report.badEntries.empty(); }
+
+std::string Entries(size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
+
+// file becomes what a save writes: this run's changes over the file, in one walk of the keys in their
+// order. A file that lost entries to damage (lossy) takes this run's values for the keys it lacks,
+// since a lost entry cannot be told from one another game deleted.
+void MergeInto(Values& file, Values& view, const KeyValueStore::Changes& changes, bool lossy) {
+  if (changes.cleared) file.clear();
+  auto there = file.begin();
+  auto mine = view.begin();
+  for (const std::string& key : changes.keys) {
+    while (there != file.end() && there->first < key) ++there;
+    while (mine != view.end() && mine->first < key) ++mine;
+    const bool inFile = there != file.end() && there->first == key;
+    if (mine == view.end() || mine->first != key) {
+      if (inFile) there = file.erase(there);
+    } else if (inFile) {
+      there->second = mine->second;
+    } else {
+      there = std::next(file.emplace_hint(there, key, mine->second));
+    }
+  }
+  if (lossy && !changes.cleared) {
+    there = file.begin();
+    auto changed = changes.keys.begin();
+    for (auto& [key, value] : view) {
+      while (there != file.end() && there->first < key) ++there;
+      if (there != file.end() && there->first == key) continue;
+      while (changed != changes.keys.end() && *changed < key) ++changed;
+      if (changed == changes.keys.end() || *changed != key) there = std::next(file.emplace_hint(there, key, value));
+    }
+  }
+  view.swap(file);
+}
+
+void LoadFromDisk(KeyValueStore::State& s) {
+  s.loaded = true;
+  s.path = AppFolders::PersistentData() + "/store.json";
+  std::string text, why;
+  switch (ReadWhole(s.path, text, s.stamp, why)) {
+    case ReadResult::Missing:
+      return;
+    case ReadResult::Failed:
+      // Never saved over unread: kept beside the store, as a file that does not read at all is.
+      Log::Error("Store: cannot read " + s.path + " (" + why + "); the store reads as empty and the file was moved to " +
+                 KeepAside(s, true));
+      s.stamp = StampAt(s.path);
+      return;
+    case ReadResult::Read:
+      break;
+  }
+  KeyValueStore::ReadReport report;
+  if (!KeyValueStore::Parse(text, s.values, &report)) {
+    s.values.clear();
+    // Never silently overwritten: the damaged file is kept beside the new one.
+    Log::Error("Store: " + s.path + " is damaged and reads as empty; it was moved to " + KeepAside(s, true));
+    s.stamp = StampAt(s.path);
+    return;
+  }
+  if (!Lossy(report)) return;
+  // Saved again at the end of the frame with what reads; the file as it was stays beside it.
+  s.changed = true;
   Log::Error("Store: " + s.path + (report.damaged ? " is damaged" : " has entries that do not read") + "; kept " +
-             std::to_string(kept) + (kept == 1 ? " entry" : " entries") + ", dropped " +
-             (dropped.empty() ? "nothing" : dropped) + "; the file is kept as " + KeepAside(s.path, false));
+             Entries(s.values.size()) + ", dropped " + Dropped(report) + "; the file is kept as " +
+             KeepAside(s, false));
 }
 
 KeyValueStore::State& S() {
   auto& s = Runtime::Current().Service<KeyValueStore::State>();
   if (!s.loaded) LoadFromDisk(s);
   return s;
+}
+
+// A change of this run: saved at the frame's end, over what the file holds then.
+void Changed(KeyValueStore::State& s, std::string_view key) {
+  if (s.changes.keys.find(key) == s.changes.keys.end()) s.changes.keys.emplace(key);
+  s.changed = true;
+  s.changedSinceTry = true;
 }
 
 }  // namespace
@@ -135,7 +261,7 @@ void Put(std::string_view key, KeyValueStore::Value value) {
   } else {
     s.values.emplace(std::string(key), std::move(value));
   }
-  s.changed = true;
+  Changed(s, key);
 }
 }  // namespace
 
@@ -150,28 +276,200 @@ void KeyValueStore::DeleteKey(std::string_view key) {
   auto it = s.values.find(key);
   if (it == s.values.end()) return;
   s.values.erase(it);
-  s.changed = true;
+  // A deletion is a change: the save deletes the key from the file too.
+  Changed(s, key);
 }
 
 void KeyValueStore::DeleteAll() {
   auto& s = S();
   if (s.values.empty()) return;
   s.values.clear();
+  s.changes.keys.clear();
+  s.changes.cleared = true;
   s.changed = true;
+  s.changedSinceTry = true;
 }
 
 std::string KeyValueStore::FilePath() { return S().path; }
 
+namespace {
+
+using Clock_ = std::chrono::steady_clock;
+
+// A save takes the lock for milliseconds; one held this long belongs to a game stuck in its save.
+constexpr auto kLockWait = std::chrono::seconds(1);
+
+// The lock on the data folder that every game's save holds from reading the file to renaming the new
+// one over it, so that no save writes over one it has not read. Closing the folder releases it.
+class FolderLock {
+ public:
+  FolderLock(const std::string& dir, std::string& why) {
+    fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+      why = "cannot open the folder " + dir + ": " + std::strerror(errno);
+      return;
+    }
+    const auto until = Clock_::now() + kLockWait;
+    for (;;) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) break;
+      if (errno == EINTR) continue;
+      // A folder that takes no locks is saved into as before: unguarded, not refused.
+      if (errno != EWOULDBLOCK) break;
+      if (Clock_::now() >= until) {
+        why = "another game has held the lock on " + dir + " for over a second";
+        return;
+      }
+      ::usleep(1000);
+    }
+    held_ = true;
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = false;
+};
+
+// What another game saved since this run last read or wrote the file, merged into this run's view;
+// the file as this run knew it needs no reading.
+void TakeInTheFile(KeyValueStore::State& s) {
+  const FileStamp now = StampAt(s.path);
+  if (now == s.stamp) return;
+  // A damaged file that could not be kept aside is no longer the one there.
+  s.keepAside = false;
+  if (!now.exists) {
+    // Gone: this run's view is all there is of the store.
+    s.stamp = now;
+    return;
+  }
+  std::string text, why;
+  FileStamp read;
+  switch (ReadWhole(s.path, text, read, why)) {
+    case ReadResult::Missing:
+      s.stamp = {};
+      return;
+    case ReadResult::Failed:
+      Log::Error("Store: cannot read " + s.path + " (" + why + ") to save over it; it was moved to " +
+                 KeepAside(s, true) + " and this game's copy is saved in its place");
+      s.stamp = StampAt(s.path);
+      return;
+    case ReadResult::Read:
+      break;
+  }
+  s.stamp = read;
+  KeyValueStore::ReadReport report;
+  Values file;
+  if (!KeyValueStore::Parse(text, file, &report)) {
+    Log::Error("Store: " + s.path + " is damaged and reads as empty; it was moved to " + KeepAside(s, true) +
+               " and this game's copy is saved in its place");
+    s.stamp = StampAt(s.path);
+    return;
+  }
+  const size_t kept = file.size();
+  MergeInto(file, s.values, s.changes, Lossy(report));
+  if (Lossy(report))
+    Log::Error("Store: " + s.path + (report.damaged ? " is damaged" : " has entries that do not read") + "; kept " +
+               Entries(kept) + ", dropped " + Dropped(report) +
+               ", this game's own values stand for those it holds; the file is kept as " + KeepAside(s, false));
+}
+
+// One save: the lock, what the file holds now, this run's changes over it, the new file. False with
+// why when any step fails; the lock goes with the function's end on every path.
+bool SaveNow(KeyValueStore::State& s, std::string& why) {
+  const std::string dir = std::filesystem::path(s.path).parent_path().string();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    why = "cannot make the folder " + dir + ": " + ec.message();
+    return false;
+  }
+  FolderLock lock(dir, why);
+  if (!lock.Held()) return false;
+  TakeInTheFile(s);
+  if (s.keepAside) {
+    // Written over only once it is kept.
+    std::string aside, error;
+    if (!KeepAside(s, false, aside, error)) {
+      why = "the damaged file it replaces cannot be kept: " + error;
+      return false;
+    }
+    s.keepAside = false;
+    Log::Info("Store: the damaged " + s.path + " is kept as " + aside);
+  }
+  if (!KeyValueStore::WriteFileAtomically(s.path, KeyValueStore::Serialize(s.values), &why)) return false;
+  s.stamp = StampAt(s.path);
+  s.changes = {};
+  s.changed = false;
+  return true;
+}
+
+double UnscaledNow() {
+  auto* clock = Runtime::Current().FindService<Clock::State>();
+  return clock ? clock->unscaledTime : 0;
+}
+
+std::string Tries(int n) { return std::to_string(n) + (n == 1 ? " failed try" : " failed tries"); }
+
+void Attempt(KeyValueStore::State& s) {
+  std::string why;
+  const bool saved = SaveNow(s, why);
+  s.lastTry = UnscaledNow();
+  s.changedSinceTry = false;
+  if (saved) {
+    if (s.failures > 0) Log::Info("Store: saved " + s.path + " again after " + Tries(s.failures));
+    s.failures = 0;
+    return;
+  }
+  // One line for a run of failures; the changes stay in memory and go with the next save that works.
+  if (s.failures++ == 0)
+    Log::Error("Store: cannot save " + s.path + " (" + why + "); the changes are kept and saved when it works again");
+}
+
+KeyValueStore::State* Pending() {
+  if (!Runtime::HasCurrent()) return nullptr;
+  auto* s = Runtime::Current().FindService<KeyValueStore::State>();
+  return s && s->loaded && s->changed ? s : nullptr;
+}
+
+}  // namespace
+
+double KeyValueStore::RetryWait(int failures) {
+  if (failures <= 0) return 0;
+  constexpr double kLongest = 60;
+  return failures > 7 ? kLongest : std::min(kLongest, static_cast<double>(1 << (failures - 1)));
+}
+
 void KeyValueStore::Save() {
-  auto& s = S();
-  if (!AppFolders::Ensure(std::filesystem::path(s.path).parent_path().string())) return;
-  if (WriteFileAtomically(s.path, Serialize(s.values))) s.changed = false;
+  if (auto* s = Pending()) Attempt(*s);
 }
 
 void KeyValueStore::SaveIfChanged() {
-  if (!Runtime::HasCurrent()) return;
-  auto* s = Runtime::Current().FindService<State>();
-  if (s && s->loaded && s->changed) Save();
+  auto* s = Pending();
+  if (!s) return;
+  if (s->failures > 0) {
+    // A full disk or a read-only folder fails the same way at once: tried again on a growing interval,
+    // and a change made since the last try brings the next one to the shortest wait.
+    const double wait = RetryWait(s->changedSinceTry ? 1 : s->failures);
+    if (UnscaledNow() - s->lastTry + 1e-9 < wait) return;
+  }
+  Attempt(*s);
+}
+
+void KeyValueStore::SaveAtExit() {
+  auto* s = Pending();
+  if (!s) return;
+  std::string why;
+  if (SaveNow(*s, why)) {
+    if (s->failures > 0) Log::Info("Store: saved " + s->path + " again after " + Tries(s->failures));
+    s->failures = 0;
+    return;
+  }
+  Log::Error("Store: cannot save " + s->path + " at exit (" + why + "); the changes since the last save are lost");
 }
 
 namespace {
@@ -457,49 +755,73 @@ bool KeyValueStore::Parse(const std::string& text, std::map<std::string, Value, 
     Value v;
     std::string why;
     if (ReadEntry(e, v, why))
-      out.emplace(k, std::move(v));
+      out.emplace_hint(out.end(), k, std::move(v));  // the document's keys come in the map's order
     else
       r.badEntries.push_back({k, std::move(why)});
   }
   return true;
 }
 
+bool KeyValueStore::Merge(const std::string& fileText, Values& view, const Changes& changes, ReadReport* report) {
+  ReadReport ignored;
+  ReadReport& r = report ? *report : ignored;
+  Values file;
+  if (!Parse(fileText, file, &r)) return false;
+  MergeInto(file, view, changes, Lossy(r));
+  return true;
+}
+
+namespace {
+// Opens the temporary file locked: a start that finds it unlocked knows its writer is gone, whatever
+// process has its number now. A start may have taken the file in the moment before the lock and
+// removed it; then it is made again.
+int OpenLockedTemporary(const std::string& tmp) {
+  for (int tries = 0;; ++tries) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fd;
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat st;
+    if (tries == 3 || ::fstat(fd, &st) != 0 || st.st_nlink > 0) return fd;
+    ::close(fd);
+  }
+}
+}  // namespace
+
 bool KeyValueStore::WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
   const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-  auto fail = [&](const std::string& what) {
-    const std::string why = what + ": " + std::strerror(errno);
+  auto fail = [&](const std::string& what, int code) {
+    const std::string why = what + ": " + std::strerror(code);
     if (error)
       *error = why;
     else
       Log::Error(why);
     return false;
   };
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("Cannot write " + tmp);
+  const int fd = OpenLockedTemporary(tmp);
+  if (fd < 0) return fail("Cannot write " + tmp, errno);
+  // Every failure closes and removes the temporary file: a save tried again and again holds nothing.
+  auto abandon = [&](const std::string& what) {
+    const int code = errno;
+    ::unlink(tmp.c_str());
+    ::close(fd);
+    return fail(what, code);
+  };
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      fail("Cannot write " + tmp);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
+      return abandon("Cannot write " + tmp);
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    fail("Cannot write " + tmp);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    fail("Cannot replace " + path);
-    ::unlink(tmp.c_str());
-    return false;
-  }
+  if (::fsync(fd) != 0) return abandon("Cannot write " + tmp);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) return abandon("Cannot replace " + path);
+  // Renamed, the file is whole: its lock goes with the close.
+  if (::close(fd) != 0) return fail("Cannot write " + path, errno);
   std::string dir = std::filesystem::path(path).parent_path().string();
   if (dir.empty()) dir = ".";
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -522,6 +844,36 @@ std::optional<pid_t> TemporaryFileWriter(const std::string& name) {
 }
 
 bool ProcessAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+enum class Removal { Kept, Removed, Failed };
+
+// Removes a temporary file whose writer is gone. The writer holds the file's lock from its creation to
+// its rename, so a file that locks is one nobody writes; it is removed under that lock, and only while
+// its name still holds the file that was locked. Where the folder takes no locks, the writer's process
+// number tells, as well as it can.
+Removal RemoveIfStale(const std::filesystem::path& path, pid_t writer, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return Removal::Kept;
+  bool stale;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    struct stat locked, named;
+    stale = ::fstat(fd, &locked) == 0 && ::lstat(path.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
+            locked.st_ino == named.st_ino;
+  } else {
+    stale = errno != EWOULDBLOCK && errno != EINTR && !ProcessAlive(writer);
+  }
+  Removal result = Removal::Kept;
+  if (stale) {
+    if (::unlink(path.c_str()) == 0) {
+      result = Removal::Removed;
+    } else if (errno != ENOENT) {
+      why = std::strerror(errno);
+      result = Removal::Failed;
+    }
+  }
+  ::close(fd);
+  return result;
+}
 }  // namespace
 
 void KeyValueStore::RemoveStaleTemporaryFiles(const std::string& folder) {
@@ -529,25 +881,24 @@ void KeyValueStore::RemoveStaleTemporaryFiles(const std::string& folder) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return;
   // Listed first, removed after: the listing is not changed under its own feet.
-  std::vector<fs::path> stale;
+  std::vector<std::pair<fs::path, pid_t>> found;
   for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
        !ec && it != end; it.increment(ec)) {
     std::error_code kind;
     if (!it->is_regular_file(kind)) continue;
     auto pid = TemporaryFileWriter(it->path().filename().string());
-    // Our own are being written now; another live process may be writing its own.
-    if (pid && *pid != ::getpid() && !ProcessAlive(*pid)) stale.push_back(it->path());
+    // Our own are being written now.
+    if (pid && *pid != ::getpid()) found.emplace_back(it->path(), *pid);
   }
-  if (stale.empty()) return;
   std::string names;
   int removed = 0;
-  for (const fs::path& p : stale) {
-    std::error_code rm;
-    const bool gone = fs::remove(p, rm);
-    if (!gone && !rm) continue;  // already gone
-    removed += gone;
+  for (const auto& [p, pid] : found) {
+    std::string why;
+    const Removal r = RemoveIfStale(p, pid, why);
+    if (r == Removal::Kept) continue;
+    removed += r == Removal::Removed;
     names += (names.empty() ? "" : ", ") + p.lexically_relative(folder).string();
-    if (rm) names += " (not removed: " + rm.message() + ")";
+    if (r == Removal::Failed) names += " (not removed: " + why + ")";
   }
   if (names.empty()) return;
   Log::Info("Store: removed " + std::to_string(removed) + " temporary files left by an interrupted save from " +

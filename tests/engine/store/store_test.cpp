@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -218,6 +220,52 @@ TEST(StoreTest, AnEntryThatDoesNotReadIsSkippedAndTheRestKept) {
   }
 }
 
+// The file found damaged at a save (another game's save cut short, a disk fault while the game runs):
+// one line as at a start, the damaged file kept beside the store, what still reads taken in, and
+// this game's own values standing for the entries the damage lost.
+TEST(StoreTest, AFileDamagedBeforeASaveCostsNothingThisGameHolds) {
+  // The other game's save: the coins spent, and the file cut in the outfit's entry, the second of four.
+  Values theirs = Progress();
+  theirs["Coin"] = 450;
+  theirs.erase("权限获取");
+  const std::string whole = KeyValueStore::Serialize(theirs);
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* line;
+    int coin;  // as the file read, or this game's when nothing read
+  };
+  const Case cases[] = {
+      {"cut short", whole.substr(0, whole.find("{Dress|")), "is damaged; kept 1 entry, dropped key \"DressUpData\"", 450},
+      {"no store at all", "garbage", "is damaged and reads as empty; it was moved to", 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    const std::string path = h.DataDir() + "/store.json";
+    for (auto& [k, v] : Progress()) {
+      if (auto* i = std::get_if<int>(&v)) KeyValueStore::SetInt(k, *i);
+      else if (auto* f = std::get_if<float>(&v)) KeyValueStore::SetFloat(k, *f);
+      else KeyValueStore::SetString(k, std::get<std::string>(v));
+    }
+    h.Frame();
+    ASSERT_TRUE(KeyValueStore::WriteFileAtomically(path, c.text));
+    KeyValueStore::SetInt("Building", 5);
+    h.Frame();
+    ASSERT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
+    EXPECT_TRUE(h.Logs().ContainsError(c.line)) << h.Logs().Errors().front();
+    ASSERT_EQ(AsideFiles(h.DataDir()), 1);
+    h.Frames(3);
+    h.Logs().Clear();
+    h.Restart();
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+    EXPECT_EQ(KeyValueStore::GetInt("Building"), 5);
+    EXPECT_EQ(KeyValueStore::GetInt("Coin"), c.coin);
+    EXPECT_EQ(KeyValueStore::GetString("DressUpData"), "{Hat|hat2}&{Dress|dress1}&");
+    EXPECT_EQ(KeyValueStore::GetInt("LastLevel"), 3);
+  }
+}
+
 // The file a save writes is byte for byte the document the store always wrote: one built key by key
 // and dumped with an indent of 1.
 TEST(StoreTest, SavedBytesAreTheDocumentDumpOfTheValues) {
@@ -321,27 +369,73 @@ TEST(StoreTest, KeepsTheLastCompleteStateWhenKilledDuringSaves) {
     EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
-// A save killed midway leaves its temporary file; the next start removes it, and only it: never the
-// file of a writer that still lives (this process, the first process), nor a file of another name.
-TEST(StoreTest, AStartRemovesTheTemporaryFilesOfDeadWriters) {
+namespace {
+// A child process that lives until the returned pipe end is closed; with lockPath, it holds that file
+// locked as a writer does while it writes it. Returns once the child is ready.
+struct LiveProcess {
+  pid_t pid = -1;
+  int release = -1;
+  explicit LiveProcess(const std::string& lockPath = "") {
+    int ready[2], wait[2];
+    if (pipe(ready) != 0 || pipe(wait) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      close(ready[0]);
+      close(wait[1]);
+      if (!lockPath.empty()) {
+        const int fd = open(lockPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+      }
+      char c = 1;
+      if (write(ready[1], &c, 1) != 1) _exit(1);
+      while (read(wait[0], &c, 1) > 0) {
+      }
+      _exit(0);
+    }
+    close(ready[1]);
+    close(wait[0]);
+    release = wait[1];
+    char c;
+    if (read(ready[0], &c, 1) != 1) pid = -1;
+    close(ready[0]);
+  }
+  ~LiveProcess() {
+    close(release);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+  }
+};
+}  // namespace
+
+// A save killed midway leaves its temporary file; the next start removes it, and only it: never one a
+// writer holds while it writes (another process, or this one), nor a file of another name. The
+// number of its writer now belonging to another live process (the first process, one started since)
+// does not keep it.
+TEST(StoreTest, AStartRemovesTheTemporaryFilesNoWriterHolds) {
   pid_t dead = fork();
   ASSERT_GE(dead, 0);
   if (dead == 0) _exit(0);
   waitpid(dead, nullptr, 0);
   Harness h;
   const std::string dir = h.DataDir();
-  const std::string gone = std::to_string(dead), self = std::to_string(getpid());
+  LiveProcess idle;
+  ASSERT_GT(idle.pid, 0);
+  const std::string writing = "Photo.png.tmp-" + std::to_string(idle.pid + 100000);
+  LiveProcess writer(dir + "/" + writing);
+  ASSERT_GT(writer.pid, 0);
+  const std::string gone = std::to_string(dead), self = std::to_string(getpid()), live = std::to_string(idle.pid);
   std::filesystem::create_directories(dir + "/Download");
   const std::vector<std::string> stale = {"store.json.tmp-" + gone, "Test.png.tmp-" + gone,
-                                          "Download/0cc175b9.png.tmp-" + gone};
-  const std::vector<std::string> kept = {"store.json.tmp-" + self, "Photo.png.tmp-1", "Test.png",
-                                         "notes.tmp-12ab", ".tmp-" + gone, "Photo.png.tmp", "store.json.tmp-"};
+                                          "Download/0cc175b9.png.tmp-" + gone, "store.json.tmp-" + live,
+                                          "Photo.png.tmp-1"};
+  const std::vector<std::string> kept = {"store.json.tmp-" + self, writing, "Test.png", "notes.tmp-12ab",
+                                         ".tmp-" + gone, "Photo.png.tmp", "store.json.tmp-"};
   for (const auto& name : stale) std::ofstream(dir + "/" + name) << "half";
-  for (const auto& name : kept) std::ofstream(dir + "/" + name) << "whole";
+  for (const auto& name : kept)
+    if (name != writing) std::ofstream(dir + "/" + name) << "whole";
   h.Restart();
   for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(dir + "/" + name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir + "/" + name)) << name;
-  EXPECT_EQ(h.Logs().Count("temporary files left by an interrupted save"), 1) << h.Logs().Dump();
+  EXPECT_EQ(h.Logs().Count("Store: removed 5 temporary files left by an interrupted save"), 1) << h.Logs().Dump();
   h.Logs().Clear();
   h.Restart();
   EXPECT_EQ(h.Logs().Count("temporary files"), 0) << "nothing more to remove";

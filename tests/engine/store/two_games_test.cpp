@@ -1,0 +1,262 @@
+// Two games on one data folder (a parent who starts the game twice): each a process of its own. The
+// other game is a child process with an engine of its own on the same folder, driven line by line over
+// pipes; every step waits for its reply, so the two take turns exactly as the script says.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "engine/host/Harness.h"
+#include "engine/store/KeyValueStore.h"
+
+using namespace engine;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The store's file as "key=value" pairs in key order (every value here is a string).
+std::string OnDisk(const std::string& dir) {
+  KeyValueStore::Values values;
+  if (!KeyValueStore::Parse(ReadAll(dir + "/store.json"), values)) return "(no store)";
+  std::string out;
+  for (auto& [k, v] : values)
+    out += (out.empty() ? "" : " ") + k + "=" + (std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : "?");
+  return out;
+}
+
+// What a game does at one line of the script: "set KEY VALUE", "del KEY", "clear", "frame", "get KEY"
+// (answers "=VALUE" or "none"); "hold" takes the folder's lock as a save does and reads the file,
+// "put KEY VALUE" writes what it read with KEY set, as a save caught between its read and its write,
+// and "release" lets the lock go.
+struct Player {
+  std::string dir;
+  std::function<void()> frame;
+  int lock = -1;
+  std::string held;
+
+  std::string Do(const std::string& line) {
+    std::istringstream in(line);
+    std::string verb, key, value;
+    in >> verb >> key >> value;
+    if (verb == "set") {
+      KeyValueStore::SetString(key, value);
+    } else if (verb == "del") {
+      KeyValueStore::DeleteKey(key);
+    } else if (verb == "clear") {
+      KeyValueStore::DeleteAll();
+    } else if (verb == "frame") {
+      frame();
+    } else if (verb == "get") {
+      return KeyValueStore::HasKey(key) ? "=" + KeyValueStore::GetString(key) : "none";
+    } else if (verb == "hold") {
+      lock = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0) return "busy";
+      held = ReadAll(dir + "/store.json");
+    } else if (verb == "put") {
+      KeyValueStore::Values values;
+      KeyValueStore::Parse(held, values);
+      values[key] = value;
+      if (!KeyValueStore::WriteFileAtomically(dir + "/store.json", KeyValueStore::Serialize(values))) return "failed";
+    } else if (verb == "release") {
+      ::close(lock);
+      lock = -1;
+    } else {
+      return "unknown: " + line;
+    }
+    return "ok";
+  }
+};
+
+// The other game: forked, with an engine of its own on dir, until it is told to quit.
+class OtherGame {
+ public:
+  explicit OtherGame(const std::string& dir) {
+    int toChild[2], fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(toChild[1]);
+      ::close(fromChild[0]);
+      Run(dir, ::fdopen(toChild[0], "r"), ::fdopen(fromChild[1], "w"));
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    to_ = ::fdopen(toChild[1], "w");
+    from_ = ::fdopen(fromChild[0], "r");
+  }
+  ~OtherGame() {
+    if (pid_ <= 0) return;
+    Do("quit");
+    std::fclose(to_);
+    std::fclose(from_);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  std::string Do(const std::string& line) {
+    if (!to_ || !from_) return "(no other game)";
+    std::fprintf(to_, "%s\n", line.c_str());
+    std::fflush(to_);
+    char reply[4096];
+    if (!std::fgets(reply, sizeof reply, from_)) return "(the other game is gone)";
+    std::string r(reply);
+    if (!r.empty() && r.back() == '\n') r.pop_back();
+    return r;
+  }
+
+ private:
+  [[noreturn]] static void Run(const std::string& dir, FILE* in, FILE* out) {
+    Log::SetPrint(false);
+    std::optional<LogCapture> logs;
+    logs.emplace();
+    EngineOptions o;
+    o.dataDir = dir;
+    o.seedGiven = true;
+    o.headless = true;
+    std::optional<Engine> engine;
+    engine.emplace(o);
+    Player player{dir, [&] { engine->Step(Harness::kStep); }};
+    char line[4096];
+    while (std::fgets(line, sizeof line, in)) {
+      std::string command(line);
+      if (!command.empty() && command.back() == '\n') command.pop_back();
+      std::string reply;
+      if (command == "quit") {
+        engine.reset();
+        reply = "ok";
+      } else if (command == "errors") {
+        reply = std::to_string(logs->ErrorCount()) + " " + (logs->ErrorCount() ? logs->Errors().front() : "");
+      } else {
+        reply = player.Do(command);
+      }
+      std::fprintf(out, "%s\n", reply.c_str());
+      std::fflush(out);
+      if (command == "quit") ::_exit(0);
+    }
+    ::_exit(1);
+  }
+
+  pid_t pid_ = -1;
+  FILE* to_ = nullptr;
+  FILE* from_ = nullptr;
+};
+
+struct Line {
+  char who;            // 'A' this game (in this process), 'B' the other game, 'F' the file on disk
+  const char* what;    // the step, or for 'F' the file's whole content
+  const char* expect;  // the reply expected, or nullptr for "ok"
+};
+
+}  // namespace
+
+// Each game saves only what it changed, over what the file holds at that moment, and takes in the
+// other's keys: an outfit saved by one is never written back to the old one by the other, a key
+// deleted by one is not brought back by the other's copy, and clearing the store clears it for both.
+TEST(TwoGames, NeitherGameLosesWhatTheOtherSaved) {
+  Harness h;
+  const std::string dir = h.DataDir();
+  KeyValueStore::Values start = {{"Building", std::string("0")}, {"Coin", std::string("500")},
+                                 {"Hat", std::string("red")},    {"Outfit", std::string("old")},
+                                 {"Pet", std::string("cat")}};
+  ASSERT_TRUE(KeyValueStore::WriteFileAtomically(dir + "/store.json", KeyValueStore::Serialize(start)));
+  h.Restart();
+  OtherGame b(dir);
+  Player a{dir, [&] { h.Frame(); }};
+  const Line script[] = {
+      // Both read the store as they start.
+      {'A', "get Coin", "=500"},
+      {'B', "get Coin", "=500"},
+      // The filed case: the dress-up saves a new outfit, the level its building a moment later.
+      {'B', "set Outfit new"},
+      {'B', "frame"},
+      {'A', "set Building 5"},
+      {'A', "frame"},
+      {'F', "Building=5 Coin=500 Hat=red Outfit=new Pet=cat"},
+      {'A', "get Outfit", "=new"},  // taken in by the level's save
+      // A deletion by either game holds against the other's older copy.
+      {'B', "del Hat"},
+      {'B', "frame"},
+      {'A', "set Coin 400"},
+      {'A', "frame"},
+      {'A', "del Pet"},
+      {'A', "frame"},
+      {'B', "set Outfit newer"},
+      {'B', "frame"},
+      {'F', "Building=5 Coin=400 Outfit=newer"},
+      {'B', "get Building", "=5"},
+      {'B', "get Pet", "none"},
+      {'A', "get Hat", "none"},
+      // Both change one key: the later save has it.
+      {'A', "set Outfit mine"},
+      {'B', "set Outfit yours"},
+      {'A', "frame"},
+      {'B', "frame"},
+      {'F', "Building=5 Coin=400 Outfit=yours"},
+      // A parent's "clear the save" in one game: the other's next save brings nothing back.
+      {'A', "clear"},
+      {'A', "frame"},
+      {'B', "set Star gold"},
+      {'B', "frame"},
+      {'F', "Star=gold"},
+      {'B', "get Coin", "none"},
+  };
+  for (size_t i = 0; i < std::size(script); ++i) {
+    const Line& l = script[i];
+    SCOPED_TRACE("line " + std::to_string(i) + ": " + l.who + " " + l.what);
+    if (l.who == 'F') {
+      ASSERT_EQ(OnDisk(dir), l.what);
+      continue;
+    }
+    const std::string reply = l.who == 'A' ? a.Do(l.what) : b.Do(l.what);
+    ASSERT_EQ(reply, l.expect ? l.expect : "ok");
+  }
+  EXPECT_EQ(b.Do("errors"), "0 ");
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  h.Restart();
+  EXPECT_EQ(KeyValueStore::GetString("Star"), "gold");
+  EXPECT_FALSE(KeyValueStore::HasKey("Outfit"));
+}
+
+// A save waits for the other game's save to finish: it never writes over a file whose new content it
+// has not read. The other game is held in the middle of its save (it has read the file and not yet
+// written it) for longer than a save waits: this game's save fails, and its retry, once the other's
+// save is done, keeps both.
+TEST(TwoGames, ASaveDoesNotWriteOverASaveInProgress) {
+  Harness h;
+  const std::string dir = h.DataDir();
+  KeyValueStore::SetString("Outfit", "old");
+  h.Frame();
+  OtherGame b(dir);
+  Player a{dir, [&] { h.Frame(); }};
+  ASSERT_EQ(b.Do("hold"), "ok");
+  a.Do("set Building 5");
+  a.Do("frame");
+  auto* state = Runtime::Current().FindService<KeyValueStore::State>();
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->failures, 1);
+  ASSERT_EQ(h.Logs().ErrorCount(), 1) << h.Logs().Dump();
+  EXPECT_TRUE(h.Logs().ContainsError("Store: cannot save " + dir + "/store.json (another game has held the lock"))
+      << h.Logs().Errors().front();
+  ASSERT_EQ(b.Do("put Outfit new"), "ok");
+  ASSERT_EQ(b.Do("release"), "ok");
+  ASSERT_TRUE(h.FramesUntil([&] { return state->failures == 0; }, 5));
+  EXPECT_EQ(OnDisk(dir), "Building=5 Outfit=new");
+  EXPECT_EQ(h.Logs().Count("Store: saved " + dir + "/store.json again after 1 failed try"), 1) << h.Logs().Dump();
+  // The lock went with the save: the other game takes it at once.
+  EXPECT_EQ(b.Do("hold"), "ok");
+  EXPECT_EQ(b.Do("release"), "ok");
+}
