@@ -425,6 +425,15 @@ void Exact(Physics2D::State& s, uint32_t i, uint32_t j) {
 
 long long Physics2D::ContactPairTests() { return S().pairTests; }
 
+size_t Physics2D::ContactPairCount() { return S().previous.size(); }
+
+size_t Physics2D::ContactPairBytes() {
+  const State& s = S();
+  return s.previous.capacity() * sizeof(State::Pair) + s.current.capacity() * sizeof(State::Pair) +
+         s.found.capacity() * sizeof(State::Found) +
+         (s.exits.capacity() + s.enters.capacity() + s.stays.capacity()) * sizeof(State::Event);
+}
+
 void Physics2D::RunContacts() {
   State& s = S();
   if (s.dispatching) return;

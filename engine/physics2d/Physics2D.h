@@ -80,6 +80,10 @@ class Physics2D {
   // How many pairs of bounds the last contact pass compared: its broad phase's work, which follows
   // the colliders and their neighbours, not the square of their number.
   static long long ContactPairTests();
+  // The pairs that touched at the last contact pass, and the bytes the pass keeps for its pairs
+  // from one pass to the next (pair lists and per-pair scratch, by capacity).
+  static size_t ContactPairCount();
+  static size_t ContactPairBytes();
 
   // Collider bookkeeping.
   static void Register(Collider2D* c);
