@@ -16,6 +16,7 @@
 // grows with its pieces, 10 with their square.
 //   build/bench/scenes/lv3_pieces [runs] [piled walls]
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -70,6 +71,13 @@ struct Run {
 };
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// This thread's processor time: what the pile costs, whatever else the machine runs meanwhile.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // On a shared machine the middle run is steadier than the mean.
 double Median(std::vector<double> v) {
@@ -130,10 +138,10 @@ ContactHandler* HandlerOf(Collider2D* c) {
 // The pile loaded with the level, its frames, and its contact pass against the flat one.
 void PlayPile(PlayHarness& h, int pieces, int runs) {
   KeyValueStore::SetString("Puzzle", Pile(pieces));
-  const auto t0 = Clock::now();
+  const double t0 = CpuMs();
   LoadLevel(h);
   h.Frame();
-  const double firstMs = Ms(t0, Clock::now());
+  const double firstMs = CpuMs() - t0;
   PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get();
   size_t firm = 0, listed = 0;
   std::vector<Collider2D*> colliders;
@@ -149,44 +157,44 @@ void PlayPile(PlayHarness& h, int pieces, int runs) {
   colliders.push_back(ctrl->puzzleStartArea->GetObject()->GetComponent<Collider2D>());
   std::vector<double> frames;
   for (int i = 0; i < kPasses; ++i) {
-    const auto f0 = Clock::now();
+    const double f0 = CpuMs();
     h.Frame();
-    frames.push_back(Ms(f0, Clock::now()));
+    frames.push_back(CpuMs() - f0);
   }
   const double worstFrame = *std::max_element(frames.begin(), frames.end());
 
+  std::vector<ContactHandler*> handlers;
+  for (Collider2D* c : colliders) handlers.push_back(HandlerOf(c));
   std::vector<FlatPair> flat;
   for (size_t i = 0; i < colliders.size(); ++i)
     for (size_t j = i + 1; j < colliders.size(); ++j)
       if (colliders[i]->IsTouching(colliders[j]))
         flat.push_back({colliders[i], colliders[j], &colliders[i]->WorldShape(), &colliders[j]->WorldShape(),
-                        HandlerOf(colliders[i]), HandlerOf(colliders[j])});
+                        handlers[i], handlers[j]});
   const size_t kept = Physics2D::ContactPairCount();
   if (kept != flat.size()) {
     std::fprintf(stderr, "lv3_pieces: the contact pass keeps %zu pairs, %zu touch\n", kept, flat.size());
     std::exit(1);
   }
   std::vector<double> pass, plain;
-  size_t told = 0;
-  for (int r = 0; r < std::max(3, runs); ++r) {
-    const auto c0 = Clock::now();
+  for (int r = 0; r < std::max(15, runs); ++r) {
+    const double c0 = CpuMs();
     Physics2D::RunContacts();
-    const auto c1 = Clock::now();
+    const double c1 = CpuMs();
     for (const FlatPair& p : flat)
       if (Geometry2D::Overlap(*p.sa, *p.sb)) {
         p.ha->OnContactStay(p.b);
         p.hb->OnContactStay(p.a);
-        ++told;
       }
-    const auto c2 = Clock::now();
-    pass.push_back(Ms(c0, c1));
-    plain.push_back(Ms(c1, c2));
+    const double c2 = CpuMs();
+    pass.push_back(c1 - c0);
+    plain.push_back(c2 - c1);
   }
   const double bytesPerPair = static_cast<double>(Physics2D::ContactPairBytes()) / static_cast<double>(kept);
   std::printf("lv3_pieces pile_%d first_frame_ms=%.1f frame_ms median=%.2f worst=%.2f\n", pieces, firstMs,
               Median(frames), worstFrame);
-  std::printf("lv3_pieces pile_%d contact_pass_ms=%.2f flat_pass_ms=%.2f contact_over_flat=%.2f (pairs %zu, told %zu)\n",
-              pieces, Median(pass), Median(plain), Median(pass) / Median(plain), kept, told / plain.size());
+  std::printf("lv3_pieces pile_%d contact_pass_ms=%.2f flat_pass_ms=%.2f contact_over_flat=%.2f pairs=%zu\n", pieces,
+              Median(pass), Median(plain), Median(pass) / Median(plain), kept);
   std::printf("lv3_pieces pile_%d bytes_per_kept_pair=%.1f peak_mb=%.0f\n", pieces, bytesPerPair, PeakMb());
   h.LoadSceneText("Bench", R"({"objects": []})");
 }
