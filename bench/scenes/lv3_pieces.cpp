@@ -1,12 +1,12 @@
 // Story level 3 with stored buildings, in two shapes.
 //
 // A pile: 1,000 walls stored at one spot on the ground (a child tapping a palette cell again and
-// again), so every wall touches every other. Loading the level to its first frame, 60 frames after
-// it, and the contact pass alone against a flat pass over the same pairs in the same run: the exact
-// test of each pair and a stay told to both sides, without the broad phase, the comparison with the
-// last pass or the lookup of the receivers. Prints the ratio of the two (about 1 while the pass adds
-// little to the work its pairs need), the bytes the pass keeps per touching pair, and the peak
-// memory of the process.
+// again), so every wall touches every other and each lists all the others. Loading the level to its
+// first frame, 60 frames after it, and the contact pass alone against a flat pass over the same
+// pairs in the same run: the exact test of each pair and a stay told to both sides, without the
+// broad phase, the comparison with the last pass or the lookup of the receivers. Prints their ratio,
+// the bytes the pass keeps per touching pair, and the peak memory of the process. The pile is timed
+// in the thread's processor time, so other work on the machine does not count.
 //
 // Walls: a building of 1,000 small walls, two wide and 500 high, each overlapping the walls around
 // it: loading it with its first contact pass (every contact entered), 60 contact passes after it,

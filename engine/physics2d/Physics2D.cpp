@@ -43,16 +43,23 @@ struct Physics2D::State {
     const Component* lastComponent = nullptr;
     uint32_t componentCount = 0, receiversFrom = 0, receiversCount = 0;
     bool receiversKnown = false;
+    // As its object was after `checkedAt` handler calls: live (there and active), and with a
+    // receiver that takes stays. Nothing changes it until a handler runs.
+    uint64_t checkedAt = 0;
+    bool live = false, takesStays = false;
   };
   enum class Phase { Enter, Stay, Exit };
+  enum class Stays : uint8_t { Unknown, Ignored, Taken };
   struct HandlerKind {
     const std::type_info* type;
     bool contact, collide;
+    Stays stays = Stays::Unknown;  // learnt at its first stay: whether it overrides the default
   };
   struct Receiver {
     Component* component;
     ContactHandler* contact;  // none when it does not take trigger contacts
     CollideHandler* collide;  // none when it does not take collisions
+    uint32_t kind;            // in kinds
   };
   // Where a collider stands in query order.
   struct QueryKey {
@@ -87,6 +94,7 @@ struct Physics2D::State {
   std::vector<uint32_t> exits;                     // places in previous of the pairs that ended
   std::vector<Receiver> receivers;                 // the entries' receivers; past them, an exit's
   std::vector<HandlerKind> kinds;  // which component types handle contacts, learnt as they come
+  uint64_t calls = 1;              // handlers called so far: what entries were checked after
   // Scratch of SortForQuery, kept so queries asked every frame do not allocate once grown.
   std::vector<QueryKey> keys;
   std::vector<uint32_t> ranked;
@@ -340,23 +348,28 @@ void Physics2D::Unregister(Collider2D* c) {
 
 namespace {
 
-// Whether components of c's type take contacts or collisions, without a cast for those that do not.
-const Physics2D::State::HandlerKind& KindOf(Physics2D::State& s, Component* c) {
+// Set by the default stay: the type of the handler just told leaves stays alone.
+bool defaultStayRan = false;
+
+// Whether components of c's type take contacts or collisions (its place in s.kinds), without a cast
+// for those that do not.
+uint32_t KindOf(Physics2D::State& s, Component* c) {
   const std::type_info* t = &typeid(*c);
-  for (auto& k : s.kinds)
-    if (k.type == t) return k;
+  for (uint32_t i = 0; i < s.kinds.size(); ++i)
+    if (s.kinds[i].type == t) return i;
   s.kinds.push_back({t, dynamic_cast<ContactHandler*>(c) != nullptr, dynamic_cast<CollideHandler*>(c) != nullptr});
-  return s.kinds.back();
+  return static_cast<uint32_t>(s.kinds.size() - 1);
 }
 
 // Appends the receivers among o's components to s.receivers; each is cast to its handlers here,
 // once, not at every delivery.
 void FindReceivers(Physics2D::State& s, const SceneObject* o) {
   for (auto& c : o->Components()) {
-    const auto& k = KindOf(s, c.get());
+    const uint32_t kind = KindOf(s, c.get());
+    const auto& k = s.kinds[kind];
     if (k.contact || k.collide)
       s.receivers.push_back({c.get(), k.contact ? dynamic_cast<ContactHandler*>(c.get()) : nullptr,
-                             k.collide ? dynamic_cast<CollideHandler*>(c.get()) : nullptr});
+                             k.collide ? dynamic_cast<CollideHandler*>(c.get()) : nullptr, kind});
   }
 }
 
@@ -386,16 +399,25 @@ template <Physics2D::State::Phase phase>
 inline void Tell(Physics2D::State& s, SceneObject* o, size_t from, size_t count, bool trigger, Collider2D* mine,
                  Collider2D* other, SceneObject* otherObject) {
   using Phase = Physics2D::State::Phase;
+  using Stays = Physics2D::State::Stays;
   for (size_t i = from; i < from + count; ++i) {
     const Physics2D::State::Receiver r = s.receivers[i];
     if (trigger ? !r.contact : !r.collide) continue;
+    if constexpr (phase == Phase::Stay)
+      if (s.kinds[r.kind].stays == Stays::Ignored) continue;
     Component* c = r.component;
     if (c->IsDestroyed() || !c->Enabled() || !o->ActiveInHierarchy()) continue;
     // An earlier handler may have destroyed the other side.
     Collider2D* otherLive = IsAlive(other) ? other : nullptr;
+    ++s.calls;
     if (trigger) {
       if constexpr (phase == Phase::Enter) r.contact->OnContactEnter(otherLive);
-      if constexpr (phase == Phase::Stay) r.contact->OnContactStay(otherLive);
+      if constexpr (phase == Phase::Stay) {
+        const bool learn = s.kinds[r.kind].stays == Stays::Unknown;
+        defaultStayRan = false;
+        r.contact->OnContactStay(otherLive);
+        if (learn) s.kinds[r.kind].stays = defaultStayRan ? Stays::Ignored : Stays::Taken;
+      }
       if constexpr (phase == Phase::Exit) r.contact->OnContactExit(otherLive);
     } else {
       Collision2D col{otherLive, IsAlive(mine) ? mine : nullptr, IsAlive(otherObject) ? otherObject : nullptr};
@@ -406,15 +428,30 @@ inline void Tell(Physics2D::State& s, SceneObject* o, size_t from, size_t count,
 }
 
 // An enter or a stay, to the side of entry `mine` of a pair of this pass.
+// Objects that are inactive or gone are skipped, and so are stays to objects whose receivers all
+// leave them alone; what is known of the object holds until a handler is called.
 template <Physics2D::State::Phase phase>
 inline void DeliverToEntry(Physics2D::State& s, uint32_t mine, uint32_t other, bool trigger) {
   Physics2D::State::Entry& e = s.entries[mine];
   SceneObject* o = e.object;
-  if (!IsAlive(o) || !o->ActiveInHierarchy()) return;
-  size_t from = 0, count = 0;
-  ReceiversOf(s, e, from, count);
+  if (e.checkedAt != s.calls) {
+    e.checkedAt = s.calls;
+    e.live = IsAlive(o) && o->ActiveInHierarchy();
+    if (e.live) {
+      size_t from = 0, count = 0;
+      ReceiversOf(s, e, from, count);
+      e.takesStays = false;
+      for (size_t i = from; i < from + count; ++i) {
+        const Physics2D::State::Receiver& r = s.receivers[i];
+        e.takesStays = e.takesStays || (r.contact && s.kinds[r.kind].stays != Physics2D::State::Stays::Ignored);
+      }
+    }
+  }
+  if (!e.live) return;
+  if constexpr (phase == Physics2D::State::Phase::Stay)
+    if (!e.takesStays) return;
   const Physics2D::State::Entry& f = s.entries[other];
-  Tell<phase>(s, o, from, count, trigger, e.collider, f.collider, f.object);
+  Tell<phase>(s, o, e.receiversFrom, e.receiversCount, trigger, e.collider, f.collider, f.object);
 }
 
 // An exit, to one side of a pair of the last pass: its colliders and objects as they are now.
@@ -493,6 +530,11 @@ void Exact(Physics2D::State& s, uint32_t i, uint32_t j) {
 }  // namespace
 
 long long Physics2D::ContactPairTests() { return S().pairTests; }
+
+void ContactHandler::OnContactStay(Collider2D* other) {
+  (void)other;
+  defaultStayRan = true;
+}
 
 size_t Physics2D::ContactPairCount() { return S().previous.size(); }
 

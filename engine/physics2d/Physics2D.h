@@ -24,7 +24,9 @@ class ContactHandler {
  public:
   virtual ~ContactHandler() = default;
   virtual void OnContactEnter(Collider2D* other) { (void)other; }
-  virtual void OnContactStay(Collider2D* other) { (void)other; }
+  // A type that keeps this one leaves stays alone: the contact pass learns so at its first stay and
+  // tells it no more. Overrides do not call it.
+  virtual void OnContactStay(Collider2D* other);
   virtual void OnContactExit(Collider2D* other) { (void)other; }
 };
 // Collisions: between two solid colliders.
