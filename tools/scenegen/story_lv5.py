@@ -270,7 +270,8 @@ def lv5():
     hall = obj(ids, "changjing", full(), [image("Art/panel", [0.92, 0.85, 1, 1])],
                [obj(ids, "Text", at(0, 300, 900, 80), [text("公主的水疗", 44)]), ren, bubble])
     black = obj(ids, "blackView_1", None, [{"BlackViewTransition": {}}])
-    level = canvas(ids, cam, [hall], name="LV5", order=5)
+    # The settings menu over the introduction too, which has a canvas of its own above the room.
+    level = canvas(ids, cam, [hall, button_pack(ids)], name="LV5", order=5)
     f = {"ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black), "xiayiguan": ref(next_level),
          "xiangxuntanchukuang": ref(aroma), "xiangxuntanchukuang_kuang": ref(recipe), "xiangxundeng": ref(lamp),
          "xiangxundengfushiyu": ref(lit_lamp), "hua": ref(flowers), "doudoutanchukuang": ref(acne),
