@@ -20,6 +20,7 @@
 #include "src/core/Globe.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/publishing/MyADManager.h"
+#include "src/scenes/ButtonPackage.h"
 #include "src/scenes/story/DiTu.h"
 #include "src/scenes/story/LV1.h"
 #include "tests/play/PlaySupport.h"
@@ -363,6 +364,62 @@ TEST_F(LetterTest, ThePenLetGoOffTheScreenStaysOnItAndStillPicksAColour) {
   EXPECT_EQ(Level()->currentColorIndex, 1);
   EXPECT_TRUE(Showing("Stage/huabi/huabi_duihao"));
 }
+
+// The pen let go on a button, or past the corner onto the screen under one, comes home to the colour
+// panel: a press where it lies then picks the pen, not the button, and the scribble chooses a colour.
+struct PenDrop {
+  const char* name;
+  bool colourFirst;  // a colour chosen first, so that the tick shows
+  const char* onto;  // the button it is let go on
+  Vec2 past;         // and so far past its middle, pixels
+};
+
+void PrintTo(const PenDrop& drop, std::ostream* os) { *os << drop.name; }
+
+class PenDropTest : public LetterTest, public ::testing::WithParamInterface<PenDrop> {};
+
+TEST_P(PenDropTest, ThePenLetGoOnAButtonComesHome) {
+  const PenDrop c = GetParam();
+  h.Seconds(1);
+  Level()->DecorationDone();
+  ASSERT_TRUE(FramesUntil(h, [&] { return !Level()->isClick; }, 6));
+  ASSERT_TRUE(Showing("Stage/huabi"));
+  const std::string pen = "Canvas/Stage/huabi/huabi_pen";
+  const Vec2 home = h.ScreenPointOf(pen);
+  if (c.colourFirst) {
+    ASSERT_TRUE(h.Press(pen));
+    Scribble("ka2");
+    h.Release();
+    h.Seconds(0.5);
+    ASSERT_TRUE(Showing("Stage/huabi/huabi_duihao"));
+  }
+  ASSERT_TRUE(h.Press(pen));
+  h.DragTo(h.ScreenPointOf(c.onto) + c.past, 10);
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_NEAR((h.ScreenPointOf(pen) - home).Length(), 0, 1) << "back in the colour panel";
+  if (std::string(c.name) == "PastTheTopRightCorner") Shot("lv1-pen-home");
+
+  // A tap on the pen where it lies is the pen's: neither the settings fan nor the tick answers it.
+  auto* pack = At("ButtonPackage")->GetComponent<ButtonPackage>();
+  ASSERT_TRUE(h.Tap(pen));
+  h.Seconds(0.5);
+  EXPECT_FALSE(pack->isOpen) << "the tap took the pen, not the settings button";
+  EXPECT_TRUE(Showing("Stage/huabi")) << "nor the tick";
+  ASSERT_TRUE(h.Press(pen));
+  Scribble("ka1");
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_EQ(Level()->currentColorIndex, c.colourFirst ? 2 : 1) << "the first colour chosen stays";
+  EXPECT_TRUE(Showing("Stage/huabi/huabi_duihao"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letter, PenDropTest,
+    ::testing::Values(PenDrop{"OnTheSettingsButton", false, "Canvas/ButtonPackage/Setting", {0, 0}},
+                      PenDrop{"PastTheTopRightCorner", false, "Canvas/ButtonPackage/Setting", {160, 160}},
+                      PenDrop{"OnTheTick", true, "Canvas/Stage/huabi/huabi_duihao", {10, -10}}),
+    [](const ::testing::TestParamInfo<PenDrop>& drop) { return std::string(drop.param.name); });
 
 TEST_F(LetterTest, SealsChangeEvenWhileAStageChangeRuns) {
   h.Seconds(1);
