@@ -10,6 +10,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/device/DesktopPlugin.h"
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clock.h"
@@ -556,6 +557,42 @@ TEST_F(LetterTest, TheStickerFrameSizesAndTurnsItsOwnSticker) {
   h.Seconds(0.5);
   EXPECT_TRUE(Showing("Stage/kazhiall/Frame0"));
   EXPECT_FLOAT_EQ(At("Stage/kazhiall/Frame1")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+// The sticker's frame flung off the letter and off the screen comes to rest wholly on the screen with
+// its sticker, by the edge it was flung to, and takes the next drag.
+TEST_F(LetterTest, AStickerFlungOffTheScreenStaysOnIt) {
+  h.Seconds(1);
+  Level()->Next();
+  h.Seconds(1.6);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
+  WAIT_STAGE();
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item0"));
+  h.Seconds(0.5);
+  const std::string frame = "Canvas/Stage/kazhiall/Frame0";
+  SceneObject* sticker = At("Stage/kazhiall/zhuangshi/zhuangshi0");
+  const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  for (Vec2 off : {Vec2(-0.3f, 0.45f), Vec2(0.25f, -0.3f)}) {
+    SCOPED_TRACE(off.x);
+    h.Press(h.ScreenPointOf(frame) + Vec2(0, -30));
+    h.DragTo(Vec2(off.x * screen.x, off.y * screen.y), 8);
+    h.Release(Vec2(off.x * screen.x, off.y * screen.y));
+    h.Seconds(0.5);
+    EXPECT_TRUE(WhollyOnScreen(h.Find(frame)));
+    EXPECT_TRUE(WhollyOnScreen(sticker));
+    EXPECT_NEAR((sticker->GetTransform()->Position() - h.Find(frame)->GetTransform()->Position()).Length(), 0, 1e-4);
+    const Vec2 edge = off.x < 0 ? Vec2(0, h.ScreenPointOf(frame).y) : Vec2(h.ScreenPointOf(frame).x, 0);
+    EXPECT_LT((h.ScreenPointOf(frame) - edge).Length(), 150) << "by the edge it was flung to";
+  }
+  Shot("lv1-sticker-kept");
+  const Vec2 rest = h.ScreenPointOf(frame);
+  h.Press(rest + Vec2(0, -30));
+  h.DragTo(h.ScreenPointOf("Canvas/Stage/kazhiall"), 6);
+  h.Release();
+  EXPECT_GT((h.ScreenPointOf(frame) - rest).Length(), 100) << "still in hand";
 }
 
 // The settings fan holds the rate and the more-games buttons: "Like" asks the plug-in for its
