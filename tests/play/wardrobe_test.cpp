@@ -201,6 +201,9 @@ TEST(WardrobePlayTest, TapPullOutZoomAndSaveAPhoto) {
   EXPECT_EQ(steps % 2, 0);  // twice per touch step
   h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-wardrobe_zoom.png");
 
+  // The shutter takes taps once it has faded in, after the zoom's pieces and the panel's edges.
+  SceneObject* shutter = h.FindAny("Canvas/PhotoPanel/group_1_Fade/Shutter");
+  ASSERT_TRUE(FramesUntil(h, [&] { return CanvasGroup::GroupAlpha(shutter) > 0.99f; }, 3));
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Shutter"));
   h.Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/Preview/Save"));
