@@ -263,7 +263,8 @@ def lv5():
                 + [mask, aroma, acne])
 
     # The introduction, on the level's own canvas over the room; the fade through black ends it.
-    ren = obj(ids, "ren", at(-420, -110, 260, 420), [image("Art/bunny", [1, 0.8, 0.9, 1], ray=False)] + shown("Scale"))
+    # Whole on a 4:3 screen too, which shows 500 either side of the middle.
+    ren = obj(ids, "ren", at(-365, -110, 260, 420), [image("Art/bunny", [1, 0.8, 0.9, 1], ray=False)] + shown("Scale"))
     bubble_next = button(ids, "xiayiguan", 150, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(-120, 170, 480, 230), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 420, 150), [text("今天去做水疗吧!", 34)]), bubble_next])
