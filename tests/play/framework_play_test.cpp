@@ -84,7 +84,7 @@ TEST_F(FrameworkPlayTest, PhotoFramesKeepOneChoice) {
   };
   EXPECT_EQ(shown(), "100");
   h.FindAny("Canvas/PhotoPanel")->GetComponent<ViewDisplay>()->Show();
-  h.Seconds(1.5);
+  h.Seconds(2.5);  // the frame buttons fade in last
   Audio::Silent()->ClearEvents();
   ASSERT_TRUE(h.Tap(panel + "FrameBtns/FrameBtn3"));
   EXPECT_EQ(shown(), "001");

@@ -260,17 +260,20 @@ def lv5():
     mask = obj(ids, "mask", full(), [image(None, [0.2, 0.1, 0.2, 0.45])], active=False)
     # No crown: nothing in this level fills one.
     ui = canvas(ids, cam, [bg, room, panel, prev_btn, next_btn, next_level] + hint_objs + [towel_bar, palm_bar] + copies
-                + [mask, aroma, acne, button_pack(ids)])
+                + [mask, aroma, acne])
 
     # The introduction, on the level's own canvas over the room; the fade through black ends it.
-    ren = obj(ids, "ren", at(-420, -110, 260, 420), [image("Art/bunny", [1, 0.8, 0.9, 1], ray=False)] + shown("Scale"))
+    # Whole on a 4:3 screen too, which shows 500 either side of the middle.
+    ren = obj(ids, "ren", at(-365, -110, 260, 420), [image("Art/bunny", [1, 0.8, 0.9, 1], ray=False)] + shown("Scale"))
     bubble_next = button(ids, "xiayiguan", 150, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(-120, 170, 480, 230), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 420, 150), [text("今天去做水疗吧!", 34)]), bubble_next])
     hall = obj(ids, "changjing", full(), [image("Art/panel", [0.92, 0.85, 1, 1])],
-               [obj(ids, "Text", at(0, 300, 900, 80), [text("公主的水疗", 44)]), ren, bubble])
+               # The title at the top left, clear of the settings menu fanned out from the top right.
+               [obj(ids, "Text", at(-270, 300, 460, 80), [text("公主的水疗", 40)]), ren, bubble])
     black = obj(ids, "blackView_1", None, [{"BlackViewTransition": {}}])
-    level = canvas(ids, cam, [hall], name="LV5", order=5)
+    # The settings menu over the introduction too, which has a canvas of its own above the room.
+    level = canvas(ids, cam, [hall, button_pack(ids)], name="LV5", order=5)
     f = {"ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black), "xiayiguan": ref(next_level),
          "xiangxuntanchukuang": ref(aroma), "xiangxuntanchukuang_kuang": ref(recipe), "xiangxundeng": ref(lamp),
          "xiangxundengfushiyu": ref(lit_lamp), "hua": ref(flowers), "doudoutanchukuang": ref(acne),
