@@ -252,7 +252,7 @@ void World::DetachObject(SceneObject* o) {
     removeFrom(o->parent_->children_);
   else if (o->scene_)
     removeFrom(o->scene_->roots_);
-  o->parent_ = nullptr;
+  o->LinkParent(nullptr);
   graveyard_.push_back(keep);
 }
 
@@ -313,6 +313,12 @@ void World::DestroyNow(Object* o) {
     RunComponentDestroy(c);
     DetachComponent(c);
   }
+}
+
+void World::RetireReplaced(std::shared_ptr<Component> c) {
+  if (!c) return;
+  for (auto& h : destroyHooks_) h(c.get());
+  graveyard_.push_back(std::move(c));
 }
 
 void World::ReleaseGraveyard() {

@@ -64,6 +64,10 @@ class World {
   void AddDeactivateHook(ComponentHook hook) { deactivateHooks_.push_back(std::move(hook)); }
   void AddDestroyHook(ComponentHook hook) { destroyHooks_.push_back(std::move(hook)); }
 
+  // A component taken out of its object without a destruction of its own (a transform swapped for a
+  // rectangle): what holds it by id lets go now, and its memory stays until the frame is over.
+  void RetireReplaced(std::shared_ptr<Component> c);
+
   size_t LiveObjectCount() const;
 
   WorldLinks& Links() { return links_; }

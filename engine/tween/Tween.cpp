@@ -68,14 +68,17 @@ void WriteAnchoredY(Object* o, const float* v) {
   R(o)->SetAnchoredPosition(p);
 }
 
-constexpr TweenProperty kPosX{1, ReadPosX, WritePosX};
-constexpr TweenProperty kPosY{1, ReadPosY, WritePosY};
-constexpr TweenProperty kLocalX{1, ReadLocalX, WriteLocalX};
-constexpr TweenProperty kLocalY{1, ReadLocalY, WriteLocalY};
-constexpr TweenProperty kAnchored{2, ReadAnchored, WriteAnchored};
-constexpr TweenProperty kAnchored3D{3, ReadAnchored3D, WriteAnchored3D};
-constexpr TweenProperty kAnchoredX{1, ReadAnchoredX, WriteAnchoredX};
-constexpr TweenProperty kAnchoredY{1, ReadAnchoredY, WriteAnchoredY};
+bool UnderParent(const Object* o) { return static_cast<const Transform*>(o)->HasParent(); }
+
+constexpr TweenProperty kPosX{1, ReadPosX, WritePosX, kChannelPosition, WriteRun<1, WritePosX, UnderParent>, true};
+constexpr TweenProperty kPosY{1, ReadPosY, WritePosY, kChannelPosition, WriteRun<1, WritePosY, UnderParent>, true};
+constexpr TweenProperty kLocalX{1, ReadLocalX, WriteLocalX, kChannelPosition, WriteRun<1, WriteLocalX>};
+constexpr TweenProperty kLocalY{1, ReadLocalY, WriteLocalY, kChannelPosition, WriteRun<1, WriteLocalY>};
+constexpr TweenProperty kAnchored{2, ReadAnchored, WriteAnchored, kChannelPosition, WriteRun<2, WriteAnchored>};
+constexpr TweenProperty kAnchored3D{3, ReadAnchored3D, WriteAnchored3D, kChannelPosition,
+                                    WriteRun<3, WriteAnchored3D>};
+constexpr TweenProperty kAnchoredX{1, ReadAnchoredX, WriteAnchoredX, kChannelPosition, WriteRun<1, WriteAnchoredX>};
+constexpr TweenProperty kAnchoredY{1, ReadAnchoredY, WriteAnchoredY, kChannelPosition, WriteRun<1, WriteAnchoredY>};
 
 Tween Make(Object* target, const TweenProperty& p, const float* to, float duration) {
   return TweenSystem::Get().MakeValue(target, &p, to, duration);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
@@ -53,16 +54,21 @@ void WriteLocalPosition(Object* o, const float* v) { AsTransform(o)->SetLocalPos
 void ReadLocalScale(Object* o, float* v) { FromVec3(AsTransform(o)->LocalScale(), v); }
 void WriteLocalScale(Object* o, const float* v) { AsTransform(o)->SetLocalScale(ToVec3(v)); }
 
-constexpr TweenProperty kLocalRotation{4, ReadLocalRotation, WriteLocalRotation};
-constexpr TweenProperty kWorldRotation{4, ReadWorldRotation, WriteWorldRotation};
-constexpr TweenProperty kLocalEuler{3, ReadLocalEuler, WriteLocalEuler};
-constexpr TweenProperty kWorldEuler{3, ReadWorldEuler, WriteWorldEuler};
+constexpr TweenProperty kLocalRotation{4, ReadLocalRotation, WriteLocalRotation, kChannelRotation};
+constexpr TweenProperty kWorldRotation{4, ReadWorldRotation, WriteWorldRotation, kChannelRotation};
+constexpr TweenProperty kLocalEuler{3, ReadLocalEuler, WriteLocalEuler, kChannelRotation};
+constexpr TweenProperty kWorldEuler{3, ReadWorldEuler, WriteWorldEuler, kChannelRotation};
 
 }  // namespace
 
-const TweenProperty kPositionProperty{3, ReadPosition, WritePosition};
-const TweenProperty kLocalPositionProperty{3, ReadLocalPosition, WriteLocalPosition};
-const TweenProperty kLocalScaleProperty{3, ReadLocalScale, WriteLocalScale};
+bool TransformUnderParent(const Object* o) { return static_cast<const Transform*>(o)->HasParent(); }
+
+const TweenProperty kPositionProperty{3, ReadPosition, WritePosition, kChannelPosition,
+                                      WriteRun<3, WritePosition, TransformUnderParent>, true};
+const TweenProperty kLocalPositionProperty{3, ReadLocalPosition, WriteLocalPosition, kChannelPosition,
+                                           WriteRun<3, WriteLocalPosition>};
+const TweenProperty kLocalScaleProperty{3, ReadLocalScale, WriteLocalScale, kChannelScale,
+                                        WriteRun<3, WriteLocalScale>};
 
 namespace {
 
@@ -118,6 +124,11 @@ struct alignas(64) TweenSystem::State {
   bool inSequence : 1 = false;
   bool world : 1 = false;
   bool hasExtra : 1 = false;  // the cold part (callbacks, curve, path, members) was written
+  // A component in the live world: the destroy hook ends its tweens before its memory goes, so a
+  // hot step need not read the weak pointer.
+  bool hookCovered : 1 = false;
+  Where where = Where::State;
+  uint8_t lane = 0;
   uint8_t callbackMask = 0;  // which callbacks are set, so steps need not look at them
   int loops = 1;  // -1 endless
   int64_t completedLoops = 0;
@@ -138,6 +149,35 @@ struct alignas(64) TweenSystem::State {
   float elasticity = 1;
   int count = 1;  // hops or vibrato
   uint32_t prevT = kNone, nextT = kNone;
+};
+
+// Hot tweens of one property whose targets have no other tween on an overlapping value, in creation
+// order: clocks, values and targets in arrays of their own, so a step is a pass over the clocks and a
+// pass of writes.
+struct TweenSystem::Lane {
+  struct Clock {
+    double position;
+    int64_t completedLoops;
+    float duration, delay, timeScale;
+    int32_t loops;
+    Ease ease;
+    bool yoyo, realTime;
+  };
+  const TweenProperty* prop = nullptr;
+  std::vector<uint64_t> ids;
+  std::vector<uint32_t> slots;
+  std::vector<uint8_t> status;
+  std::vector<Clock> clocks;
+  std::vector<Object*> targets;
+  std::vector<float> ac;      // a then c, size floats each, per element
+  std::vector<float> values;  // what the write pass writes
+  size_t cursor = 0;          // the walk's place this frame
+
+  size_t Size() const { return ids.size(); }
+  size_t Find(uint64_t id) const {
+    auto it = std::lower_bound(ids.begin(), ids.end(), id);
+    return it != ids.end() && *it == id ? static_cast<size_t>(it - ids.begin()) : Size();
+  }
 };
 
 struct TweenSystem::Extra {
@@ -207,7 +247,10 @@ uint32_t TweenSystem::Alloc(Kind kind, const Object* target, float duration) {
   s.kind = kind;
   s.duration = std::max(0.0f, duration);
   if (target) BindTarget(slot, target);
-  order_.push_back({slot, s.id});
+  OrderItem item;
+  item.id = s.id;
+  item.slot = slot;
+  order_.push_back(item);
   ++liveTopLevel_;
   return slot;
 }
@@ -221,6 +264,8 @@ void TweenSystem::BindTarget(uint32_t slot, const Object* target) {
   s.alive = target->weak_from_this();
   s.targetId = target->InstanceId();
   s.hasTarget = true;
+  auto* c = dynamic_cast<const Component*>(target);
+  s.hookCovered = c && c->GetObject() && !c->GetObject()->IsTemplatePart();
   Link(slot);
 }
 
@@ -317,6 +362,7 @@ Tween TweenSystem::MakeValue(Object* target, const TweenProperty* property, cons
   State& s = states_[slot];
   s.prop = property;
   for (int i = 0; i < property->size; ++i) s.given[i] = to[i];
+  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -334,6 +380,7 @@ Tween TweenSystem::MakeRotation(Transform* t, bool world, Vec3 euler, float dura
   else
     s.prop = world ? &kWorldRotation : &kLocalRotation;
   FromVec3(euler, s.given);
+  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -348,6 +395,7 @@ Tween TweenSystem::MakeJump(Transform* t, bool world, Vec3 to, float power, int 
   FromVec3(to, s.given);
   s.power = power;
   s.count = std::max(1, hops);
+  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -362,6 +410,7 @@ Tween TweenSystem::MakePunch(Transform* t, int what, Vec3 punch, float duration,
   FromVec3(punch, s.given);
   s.count = std::max(1, vibrato);
   s.elasticity = Mathf::Clamp01(elasticity);
+  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -376,6 +425,7 @@ Tween TweenSystem::MakeFloat(const Object* owner, std::function<float()> get, st
   states_[slot].hasExtra = true;
   extras_[slot].get = std::move(get);
   extras_[slot].set = std::move(set);
+  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -392,6 +442,7 @@ Tween TweenSystem::MakePath(Transform* t, bool local, const std::vector<Vec3>& w
   s.hasExtra = true;
   extras_[slot].waypoints = waypoints;
   extras_[slot].curved = curved;
+  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -699,8 +750,9 @@ void TweenSystem::Finish(uint32_t slot, bool callbacks) {
 }
 
 void TweenSystem::Remove(uint32_t slot, bool callbacks) {
+  if (states_[slot].id == 0 || states_[slot].dead) return;
+  Cool(slot, false);
   State& s = states_[slot];
-  if (s.id == 0 || s.dead) return;
   s.dead = true;
   s.playing = false;
   orderDirty_ = true;
@@ -755,45 +807,383 @@ inline bool TweenSystem::StepPlain(State& s, double position) {
   return true;
 }
 
+// ---- hot tweens ----
+
+namespace {
+
+// The default ease and the linear one written out: the table's own formulas, ends included.
+inline float EaseFast(Ease ease, float q) {
+  return ease == Ease::OutQuad ? 1.0f - (1.0f - q) * (1.0f - q) : ease == Ease::Linear ? q : EvaluateEase(ease, q);
+}
+
+// Eased progress at a place within loop k, the yoyo's way back chosen without a branch.
+inline float EasedAt(Ease ease, bool yoyo, int64_t k, double local) {
+  const bool back = yoyo & ((k & 1) != 0);
+  const double flipped = 1.0 - local;
+  return EaseFast(ease, static_cast<float>(back ? flipped : local));
+}
+
+}  // namespace
+
+bool TweenSystem::HotEligible(const State& s) const {
+  return s.kind == Kind::Value && s.callbackMask == 0 && !s.hasCurve && s.started && s.captured && !s.complete &&
+         s.playing && !s.dead && !s.inSequence && s.loopType != LoopType::Incremental && s.duration >= 1e-3f &&
+         s.hookCovered && s.prop->writeRun != nullptr;
+}
+
+bool TweenSystem::LaneEligible(uint32_t slot) const {
+  const State& s = states_[slot];
+  if (s.prop->world && static_cast<const Transform*>(s.target)->HasParent()) return false;
+  auto it = byTarget_.find(s.targetId);
+  if (it == byTarget_.end()) return true;
+  for (uint32_t cur = it->second.head; cur != kNone; cur = states_[cur].nextT) {
+    if (cur == slot) continue;
+    const State& o = states_[cur];
+    if (o.id == 0 || o.dead) continue;
+    if (!o.prop || o.prop->channel == kChannelAny || s.prop->channel == kChannelAny ||
+        o.prop->channel == s.prop->channel)
+      return false;
+  }
+  return true;
+}
+
+void TweenSystem::Heat(size_t index) {
+  OrderItem& it = order_[index];
+  State& s = states_[it.slot];
+  it.mode = kItemHot;
+  it.realTime = s.realTime;
+  it.yoyo = s.loopType == LoopType::Yoyo;
+  it.ease = s.ease;
+  it.target = s.target;
+  it.write = s.prop->write;
+  it.position = s.position;
+  it.completedLoops = s.completedLoops;
+  it.loops = s.loops;
+  it.duration = s.duration;
+  it.delay = s.delay;
+  it.timeScale = s.timeScale;
+  for (int i = 0; i < 4; ++i) {
+    it.a[i] = s.a[i];
+    it.c[i] = s.c[i];
+  }
+  s.where = Where::Item;
+  if (LaneEligible(it.slot)) laneCandidates_.push_back({it.slot, it.id});
+}
+
+size_t TweenSystem::FindItem(uint64_t id) const {
+  auto it = std::lower_bound(order_.begin(), order_.end(), id,
+                             [](const OrderItem& o, uint64_t key) { return o.id < key; });
+  // A tween that left for a lane this frame may still have its old item in front of the new one.
+  while (it != order_.end() && it->id == id && it->mode == kItemGone) ++it;
+  return it != order_.end() && it->id == id ? static_cast<size_t>(it - order_.begin()) : order_.size();
+}
+
+void TweenSystem::InsertOrdered(uint32_t slot, bool stepped) {
+  uint64_t id = states_[slot].id;
+  auto at = std::lower_bound(order_.begin(), order_.end(), id,
+                             [](const OrderItem& o, uint64_t key) { return o.id < key; });
+  OrderItem item;
+  item.id = id;
+  item.slot = slot;
+  order_.insert(at, item);
+  if (walking_) {
+    // One that stepped in its lane this frame lands behind the walk's place; one that did not lands
+    // ahead of it, and the walk steps it there.
+    if (stepped) ++walkAt_;
+    ++walkEnd_;
+  }
+}
+
+void TweenSystem::Cool(uint32_t slot, bool rejoin) {
+  State& s = states_[slot];
+  if (s.where == Where::State) return;
+  if (s.where == Where::Item) {
+    size_t i = FindItem(s.id);
+    const OrderItem& it = order_[i];
+    s.position = it.position;
+    s.completedLoops = it.completedLoops;
+    order_[i].mode = kItemCold;
+  } else {
+    Lane& lane = lanes_[s.lane];
+    size_t i = lane.Find(s.id);
+    const Lane::Clock& c = lane.clocks[i];
+    s.position = c.position;
+    s.completedLoops = c.completedLoops;
+    lane.status[i] = kLaneGone;
+    lanesDirty_ = true;
+    s.where = Where::State;
+    if (rejoin) InsertOrdered(slot, walking_ && i < lane.cursor);
+  }
+  s.where = Where::State;
+}
+
+void TweenSystem::ClaimValue(uint32_t slot) {
+  const State& s = states_[slot];
+  if (!s.hasTarget || lanes_.empty()) return;
+  auto it = byTarget_.find(s.targetId);
+  if (it == byTarget_.end()) return;
+  uint8_t channel = s.prop ? s.prop->channel : static_cast<uint8_t>(kChannelAny);
+  for (uint32_t cur = it->second.head; cur != kNone; cur = states_[cur].nextT) {
+    const State& o = states_[cur];
+    if (cur == slot || o.where != Where::Lane) continue;
+    if (channel == kChannelAny || o.prop->channel == channel) Cool(cur);
+  }
+}
+
+TweenSystem::Lane& TweenSystem::LaneFor(const TweenProperty* prop) {
+  for (Lane& l : lanes_)
+    if (l.prop == prop) return l;
+  lanes_.emplace_back();
+  lanes_.back().prop = prop;
+  return lanes_.back();
+}
+
+inline bool TweenSystem::StepHot(OrderItem& it, double delta) {
+  double pos = it.position + delta;
+  double t = pos - it.delay;
+  double dur = it.duration;
+  double loopsDone = t / dur;
+  auto loopIdx = static_cast<int64_t>(loopsDone);
+  // The last loop's end: the full step, which ends the tween.
+  if (it.loops >= 0 &&
+      (loopIdx >= it.loops || pos >= static_cast<double>(it.delay) + dur * static_cast<double>(it.loops)))
+    return false;
+  double local = loopsDone - static_cast<double>(loopIdx);
+  it.position = pos;
+  // Loops crossed: each one's end is written, as the full step does.
+  for (int64_t k = it.completedLoops; k < loopIdx; ++k) {
+    float e = EasedAt(it.ease, it.yoyo, k, 1.0);
+    float v[4] = {it.a[0] + it.c[0] * e, it.a[1] + it.c[1] * e, it.a[2] + it.c[2] * e, it.a[3] + it.c[3] * e};
+    it.write(it.target, v);
+  }
+  it.completedLoops = loopIdx;
+  float e = EasedAt(it.ease, it.yoyo, loopIdx, local);
+  float v[4] = {it.a[0] + it.c[0] * e, it.a[1] + it.c[1] * e, it.a[2] + it.c[2] * e, it.a[3] + it.c[3] * e};
+  it.write(it.target, v);
+  return true;
+}
+
+void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, double realDelta) {
+  const int n = lane.prop->size;
+  // Clocks and eases.
+  for (size_t i = b; i < e; ++i) {
+    if (lane.status[i] != kLaneLive) continue;
+    Lane::Clock& c = lane.clocks[i];
+    double d = (c.realTime ? realDelta : gameDelta) * static_cast<double>(c.timeScale);
+    double pos = c.position + d;
+    double t = pos - c.delay;
+    double dur = c.duration;
+    double loopsDone = t / dur;
+    auto loopIdx = static_cast<int64_t>(loopsDone);
+    if (c.loops >= 0 &&
+        (loopIdx >= c.loops || pos >= static_cast<double>(c.delay) + dur * static_cast<double>(c.loops))) {
+      lane.status[i] = kLaneEnds;
+      continue;
+    }
+    c.position = pos;
+    c.completedLoops = loopIdx;  // the loop ends crossed write nothing anyone sees
+    float eased = EasedAt(c.ease, c.yoyo, loopIdx, loopsDone - static_cast<double>(loopIdx));
+    const float* a = &lane.ac[i * 2 * n];
+    float* v = &lane.values[i * n];
+    for (int k = 0; k < n; ++k) v[k] = a[k] + a[n + k] * eased;
+  }
+  // Writes.
+  lane.prop->writeRun(&lane.targets[b], &lane.values[b * n], &lane.status[b], e - b);
+  // What the passes found: ends, destroyed targets, and world placements now under a parent, all back
+  // to the ordered walk (none of them runs user code: hot tweens have no callbacks).
+  for (size_t i = b; i < e; ++i) {
+    uint8_t st = lane.status[i];
+    if (st == kLaneLive || st == kLaneGone) continue;
+    uint32_t slot = lane.slots[i];
+    if (st == kLaneEnds) {
+      const Lane::Clock& c = lane.clocks[i];
+      double to = c.position + (c.realTime ? realDelta : gameDelta) * static_cast<double>(c.timeScale);
+      Cool(slot, false);
+      Goto(slot, to, true);
+      if (IsLive(slot, states_[slot].id)) InsertOrdered(slot, true);
+    } else if (st == kLaneDestroyed) {
+      Cool(slot, false);
+      EndQuietly(slot);
+    } else {
+      Cool(slot);
+    }
+  }
+}
+
+void TweenSystem::FlushLanes(uint64_t below, double gameDelta, double realDelta) {
+  uint64_t next = ~0ull;
+  for (Lane& lane : lanes_) {
+    size_t b = lane.cursor, n = lane.Size();
+    if (b >= n) continue;
+    size_t e = below == ~0ull ? n
+                              : static_cast<size_t>(std::lower_bound(lane.ids.begin() + static_cast<std::ptrdiff_t>(b),
+                                                                     lane.ids.end(), below) -
+                                                    lane.ids.begin());
+    lane.cursor = e;
+    if (e > b) StepLaneRun(lane, b, e, gameDelta, realDelta);
+    if (e < n) next = std::min(next, lane.ids[e]);
+  }
+  laneNext_ = next;
+}
+
+void TweenSystem::MoveCandidatesToLanes() {
+  for (auto [slot, id] : laneCandidates_) {
+    State& s = states_[slot];
+    if (s.id != id || s.where != Where::Item || !LaneEligible(slot)) continue;
+    size_t i = FindItem(id);
+    OrderItem& it = order_[i];
+    Lane& lane = LaneFor(s.prop);
+    s.lane = static_cast<uint8_t>(&lane - lanes_.data());
+    s.where = Where::Lane;
+    lane.ids.push_back(id);
+    lane.slots.push_back(slot);
+    lane.status.push_back(kLaneLive);
+    lane.clocks.push_back({it.position, it.completedLoops, it.duration, it.delay, it.timeScale, it.loops, it.ease,
+                           it.yoyo, it.realTime});
+    lane.targets.push_back(it.target);
+    const int n = s.prop->size;
+    for (int k = 0; k < n; ++k) lane.ac.push_back(it.a[k]);
+    for (int k = 0; k < n; ++k) lane.ac.push_back(it.c[k]);
+    lane.values.resize(lane.values.size() + static_cast<size_t>(n));
+    it.mode = kItemGone;
+    orderDirty_ = true;
+    lanesDirty_ = true;
+  }
+  laneCandidates_.clear();
+}
+
+void TweenSystem::CompactLanes() {
+  for (Lane& lane : lanes_) {
+    const size_t n = lane.Size();
+    const size_t w = static_cast<size_t>(lane.prop->size);
+    bool sorted = std::is_sorted(lane.ids.begin(), lane.ids.end());
+    if (sorted) {
+      size_t k = 0;
+      for (size_t i = 0; i < n; ++i) {
+        if (lane.status[i] != kLaneLive) continue;
+        if (k != i) {
+          lane.ids[k] = lane.ids[i];
+          lane.slots[k] = lane.slots[i];
+          lane.clocks[k] = lane.clocks[i];
+          lane.targets[k] = lane.targets[i];
+          std::copy_n(lane.ac.begin() + static_cast<std::ptrdiff_t>(i * 2 * w), 2 * w,
+                      lane.ac.begin() + static_cast<std::ptrdiff_t>(k * 2 * w));
+        }
+        lane.status[k] = kLaneLive;
+        ++k;
+      }
+      lane.ids.resize(k);
+      lane.slots.resize(k);
+      lane.status.resize(k);
+      lane.clocks.resize(k);
+      lane.targets.resize(k);
+      lane.ac.resize(k * 2 * w);
+      lane.values.resize(k * w);
+      continue;
+    }
+    // Newcomers joined at the back; those made before others go back into creation order.
+    std::vector<size_t> keep;
+    keep.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+      if (lane.status[i] == kLaneLive) keep.push_back(i);
+    std::sort(keep.begin(), keep.end(), [&](size_t x, size_t y) { return lane.ids[x] < lane.ids[y]; });
+    Lane out;
+    out.prop = lane.prop;
+    out.ids.reserve(keep.size());
+    for (size_t i : keep) {
+      out.ids.push_back(lane.ids[i]);
+      out.slots.push_back(lane.slots[i]);
+      out.status.push_back(kLaneLive);
+      out.clocks.push_back(lane.clocks[i]);
+      out.targets.push_back(lane.targets[i]);
+      out.ac.insert(out.ac.end(), lane.ac.begin() + static_cast<std::ptrdiff_t>(i * 2 * w),
+                    lane.ac.begin() + static_cast<std::ptrdiff_t>((i + 1) * 2 * w));
+    }
+    out.values.resize(keep.size() * w);
+    lane = std::move(out);
+  }
+}
+
 void TweenSystem::Update(float gameDelta, float realDelta) {
   Enter();
-  size_t n = order_.size();
-  // Steps over many tweens wait on memory: the states further ahead and the targets of those a few
-  // items ahead are fetched while this one runs.
-  constexpr size_t kStatesAhead = 16, kAhead = 6;
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kStatesAhead < n) {
-      const char* st = reinterpret_cast<const char*>(&states_[order_[i + kStatesAhead].slot]);
-      __builtin_prefetch(st);
-      __builtin_prefetch(st + 64);
+  const double gd = gameDelta, rd = realDelta;
+  for (Lane& lane : lanes_) lane.cursor = 0;
+  laneNext_ = 0;
+  walking_ = true;
+  walkAt_ = 0;
+  walkEnd_ = order_.size();
+  // Steps over many tweens wait on memory: the states and targets of the items a few ahead are
+  // fetched while this one runs.
+  constexpr size_t kAhead = 8;
+  while (walkAt_ < walkEnd_) {
+    // Lane tweens made before this one step first, so every write keeps its place in creation order.
+    if (order_[walkAt_].id > laneNext_) {
+      FlushLanes(order_[walkAt_].id, gd, rd);
+      continue;
     }
-    if (i + kAhead < n) {
-      const char* p = reinterpret_cast<const char*>(states_[order_[i + kAhead].slot].target);
-      if (p) {
-        __builtin_prefetch(p - 16);  // the shared count sits before the object
-        __builtin_prefetch(p + 64);
+    if (walkAt_ + kAhead < walkEnd_) {
+      const OrderItem& ahead = order_[walkAt_ + kAhead];
+      if (ahead.mode == kItemHot) {
+        __builtin_prefetch(ahead.target);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
+      } else if (ahead.mode == kItemCold) {
+        const char* st = reinterpret_cast<const char*>(&states_[ahead.slot]);
+        __builtin_prefetch(st);
+        __builtin_prefetch(st + 64);
       }
     }
-    OrderItem item = order_[i];
-    State& s = states_[item.slot];
-    if (s.id != item.id || s.dead || s.inSequence || !s.playing) continue;
+    const size_t i = walkAt_++;
+    OrderItem& item = order_[i];
+    if (item.mode == kItemGone) continue;
+    if (item.mode == kItemHot) {
+      if (item.target->IsDestroyed()) {
+        uint32_t slot = item.slot;
+        Cool(slot);
+        EndQuietly(slot);
+        continue;
+      }
+      double d = (item.realTime ? rd : gd) * static_cast<double>(item.timeScale);
+      if (StepHot(item, d)) continue;
+      uint32_t slot = item.slot;
+      double to = item.position + d;
+      Cool(slot);
+      Goto(slot, to, true);
+      continue;
+    }
+    const uint32_t slot = item.slot;
+    const uint64_t id = item.id;
+    State& s = states_[slot];
+    if (s.id != id || s.dead || s.inSequence || !s.playing) continue;
     if (!TargetAlive(s)) {
-      EndQuietly(item.slot);
+      EndQuietly(slot);
       continue;
     }
     double d = static_cast<double>(s.realTime ? realDelta : gameDelta) * static_cast<double>(s.timeScale);
     double to = s.position + d;
-    if (!StepPlain(s, to)) Goto(item.slot, to, true);
+    if (!StepPlain(s, to)) Goto(slot, to, true);
+    // Callbacks may have moved the order: find the item again.
+    if (IsLive(slot, id) && HotEligible(states_[slot])) {
+      size_t at = i < order_.size() && order_[i].id == id ? i : FindItem(id);
+      if (at < order_.size() && order_[at].mode == kItemCold) Heat(at);
+    }
   }
+  FlushLanes(~0ull, gd, rd);
+  walking_ = false;
+  if (!laneCandidates_.empty()) MoveCandidatesToLanes();
   if (orderDirty_) {
     orderDirty_ = false;
     size_t w = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
-      OrderItem item = order_[i];
+      const OrderItem& item = order_[i];
+      if (item.mode == kItemGone) continue;
       const State& s = states_[item.slot];
       if (s.id == item.id && !s.dead && !s.inSequence) order_[w++] = item;
     }
     order_.resize(w);
+  }
+  if (lanesDirty_) {
+    lanesDirty_ = false;
+    CompactLanes();
   }
   Leave();
 }
@@ -1002,17 +1392,20 @@ void TweenSystem::OnTargetDestroyed(uint64_t targetId) {
 }
 
 void TweenSystem::SetEase(uint32_t slot, Ease e) {
+  Cool(slot);
   states_[slot].ease = e;
   states_[slot].hasCurve = false;
 }
 
 void TweenSystem::SetCurve(uint32_t slot, const AnimationCurve& c) {
+  Cool(slot);
   extras_[slot].curve = c;
   states_[slot].hasCurve = true;
   states_[slot].hasExtra = true;
 }
 
 void TweenSystem::SetDelay(uint32_t slot, float d) {
+  Cool(slot);
   State& s = states_[slot];
   if (s.started) {
     Log::Warning("Tween: the delay of a started tween stays as it was");
@@ -1022,12 +1415,14 @@ void TweenSystem::SetDelay(uint32_t slot, float d) {
 }
 
 void TweenSystem::SetLoops(uint32_t slot, int count, LoopType type) {
+  Cool(slot);
   State& s = states_[slot];
   s.loops = count < 0 ? -1 : std::max(1, count);
   s.loopType = type;
 }
 
 void TweenSystem::SetRelative(uint32_t slot, bool on) {
+  Cool(slot);
   State& s = states_[slot];
   if (s.captured && s.kind != Kind::Path) {
     Log::Warning("Tween: relative must be set before the tween starts");
@@ -1037,6 +1432,7 @@ void TweenSystem::SetRelative(uint32_t slot, bool on) {
 }
 
 void TweenSystem::SetFrom(uint32_t slot, const float* v, int n) {
+  Cool(slot);
   State& s = states_[slot];
   if (s.started || s.captured) {
     Log::Warning("Tween: a start value must be given before the tween starts");
@@ -1069,11 +1465,21 @@ void TweenSystem::SetFrom(uint32_t slot, const float* v, int n) {
   ApplyAt(slot, 0, 0, false);
 }
 
-void TweenSystem::SetTimeScale(uint32_t slot, float scale) { states_[slot].timeScale = std::max(0.0f, scale); }
-void TweenSystem::SetRealTime(uint32_t slot, bool on) { states_[slot].realTime = on; }
-void TweenSystem::SetAutoKill(uint32_t slot, bool on) { states_[slot].autoKill = on; }
+void TweenSystem::SetTimeScale(uint32_t slot, float scale) {
+  Cool(slot);
+  states_[slot].timeScale = std::max(0.0f, scale);
+}
+void TweenSystem::SetRealTime(uint32_t slot, bool on) {
+  Cool(slot);
+  states_[slot].realTime = on;
+}
+void TweenSystem::SetAutoKill(uint32_t slot, bool on) {
+  Cool(slot);
+  states_[slot].autoKill = on;
+}
 
 void TweenSystem::SetTarget(uint32_t slot, const Object* target) {
+  Cool(slot);
   State& s = states_[slot];
   if (s.kind != Kind::Sequence) {
     Log::Warning("Tween: only a sequence takes a target of its own");
@@ -1084,6 +1490,7 @@ void TweenSystem::SetTarget(uint32_t slot, const Object* target) {
 }
 
 void TweenSystem::SetCallback(uint32_t slot, int kind, const Object* bound, std::function<void()> fn) {
+  Cool(slot);
   Callback& cb = extras_[slot].cb[kind];
   states_[slot].hasExtra = true;
   if (fn)
@@ -1096,6 +1503,7 @@ void TweenSystem::SetCallback(uint32_t slot, int kind, const Object* bound, std:
 
 void TweenSystem::Play(uint32_t slot, bool on) {
   if (!Editable(slot)) return;
+  Cool(slot);
   State& s = states_[slot];
   if (on && s.complete) return;
   s.playing = on;
@@ -1103,6 +1511,7 @@ void TweenSystem::Play(uint32_t slot, bool on) {
 
 void TweenSystem::Restart(uint32_t slot, bool includeDelay, bool fromHere) {
   if (!Editable(slot)) return;
+  Cool(slot);
   Enter();
   State& s = states_[slot];
   s.position = includeDelay ? 0.0 : s.delay;
@@ -1126,6 +1535,7 @@ void TweenSystem::Restart(uint32_t slot, bool includeDelay, bool fromHere) {
 
 void TweenSystem::Complete(uint32_t slot, bool withCallbacks) {
   if (!Editable(slot)) return;
+  Cool(slot);
   State& s = states_[slot];
   if (s.complete) return;
   if (!TargetAlive(s)) {
@@ -1148,6 +1558,8 @@ void TweenSystem::Complete(uint32_t slot, bool withCallbacks) {
 
 void TweenSystem::Kill(uint32_t slot, bool complete) {
   if (!Editable(slot)) return;
+  // It ends here, so a lane tween need not rejoin the order first.
+  Cool(slot, false);
   Enter();
   uint64_t id = states_[slot].id;
   if (complete) Complete(slot, true);

@@ -41,12 +41,16 @@ void WriteFill(Object* o, const float* v) { As<Image>(o)->SetFillAmount(v[0]); }
 void ReadSlider(Object* o, float* v) { v[0] = As<Slider>(o)->Value(); }
 void WriteSlider(Object* o, const float* v) { As<Slider>(o)->SetValue(v[0]); }
 
-constexpr TweenProperty kGroupAlpha{1, ReadGroupAlpha, WriteGroupAlpha};
-constexpr TweenProperty kGraphicAlpha{1, ReadGraphicAlpha, WriteGraphicAlpha};
-constexpr TweenProperty kGraphicColor{4, ReadGraphicColor, WriteGraphicColor};
-constexpr TweenProperty kSpriteAlpha{1, ReadSpriteAlpha, WriteSpriteAlpha};
-constexpr TweenProperty kFill{1, ReadFill, WriteFill};
-constexpr TweenProperty kSlider{1, ReadSlider, WriteSlider};
+constexpr TweenProperty kGroupAlpha{1, ReadGroupAlpha, WriteGroupAlpha, kChannelColor, WriteRun<1, WriteGroupAlpha>};
+constexpr TweenProperty kGraphicAlpha{1, ReadGraphicAlpha, WriteGraphicAlpha, kChannelColor,
+                                      WriteRun<1, WriteGraphicAlpha>};
+constexpr TweenProperty kGraphicColor{4, ReadGraphicColor, WriteGraphicColor, kChannelColor,
+                                      WriteRun<4, WriteGraphicColor>};
+constexpr TweenProperty kSpriteAlpha{1, ReadSpriteAlpha, WriteSpriteAlpha, kChannelColor,
+                                     WriteRun<1, WriteSpriteAlpha>};
+constexpr TweenProperty kFill{1, ReadFill, WriteFill, kChannelFill, WriteRun<1, WriteFill>};
+// The slider's value-changed event runs user code: its tweens stay in the ordered walk.
+constexpr TweenProperty kSlider{1, ReadSlider, WriteSlider, kChannelAny};
 
 Tween Make(Component* target, const TweenProperty& p, const float* to, float duration) {
   return TweenSystem::Get().MakeValue(target, &p, to, duration);
