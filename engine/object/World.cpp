@@ -188,10 +188,16 @@ void World::RunStep(uint8_t flag) {
 void World::RunFrame() { RunStep<&Component::OnFrame>(Component::kWantsFrame); }
 void World::RunAfterFrame() { RunStep<&Component::OnAfterFrame>(Component::kWantsAfterFrame); }
 
+void World::MarkDestroyed(Component* c) {
+  if (c->IsDestroyed()) return;
+  c->MarkDestroyed();
+  for (auto& h : markHooks_) h(c);
+}
+
 void World::MarkTreeDestroyed(SceneObject* o) {
   o->MarkDestroyed();
-  for (auto& c : o->components_) c->MarkDestroyed();
-  for (auto& ch : o->children_) MarkTreeDestroyed(ch.get());
+  for (size_t i = 0; i < o->components_.size(); ++i) MarkDestroyed(o->components_[i].get());
+  for (size_t i = 0; i < o->children_.size(); ++i) MarkTreeDestroyed(o->children_[i].get());
 }
 
 void World::Destroy(Object* o) {
@@ -203,7 +209,7 @@ void World::Destroy(Object* o) {
       Log::Error("Destroy: a transform cannot be destroyed; destroy its object instead");
       return;
     }
-    c->MarkDestroyed();
+    MarkDestroyed(c);
   } else {
     o->MarkDestroyed();
   }
@@ -309,7 +315,7 @@ void World::DestroyNow(Object* o) {
     if (c->owner_)
       for (auto& x : c->owner_->components_) present = present || x.get() == c;
     if (!present) return;
-    c->MarkDestroyed();
+    MarkDestroyed(c);
     RunComponentDestroy(c);
     DetachComponent(c);
   }

@@ -1,7 +1,11 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
@@ -48,11 +52,11 @@ void WriteLocalEuler(Object* o, const float* v) { AsTransform(o)->SetLocalEulerA
 void ReadWorldEuler(Object* o, float* v) { FromVec3(AsTransform(o)->EulerAngles(), v); }
 void WriteWorldEuler(Object* o, const float* v) { AsTransform(o)->SetEulerAngles(ToVec3(v)); }
 void ReadPosition(Object* o, float* v) { FromVec3(AsTransform(o)->Position(), v); }
-void WritePosition(Object* o, const float* v) { AsTransform(o)->SetPosition(ToVec3(v)); }
+[[gnu::always_inline]] inline void WritePosition(Object* o, const float* v) { AsTransform(o)->SetPosition(ToVec3(v)); }
 void ReadLocalPosition(Object* o, float* v) { FromVec3(AsTransform(o)->LocalPosition(), v); }
-void WriteLocalPosition(Object* o, const float* v) { AsTransform(o)->SetLocalPosition(ToVec3(v)); }
+[[gnu::always_inline]] inline void WriteLocalPosition(Object* o, const float* v) { AsTransform(o)->SetLocalPosition(ToVec3(v)); }
 void ReadLocalScale(Object* o, float* v) { FromVec3(AsTransform(o)->LocalScale(), v); }
-void WriteLocalScale(Object* o, const float* v) { AsTransform(o)->SetLocalScale(ToVec3(v)); }
+[[gnu::always_inline]] inline void WriteLocalScale(Object* o, const float* v) { AsTransform(o)->SetLocalScale(ToVec3(v)); }
 
 constexpr TweenProperty kLocalRotation{4, ReadLocalRotation, WriteLocalRotation, kChannelRotation};
 constexpr TweenProperty kWorldRotation{4, ReadWorldRotation, WriteWorldRotation, kChannelRotation};
@@ -124,8 +128,8 @@ struct alignas(64) TweenSystem::State {
   bool inSequence : 1 = false;
   bool world : 1 = false;
   bool hasExtra : 1 = false;  // the cold part (callbacks, curve, path, members) was written
-  // A component in the live world: the destroy hook ends its tweens before its memory goes, so a
-  // hot step need not read the weak pointer.
+  // A component in a scene of the live world: the world's hooks tell when it is destroyed and end its
+  // tweens before its memory goes, so a hot step reads neither its destroyed flag nor the weak pointer.
   bool hookCovered : 1 = false;
   Where where = Where::State;
   uint8_t lane = 0;
@@ -155,23 +159,31 @@ struct alignas(64) TweenSystem::State {
 // order: clocks, values and targets in arrays of their own, so a step is a pass over the clocks and a
 // pass of writes.
 struct TweenSystem::Lane {
-  struct Clock {
-    double position;
-    int64_t completedLoops;
-    float duration, delay, timeScale;
-    int32_t loops;
-    Ease ease;
-    bool yoyo, realTime;
-  };
+  // What its tweens share, so the passes have no choice to make per tween.
   const TweenProperty* prop = nullptr;
+  Ease ease = kDefaultEase;
+  bool yoyo = false;
+  bool realTime = false;
   std::vector<uint64_t> ids;
   std::vector<uint32_t> slots;
   std::vector<uint8_t> status;
-  std::vector<Clock> clocks;
+  // The clocks. The loops done follow from the position: within a lane a tween never stands on the
+  // end of a loop.
+  std::vector<double> position;
+  std::vector<float> duration, delay, timeScale;
+  std::vector<int32_t> loops;  // INT32_MAX when endless
   std::vector<Object*> targets;
   std::vector<float> ac;      // a then c, size floats each, per element
-  std::vector<float> values;  // what the write pass writes
+  std::vector<float> progress;  // scratch of the clock pass
+  std::vector<float> values;    // what the write pass writes
   size_t cursor = 0;          // the walk's place this frame
+  bool marked = false;        // a target was destroyed since the last step
+
+  // Where a tween at this position stands.
+  int64_t LoopsDone(size_t i) const {
+    return static_cast<int64_t>((position[i] - static_cast<double>(delay[i])) / static_cast<double>(duration[i]));
+  }
+  double Next(size_t i, double delta) const { return position[i] + delta * static_cast<double>(timeScale[i]); }
 
   size_t Size() const { return ids.size(); }
   size_t Find(uint64_t id) const {
@@ -265,7 +277,7 @@ void TweenSystem::BindTarget(uint32_t slot, const Object* target) {
   s.targetId = target->InstanceId();
   s.hasTarget = true;
   auto* c = dynamic_cast<const Component*>(target);
-  s.hookCovered = c && c->GetObject() && !c->GetObject()->IsTemplatePart();
+  s.hookCovered = c && c->GetObject() && c->GetObject()->GetScene() && !c->GetObject()->IsTemplatePart();
   Link(slot);
 }
 
@@ -816,12 +828,15 @@ inline float EaseFast(Ease ease, float q) {
   return ease == Ease::OutQuad ? 1.0f - (1.0f - q) * (1.0f - q) : ease == Ease::Linear ? q : EvaluateEase(ease, q);
 }
 
-// Eased progress at a place within loop k, the yoyo's way back chosen without a branch.
-inline float EasedAt(Ease ease, bool yoyo, int64_t k, double local) {
-  const bool back = yoyo & ((k & 1) != 0);
-  const double flipped = 1.0 - local;
-  return EaseFast(ease, static_cast<float>(back ? flipped : local));
+// Progress within loop k, the yoyo's way back chosen by a mask: the direction changes from tween to
+// tween, and a branch on it is a guess that fails half the time.
+inline float Progress(bool yoyo, int64_t k, double local) {
+  const uint64_t back = 0 - static_cast<uint64_t>(yoyo & static_cast<bool>(k & 1));
+  const uint64_t bits = (std::bit_cast<uint64_t>(1.0 - local) & back) | (std::bit_cast<uint64_t>(local) & ~back);
+  return static_cast<float>(std::bit_cast<double>(bits));
 }
+
+inline float EasedAt(Ease ease, bool yoyo, int64_t k, double local) { return EaseFast(ease, Progress(yoyo, k, local)); }
 
 }  // namespace
 
@@ -906,9 +921,8 @@ void TweenSystem::Cool(uint32_t slot, bool rejoin) {
   } else {
     Lane& lane = lanes_[s.lane];
     size_t i = lane.Find(s.id);
-    const Lane::Clock& c = lane.clocks[i];
-    s.position = c.position;
-    s.completedLoops = c.completedLoops;
+    s.position = lane.position[i];
+    s.completedLoops = lane.LoopsDone(i);
     lane.status[i] = kLaneGone;
     lanesDirty_ = true;
     s.where = Where::State;
@@ -930,12 +944,15 @@ void TweenSystem::ClaimValue(uint32_t slot) {
   }
 }
 
-TweenSystem::Lane& TweenSystem::LaneFor(const TweenProperty* prop) {
+TweenSystem::Lane& TweenSystem::LaneFor(const TweenProperty* prop, Ease ease, bool yoyo, bool realTime) {
   for (Lane& l : lanes_)
-    if (l.prop == prop) return l;
-  lanes_.emplace_back();
-  lanes_.back().prop = prop;
-  return lanes_.back();
+    if (l.prop == prop && l.ease == ease && l.yoyo == yoyo && l.realTime == realTime) return l;
+  Lane& l = lanes_.emplace_back();
+  l.prop = prop;
+  l.ease = ease;
+  l.yoyo = yoyo;
+  l.realTime = realTime;
+  return l;
 }
 
 inline bool TweenSystem::StepHot(OrderItem& it, double delta) {
@@ -964,40 +981,109 @@ inline bool TweenSystem::StepHot(OrderItem& it, double delta) {
 }
 
 void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, double realDelta) {
-  const int n = lane.prop->size;
-  // Clocks and eases.
-  for (size_t i = b; i < e; ++i) {
-    if (lane.status[i] != kLaneLive) continue;
-    Lane::Clock& c = lane.clocks[i];
-    double d = (c.realTime ? realDelta : gameDelta) * static_cast<double>(c.timeScale);
-    double pos = c.position + d;
-    double t = pos - c.delay;
-    double dur = c.duration;
-    double loopsDone = t / dur;
-    auto loopIdx = static_cast<int64_t>(loopsDone);
-    if (c.loops >= 0 &&
-        (loopIdx >= c.loops || pos >= static_cast<double>(c.delay) + dur * static_cast<double>(c.loops))) {
-      lane.status[i] = kLaneEnds;
-      continue;
+  const double delta = lane.realTime ? realDelta : gameDelta;
+  const int64_t yoyo = lane.yoyo ? 1 : 0;
+  double* position = lane.position.data();
+  const float* duration = lane.duration.data();
+  const float* delay = lane.delay.data();
+  const float* timeScale = lane.timeScale.data();
+  const int32_t* loops = lane.loops.data();
+  uint8_t* status = lane.status.data();
+  float* qs = lane.progress.data();
+  bool special = lane.marked;
+  lane.marked = false;
+  // The clocks, with the full step's own arithmetic and no branch on a tween's direction: a tween
+  // that has left, lost its target or reaches its end is marked and left for the full step below.
+  // Short bodies, so many tweens' divisions are in flight at once.
+  auto one = [&](size_t i) {
+    const double pos = position[i] + delta * static_cast<double>(timeScale[i]);
+    const double dur = duration[i];
+    const double loopsDone = (pos - static_cast<double>(delay[i])) / dur;
+    const bool ends = loopsDone >= static_cast<double>(loops[i]) ||
+                      pos >= static_cast<double>(delay[i]) + dur * static_cast<double>(loops[i]);
+    const auto loopIdx = static_cast<int64_t>(loopsDone);
+    if (status[i] == kLaneLive) {
+      if (ends) {
+        status[i] = kLaneEnds;
+        special = true;
+      } else {
+        position[i] = pos;
+      }
     }
-    c.position = pos;
-    c.completedLoops = loopIdx;  // the loop ends crossed write nothing anyone sees
-    float eased = EasedAt(c.ease, c.yoyo, loopIdx, loopsDone - static_cast<double>(loopIdx));
-    const float* a = &lane.ac[i * 2 * n];
-    float* v = &lane.values[i * n];
-    for (int k = 0; k < n; ++k) v[k] = a[k] + a[n + k] * eased;
+    qs[i] = Progress(yoyo != 0, loopIdx, loopsDone - static_cast<double>(loopIdx));
+  };
+  size_t i = b;
+#if defined(__SSE2__)
+  // Two at a time: the same IEEE operations, and a loop index below 2^31 (a tween reaching that many
+  // loops takes the full step, as one at its end does).
+  {
+    const __m128d vdelta = _mm_set1_pd(delta);
+    const __m128d vone = _mm_set1_pd(1.0);
+    const __m128i odd = _mm_set1_epi32(static_cast<int>(yoyo));
+    for (; i + 2 <= e; i += 2) {
+      const __m128d pos = _mm_add_pd(_mm_loadu_pd(position + i),
+                                     _mm_mul_pd(vdelta, _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(
+                                                            reinterpret_cast<const double*>(timeScale + i))))));
+      const __m128d dur = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(duration + i))));
+      const __m128d del = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(delay + i))));
+      const __m128d lps = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(loops + i)));
+      const __m128d loopsDone = _mm_div_pd(_mm_sub_pd(pos, del), dur);
+      const __m128d ends = _mm_or_pd(_mm_cmpge_pd(loopsDone, lps), _mm_cmpge_pd(pos, _mm_add_pd(del, _mm_mul_pd(dur, lps))));
+      const __m128i idx = _mm_cvttpd_epi32(loopsDone);
+      const __m128d local = _mm_sub_pd(loopsDone, _mm_cvtepi32_pd(idx));
+      __m128i back = _mm_and_si128(idx, odd);
+      back = _mm_cmpeq_epi32(_mm_unpacklo_epi32(back, back), _mm_set1_epi32(1));
+      const __m128d mask = _mm_castsi128_pd(back);
+      const __m128d q = _mm_or_pd(_mm_and_pd(mask, _mm_sub_pd(vone, local)), _mm_andnot_pd(mask, local));
+      _mm_storel_pi(reinterpret_cast<__m64*>(qs + i), _mm_cvtpd_ps(q));
+      const int endMask = _mm_movemask_pd(ends);
+      if ((status[i] | status[i + 1]) == kLaneLive && endMask == 0) {
+        _mm_storeu_pd(position + i, pos);
+        continue;
+      }
+      one(i);
+      one(i + 1);
+    }
+  }
+#endif
+  for (; i < e; ++i) one(i);
+  // Eases and values.
+  auto values = [&]<int N, int kEase>() {
+    const Ease ease = lane.ease;
+    const float* ac = lane.ac.data();
+    float* v = lane.values.data();
+    for (size_t k = b; k < e; ++k) {
+      const float q = qs[k];
+      const float eased = kEase == 1 ? 1.0f - (1.0f - q) * (1.0f - q) : kEase == 2 ? q : EvaluateEase(ease, q);
+      const float* a = ac + k * 2 * N;
+      for (int j = 0; j < N; ++j) v[k * N + j] = a[j] + a[N + j] * eased;
+    }
+  };
+  auto byEase = [&]<int N>() {
+    if (lane.ease == Ease::OutQuad)
+      values.template operator()<N, 1>();
+    else if (lane.ease == Ease::Linear)
+      values.template operator()<N, 2>();
+    else
+      values.template operator()<N, 0>();
+  };
+  switch (lane.prop->size) {
+    case 1: byEase.template operator()<1>(); break;
+    case 2: byEase.template operator()<2>(); break;
+    case 3: byEase.template operator()<3>(); break;
+    default: byEase.template operator()<4>(); break;
   }
   // Writes.
-  lane.prop->writeRun(&lane.targets[b], &lane.values[b * n], &lane.status[b], e - b);
+  special |= lane.prop->writeRun(&lane.targets[b], &lane.values[b * lane.prop->size], &lane.status[b], e - b);
+  if (!special) return;
   // What the passes found: ends, destroyed targets, and world placements now under a parent, all back
   // to the ordered walk (none of them runs user code: hot tweens have no callbacks).
-  for (size_t i = b; i < e; ++i) {
-    uint8_t st = lane.status[i];
+  for (size_t k = b; k < e; ++k) {
+    uint8_t st = lane.status[k];
     if (st == kLaneLive || st == kLaneGone) continue;
-    uint32_t slot = lane.slots[i];
+    uint32_t slot = lane.slots[k];
     if (st == kLaneEnds) {
-      const Lane::Clock& c = lane.clocks[i];
-      double to = c.position + (c.realTime ? realDelta : gameDelta) * static_cast<double>(c.timeScale);
+      double to = lane.Next(k, delta);
       Cool(slot, false);
       Goto(slot, to, true);
       if (IsLive(slot, states_[slot].id)) InsertOrdered(slot, true);
@@ -1032,19 +1118,24 @@ void TweenSystem::MoveCandidatesToLanes() {
     if (s.id != id || s.where != Where::Item || !LaneEligible(slot)) continue;
     size_t i = FindItem(id);
     OrderItem& it = order_[i];
-    Lane& lane = LaneFor(s.prop);
+    if (it.target->IsDestroyed()) continue;
+    Lane& lane = LaneFor(s.prop, it.ease, it.yoyo, it.realTime);
     s.lane = static_cast<uint8_t>(&lane - lanes_.data());
     s.where = Where::Lane;
     lane.ids.push_back(id);
     lane.slots.push_back(slot);
     lane.status.push_back(kLaneLive);
-    lane.clocks.push_back({it.position, it.completedLoops, it.duration, it.delay, it.timeScale, it.loops, it.ease,
-                           it.yoyo, it.realTime});
+    lane.position.push_back(it.position);
+    lane.duration.push_back(it.duration);
+    lane.delay.push_back(it.delay);
+    lane.timeScale.push_back(it.timeScale);
+    lane.loops.push_back(it.loops < 0 ? std::numeric_limits<int32_t>::max() : it.loops);
     lane.targets.push_back(it.target);
     const int n = s.prop->size;
     for (int k = 0; k < n; ++k) lane.ac.push_back(it.a[k]);
     for (int k = 0; k < n; ++k) lane.ac.push_back(it.c[k]);
     lane.values.resize(lane.values.size() + static_cast<size_t>(n));
+    lane.progress.push_back(0);
     it.mode = kItemGone;
     orderDirty_ = true;
     lanesDirty_ = true;
@@ -1064,7 +1155,11 @@ void TweenSystem::CompactLanes() {
         if (k != i) {
           lane.ids[k] = lane.ids[i];
           lane.slots[k] = lane.slots[i];
-          lane.clocks[k] = lane.clocks[i];
+          lane.position[k] = lane.position[i];
+          lane.duration[k] = lane.duration[i];
+          lane.delay[k] = lane.delay[i];
+          lane.timeScale[k] = lane.timeScale[i];
+          lane.loops[k] = lane.loops[i];
           lane.targets[k] = lane.targets[i];
           std::copy_n(lane.ac.begin() + static_cast<std::ptrdiff_t>(i * 2 * w), 2 * w,
                       lane.ac.begin() + static_cast<std::ptrdiff_t>(k * 2 * w));
@@ -1075,10 +1170,15 @@ void TweenSystem::CompactLanes() {
       lane.ids.resize(k);
       lane.slots.resize(k);
       lane.status.resize(k);
-      lane.clocks.resize(k);
+      lane.position.resize(k);
+      lane.duration.resize(k);
+      lane.delay.resize(k);
+      lane.timeScale.resize(k);
+      lane.loops.resize(k);
       lane.targets.resize(k);
       lane.ac.resize(k * 2 * w);
       lane.values.resize(k * w);
+      lane.progress.resize(k);
       continue;
     }
     // Newcomers joined at the back; those made before others go back into creation order.
@@ -1089,17 +1189,25 @@ void TweenSystem::CompactLanes() {
     std::sort(keep.begin(), keep.end(), [&](size_t x, size_t y) { return lane.ids[x] < lane.ids[y]; });
     Lane out;
     out.prop = lane.prop;
+    out.ease = lane.ease;
+    out.yoyo = lane.yoyo;
+    out.realTime = lane.realTime;
     out.ids.reserve(keep.size());
     for (size_t i : keep) {
       out.ids.push_back(lane.ids[i]);
       out.slots.push_back(lane.slots[i]);
       out.status.push_back(kLaneLive);
-      out.clocks.push_back(lane.clocks[i]);
+      out.position.push_back(lane.position[i]);
+      out.duration.push_back(lane.duration[i]);
+      out.delay.push_back(lane.delay[i]);
+      out.timeScale.push_back(lane.timeScale[i]);
+      out.loops.push_back(lane.loops[i]);
       out.targets.push_back(lane.targets[i]);
       out.ac.insert(out.ac.end(), lane.ac.begin() + static_cast<std::ptrdiff_t>(i * 2 * w),
                     lane.ac.begin() + static_cast<std::ptrdiff_t>((i + 1) * 2 * w));
     }
     out.values.resize(keep.size() * w);
+    out.progress.resize(keep.size());
     lane = std::move(out);
   }
 }
@@ -1135,13 +1243,7 @@ void TweenSystem::Update(float gameDelta, float realDelta) {
     const size_t i = walkAt_++;
     OrderItem& item = order_[i];
     if (item.mode == kItemGone) continue;
-    if (item.mode == kItemHot) {
-      if (item.target->IsDestroyed()) {
-        uint32_t slot = item.slot;
-        Cool(slot);
-        EndQuietly(slot);
-        continue;
-      }
+    if (item.mode == kItemHot) {  // its target is alive: the world's mark hook cools it at once
       double d = (item.realTime ? rd : gd) * static_cast<double>(item.timeScale);
       if (StepHot(item, d)) continue;
       uint32_t slot = item.slot;
@@ -1380,6 +1482,24 @@ int TweenSystem::KillTarget(uint64_t targetId, bool complete) {
   }
   Leave();
   return count;
+}
+
+void TweenSystem::OnTargetMarked(uint64_t targetId) {
+  auto it = byTarget_.find(targetId);
+  if (it == byTarget_.end()) return;
+  for (uint32_t cur = it->second.head; cur != kNone; cur = states_[cur].nextT) {
+    State& s = states_[cur];
+    if (s.where == Where::Item) {
+      Cool(cur);  // the walk's full step ends it
+    } else if (s.where == Where::Lane) {
+      Lane& lane = lanes_[s.lane];
+      size_t i = lane.Find(s.id);
+      if (lane.status[i] == kLaneLive) {
+        lane.status[i] = kLaneDestroyed;  // its next step ends it
+        lane.marked = true;
+      }
+    }
+  }
 }
 
 void TweenSystem::OnTargetDestroyed(uint64_t targetId) {

@@ -13,7 +13,8 @@ namespace engine {
 
 class Runtime;
 
-// Lane states of one element; WriteRun sets the two it can find.
+// Lane states of one tween: stepping, left, reaching its end, its target destroyed, a world
+// placement found under a parent (WriteRun sets that one).
 enum : uint8_t { kLaneLive = 0, kLaneGone, kLaneEnds, kLaneDestroyed, kLaneUnderParent };
 
 // How a tween reads and writes the value it changes: up to four floats of one target.
@@ -26,7 +27,8 @@ struct TweenProperty {
   uint8_t channel = 0;
   // The writer over a run of targets, inlined (WriteRun below). Only writers that run no user code
   // have one: their tweens may step out of the ordered walk.
-  void (*writeRun)(Object* const* targets, const float* values, uint8_t* status, size_t n) = nullptr;
+  // Answers whether it marked any.
+  bool (*writeRun)(Object* const* targets, const float* values, uint8_t* status, size_t n) = nullptr;
   // A world placement: independent of other tweens only on a root.
   bool world = false;
 };
@@ -34,24 +36,27 @@ struct TweenProperty {
 // Channels of the standard kinds.
 enum : uint8_t { kChannelAny = 0, kChannelPosition, kChannelRotation, kChannelScale, kChannelColor, kChannelFill };
 
-// A run of writes of one property, the writer inlined; a destroyed target is marked, not written, and
-// a world placement under a parent is written and marked for the ordered walk.
+// A run of writes of one property, the writer inlined, to the targets whose status is live (a
+// destroyed target is marked by the world's hook, so its flag is not read here); a world placement
+// under a parent is written and marked for the ordered walk.
 template <int N, void (*Write)(Object*, const float*), bool (*UnderParent)(const Object*) = nullptr>
-void WriteRun(Object* const* targets, const float* values, uint8_t* status, size_t n) {
+bool WriteRun(Object* const* targets, const float* values, uint8_t* status, size_t n) {
   constexpr size_t kAhead = 8;
+  bool marked = false;
   for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(targets[i + kAhead]);
+    // Where the written fields of the standard components lie.
+    if (i + kAhead < n) __builtin_prefetch(reinterpret_cast<const char*>(targets[i + kAhead]) + 88);
     if (status[i] != kLaneLive) continue;
     Object* o = targets[i];
-    if (o->IsDestroyed()) {
-      status[i] = kLaneDestroyed;
-      continue;
-    }
     Write(o, values + i * N);
     if constexpr (UnderParent != nullptr) {
-      if (UnderParent(o)) status[i] = kLaneUnderParent;
+      if (UnderParent(o)) {
+        status[i] = kLaneUnderParent;
+        marked = true;
+      }
     }
   }
+  return marked;
 }
 
 // Transform values that several kinds move (targets are Transforms).
@@ -85,6 +90,9 @@ class TweenSystem {
   // The frame step: every top-level tween advanced by its clock.
   void Update(float gameDelta, float realDelta);
   int KillTarget(uint64_t targetId, bool complete);
+  // A component was just destroyed: the tweens that step without reading its destroyed flag end at
+  // their next step, as the others do.
+  void OnTargetMarked(uint64_t targetId);
   // Quiet end of everything bound to a destroyed object.
   void OnTargetDestroyed(uint64_t targetId);
   int ActiveCount() const { return liveTopLevel_; }
@@ -163,7 +171,7 @@ class TweenSystem {
   size_t FindItem(uint64_t id) const;
   // Lane tweens overlapping the value a new tween of this target writes go back to the ordered walk.
   void ClaimValue(uint32_t slot);
-  Lane& LaneFor(const TweenProperty* prop);
+  Lane& LaneFor(const TweenProperty* prop, Ease ease, bool yoyo, bool realTime);
   // Steps the lane tweens made before the tween with this id, in the walk's order.
   void FlushLanes(uint64_t below, double gameDelta, double realDelta);
   void StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, double realDelta);

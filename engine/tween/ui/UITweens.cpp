@@ -17,9 +17,9 @@ T* As(Object* o) {
 }
 
 void ReadGroupAlpha(Object* o, float* v) { v[0] = As<CanvasGroup>(o)->Alpha(); }
-void WriteGroupAlpha(Object* o, const float* v) { As<CanvasGroup>(o)->SetAlpha(v[0]); }
+[[gnu::always_inline]] inline void WriteGroupAlpha(Object* o, const float* v) { As<CanvasGroup>(o)->SetAlpha(v[0]); }
 void ReadGraphicAlpha(Object* o, float* v) { v[0] = As<Graphic>(o)->GetColor().a; }
-void WriteGraphicAlpha(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WriteGraphicAlpha(Object* o, const float* v) {
   Graphic* g = As<Graphic>(o);
   g->SetColor(g->GetColor().WithAlpha(v[0]));
 }
@@ -30,14 +30,14 @@ void ReadGraphicColor(Object* o, float* v) {
   v[2] = c.b;
   v[3] = c.a;
 }
-void WriteGraphicColor(Object* o, const float* v) { As<Graphic>(o)->SetColor({v[0], v[1], v[2], v[3]}); }
+[[gnu::always_inline]] inline void WriteGraphicColor(Object* o, const float* v) { As<Graphic>(o)->SetColor({v[0], v[1], v[2], v[3]}); }
 void ReadSpriteAlpha(Object* o, float* v) { v[0] = As<SpriteRenderer>(o)->GetColor().a; }
-void WriteSpriteAlpha(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WriteSpriteAlpha(Object* o, const float* v) {
   SpriteRenderer* r = As<SpriteRenderer>(o);
   r->SetColor(r->GetColor().WithAlpha(v[0]));
 }
 void ReadFill(Object* o, float* v) { v[0] = As<Image>(o)->FillAmount(); }
-void WriteFill(Object* o, const float* v) { As<Image>(o)->SetFillAmount(v[0]); }
+[[gnu::always_inline]] inline void WriteFill(Object* o, const float* v) { As<Image>(o)->SetFillAmount(v[0]); }
 void ReadSlider(Object* o, float* v) { v[0] = As<Slider>(o)->Value(); }
 void WriteSlider(Object* o, const float* v) { As<Slider>(o)->SetValue(v[0]); }
 
