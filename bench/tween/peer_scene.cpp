@@ -155,7 +155,8 @@ struct FlatLoop {
   Layout layout;
   Clocks clocks;
   std::vector<float> x, y, alpha;
-  FlatLoop(int n, float delta) : layout(n), clocks(layout, delta), x(layout.startX.size()), y(x.size()), alpha(x.size()) {}
+  FlatLoop(int n, float delta)
+      : layout(n), clocks(layout, delta), x(layout.startX.size()), y(x.size()), alpha(x.size()) {}
   void Step() {
     const size_t n = x.size();
     for (size_t i = 0; i < n; ++i) {

@@ -54,7 +54,9 @@ void ReadAnchored(Object* o, float* v) {
 }
 [[gnu::always_inline]] inline void WriteAnchored(Object* o, const float* v) { R(o)->SetAnchoredPosition({v[0], v[1]}); }
 void ReadAnchored3D(Object* o, float* v) { F3(R(o)->AnchoredPosition3D(), v); }
-[[gnu::always_inline]] inline void WriteAnchored3D(Object* o, const float* v) { R(o)->SetAnchoredPosition3D({v[0], v[1], v[2]}); }
+[[gnu::always_inline]] inline void WriteAnchored3D(Object* o, const float* v) {
+  R(o)->SetAnchoredPosition3D({v[0], v[1], v[2]});
+}
 void ReadAnchoredX(Object* o, float* v) { v[0] = R(o)->AnchoredPosition().x; }
 [[gnu::always_inline]] inline void WriteAnchoredX(Object* o, const float* v) {
   Vec2 p = R(o)->AnchoredPosition();

@@ -54,9 +54,13 @@ void WriteWorldEuler(Object* o, const float* v) { AsTransform(o)->SetEulerAngles
 void ReadPosition(Object* o, float* v) { FromVec3(AsTransform(o)->Position(), v); }
 [[gnu::always_inline]] inline void WritePosition(Object* o, const float* v) { AsTransform(o)->SetPosition(ToVec3(v)); }
 void ReadLocalPosition(Object* o, float* v) { FromVec3(AsTransform(o)->LocalPosition(), v); }
-[[gnu::always_inline]] inline void WriteLocalPosition(Object* o, const float* v) { AsTransform(o)->SetLocalPosition(ToVec3(v)); }
+[[gnu::always_inline]] inline void WriteLocalPosition(Object* o, const float* v) {
+  AsTransform(o)->SetLocalPosition(ToVec3(v));
+}
 void ReadLocalScale(Object* o, float* v) { FromVec3(AsTransform(o)->LocalScale(), v); }
-[[gnu::always_inline]] inline void WriteLocalScale(Object* o, const float* v) { AsTransform(o)->SetLocalScale(ToVec3(v)); }
+[[gnu::always_inline]] inline void WriteLocalScale(Object* o, const float* v) {
+  AsTransform(o)->SetLocalScale(ToVec3(v));
+}
 
 constexpr TweenProperty kLocalRotation{4, ReadLocalRotation, WriteLocalRotation, kChannelRotation};
 constexpr TweenProperty kWorldRotation{4, ReadWorldRotation, WriteWorldRotation, kChannelRotation};
@@ -156,8 +160,8 @@ struct alignas(64) TweenSystem::State {
 };
 
 // Hot tweens of one property whose targets have no other tween on an overlapping value, in creation
-// order: clocks, values and targets in arrays of their own, so a step is a pass over the clocks and a
-// pass of writes.
+// order: clocks, starts and changes, and targets in arrays of their own, so a step is a pass over the
+// clocks and a pass of writes.
 struct TweenSystem::Lane {
   // What its tweens share, so the passes have no choice to make per tween.
   const TweenProperty* prop = nullptr;
@@ -170,20 +174,21 @@ struct TweenSystem::Lane {
   // The clocks. The loops done follow from the position: within a lane a tween never stands on the
   // end of a loop.
   std::vector<double> position;
-  std::vector<float> duration, delay, timeScale;
-  std::vector<int32_t> loops;  // INT32_MAX when endless
+  // In double, as the full step reckons: the passes convert nothing.
+  std::vector<double> duration, delay, timeScale;
+  std::vector<double> loops;  // INT32_MAX when endless
+  std::vector<double> end;    // where the last loop ends
   std::vector<Object*> targets;
-  std::vector<float> ac;      // a then c, size floats each, per element
-  std::vector<float> progress;  // scratch of the clock pass
-  std::vector<float> values;    // what the write pass writes
-  size_t cursor = 0;          // the walk's place this frame
-  bool marked = false;        // a target was destroyed since the last step
+  std::vector<float> ac;     // start then change, size floats each, per tween
+  std::vector<float> eased;  // what the clock pass found, for the write pass
+  size_t cursor = 0;         // the walk's place this frame
+  bool marked = false;       // a target was destroyed since the last step
 
   // Where a tween at this position stands.
   int64_t LoopsDone(size_t i) const {
-    return static_cast<int64_t>((position[i] - static_cast<double>(delay[i])) / static_cast<double>(duration[i]));
+    return static_cast<int64_t>((position[i] - delay[i]) / duration[i]);
   }
-  double Next(size_t i, double delta) const { return position[i] + delta * static_cast<double>(timeScale[i]); }
+  double Next(size_t i, double delta) const { return position[i] + delta * timeScale[i]; }
 
   size_t Size() const { return ids.size(); }
   size_t Find(uint64_t id) const {
@@ -984,23 +989,22 @@ void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, 
   const double delta = lane.realTime ? realDelta : gameDelta;
   const int64_t yoyo = lane.yoyo ? 1 : 0;
   double* position = lane.position.data();
-  const float* duration = lane.duration.data();
-  const float* delay = lane.delay.data();
-  const float* timeScale = lane.timeScale.data();
-  const int32_t* loops = lane.loops.data();
+  const double* duration = lane.duration.data();
+  const double* delay = lane.delay.data();
+  const double* timeScale = lane.timeScale.data();
+  const double* loops = lane.loops.data();
+  const double* end = lane.end.data();
   uint8_t* status = lane.status.data();
-  float* qs = lane.progress.data();
+  float* qs = lane.eased.data();
   bool special = lane.marked;
   lane.marked = false;
   // The clocks, with the full step's own arithmetic and no branch on a tween's direction: a tween
   // that has left, lost its target or reaches its end is marked and left for the full step below.
   // Short bodies, so many tweens' divisions are in flight at once.
   auto one = [&](size_t i) {
-    const double pos = position[i] + delta * static_cast<double>(timeScale[i]);
-    const double dur = duration[i];
-    const double loopsDone = (pos - static_cast<double>(delay[i])) / dur;
-    const bool ends = loopsDone >= static_cast<double>(loops[i]) ||
-                      pos >= static_cast<double>(delay[i]) + dur * static_cast<double>(loops[i]);
+    const double pos = position[i] + delta * timeScale[i];
+    const double loopsDone = (pos - delay[i]) / duration[i];
+    const bool ends = loopsDone >= loops[i] || pos >= end[i];
     const auto loopIdx = static_cast<int64_t>(loopsDone);
     if (status[i] == kLaneLive) {
       if (ends) {
@@ -1010,32 +1014,34 @@ void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, 
         position[i] = pos;
       }
     }
-    qs[i] = Progress(yoyo != 0, loopIdx, loopsDone - static_cast<double>(loopIdx));
+    qs[i] = EaseFast(lane.ease, Progress(yoyo != 0, loopIdx, loopsDone - static_cast<double>(loopIdx)));
   };
+  const bool outQuad = lane.ease == Ease::OutQuad, linear = lane.ease == Ease::Linear;
   size_t i = b;
 #if defined(__SSE2__)
   // Two at a time: the same IEEE operations, and a loop index below 2^31 (a tween reaching that many
   // loops takes the full step, as one at its end does).
-  {
+  if (outQuad || linear) {
     const __m128d vdelta = _mm_set1_pd(delta);
-    const __m128d vone = _mm_set1_pd(1.0);
     const __m128i odd = _mm_set1_epi32(static_cast<int>(yoyo));
+    const __m128d sign = _mm_set1_pd(-0.0);
     for (; i + 2 <= e; i += 2) {
-      const __m128d pos = _mm_add_pd(_mm_loadu_pd(position + i),
-                                     _mm_mul_pd(vdelta, _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(
-                                                            reinterpret_cast<const double*>(timeScale + i))))));
-      const __m128d dur = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(duration + i))));
-      const __m128d del = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(delay + i))));
-      const __m128d lps = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(loops + i)));
-      const __m128d loopsDone = _mm_div_pd(_mm_sub_pd(pos, del), dur);
-      const __m128d ends = _mm_or_pd(_mm_cmpge_pd(loopsDone, lps), _mm_cmpge_pd(pos, _mm_add_pd(del, _mm_mul_pd(dur, lps))));
+      const __m128d pos = _mm_add_pd(_mm_loadu_pd(position + i), _mm_mul_pd(vdelta, _mm_loadu_pd(timeScale + i)));
+      const __m128d loopsDone = _mm_div_pd(_mm_sub_pd(pos, _mm_loadu_pd(delay + i)), _mm_loadu_pd(duration + i));
+      const __m128d ends =
+          _mm_or_pd(_mm_cmpge_pd(loopsDone, _mm_loadu_pd(loops + i)), _mm_cmpge_pd(pos, _mm_loadu_pd(end + i)));
       const __m128i idx = _mm_cvttpd_epi32(loopsDone);
       const __m128d local = _mm_sub_pd(loopsDone, _mm_cvtepi32_pd(idx));
-      __m128i back = _mm_and_si128(idx, odd);
-      back = _mm_cmpeq_epi32(_mm_unpacklo_epi32(back, back), _mm_set1_epi32(1));
-      const __m128d mask = _mm_castsi128_pd(back);
-      const __m128d q = _mm_or_pd(_mm_and_pd(mask, _mm_sub_pd(vone, local)), _mm_andnot_pd(mask, local));
-      _mm_storel_pi(reinterpret_cast<__m64*>(qs + i), _mm_cvtpd_ps(q));
+      // |1 - local| on the way back, |0 - local| on the way there: the same values as 1 - local and
+      // local, as local lies in [0, 1).
+      const __m128d turn = _mm_cvtepi32_pd(_mm_and_si128(idx, odd));
+      const __m128d q = _mm_andnot_pd(sign, _mm_sub_pd(turn, local));
+      __m128 eased = _mm_cvtpd_ps(q);
+      if (outQuad) {  // the ease table's own operations
+        const __m128 oneMinus = _mm_sub_ps(_mm_set1_ps(1.0f), eased);
+        eased = _mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(oneMinus, oneMinus));
+      }
+      _mm_storel_pi(reinterpret_cast<__m64*>(qs + i), eased);
       const int endMask = _mm_movemask_pd(ends);
       if ((status[i] | status[i + 1]) == kLaneLive && endMask == 0) {
         _mm_storeu_pd(position + i, pos);
@@ -1047,34 +1053,8 @@ void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, 
   }
 #endif
   for (; i < e; ++i) one(i);
-  // Eases and values.
-  auto values = [&]<int N, int kEase>() {
-    const Ease ease = lane.ease;
-    const float* ac = lane.ac.data();
-    float* v = lane.values.data();
-    for (size_t k = b; k < e; ++k) {
-      const float q = qs[k];
-      const float eased = kEase == 1 ? 1.0f - (1.0f - q) * (1.0f - q) : kEase == 2 ? q : EvaluateEase(ease, q);
-      const float* a = ac + k * 2 * N;
-      for (int j = 0; j < N; ++j) v[k * N + j] = a[j] + a[N + j] * eased;
-    }
-  };
-  auto byEase = [&]<int N>() {
-    if (lane.ease == Ease::OutQuad)
-      values.template operator()<N, 1>();
-    else if (lane.ease == Ease::Linear)
-      values.template operator()<N, 2>();
-    else
-      values.template operator()<N, 0>();
-  };
-  switch (lane.prop->size) {
-    case 1: byEase.template operator()<1>(); break;
-    case 2: byEase.template operator()<2>(); break;
-    case 3: byEase.template operator()<3>(); break;
-    default: byEase.template operator()<4>(); break;
-  }
   // Writes.
-  special |= lane.prop->writeRun(&lane.targets[b], &lane.values[b * lane.prop->size], &lane.status[b], e - b);
+  special |= lane.prop->writeRun(&lane.targets[b], &lane.ac[b * 2 * lane.prop->size], qs + b, &lane.status[b], e - b);
   if (!special) return;
   // What the passes found: ends, destroyed targets, and world placements now under a parent, all back
   // to the ordered walk (none of them runs user code: hot tweens have no callbacks).
@@ -1130,12 +1110,13 @@ void TweenSystem::MoveCandidatesToLanes() {
     lane.delay.push_back(it.delay);
     lane.timeScale.push_back(it.timeScale);
     lane.loops.push_back(it.loops < 0 ? std::numeric_limits<int32_t>::max() : it.loops);
+    lane.end.push_back(it.loops < 0 ? std::numeric_limits<double>::infinity()
+                                    : static_cast<double>(it.delay) + static_cast<double>(it.duration) * it.loops);
     lane.targets.push_back(it.target);
     const int n = s.prop->size;
     for (int k = 0; k < n; ++k) lane.ac.push_back(it.a[k]);
     for (int k = 0; k < n; ++k) lane.ac.push_back(it.c[k]);
-    lane.values.resize(lane.values.size() + static_cast<size_t>(n));
-    lane.progress.push_back(0);
+    lane.eased.push_back(0);
     it.mode = kItemGone;
     orderDirty_ = true;
     lanesDirty_ = true;
@@ -1160,6 +1141,7 @@ void TweenSystem::CompactLanes() {
           lane.delay[k] = lane.delay[i];
           lane.timeScale[k] = lane.timeScale[i];
           lane.loops[k] = lane.loops[i];
+          lane.end[k] = lane.end[i];
           lane.targets[k] = lane.targets[i];
           std::copy_n(lane.ac.begin() + static_cast<std::ptrdiff_t>(i * 2 * w), 2 * w,
                       lane.ac.begin() + static_cast<std::ptrdiff_t>(k * 2 * w));
@@ -1175,10 +1157,10 @@ void TweenSystem::CompactLanes() {
       lane.delay.resize(k);
       lane.timeScale.resize(k);
       lane.loops.resize(k);
+      lane.end.resize(k);
       lane.targets.resize(k);
       lane.ac.resize(k * 2 * w);
-      lane.values.resize(k * w);
-      lane.progress.resize(k);
+      lane.eased.resize(k);
       continue;
     }
     // Newcomers joined at the back; those made before others go back into creation order.
@@ -1202,12 +1184,12 @@ void TweenSystem::CompactLanes() {
       out.delay.push_back(lane.delay[i]);
       out.timeScale.push_back(lane.timeScale[i]);
       out.loops.push_back(lane.loops[i]);
+      out.end.push_back(lane.end[i]);
       out.targets.push_back(lane.targets[i]);
       out.ac.insert(out.ac.end(), lane.ac.begin() + static_cast<std::ptrdiff_t>(i * 2 * w),
                     lane.ac.begin() + static_cast<std::ptrdiff_t>((i + 1) * 2 * w));
     }
-    out.values.resize(keep.size() * w);
-    out.progress.resize(keep.size());
+    out.eased.resize(keep.size());
     lane = std::move(out);
   }
 }

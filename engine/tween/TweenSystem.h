@@ -25,10 +25,10 @@ struct TweenProperty {
   // Which value of the target it writes: two tweens of one channel on one target overlap, and 0
   // overlaps every channel.
   uint8_t channel = 0;
-  // The writer over a run of targets, inlined (WriteRun below). Only writers that run no user code
-  // have one: their tweens may step out of the ordered walk.
-  // Answers whether it marked any.
-  bool (*writeRun)(Object* const* targets, const float* values, uint8_t* status, size_t n) = nullptr;
+  // The writer over a run of targets, inlined (WriteRun below): each value is a + c * eased, from
+  // size floats of a then of c per tween. Only writers that run no user code have one: their tweens
+  // may step out of the ordered walk. Answers whether it marked any.
+  bool (*writeRun)(Object* const* targets, const float* ac, const float* eased, uint8_t* status, size_t n) = nullptr;
   // A world placement: independent of other tweens only on a root.
   bool world = false;
 };
@@ -38,17 +38,22 @@ enum : uint8_t { kChannelAny = 0, kChannelPosition, kChannelRotation, kChannelSc
 
 // A run of writes of one property, the writer inlined, to the targets whose status is live (a
 // destroyed target is marked by the world's hook, so its flag is not read here); a world placement
-// under a parent is written and marked for the ordered walk.
-template <int N, void (*Write)(Object*, const float*), bool (*UnderParent)(const Object*) = nullptr>
-bool WriteRun(Object* const* targets, const float* values, uint8_t* status, size_t n) {
-  constexpr size_t kAhead = 8;
+// under a parent is written and marked for the ordered walk. kAt: about where in the target the
+// written fields lie, fetched a few tweens ahead.
+template <int N, void (*Write)(Object*, const float*), bool (*UnderParent)(const Object*) = nullptr, int kAt = 88>
+bool WriteRun(Object* const* targets, const float* ac, const float* eased, uint8_t* status, size_t n) {
+  // Runs too long for the caches to hold their targets fetch them a few tweens ahead.
+  constexpr size_t kAhead = 8, kLong = 2048;
+  const size_t ahead = n >= kLong ? n - kAhead : 0;
   bool marked = false;
   for (size_t i = 0; i < n; ++i) {
-    // Where the written fields of the standard components lie.
-    if (i + kAhead < n) __builtin_prefetch(reinterpret_cast<const char*>(targets[i + kAhead]) + 88);
+    if (i < ahead) __builtin_prefetch(reinterpret_cast<const char*>(targets[i + kAhead]) + kAt);
     if (status[i] != kLaneLive) continue;
     Object* o = targets[i];
-    Write(o, values + i * N);
+    const float* a = ac + i * 2 * N;
+    float v[N];
+    for (int k = 0; k < N; ++k) v[k] = a[k] + a[N + k] * eased[i];
+    Write(o, v);
     if constexpr (UnderParent != nullptr) {
       if (UnderParent(o)) {
         status[i] = kLaneUnderParent;

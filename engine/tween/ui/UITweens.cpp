@@ -30,7 +30,9 @@ void ReadGraphicColor(Object* o, float* v) {
   v[2] = c.b;
   v[3] = c.a;
 }
-[[gnu::always_inline]] inline void WriteGraphicColor(Object* o, const float* v) { As<Graphic>(o)->SetColor({v[0], v[1], v[2], v[3]}); }
+[[gnu::always_inline]] inline void WriteGraphicColor(Object* o, const float* v) {
+  As<Graphic>(o)->SetColor({v[0], v[1], v[2], v[3]});
+}
 void ReadSpriteAlpha(Object* o, float* v) { v[0] = As<SpriteRenderer>(o)->GetColor().a; }
 [[gnu::always_inline]] inline void WriteSpriteAlpha(Object* o, const float* v) {
   SpriteRenderer* r = As<SpriteRenderer>(o);
@@ -41,14 +43,16 @@ void ReadFill(Object* o, float* v) { v[0] = As<Image>(o)->FillAmount(); }
 void ReadSlider(Object* o, float* v) { v[0] = As<Slider>(o)->Value(); }
 void WriteSlider(Object* o, const float* v) { As<Slider>(o)->SetValue(v[0]); }
 
-constexpr TweenProperty kGroupAlpha{1, ReadGroupAlpha, WriteGroupAlpha, kChannelColor, WriteRun<1, WriteGroupAlpha>};
+// The last argument of WriteRun: about where the component's written field lies.
+constexpr TweenProperty kGroupAlpha{1, ReadGroupAlpha, WriteGroupAlpha, kChannelColor,
+                                    WriteRun<1, WriteGroupAlpha, nullptr, 76>};
 constexpr TweenProperty kGraphicAlpha{1, ReadGraphicAlpha, WriteGraphicAlpha, kChannelColor,
-                                      WriteRun<1, WriteGraphicAlpha>};
+                                      WriteRun<1, WriteGraphicAlpha, nullptr, 80>};
 constexpr TweenProperty kGraphicColor{4, ReadGraphicColor, WriteGraphicColor, kChannelColor,
-                                      WriteRun<4, WriteGraphicColor>};
+                                      WriteRun<4, WriteGraphicColor, nullptr, 80>};
 constexpr TweenProperty kSpriteAlpha{1, ReadSpriteAlpha, WriteSpriteAlpha, kChannelColor,
-                                     WriteRun<1, WriteSpriteAlpha>};
-constexpr TweenProperty kFill{1, ReadFill, WriteFill, kChannelFill, WriteRun<1, WriteFill>};
+                                     WriteRun<1, WriteSpriteAlpha, nullptr, 112>};
+constexpr TweenProperty kFill{1, ReadFill, WriteFill, kChannelFill, WriteRun<1, WriteFill, nullptr, 144>};
 // The slider's value-changed event runs user code: its tweens stay in the ordered walk.
 constexpr TweenProperty kSlider{1, ReadSlider, WriteSlider, kChannelAny};
 

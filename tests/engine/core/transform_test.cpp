@@ -156,7 +156,8 @@ TEST_F(TransformTest, AWorldPositionWriteKnowsItsParentHoweverTheObjectWasLinked
       {"made as a root", [&] { return SceneObject::Create("Root")->GetTransform(); }, nullptr},
       {"copied under a parent", [&] { return CreateCopy(holder->Find("Child")->GetObject(), other)->GetTransform(); },
        other},
-      {"a copy's child", [&] { return CreateCopy(holder->GetObject())->GetTransform()->Find("Child"); }, nullptr},  // its copied holder
+      // Under the copied holder.
+      {"a copy's child", [&] { return CreateCopy(holder->GetObject())->GetTransform()->Find("Child"); }, nullptr},
       {"moved under a parent",
        [&] {
          Transform* t = SceneObject::Create("Moved")->GetTransform();

@@ -195,7 +195,8 @@ TEST_F(TweenTest, PlainTweensEndWithTheirTargetOnAnyFrame) {
       {"destroyed at once", [](SceneObject* o, bool&) { DestroyNow(o); }},
       {"its parent destroyed at once", [](SceneObject* o, bool&) { DestroyNow(o->Parent()); }},
       {"its transform swapped for a rectangle", [](SceneObject* o, bool&) { o->EnsureRect(); }},
-      {"destroyed at once by an older tween's callback in the next step", [](SceneObject*, bool& armed) { armed = true; }},
+      {"destroyed at once by an older tween's callback in the next step",
+       [](SceneObject*, bool& armed) { armed = true; }},
   };
   for (const Way& way : ways) {
     for (int at = 0; at < 40; at += 3) {
