@@ -379,7 +379,6 @@ Tween TweenSystem::MakeValue(Object* target, const TweenProperty* property, cons
   State& s = states_[slot];
   s.prop = property;
   for (int i = 0; i < property->size; ++i) s.given[i] = to[i];
-  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -397,7 +396,6 @@ Tween TweenSystem::MakeRotation(Transform* t, bool world, Vec3 euler, float dura
   else
     s.prop = world ? &kWorldRotation : &kLocalRotation;
   FromVec3(euler, s.given);
-  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -412,7 +410,6 @@ Tween TweenSystem::MakeJump(Transform* t, bool world, Vec3 to, float power, int 
   FromVec3(to, s.given);
   s.power = power;
   s.count = std::max(1, hops);
-  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -427,7 +424,6 @@ Tween TweenSystem::MakePunch(Transform* t, int what, Vec3 punch, float duration,
   FromVec3(punch, s.given);
   s.count = std::max(1, vibrato);
   s.elasticity = Mathf::Clamp01(elasticity);
-  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -442,7 +438,6 @@ Tween TweenSystem::MakeFloat(const Object* owner, std::function<float()> get, st
   states_[slot].hasExtra = true;
   extras_[slot].get = std::move(get);
   extras_[slot].set = std::move(set);
-  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -459,7 +454,6 @@ Tween TweenSystem::MakePath(Transform* t, bool local, const std::vector<Vec3>& w
   s.hasExtra = true;
   extras_[slot].waypoints = waypoints;
   extras_[slot].curved = curved;
-  ClaimValue(slot);
   return Handle(slot);
 }
 
@@ -851,6 +845,8 @@ bool TweenSystem::HotEligible(const State& s) const {
          s.hookCovered && s.prop->writeRun != nullptr;
 }
 
+// Lanes step in creation order with the walk, but one lane after another between two of its items:
+// a value may have one lane tween, and a world placement may join one only on a root.
 bool TweenSystem::LaneEligible(uint32_t slot) const {
   const State& s = states_[slot];
   if (s.prop->world && static_cast<const Transform*>(s.target)->HasParent()) return false;
@@ -934,19 +930,6 @@ void TweenSystem::Cool(uint32_t slot, bool rejoin) {
     if (rejoin) InsertOrdered(slot, walking_ && i < lane.cursor);
   }
   s.where = Where::State;
-}
-
-void TweenSystem::ClaimValue(uint32_t slot) {
-  const State& s = states_[slot];
-  if (!s.hasTarget || lanes_.empty()) return;
-  auto it = byTarget_.find(s.targetId);
-  if (it == byTarget_.end()) return;
-  uint8_t channel = s.prop ? s.prop->channel : static_cast<uint8_t>(kChannelAny);
-  for (uint32_t cur = it->second.head; cur != kNone; cur = states_[cur].nextT) {
-    const State& o = states_[cur];
-    if (cur == slot || o.where != Where::Lane) continue;
-    if (channel == kChannelAny || o.prop->channel == channel) Cool(cur);
-  }
 }
 
 TweenSystem::Lane& TweenSystem::LaneFor(const TweenProperty* prop, Ease ease, bool yoyo, bool realTime) {

@@ -174,8 +174,6 @@ class TweenSystem {
   // Into the order at its place by id; stepped: it has stepped this frame already.
   void InsertOrdered(uint32_t slot, bool stepped);
   size_t FindItem(uint64_t id) const;
-  // Lane tweens overlapping the value a new tween of this target writes go back to the ordered walk.
-  void ClaimValue(uint32_t slot);
   Lane& LaneFor(const TweenProperty* prop, Ease ease, bool yoyo, bool realTime);
   // Steps the lane tweens made before the tween with this id, in the walk's order.
   void FlushLanes(uint64_t below, double gameDelta, double realDelta);

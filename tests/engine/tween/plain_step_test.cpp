@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace tween_tests;
 
@@ -28,33 +29,45 @@ TEST_F(TweenTest, AValueTweenWithoutCallbacksWritesWhatTheSameTweenWithACallback
       {"out-quad once, slowed", Ease::OutQuad, 1, LoopType::Restart, 0, 0.37f, 1.1f},
       {"in-expo once, shorter than a frame", Ease::InExpo, 2, LoopType::Restart, 0, 1, 0.004f},
   };
+  // Several of each, the plain ones made first: they share a lane and step in pairs as well as alone.
+  const float lengths[] = {1, 1.37f, 0.61f, 2.9f, 0.83f};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SceneObject* plain = Make("Plain");
-    SceneObject* watched = Make("Watched");
+    std::vector<SceneObject*> plain, watched;
+    std::vector<Tween> tp, tw;
     int updates = 0;
-    Tween tp = Tweens::LocalMove(plain->GetTransform(), {3, -2, 1}, c.duration)
-                   .SetEase(c.ease)
-                   .SetLoops(c.loops, c.type)
-                   .SetDelay(c.delay)
-                   .SetTimeScale(c.timeScale);
-    Tween tw = Tweens::LocalMove(watched->GetTransform(), {3, -2, 1}, c.duration)
-                   .SetEase(c.ease)
-                   .SetLoops(c.loops, c.type)
-                   .SetDelay(c.delay)
-                   .SetTimeScale(c.timeScale)
-                   .OnUpdate([&updates] { ++updates; });
+    for (float k : lengths) {
+      plain.push_back(Make("Plain"));
+      tp.push_back(Tweens::LocalMove(plain.back()->GetTransform(), {3, -2, 1}, c.duration * k)
+                       .SetEase(c.ease)
+                       .SetLoops(c.loops, c.type)
+                       .SetDelay(c.delay)
+                       .SetTimeScale(c.timeScale));
+    }
+    for (float k : lengths) {
+      watched.push_back(Make("Watched"));
+      tw.push_back(Tweens::LocalMove(watched.back()->GetTransform(), {3, -2, 1}, c.duration * k)
+                       .SetEase(c.ease)
+                       .SetLoops(c.loops, c.type)
+                       .SetDelay(c.delay)
+                       .SetTimeScale(c.timeScale)
+                       .OnUpdate([&updates] { ++updates; }));
+    }
     for (int f = 0; f < 240; ++f) {
       Frames(1);
-      Vec3 a = plain->GetTransform()->LocalPosition(), b = watched->GetTransform()->LocalPosition();
-      ASSERT_EQ(a.x, b.x) << "frame " << f;
-      ASSERT_EQ(a.y, b.y) << "frame " << f;
-      ASSERT_EQ(a.z, b.z) << "frame " << f;
-      ASSERT_EQ(tp.IsActive(), tw.IsActive()) << "frame " << f;
+      for (size_t i = 0; i < plain.size(); ++i) {
+        Vec3 a = plain[i]->GetTransform()->LocalPosition(), b = watched[i]->GetTransform()->LocalPosition();
+        ASSERT_EQ(a.x, b.x) << "frame " << f << ", tween " << i;
+        ASSERT_EQ(a.y, b.y) << "frame " << f << ", tween " << i;
+        ASSERT_EQ(a.z, b.z) << "frame " << f << ", tween " << i;
+        ASSERT_EQ(tp[i].IsActive(), tw[i].IsActive()) << "frame " << f << ", tween " << i;
+      }
     }
     EXPECT_GT(updates, 0);
-    DestroyNow(plain);
-    DestroyNow(watched);
+    for (size_t i = 0; i < plain.size(); ++i) {
+      DestroyNow(plain[i]);
+      DestroyNow(watched[i]);
+    }
   }
 }
 
@@ -203,6 +216,7 @@ TEST_F(TweenTest, PlainTweensEndWithTheirTargetOnAnyFrame) {
       SCOPED_TRACE(std::string(way.name) + ", frame " + std::to_string(at));
       SceneObject* holder = Make("Holder");
       SceneObject* o = Make("Target", holder->GetTransform());
+      Ref<SceneObject> targetRef(o), holderRef(holder);
       SceneObject* other = Make("Other");
       SceneObject* clock = Make("Clock");
       bool armed = false;
@@ -226,12 +240,53 @@ TEST_F(TweenTest, PlainTweensEndWithTheirTargetOnAnyFrame) {
                   4 * std::fmod(static_cast<float>(at + 5) / 60 / 0.5f, 1.0f), 1e-3);
       killer.Kill();
       keeps.Kill();
-      if (IsAlive(o)) DestroyNow(o);
-      if (IsAlive(holder)) DestroyNow(holder);
+      if (SceneObject* left = targetRef.Get()) DestroyNow(left);
+      if (SceneObject* left = holderRef.Get()) DestroyNow(left);
       DestroyNow(other);
       DestroyNow(clock);
       Frames(1);
       ASSERT_EQ(Tweens::ActiveCount(), 0);
     }
+  }
+}
+
+namespace {
+
+// Destroys a target in its frame step when armed, and notes after the tween step whether the tween
+// still runs.
+class Destroyer : public Component {
+ public:
+  SceneObject* target = nullptr;
+  Tween watched;
+  bool armed = false;
+  std::vector<bool> activeAfter;
+  void OnFrame() override {
+    if (armed && target) Destroy(target);
+    armed = false;
+  }
+  void OnAfterFrame() override { activeAfter.push_back(watched.IsActive()); }
+};
+
+}  // namespace
+
+// A destroyed target reads as absent at once: the tween step that follows ends its tweens, before the
+// frame's end, whether they step in full or not.
+TEST_F(TweenTest, ATweenEndsInTheStepAfterItsTargetIsDestroyed) {
+  for (bool plain : {true, false}) {
+    SCOPED_TRACE(plain ? "plain" : "watched");
+    SceneObject* o = Make("Target");
+    Tween t = Tweens::LocalMove(o->GetTransform(), {2, 2, 0}, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    if (!plain) t.OnUpdate([] {});
+    auto* d = Make("Destroyer")->AddComponent<Destroyer>();
+    d->target = o;
+    d->watched = t;
+    Frames(10);
+    d->armed = true;
+    Frames(2);
+    ASSERT_GE(d->activeAfter.size(), 3u);
+    EXPECT_TRUE(d->activeAfter[d->activeAfter.size() - 3]);
+    EXPECT_FALSE(d->activeAfter[d->activeAfter.size() - 2]);
+    EXPECT_FALSE(t.IsActive());
+    DestroyNow(d->GetObject());
   }
 }
