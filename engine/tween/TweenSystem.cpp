@@ -183,6 +183,7 @@ struct TweenSystem::Lane {
   std::vector<float> eased;  // what the clock pass found, for the write pass
   size_t cursor = 0;         // the walk's place this frame
   bool marked = false;       // a target was destroyed since the last step
+  bool holes = false;        // some tween has left or been marked since the lane was last compacted
 
   // Where a tween at this position stands.
   int64_t LoopsDone(size_t i) const {
@@ -925,6 +926,7 @@ void TweenSystem::Cool(uint32_t slot, bool rejoin) {
     s.position = lane.position[i];
     s.completedLoops = lane.LoopsDone(i);
     lane.status[i] = kLaneGone;
+    lane.holes = true;
     lanesDirty_ = true;
     s.where = Where::State;
     if (rejoin) InsertOrdered(slot, walking_ && i < lane.cursor);
@@ -1004,7 +1006,7 @@ void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, 
 #if defined(__SSE2__)
   // Two at a time: the same IEEE operations, and a loop index below 2^31 (a tween reaching that many
   // loops takes the full step, as one at its end does).
-  if (outQuad || linear) {
+  auto pairs = [&]<bool kHoles>() {
     const __m128d vdelta = _mm_set1_pd(delta);
     const __m128i odd = _mm_set1_epi32(static_cast<int>(yoyo));
     const __m128d sign = _mm_set1_pd(-0.0);
@@ -1026,18 +1028,26 @@ void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, 
       }
       _mm_storel_pi(reinterpret_cast<__m64*>(qs + i), eased);
       const int endMask = _mm_movemask_pd(ends);
-      if ((status[i] | status[i + 1]) == kLaneLive && endMask == 0) {
+      if ((!kHoles || (status[i] | status[i + 1]) == kLaneLive) && endMask == 0) {
         _mm_storeu_pd(position + i, pos);
         continue;
       }
       one(i);
       one(i + 1);
     }
+  };
+  if (outQuad || linear) {
+    if (lane.holes)
+      pairs.template operator()<true>();
+    else
+      pairs.template operator()<false>();
   }
 #endif
   for (; i < e; ++i) one(i);
   // Writes.
-  special |= lane.prop->writeRun(&lane.targets[b], &lane.ac[b * 2 * lane.prop->size], qs + b, &lane.status[b], e - b);
+  // The clock pass marks only what it found at its end: a status it set is not live.
+  special |= lane.prop->writeRun(&lane.targets[b], &lane.ac[b * 2 * lane.prop->size], qs + b, &lane.status[b], e - b,
+                                 lane.holes || special);
   if (!special) return;
   // What the passes found: ends, destroyed targets, and world placements now under a parent, all back
   // to the ordered walk (none of them runs user code: hot tweens have no callbacks).
@@ -1144,6 +1154,7 @@ void TweenSystem::CompactLanes() {
       lane.targets.resize(k);
       lane.ac.resize(k * 2 * w);
       lane.eased.resize(k);
+      lane.holes = false;
       continue;
     }
     // Newcomers joined at the back; those made before others go back into creation order.
@@ -1462,6 +1473,7 @@ void TweenSystem::OnTargetMarked(uint64_t targetId) {
       if (lane.status[i] == kLaneLive) {
         lane.status[i] = kLaneDestroyed;  // its next step ends it
         lane.marked = true;
+        lane.holes = true;
       }
     }
   }

@@ -28,7 +28,8 @@ struct TweenProperty {
   // The writer over a run of targets, inlined (WriteRun below): each value is a + c * eased, from
   // size floats of a then of c per tween. Only writers that run no user code have one: their tweens
   // may step out of the ordered walk. Answers whether it marked any.
-  bool (*writeRun)(Object* const* targets, const float* ac, const float* eased, uint8_t* status, size_t n) = nullptr;
+  bool (*writeRun)(Object* const* targets, const float* ac, const float* eased, uint8_t* status, size_t n,
+                   bool holes) = nullptr;
   // A world placement: independent of other tweens only on a root.
   bool world = false;
 };
@@ -39,16 +40,16 @@ enum : uint8_t { kChannelAny = 0, kChannelPosition, kChannelRotation, kChannelSc
 // A run of writes of one property, the writer inlined, to the targets whose status is live (a
 // destroyed target is marked by the world's hook, so its flag is not read here); a world placement
 // under a parent is written and marked for the ordered walk. kAt: about where in the target the
-// written fields lie, fetched a few tweens ahead.
-template <int N, void (*Write)(Object*, const float*), bool (*UnderParent)(const Object*) = nullptr, int kAt = 88>
-bool WriteRun(Object* const* targets, const float* ac, const float* eased, uint8_t* status, size_t n) {
+// written fields lie, fetched a few tweens ahead. Without holes every status is live.
+template <int N, void (*Write)(Object*, const float*), bool (*UnderParent)(const Object*), int kAt, bool kHoles>
+bool WriteRunOf(Object* const* targets, const float* ac, const float* eased, uint8_t* status, size_t n) {
   // Runs too long for the caches to hold their targets fetch them a few tweens ahead.
   constexpr size_t kAhead = 8, kLong = 2048;
   const size_t ahead = n >= kLong ? n - kAhead : 0;
   bool marked = false;
   for (size_t i = 0; i < n; ++i) {
     if (i < ahead) __builtin_prefetch(reinterpret_cast<const char*>(targets[i + kAhead]) + kAt);
-    if (status[i] != kLaneLive) continue;
+    if (kHoles && status[i] != kLaneLive) continue;
     Object* o = targets[i];
     const float* a = ac + i * 2 * N;
     float v[N];
@@ -62,6 +63,12 @@ bool WriteRun(Object* const* targets, const float* ac, const float* eased, uint8
     }
   }
   return marked;
+}
+
+template <int N, void (*Write)(Object*, const float*), bool (*UnderParent)(const Object*) = nullptr, int kAt = 88>
+bool WriteRun(Object* const* targets, const float* ac, const float* eased, uint8_t* status, size_t n, bool holes) {
+  return holes ? WriteRunOf<N, Write, UnderParent, kAt, true>(targets, ac, eased, status, n)
+               : WriteRunOf<N, Write, UnderParent, kAt, false>(targets, ac, eased, status, n);
 }
 
 // Transform values that several kinds move (targets are Transforms).
