@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
@@ -970,6 +974,55 @@ inline bool TweenSystem::StepHot(OrderItem& it, double delta) {
   return true;
 }
 
+#if defined(__x86_64__)
+namespace {
+
+// The lane's clock pass four at a time where the processor has the wider registers (the same IEEE
+// operations, none fused). Stops at the first four it cannot finish alone: one that is not live or
+// reaches its end; answers where it stopped.
+template <bool kHoles>
+__attribute__((target("avx2"))) size_t ClockFours(size_t i, size_t e, double delta, int yoyo, bool outQuad,
+                                                  double* position, const double* timeScale, const double* delay,
+                                                  const double* duration, const double* loops, const double* end,
+                                                  const uint8_t* status, float* qs) {
+  const __m256d vdelta = _mm256_set1_pd(delta);
+  const __m128i odd = _mm_set1_epi32(yoyo);
+  const __m256d sign = _mm256_set1_pd(-0.0);
+  for (; i + 4 <= e; i += 4) {
+    if (kHoles) {
+      uint32_t four;
+      std::memcpy(&four, status + i, sizeof four);
+      if (four != 0) return i;
+    }
+    const __m256d pos =
+        _mm256_add_pd(_mm256_loadu_pd(position + i), _mm256_mul_pd(vdelta, _mm256_loadu_pd(timeScale + i)));
+    const __m256d loopsDone =
+        _mm256_div_pd(_mm256_sub_pd(pos, _mm256_loadu_pd(delay + i)), _mm256_loadu_pd(duration + i));
+    const __m256d ends = _mm256_or_pd(_mm256_cmp_pd(loopsDone, _mm256_loadu_pd(loops + i), _CMP_GE_OQ),
+                                      _mm256_cmp_pd(pos, _mm256_loadu_pd(end + i), _CMP_GE_OQ));
+    if (_mm256_movemask_pd(ends) != 0) return i;
+    const __m128i idx = _mm256_cvttpd_epi32(loopsDone);
+    const __m256d local = _mm256_sub_pd(loopsDone, _mm256_cvtepi32_pd(idx));
+    const __m256d turn = _mm256_cvtepi32_pd(_mm_and_si128(idx, odd));
+    __m128 eased = _mm256_cvtpd_ps(_mm256_andnot_pd(sign, _mm256_sub_pd(turn, local)));
+    if (outQuad) {
+      const __m128 oneMinus = _mm_sub_ps(_mm_set1_ps(1.0f), eased);
+      eased = _mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(oneMinus, oneMinus));
+    }
+    _mm_storeu_ps(qs + i, eased);
+    _mm256_storeu_pd(position + i, pos);
+  }
+  return i;
+}
+
+const bool kWide = [] {
+  __builtin_cpu_init();  // before main: the processor is not yet known otherwise
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+}  // namespace
+#endif
+
 void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, double realDelta) {
   const double delta = lane.realTime ? realDelta : gameDelta;
   const int64_t yoyo = lane.yoyo ? 1 : 0;
@@ -1037,6 +1090,17 @@ void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, 
     }
   };
   if (outQuad || linear) {
+#if defined(__x86_64__)
+    while (kWide && i + 4 <= e) {
+      i = lane.holes ? ClockFours<true>(i, e, delta, static_cast<int>(yoyo), outQuad, position, timeScale, delay,
+                                        duration, loops, end, status, qs)
+                     : ClockFours<false>(i, e, delta, static_cast<int>(yoyo), outQuad, position, timeScale, delay,
+                                         duration, loops, end, status, qs);
+      if (i + 4 > e) break;
+      for (size_t k = 0; k < 4; ++k) one(i + k);
+      i += 4;
+    }
+#endif
     if (lane.holes)
       pairs.template operator()<true>();
     else

@@ -29,8 +29,8 @@ TEST_F(TweenTest, AValueTweenWithoutCallbacksWritesWhatTheSameTweenWithACallback
       {"out-quad once, slowed", Ease::OutQuad, 1, LoopType::Restart, 0, 0.37f, 1.1f},
       {"in-expo once, shorter than a frame", Ease::InExpo, 2, LoopType::Restart, 0, 1, 0.004f},
   };
-  // Several of each, the plain ones made first: they share a lane and step in pairs as well as alone.
-  const float lengths[] = {1, 1.37f, 0.61f, 2.9f, 0.83f};
+  // Several of each, the plain ones made first: they share a lane and step four, two and one at a time.
+  const float lengths[] = {1, 1.37f, 0.61f, 2.9f, 0.83f, 1.91f, 0.47f};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<SceneObject*> plain, watched;
