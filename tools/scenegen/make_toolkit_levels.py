@@ -225,7 +225,7 @@ def picnic():
         obj(542, "Shine", at(0, 10, 160, 160), [img("Art/star", [1, 1, 0.7, 0.8], ray=False),
                                                {"CanvasGroup": {"alpha": 0}}])])
     bowl = obj(550, "Bowl", at(110, 210, 130, 130), [
-        img("Art/circle", [0.95, 0.75, 0.4, 1]), {"CanvasGroup": {}},
+        img("Art/honey_bowl"), {"CanvasGroup": {}},
         {"ItemDisplayAnimWithGuide": {"defAlpha": 1, "xuXian": ref(551)}}], [
         obj(551, "Dashes", at(0, 0, 170, 170), [img("Art/dashes", [1, 0.55, 0.2, 1], ray=False),
                                                 {"CanvasGroup": {"alpha": 0}}])])
@@ -246,8 +246,8 @@ def picnic():
         {"DragItem": {"UIIcon": ref(581), "DragImage": ref(582), "finEvent": [call(618, "GoOn")]}},
         {"DragItemAnimReceiver": {}}, {"DragItemGuide": {}}, {"DragItemSound": {"soundName": "doudou"}},
         {"DragItemRangeArea": {"leftTop": ref(591), "rightBottom": ref(592)}}, {"CanvasGroup": {}}], [
-        obj(581, "Icon", dict(FULL), [img("Art/panel", [1, 1, 1, 1])]),
-        obj(582, "DragPicture", dict(FULL), [img("Art/panel", [0.95, 0.95, 1, 1], ray=False)]),
+        obj(581, "Icon", dict(FULL), [img("Art/napkin")]),
+        obj(582, "DragPicture", dict(FULL), [img("Art/napkin", ray=False)]),
         obj(583, "Trigger", {}, [{"ItemActionTrigger": {
             "targetTrans": [ref(570)], "distance": 90, "triggerEvent": [call(570, "AnimPlay", "DragItemRub")]}}])])
     cloth = obj(600, "Cloth", at(20, -170, 120, 90), [img("Art/sponge", [0.7, 0.9, 1, 1]), {"CanvasGroup": {}}] + carried)
@@ -278,7 +278,8 @@ def picnic():
         step(619, "Wiping", "CallExternalMethod", {"messageInfo": msg(594, "Play")}),
         step(621, "Win", "SendMessageOneTime", {"myMessage": msg(46, "Victory")})])
     templates = obj(638, "Templates", {}, children=[sparkle(639, "Pop")])
-    title = obj(605, "Title", at(0, 320, 600, 80), localized_text(WORDS["picnic"], 52, [0.35, 0.55, 0.25, 1]))
+    # Deep enough a green to read on the grass (by more than 3:1).
+    title = obj(605, "Title", at(0, 320, 600, 80), localized_text(WORDS["picnic"], 52, [0.2, 0.4, 0.15, 1]))
     # The fruits over the later steps' tools: one let go on the cloth or the spoon lies on top, where a
     # finger finds it again.
     room = [
