@@ -264,10 +264,11 @@ def picnic():
         "UI": ref(590), "DragItem": ref(590), "targetPos": ref(541), "displayItems": [ref(542)], "hideItems": [ref(541)],
         "guideView": ref(601), "guideUI": ref(602), "finMsg": msg(619, "GoOn")}}])
     corners = [obj(591, "BlanketTopLeft", at(-600, 330)), obj(592, "BlanketBottomRight", at(620, -330))]
+    # The first bubble keeps clear of the title's words, in either language.
     bubbles = [obj(630 + k, "Bubble%d" % k, at(x, y, 90, 90), [
         img("Art/circle", [0.75, 0.9, 1, 0.7]), {"CanvasGroup": {}},
         {"ClickBoom": {"effectPrefab": ref(639), "soundName": "chuxian"}}])
-        for k, (x, y) in enumerate([(-250, 250), (385, 320), (-420, 320)])]
+        for k, (x, y) in enumerate([(-270, 240), (385, 320), (-420, 320)])]
     steps = obj(610, "Steps", at(0, 0, 10, 10), [{"UIInteractiveManager": {
         "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(18), "ShakeWhenDisable2": False}}], [
         step(611, "BasketIn", "SendMessageOneTime", {"myMessage": msg(510, "Show", "ItemDisplayAnim2")}),
