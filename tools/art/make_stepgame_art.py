@@ -234,7 +234,9 @@ def stickers():
 
 
 # The butterfly to colour, cut into six parts along its tiles: the upper and lower wings on either
-# side, its head and its body in the middle. Each part is drawn white with dark edges on its own tile.
+# side, its head and its body in the middle. Each part is drawn on its own tile twice: as lines on
+# nothing ("butterflyK_line", the picture before it is coloured) and white with dark edges and its
+# spots, for the scene to tint in the colour chosen.
 BUTTERFLY_COLUMNS = [190, 60, 190]
 BUTTERFLY_ROWS = [170, 170]
 
@@ -245,29 +247,28 @@ def butterfly():
     width = sum(BUTTERFLY_COLUMNS)
 
     def wing(upper, right):
-        """A wing reaching in to the body, and its spot; the right ones mirror the left."""
+        """A wing and its spot; the right ones mirror the left."""
         m = (lambda d: lambda x, y: d(width - x, y)) if right else (lambda d: d)
         if upper:
-            shape, spot = tilted(104, 98, 86, 58, 28), circle(92, 88, 24)
-        else:
-            shape, spot = tilted(120, 238, 72, 50, -32), circle(112, 244, 17)
-        return edged(m(shape)) + [(m(spot), spots)]
+            return m(tilted(104, 98, 86, 58, 28)), [(m(circle(92, 88, 24)), spots)], []
+        return m(tilted(120, 238, 72, 50, -32)), [(m(circle(112, 244, 17)), spots)], []
 
-    parts = [
-        [wing(True, False)],
-        [[(seg(214, 120, 196, 46, 3), INK), (seg(226, 120, 244, 46, 3), INK), (circle(196, 44, 8), INK), (circle(244, 44, 8), INK)]
-         + edged(circle(220, 140, 27))],
-        [wing(True, True)],
-        [wing(False, False)],
-        [edged(ellipse(220, 252, 22, 78)) + [(seg(204, 230 + 22 * k, 236, 230 + 22 * k, 2.5), INK) for k in range(3)]],
-        [wing(False, True)],
-    ]
-    for k, (layers,) in enumerate(parts):
+    feelers = [(seg(214, 120, 196, 46, 3), INK), (seg(226, 120, 244, 46, 3), INK), (circle(196, 44, 8), INK),
+               (circle(244, 44, 8), INK)]
+    stripes = [(seg(204, 230 + 22 * k, 236, 230 + 22 * k, 2.5), INK) for k in range(3)]
+    # (outline, what only the coloured part shows, lines both show)
+    parts = [wing(True, False), (circle(220, 140, 27), [], feelers), wing(True, True),
+             wing(False, False), (ellipse(220, 252, 22, 78), [], stripes), wing(False, True)]
+    for k, (outline, fill_only, lines) in enumerate(parts):
         x0 = sum(BUTTERFLY_COLUMNS[:k % 3])
         y0 = sum(BUTTERFLY_ROWS[:k // 3])
         w, h = BUTTERFLY_COLUMNS[k % 3], BUTTERFLY_ROWS[k // 3]
-        moved = [((lambda d: lambda x, y: d(x + x0, y + y0))(d), c) for d, c in layers]
-        draw("Paint/butterfly%d" % k, w, h, moved)
+
+        def moved(layers):
+            return [((lambda d: lambda x, y: d(x + x0, y + y0))(d), c) for d, c in layers]
+        edge = lambda x, y, d=outline: max(d(x, y), -(d(x, y) + 4))
+        draw("Paint/butterfly%d" % k, w, h, moved(edged(outline) + fill_only + lines))
+        draw("Paint/butterfly%d_line" % k, w, h, moved([(edge, INK)] + lines))
 
 
 if __name__ == "__main__":

@@ -475,7 +475,8 @@ def repairs():
     templates = obj(ids, "Templates", full(), None, [down_tpl, up_tpl])
     rolling = panel(ids, "Rolling", doughs + [up_pos, down_pos, flour, pin, templates, roller])
 
-    # 5. A butterfly in six parts (its wings, its head and its body), each coloured in one of three.
+    # 5. A butterfly in six parts (its wings, its head and its body), drawn in lines until each is
+    # coloured in one of three.
     parts = []
     for k in range(6):
         col, row = k % 3, k // 3
@@ -486,7 +487,7 @@ def repairs():
         sprite = "Art/Paint/butterfly%d" % k
         looks = [obj(ids, "Colour%d" % c, full(), [image(sprite, PAINT_COLOURS[c], ray=False)]) for c in range(3)]
         parts.append(obj(ids, "Part%d" % k, at(x, y, w, h),
-                         [image(sprite, [0.96, 0.96, 0.96, 1], ray=False), {"BoxCollider": {"size": [w, h]}},
+                         [image(sprite + "_line", ray=False), {"BoxCollider": {"size": [w, h]}},
                           {"YouQiItem": {"colorTrans": [ref(lk) for lk in looks]}}], looks))
     picture = obj(ids, "Picture", full(), None, parts)
     buttons = [obj(ids, "Colour%d" % c, at(-410, 160 - 130 * c, 100, 100), [image("Art/circle", PAINT_COLOURS[c])])
