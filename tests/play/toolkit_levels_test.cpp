@@ -61,7 +61,7 @@ TEST_F(ToolkitLevels, BathFromTubToVictory) {
   EXPECT_FALSE(Shown(h, "Canvas/Guide/Hand"));
   h.Seconds(0.4);
   EXPECT_TRUE(Shown(h, "Canvas/Guide/Hand"));
-  EXPECT_NEAR(WorldOf(h.FindAny("Canvas/Guide/Hand")).x, -4.3, 0.01);
+  EXPECT_NEAR(WorldOf(h.FindAny("Canvas/Guide/Hand")).x, WorldOf(h.Find("Canvas/Room/Tap")).x, 0.01) << "on the tap";
 
   // Holding the tap raises the water; letting go opens it: the duck pops in.
   auto* water = h.Find("Canvas/Room/Tub/Water")->GetComponent<Slider>();

@@ -118,7 +118,9 @@ def bath():
         {"BoxCollider": {"size": [56, 56]}},
         {"TriggerActivation": {"oneTime": True, "OnTrigger": [call(mid, "Hide", "ViewItemDisplay"), call(340, "FinishCheck")]}}])
         for k, ((x, y), mid) in enumerate(zip(mud, mud_ids))]
-    duck = obj(330, "Duck", at(-550, 40, 150, 150), [
+    # The tap, the duck waiting under it and the sponge below stand in one column 390 left of the middle,
+    # within a 4:3 screen (500 units each side), the duck clear of the sponge and both above the banner.
+    duck = obj(330, "Duck", at(-510, 50, 150, 150), [
         img("Art/duck"), {"CanvasGroup": {}}, {"ItemDisplayAnim": {}},
         {"TweenPath": {"autoPlay": False, "relative": True, "duration": 1.2, "ease": "InOutSine",
                        "waypoints": [[0, 0.25, 0], [0, 0, 0]]}}], mud_objs)
@@ -133,11 +135,11 @@ def bath():
             obj(316, "RippleRing", at(0, 0, 120, 120), [img("Art/ring", [0.6, 0.85, 1, 0.8], ray=False),
                                                         {"CanvasGroup": {}}], active=False)]),
         obj(317, "DuckHome", at(0, 30), children=[duck])])
-    tap = obj(320, "Tap", at(-430, 190, 160, 160), [
+    tap = obj(320, "Tap", at(-390, 190, 160, 160), [
         img("Art/tap"),
         {"TouchBtn": {"touchTime": 3, "valueChangeEvent": [call(311, "SetValue", "Slider", arg=True)]}}])
     # A canvas of its own: the rubbing step raises it over the scene while it is held.
-    sponge = obj(350, "Sponge", at(-440, -130, 150, 120), [
+    sponge = obj(350, "Sponge", at(-390, -155, 150, 120), [
         img("Art/sponge"), {"CanvasGroup": {}}, {"Canvas": {}}, {"PointerReceiver": {}}, {"PointerDown": {}},
         {"UILongTimeReminder": {}}])
     rub_hint = obj(370, "RubHint", dict(FULL), [
@@ -145,7 +147,7 @@ def bath():
         {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
         {"XiaoShouMove": {"xiaoshou": ref(371), "point": ref(372), "m_time": 1.2}}], [
         obj(372, "HintPoint", at(120, -60, 10, 10)),
-        obj(371, "HintHand", at(-440, -140, 96, 120), [img("Art/hand", ray=False)])])
+        obj(371, "HintHand", at(-390, -165, 96, 120), [img("Art/hand", ray=False)])])
     sponge_steps = obj(380, "SpongeSteps", {}, [
         {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
         step(381, "ShowHint", "SendMessageOneTime", {"myMessage": msg(370, "Show", "ViewItemDisplay")}),

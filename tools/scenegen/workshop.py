@@ -136,15 +136,17 @@ ring = obj(ids, "ArrowOrbitRoundBtn", at(150, 80, 360, 360), [cg(), {"ArrowOrbit
 
 # --- the tools shelf ------------------------------------------------------------------------
 far = obj(ids, "FarAway", at(3000, 3000, 10, 10))
+# The tools side by side, none over the next: the paint button at -430, then the screwdriver, the spray
+# can, the pen and the brush.
 TOOLS_Y = -240
-screwdriver = drag_item("Screwdriver", -320, TOOLS_Y, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1], [screw],
+screwdriver = drag_item("Screwdriver", -325, TOOLS_Y, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1], [screw],
                         {"btn": ref(ring)}, kind="DragItemWithArrowBtn")
-spray = drag_item("SprayCan", -225, TOOLS_Y, "Art/Tools/spray_can", None, [car])
+spray = drag_item("SprayCan", -230, TOOLS_Y, "Art/Tools/spray_can", None, [car])
 # The strokes put the pen back in its parent at local zero: it lies in a slot at its home.
 pen = drag_item("Pen", 0, 0, "Art/Story/pen", [0.95, 0.85, 0.2, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
                 collider=True, size=70)
-pen_slot = obj(ids, "PenSlot", at(-150, TOOLS_Y, 70, 70), None, [pen])
-brush = drag_item("Brush", -80, TOOLS_Y, "Art/Tools/brush", None, [far], trigger={"IsTriggerInOrder": True, "distance": 60},
+pen_slot = obj(ids, "PenSlot", at(-140, TOOLS_Y, 70, 70), None, [pen])
+brush = drag_item("Brush", -60, TOOLS_Y, "Art/Tools/brush", None, [far], trigger={"IsTriggerInOrder": True, "distance": 60},
                   size=70)
 ring_finish = ring["components"][1]["ArrowOrbitBtn"]
 
