@@ -417,7 +417,7 @@ def repairs():
     arrows = ring(ids, "BoltRing", 220, 40)
     arrows["components"][1]["ArrowOrbitBtn"]["finishEvent"] = [call(bolt_out, "ArrowOrbitBtnEnd", "BanShouLuoSiAnim2")]
     bolts = panel(ids, "Bolts", [bolt_in, bolt_out, arrows])
-    wrench = drag_item(ids, "Wrench", -445, -280, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 100,
+    wrench = drag_item(ids, "Wrench", -420, -280, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 100,
                        in_order=True)
     wrench["components"].append({"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}})
     # Reaching a bolt "plays" it: nothing for the first, the arrows for the second.
