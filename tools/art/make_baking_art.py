@@ -112,6 +112,12 @@ def main():
                                   (union(rrect(10, 20, 246, 50, 14), drips), WHITE)] +
          [(circle(40 + 44 * k, 104, 6), RED) for k in range(5)])
 
+    # The cake box's two halves, which part when it opens: a ribbon down the middle where they meet.
+    for side, x0 in (("left", 0), ("right", 1)):
+        edge = 64 * (1 - x0)
+        draw(OUT + "box_" + side, 64, 96, [(rrect(2, 4, 62, 94, 6), (0.7, 0.85, 0.98, 1)), (rrect(2, 4, 62, 20, 4), (0.6, 0.78, 0.95, 1)),
+                                          (rrect(edge - 8, 4, edge + 8, 94, 0), DEEP_PINK), (circle(edge, 12, 12), PINK)])
+
     # The picnic's bowl of honey and its checked napkin.
     draw("honey_bowl", 160, 160, [(below(ellipse(80, 70, 74, 80), 70), (0.95, 0.6, 0.3, 1)),
                                   (ellipse(80, 70, 74, 22), (0.85, 0.5, 0.22, 1)), (ellipse(80, 72, 64, 16), HONEY),

@@ -220,8 +220,8 @@ for k in range(3):
     cupcakes.append(obj(ids, "Cupcake%d" % k, at(-420 + 115 * k, -120, 90, 90),
                         [image(None, [1, 1, 1, 0.01], ray=False), {"BoxCollider": {"size": [90, 90]}}, {"TriggerActivation": {}},
                          {"ItemFinish": {}}], [plain, iced]))
-left_half = obj(ids, "Left", at(-30, 0, 60, 90), [image("Art/panel", [0.6, 0.8, 0.95, 1], ray=False)])
-right_half = obj(ids, "Right", at(30, 0, 60, 90), [image("Art/panel", [0.6, 0.8, 0.95, 1], ray=False)])
+left_half = obj(ids, "Left", at(-30, 0, 60, 90), [image("Art/Food/box_left", ray=False)])
+right_half = obj(ids, "Right", at(30, 0, 60, 90), [image("Art/Food/box_right", ray=False)])
 lid = obj(ids, "Lid", full(), [image(None, [1, 1, 1, 0.01], ray=False), {"BoxCollider": {"size": [120, 90]}},
                                {"TriggerActivation": {}}, {"ItemFinish": {}}])
 box = obj(ids, "CakeBox", at(-60, -120, 120, 90), [{"CutOpen": {"left": ref(left_half), "right": ref(right_half)}}],
