@@ -196,7 +196,7 @@ def ditu():
     levels = []
     for n in range(1, 9):
         spot = obj(ids, "dian", at(0, 130, 10, 10))
-        number = obj(ids, "Number", full(), [text(str(n), 64, [1, 1, 1, 1])])
+        number = obj(ids, "Number", full(), [text(str(n), 64, on(COLOURS[n - 1]))])
         levels.append(obj(ids, str(n), at(LEVEL_X[n - 1], LEVEL_Y[n - 1], 150, 150),
                           [image("Art/circle", COLOURS[n - 1]), {"Button": {}}], [number, spot], active=(n in BUILT)))
     guanqia = obj(ids, "guanqia", full(), None, levels)
@@ -355,7 +355,7 @@ def lv1():
                                          ("TurnRight", "_RightDown", "_RightUp", 60, ">")):
             turns.append(obj(ids, name, at(x, -60, 50, 50), [image("Art/circle", [0.5, 0.6, 0.95, 1]), {"EventTrigger": {
                 "onPress": [{"target": ref(frame), "method": down}],
-                "onRelease": [{"target": ref(frame), "method": up}]}}], [label(ids, words, 30, [1, 1, 1, 1])]))
+                "onRelease": [{"target": ref(frame), "method": up}]}}], [label(ids, words, 30, on([0.5, 0.6, 0.95, 1]))]))
         frame["children"] = [frame_ok, frame_add, frame_less] + turns
         frame["components"].append({"TipQuanBtn": {"okBtn": ref(frame_ok), "addBtn": ref(frame_add),
                                                    "reduceBtn": ref(frame_less), "parent": ref(part)}})
