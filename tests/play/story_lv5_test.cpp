@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
 // fan opens over the introduction and its map button leads to the story map.
 TEST_F(SpaTest, TheSettingsMenuAnswersDuringTheIntroduction) {
   h.Seconds(2.5);
-  const std::string pack = "LV5/ButtonPackage/";
+  const std::string pack = "Canvas/ButtonPackage/";
   ASSERT_TRUE(h.Tap(pack + "Setting"));
   h.Seconds(0.5);
   EXPECT_TRUE(h.FindAny(pack.substr(0, pack.size() - 1))->GetComponent<ButtonPackage>()->isOpen);
@@ -370,6 +370,21 @@ TEST_F(SpaTest, TheSettingsMenuAnswersDuringTheIntroduction) {
   EXPECT_TRUE(h.FindAny("LV5/changjing")->ActiveSelf()) << "still in the introduction";
   ASSERT_TRUE(h.Tap(pack + "Map"));
   EXPECT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
+}
+
+// The menu opened and closed by its cancel button while the princess greets the child: the mask it
+// leaves behind lies under the spa room, so the first tool carried afterwards still reaches its spot.
+TEST_F(SpaTest, AToolCarriedAfterTheMenuWasOpenedAndClosedInTheIntroductionReachesItsSpot) {
+  h.Seconds(2.5);
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Cancel"));
+  h.Seconds(0.5);
+  PassIntro();
+  ASSERT_FALSE(h.FindAny("LV5/changjing")->ActiveSelf());
+  Drag("xiangxun0", "fangjian/xiangxun_drop", 0.5);
+  EXPECT_TRUE(lv->isXiangXun) << "the lamp reached its table";
+  EXPECT_TRUE(h.FindAny("Canvas/mask")->ActiveSelf()) << "the lamp's close-up opens";
 }
 
 // A careless child: the ointment carried onto the spot twice before the rub, the panel turned away

@@ -111,7 +111,7 @@ class Spa:
             self.steps.append({"wait": 0.6})
             self.steps += carry("Canvas/doudoutanchukuang/gongju/yaogao", "Canvas/doudoutanchukuang/doudou", wait=1.5)
             self.steps.append({"press": "Canvas/doudoutanchukuang/doudou"})
-            self.steps += [{"drag": [827 if k % 2 == 0 else 767, 375], "steps": 1} for k in range(10)]
+            self.steps += [{"drag": [887 if k % 2 == 0 else 827, 375], "steps": 1} for k in range(10)]
             self.steps += [{"release": None}, {"wait": 1.2}]
         self.turned()
 
