@@ -60,14 +60,18 @@ CAPTIONS = {
 # Colours a child can read: buttons deep enough under their white words, dark enough words on pale
 # cards (3:1 or more), by scene and object path: (component, colour).
 GREEN, ORANGE, BLUE = [0.2, 0.6, 0.22, 1], [0.85, 0.42, 0.08, 1], [0.2, 0.45, 0.85, 1]
+# The praise words on the pale wall.
+PRAISE = [0.85, 0.28, 0.22, 1]
 VICTORY_COLOURS = {"Canvas/Victory/group_1_Scale/Panel/NextBtn": ("Image", GREEN)}
 COLOURS = {
     "Level1": {
+        "Canvas/Room/Praise/Word": ("Text", PRAISE),
         "Canvas/ReportCard/group_1_Scale/Card/Score": ("Text", [0.75, 0.4, 0, 1]),
         **{"Canvas/ReportCard/group_1_Scale/Card/Row%d/Rank" % k: ("Text", [0.7, 0.3, 0.1, 1]) for k in range(6)},
         **VICTORY_COLOURS,
     },
     "Level2": {
+        "Canvas/Praise/Word": ("Text", PRAISE),
         "Canvas/CountDown/Numbers/2": ("Image", ORANGE),
         "Canvas/CountDown/Numbers/1": ("Image", BLUE),
         "Canvas/CountDown/Numbers/Go": ("Image", GREEN),
