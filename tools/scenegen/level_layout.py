@@ -213,6 +213,11 @@ def level2():
     own_canvas(at(scene, "Canvas/Victory"), VICTORY_ORDER)
     own_canvas(at(scene, "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)
     notch_shade(scene)
+    # On a notched screen the buttons at the side edges step in, out of the notch's strips.
+    for path, side in (("Canvas/Projector/Skip", "Right"), (panel + "Done", "Right"), (panel + "FrameBtns/FrameBtn1", "Left"),
+                       (panel + "FrameBtns/FrameBtn2", "Left"), (panel + "FrameBtns/FrameBtn3", "Left")):
+        o = at(scene, path)
+        o["components"] = [c for c in o["components"] if "UIMargin" not in c] + [{"UIMargin": {"direction": side}}]
     save("Level2", scene)
 
 
