@@ -15,6 +15,10 @@
 #include "engine/host/desktop/LayoutCheck.h"
 #include "engine/object/Find.h"
 #include "engine/object/UIRect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RectUtility.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneCheck.h"
@@ -554,4 +558,85 @@ TEST(LayoutPictures, EveryPictureTheScenesAndTemplatesNameShips) {
   const std::vector<std::string> fixture = missing(std::string(PLAYBOX_TEST_FIXTURES) + "/layout/assets");
   EXPECT_EQ(fixture, std::vector<std::string>{
                          "Assets: no image for sprite \"Art/missing_picture\"; a placeholder stands in"});
+}
+
+namespace {
+
+// The object's rectangle on the screen, in pixels.
+Rect ScreenRectOf(PlayHarness& h, const std::string& path) {
+  UIRect* r = h.Find(path) ? h.Find(path)->GetRect() : nullptr;
+  if (!r) return {};
+  Vec2 mn{1e9f, 1e9f}, mx{-1e9f, -1e9f};
+  Canvas* canvas = Canvas::Of(r->GetObject());
+  Camera* cam = canvas && canvas->EffectiveRenderMode() != RenderMode::ScreenSpaceOverlay ? canvas->GetCamera() : nullptr;
+  for (const Vec3& w : r->WorldCorners()) {
+    const Vec2 p = RectUtility::WorldToScreenPoint(cam, w);
+    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+  }
+  return Rect::MinMax(mn, mx);
+}
+
+bool Inside(const Rect& r, float width, float height) {
+  return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= width + 0.5f && r.y + r.height <= height + 0.5f;
+}
+
+}  // namespace
+
+// A phone held upright: the landscape game shows whole in a 4:3 band across the window's middle,
+// black above and below, and the consent page's two buttons are seen whole (a crop to the middle of
+// the landscape layout cut them at the sides).
+TEST(Letterbox, AnUprightPhoneShowsTheWholeConsentPageBetweenBlackBars) {
+  HarnessOptions options;
+  options.screenWidth = 750;
+  options.screenHeight = 1334;
+  options.landscapeOnly = true;
+  PlayHarness h(options);
+  ASSERT_TRUE(layout_game::ArriveByLoader(MyAppLanguageType::English)(h, "Start"));
+  h.Seconds(1.5);
+  EXPECT_EQ(Screen::Width(), 750);
+  EXPECT_EQ(Screen::Height(), 562);
+  for (const char* path : {"PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn",
+                           "PrivacyCanvas/PrivacyPolicyView/Page/content/CancelBtn"}) {
+    SCOPED_TRACE(path);
+    std::string why;
+    EXPECT_TRUE(IsSeen(h.Find(path), why)) << why;
+    EXPECT_TRUE(Inside(ScreenRectOf(h, path), 750, 562));
+  }
+  Texture frame(0, 0);
+  ASSERT_TRUE(Rendering::ReadWindow(frame));
+  ASSERT_EQ(frame.Width(), 750);
+  ASSERT_EQ(frame.Height(), 1334);
+  // The bars (rows 0 to 385 from the bottom and from the top) are black; the band is not.
+  for (int y : {0, 200, 385, 949, 1100, 1333})
+    for (int x : {0, 375, 749}) EXPECT_EQ(frame.GetPixel32(x, y), (Color32{0, 0, 0, 255})) << x << ", " << y;
+  EXPECT_FALSE(frame.GetPixel32(375, 667) == (Color32{0, 0, 0, 255}));
+}
+
+// A window resized mid-scene lays Start out as a start at the new size does: its sky covers the wider
+// screen again (not the old width, with the camera's blue showing at the sides).
+TEST(Resize, StartsSkyCoversTheScreenAfterAResizeAsAtAStartAtThatSize) {
+  auto skyAfter = [](ScreenSize start, std::optional<ScreenSize> resize) {
+    HarnessOptions options;
+    options.screenWidth = start.width;
+    options.screenHeight = start.height;
+    options.landscapeOnly = true;
+    PlayHarness h(options);
+    EXPECT_TRUE(layout_game::ArriveByLoader(MyAppLanguageType::English)(h, "Start"));
+    h.Seconds(1);
+    if (resize) {
+      h.SetScreenSize(resize->width, resize->height);
+      h.Frames(2);
+    }
+    return ScreenRectOf(h, "Canvas/Sky");
+  };
+  for (ScreenSize to : {ScreenSize{2340, 1080}, ScreenSize{2960, 1440}, ScreenSize{1024, 768}}) {
+    SCOPED_TRACE(SizeName(to));
+    const Rect started = skyAfter(to, std::nullopt), resized = skyAfter({1334, 750}, to);
+    EXPECT_NEAR(resized.width, started.width, 1);
+    EXPECT_NEAR(resized.height, started.height, 1);
+    EXPECT_NEAR(resized.x, started.x, 1);
+    EXPECT_LE(resized.x, 0.5f);
+    EXPECT_GE(resized.x + resized.width, static_cast<float>(to.width) - 0.5f);
+  }
 }

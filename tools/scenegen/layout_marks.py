@@ -55,7 +55,7 @@ CHARACTERS = {
                              ("Canvas/PetSelect/Panel/Pet0Btn", None), ("Canvas/PetSelect/Panel/Pet1Btn", None),
                              ("Canvas/PetSelect/Panel/Pet2Btn", None)],
     "scenes/卧室.json": [("Canvas/RoomView/Pets/Dog0", None), ("Canvas/RoomView/Pets/Dog1", None),
-                        ("Canvas/RoomView/Pets/Cat", None)],
+                        ("Canvas/RoomView/Pets/Cat", None), ("Canvas/RoomView/Portrait", None)],
     "scenes/厨房.json": [("Canvas/Pets/Pet0", None), ("Canvas/Pets/Pet1", None), ("Canvas/Pets/Pet2", None)],
     "scenes/换装.json": [("Canvas/Dressed", None)],
     "scenes/浴室.json": [("Canvas/Room/Pet", None)],

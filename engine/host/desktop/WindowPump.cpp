@@ -85,9 +85,10 @@ void WindowPump::Mouse(const SDL_Event& e) {
   const bool motion = e.type == SDL_MOUSEMOTION;
   if ((motion ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) return;
   Vec2 screen;
+  // A mouse position names a pixel: its centre.
   const bool on = Screen::WindowToScreen(
-      motion ? ToWindowPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))
-             : ToWindowPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+      motion ? ToWindowPixels(static_cast<float>(e.motion.x) + 0.5f, static_cast<float>(e.motion.y) + 0.5f)
+             : ToWindowPixels(static_cast<float>(e.button.x) + 0.5f, static_cast<float>(e.button.y) + 0.5f),
       screen);
   if (motion) {
     // Over a bar the pointer is gone unless a button that went down on the screen drags it there.
