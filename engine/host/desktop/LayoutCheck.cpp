@@ -1232,7 +1232,8 @@ int RunLayoutCheck(const DesktopOptions& o, const SceneArrival& arrive, const La
   ho.dataDir = o.dataDir;
   PlayHarness h(ho);
   const std::string size = std::to_string(o.width) + "x" + std::to_string(o.height);
-  std::printf("layout: %s at %s%s, seed %llu%s\n", scene.c_str(), size.c_str(),
+  std::printf("layout: %s at %s%s%s, seed %llu%s\n", scene.c_str(), size.c_str(),
+              o.language.empty() ? "" : (" in " + o.language).c_str(),
               Screen::Width() != o.width || Screen::Height() != o.height
                   ? (" (the game letterboxed at " + std::to_string(Screen::Width()) + "x" +
                      std::to_string(Screen::Height()) + ")")
