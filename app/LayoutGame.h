@@ -89,8 +89,6 @@ inline const std::vector<AllowedFinding>& Allowed() {
       {"Wiring", "*", "Canvas/WireGame/Posts/*", "text-covered", kHandPoints},
       {"花园", "*", "Canvas/Games/PaoPaoGame/Keys/*", "text-covered", kHandPoints},
       {"Level1", "*", "Canvas/Room/Bear", "face-covered", kHandPoints},
-      {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-past-screen",
-       "a letter bubble waits beyond the edge of the screen until it floats in"},
   };
   return allowed;
 }

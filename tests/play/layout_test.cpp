@@ -285,6 +285,8 @@ const std::vector<PendingFinding> kPending = {
     // 花园
     {"花园", "1024x768 750x1334", "Canvas/GamePanel/JigsawBtn", "overlaps", "*", "*", "to mend: 11 % of it under Canvas/HomeBtn"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
+    {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-past-screen", "Chinese", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
+    {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/I", "text-past-screen", "English", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/H", "text-covered", "English", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Y", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look1 lies over its letters"},
     {"花园", "*", "Canvas/Words/Praise1(Clone)/Word", "low-contrast", "*", "*", "to mend: its letters read at 1.2:1 against what lies behind them"},
