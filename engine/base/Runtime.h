@@ -27,8 +27,10 @@ struct EngineOptions {
   std::string dataDir;     // empty: PLAYBOX_DATA_DIR, else the user's data folder
   std::string cacheDir;    // empty: PLAYBOX_CACHE_DIR, else the user's cache folder
   bool headless = true;
+  // The window's size; the screen's too unless a landscape-only game is letterboxed in it.
   int screenWidth = 1334;
   int screenHeight = 750;
+  bool landscapeOnly = false;  // engine/render/Screen.h
 };
 
 namespace detail {

@@ -22,7 +22,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   buf.push_back('\0');
   char* made = ::mkdtemp(buf.data());
   std::string root = made ? made : tmp;
-  dataDir_ = root + "/data";
+  dataDir_ = options_.dataDir.empty() ? root + "/data" : options_.dataDir;
   cacheDir_ = root + "/cache";
   for (const std::string& dir : {dataDir_, cacheDir_}) {
     std::filesystem::create_directories(dir, ec);
@@ -36,7 +36,7 @@ Harness::~Harness() {
   engine_.reset();
   if (!options_.keepDataDir) {
     std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::path(dataDir_).parent_path(), ec);
+    std::filesystem::remove_all(std::filesystem::path(cacheDir_).parent_path(), ec);
   }
 }
 
@@ -50,6 +50,7 @@ void Harness::StartEngine() {
   eo.headless = true;
   eo.screenWidth = options_.screenWidth;
   eo.screenHeight = options_.screenHeight;
+  eo.landscapeOnly = options_.landscapeOnly;
   engine_ = std::make_unique<Engine>(eo);
 }
 

@@ -13,9 +13,14 @@ namespace engine {
 struct HarnessOptions {
   uint64_t seed = 1;
   std::string assetsRoot;  // empty: the project's assets
+  // The window's size; the screen's too unless the game is letterboxed in it.
   int screenWidth = 1334;
   int screenHeight = 750;
+  // The game lays out for landscape only: a window narrower than 4:3 letterboxes it (Screen.h).
+  bool landscapeOnly = false;
   bool keepDataDir = false;
+  // A data folder to play over (a later visit); kept. Empty: a fresh private one.
+  std::string dataDir;
 };
 
 // A headless engine for tests: fixed 1/60 s frames, a private data folder, the log captured.

@@ -452,6 +452,25 @@ bool Rendering::ReadScreen(Texture& out) {
   return device->ReadPixels(out);
 }
 
+bool Rendering::ReadWindow(Texture& out) {
+  const int ww = Screen::WindowWidth(), wh = Screen::WindowHeight();
+  if (ww == Screen::Width() && wh == Screen::Height()) return ReadScreen(out);
+  Texture screen(0, 0);
+  if (!ReadScreen(screen)) return false;
+  const Rect area = Screen::AreaInWindow();
+  const int x0 = static_cast<int>(area.x), y0 = static_cast<int>(area.y);
+  out.Resize(ww, wh);
+  out.Fill(Color32{0, 0, 0, 255});
+  auto& px = out.MutablePixels();
+  const auto& from = screen.Pixels();
+  const int w = std::min(screen.Width(), ww - x0), h = std::min(screen.Height(), wh - y0);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(from.begin() + static_cast<ptrdiff_t>(y) * screen.Width(), w,
+                px.begin() + static_cast<ptrdiff_t>(y + y0) * ww + x0);
+  out.Apply();
+  return true;
+}
+
 void RegisterRenderTypes() {
   TypeRegistry& r = TypeRegistry::Get();
   if (!r.FirstTime("engine.render")) return;

@@ -61,6 +61,9 @@ class Rendering {
   static bool DrawFrame();
   // The screen drawn now into a texture.
   static bool ReadScreen(Texture& out);
+  // The window as it shows the screen drawn now: the screen, and black bars where it is letterboxed
+  // (Screen::AreaInWindow).
+  static bool ReadWindow(Texture& out);
 
   static void AddDrawSource(DrawSource* source);
   static void RemoveDrawSource(DrawSource* source);

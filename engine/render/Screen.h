@@ -5,12 +5,13 @@ namespace engine {
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
-// The screen the game draws to: its size in pixels, orientation and safe area.
+// The screen the game draws to: its size in pixels, orientation and safe area, and where it lies in
+// the window that shows it.
 class Screen {
  public:
   static int Width();
   static int Height();
-  // Changes the size (window resize, tests); canvases lay out again.
+  // Changes the size (tests); the window takes the same size. Canvases lay out again.
   static void SetSize(int width, int height);
   static ScreenOrientation Orientation();
   static void SetOrientation(ScreenOrientation o);
@@ -20,9 +21,26 @@ class Screen {
   // Bumped on every size change, so layouts can notice.
   static uint64_t Revision();
 
+  // The window (or the device's display) the screen is shown in. A game laid out for landscape only
+  // is shown whole in a window narrower than 4:3: the screen is then the widest 4:3 band across the
+  // window's middle, and the bars above and below it are black and take no touches. Otherwise the
+  // screen is the whole window.
+  static void SetWindowSize(int width, int height);
+  static int WindowWidth();
+  static int WindowHeight();
+  static void SetLandscapeOnly(bool on);
+  static bool LandscapeOnly();
+  // The screen's place in the window, in window pixels from its lower left.
+  static Rect AreaInWindow();
+  // A window pixel (lower-left origin) as a screen pixel; false when it lies on a bar.
+  static bool WindowToScreen(Vec2 window, Vec2& screen);
+
   struct State {
     int width = 1334;
     int height = 750;
+    int windowWidth = 1334;
+    int windowHeight = 750;
+    bool landscapeOnly = false;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     Rect safeArea{};
     bool safeAreaSet = false;

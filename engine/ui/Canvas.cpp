@@ -4,6 +4,7 @@
 
 #include "engine/base/Runtime.h"
 #include "engine/render/Screen.h"
+#include "engine/object/Find.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/UIRect.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -127,6 +128,27 @@ void Canvas::ForceUpdateCanvases() {
   auto& list = CurrentUI().canvases;
   for (size_t i = 0; i < list.size(); ++i)
     if (Canvas* c = list[i].Get(); c && c->IsActiveAndEnabled()) c->UpdateLayout();
+  // After a resize, what fitted itself to the screen when it started fits itself again, hidden
+  // objects too (they show at the new size later).
+  struct Seen {
+    uint64_t revision = 0;
+  };
+  Seen& seen = Runtime::Current().Service<Seen>();
+  const uint64_t revision = Screen::Revision();
+  if (seen.revision == revision) return;
+  const bool resized = seen.revision != 0;
+  seen.revision = revision;
+  if (!resized) return;
+  std::vector<Ref<Component>> fits;
+  ForEachObject(
+      [&](SceneObject* o) {
+        for (auto& c : o->Components())
+          if (!c->IsDestroyed() && c->HasStarted() && dynamic_cast<ScreenFit*>(c.get())) fits.emplace_back(c.get());
+        return true;
+      },
+      true);
+  for (Ref<Component>& c : fits)
+    if (Component* live = c.Get()) dynamic_cast<ScreenFit*>(live)->RefitToScreen();
 }
 
 void Canvas::OnCreated() {

@@ -24,4 +24,14 @@ class CanvasScaler : public Component {
   static void Register();
 };
 
+// A component that fits its object to the screen when it first runs (a background sized to cover the
+// canvas, an element moved clear of a notch). Once it has, the canvases call it again whenever the
+// screen changes size, after they have laid themselves out at the new size: it fits its object as a
+// start at that size would, so a resized window shows what a start at its size shows.
+class ScreenFit {
+ public:
+  virtual ~ScreenFit() = default;
+  virtual void RefitToScreen() = 0;
+};
+
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutMark.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerReceiver.h"
 #include "engine/ui/RawImage.h"
@@ -322,6 +323,7 @@ void RegisterUITypes() {
   RawImage::Register();
   Text::Register();
   LayoutElement::Register();
+  LayoutMark::Register();
   Selectable::Register();
   Button::Register();
   Toggle::Register();

@@ -4,36 +4,57 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/LayoutGame.h"
 #include "engine/device/DesktopPlugin.h"
 #include "engine/host/desktop/LayoutCheck.h"
 #include "engine/object/Find.h"
+#include "engine/object/UIRect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RectUtility.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneCheck.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/core/MyAppLanguage.h"
-#include "src/core/MyLanguageEvent.h"
 #include "tests/play/PlaySupport.h"
 
-// What a child finds broken on the screen, over every scene of the build list at the three screens the
-// adaptation serves: things to press that a tap at their centre does not reach, that lie off the
-// screen or under the banner, texts past their box or the screen or over another text, placeholder
-// pictures (engine/host/desktop/LayoutCheck.h). Each scene arrives as a child meets it (the first
-// scene, then the loader) and is checked on arrival and after stretches of seeded random play; the
-// scenes whose words are in both languages are played in each (the others in the first scene's);
-//   build/app/playbox --check-layout --scene NAME --size WxH
+// What a child finds broken on the screen, over every scene of the build list at the screens the game
+// meets (a phone, a long notched phone, a tablet, a phone held upright, where the landscape game is
+// letterboxed, and a long tablet): things to press or to drop on that a tap does not reach, that lie
+// under another or past the screen's edge or under the banner; texts past their box or the screen,
+// under another text or a picture, or too faint against what is behind them; faces under what is not
+// the character's own, pictures meant to be seen whole cut by the edge, pictures drawn twice, and
+// placeholder pictures (engine/host/desktop/LayoutCheck.h). Each scene arrives as a child meets it (the
+// first scene, then the loader) and is checked on arrival, after stretches of seeded random play and,
+// for the words that come and go, while they show; the scenes whose words are in both languages are
+// played in each (the others in the first scene's). Each is also checked as a later visit finds it:
+// after the same walk, the game started again over the same data folder. The sanitizer build walks
+// first visits only (its cost; the plain build walks both);
+//   build/app/playbox --check-layout --scene NAME --size WxH [--language zh|en] [--data-dir DIR]
 // prints the same findings for one scene, with frames of the moments that found them.
 namespace {
 
 using namespace play;
+using layout_game::Matches;
 
 struct ScreenSize {
   int width, height;
 };
-constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
+constexpr ScreenSize kScreens[] = {{1334, 750}, {2340, 1080}, {1024, 768}, {750, 1334}, {2960, 1440}};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLaterVisits = false;
+#else
+constexpr bool kLaterVisits = true;
+#endif
 
 // The scenes played in both languages; a scene joins once its file has left the pending table of
 // tests/play/words_test.cpp.
@@ -44,72 +65,113 @@ const char* const kBothLanguages[] = {"Start",  "Loading",  "Map",      "Level1"
                                      "PetHouse", "卧室",     "厨房",     "换装",     "浴室",   "照相",    "练歌",
                                      "练歌2",  "花园"};
 
-// Scenes that open otherwise once the child has been there: each is checked a second time, as a later
-// visit finds it, with these keys stored before the first scene starts.
-struct LaterVisit {
+// Scenes that open otherwise once the child has chosen something there: each is checked once more
+// with these keys stored before the first scene starts.
+struct StoredVisit {
   const char* scene;
   const char* name;  // of the case
-  std::vector<std::pair<const char*, int>> stored;
+  std::vector<std::pair<std::string, int>> stored;
   const char* why;
 };
-const LaterVisit kLaterVisits[] = {
+const StoredVisit kStoredVisits[] = {
     {"PetHouse", "PetChosen", {{"PetIndexKey", 2}}, "the pet chosen, the house opens on its map of rooms"},
 };
 
-// Findings that are no fault, each with its reason. A path ending in "*" stands for every path it
-// begins; "*" as scene or size stands for any.
-struct AllowedFinding {
-  const char* scene;
-  const char* size;
-  const char* path;
-  const char* kind;
-  const char* reason;
-};
-const std::vector<AllowedFinding> kAllowed = {
-    {"Start", "*", "PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Scroll", "covered",
-     "without a reply from the server the privacy text stays empty, its waiting picture over it"},
-    {"厨房", "*", "Canvas/Stars/Star*", "off-screen", "the stars of a serving wait above the screen until they drop in"},
-    {"LV3", "*", "Canvas/factoryArea/*", "covered",
-     "a tap on the palette sets every piece at the middle of the ground, where they lie on one another and under the "
-     "piece in hand"},
-    {"LV8", "*", "Canvas/ChaHui/Class1View/Class_*", "covered",
-     "the settings menu, when the child opens it, fans out along the top over the table's categories until it is "
-     "closed again"},
-    {"LV8", "*", "Canvas/ChaHui/Class1View/Class_*", "piled",
-     "the settings menu, when the child opens it, fans out along the top over the table's categories until it is "
-     "closed again"},
-    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-over-text",
-     "the letter bubbles set out from random places at random speeds and float over one another"},
-    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/*", "text-past-screen",
-     "the letter bubbles float in from beyond the right edge and out past the left one"},
-};
-
-// Real findings not mended yet, grouped by scene. Each mend removes its lines: the test fails on a
-// finding that is in neither table, and on a line here that no longer occurs. A line of a scene played
-// in both languages names the language it occurs in ("*": in each).
+// Real findings not mended yet, by scene. Each mend removes its lines: the test fails on a finding that
+// is in neither this table nor the allowed one (app/LayoutGame.h), and on a line here that no longer
+// occurs in a case it names. sizes: the shapes it occurs at ("*": every one); language: "English",
+// "Chinese" or "*" (a scene played in one language only takes "*"); visit: "first", "later", a stored
+// visit's name, or "*".
 struct PendingFinding {
   const char* scene;
-  const char* size;
+  const char* sizes;
   const char* path;
   const char* kind;
-  const char* language = "*";
+  const char* language;
+  const char* visit;
+  const char* reason;
 };
-const std::vector<PendingFinding> kPending = {};
-
-bool Matches(const char* pattern, const std::string& value) {
-  const std::string p = pattern;
-  if (p == "*") return true;
-  if (!p.empty() && p.back() == '*') return value.compare(0, p.size() - 1, p, 0, p.size() - 1) == 0;
-  return p == value;
-}
+const std::vector<PendingFinding> kPending = {
+    // Colouring
+    {"Colouring", "*", "Canvas/Title", "text-covered", "*", "*", "to mend: Canvas/ProgressBar (of the bar ProgressBar) lies over its letters"},
+    // DiTu
+    {"DiTu", "750x1334", "Canvas/Scrollbar_Horizontal", "under-banner", "*", "*", "to mend: its centre 136 px up, the banner 150 px high"},
+    // DressUp
+    {"DressUp", "*", "Canvas/DressUp/Class1View/Next/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    {"DressUp", "1024x768 750x1334", "Canvas/DressUp/Class1View/Prev/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    {"DressUp", "*", "Canvas/DressUp/Class1View/Table/Pages/Page0/Row/Class_Dress/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    {"DressUp", "1024x768 750x1334", "Canvas/DressUp/Class1View/Table/Pages/Page1/Row/Class_Sticker/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.1:1 against what lies behind them"},
+    {"DressUp", "*", "Canvas/DressUp/ListHide/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.7:1 against what lies behind them"},
+    {"DressUp", "1024x768 750x1334", "Canvas/DressUp/ListShow/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.9:1 against what lies behind them"},
+    {"DressUp", "1024x768 750x1334", "Canvas/DressUp/ShowClass/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    {"DressUp", "*", "Canvas/WardrobeDoor/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.3:1 against what lies behind them"},
+    // LV3
+    {"LV3", "1334x750 2340x1080 2960x1440", "Canvas/classBtn/Scroll View/Viewport/Content/men", "overlaps", "*", "later", "to mend: 14 % of it under Canvas/ButtonPackage/Setting"},
+    {"LV3", "1334x750 2340x1080 2960x1440", "Canvas/classBtn/Scroll View/Viewport/Content/qiang", "overlaps", "*", "later", "to mend: 8 % of it under Canvas/ButtonPackage/Setting"},
+    {"LV3", "1024x768 750x1334", "Canvas/classBtn/Scroll View/Viewport/Content/zhuzi", "overlaps", "*", "later", "to mend: 1 % of it under Canvas/ButtonPackage/Setting"},
+    // LV4
+    {"LV4", "1024x768 750x1334", "Canvas/DressUp/Model/Head", "face-covered", "*", "*", "to mend: under Canvas/xiangfakuang (on arrival)"},
+    // LV6
+    {"LV6", "1024x768 750x1334", "Canvas/Stage/DressUp/Class1View/Class_Necklace", "covered", "*", "*", "to mend: a tap at its centre reaches Canvas/ButtonPackage/Setting"},
+    {"LV6", "1024x768 750x1334", "Canvas/Stage/DressUp/Class2View", "cut-by-edge", "*", "*", "to mend: 7 % of it past the right edge"},
+    // LV7
+    {"LV7", "1024x768 750x1334", "Canvas/DressUp/Model/Head", "face-covered", "*", "*", "to mend: under Canvas/xiangfakuang (on arrival)"},
+    // Level2
+    {"Level2", "1334x750 2340x1080 2960x1440", "Canvas/TopBar/Board/Tens/Strip/0", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
+    {"Level2", "1334x750 2340x1080 2960x1440", "Canvas/TopBar/Board/Units/Strip/0", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
+    {"Level2", "1024x768 750x1334", "Canvas/TopBar/Timer/Time", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
+    // PetHouse
+    {"PetHouse", "*", "Canvas/Rooms/BathroomBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.9:1 against what lies behind them"},
+    {"PetHouse", "*", "Canvas/Rooms/ChangingBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
+    {"PetHouse", "*", "Canvas/Rooms/GardenBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
+    {"PetHouse", "*", "Canvas/Rooms/KitchenBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.5:1 against what lies behind them"},
+    // Picnic
+    {"Picnic", "1024x768 750x1334", "Canvas/Room/Bear", "face-covered", "*", "*", "to mend: Canvas/Room/Grape (of the button Grape) lies over the face"},
+    // Start
+    {"Start", "750x1334", "Canvas/Detail/group_1_Fade/PrivacyPageBtn/Label", "low-contrast", "Chinese", "first", "to mend: its letters read at 3.1:1 against what lies behind them"},
+    // Wardrobe
+    {"Wardrobe", "*", "Canvas/DollDoor/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.3:1 against what lies behind them"},
+    {"Wardrobe", "*", "Canvas/ItemList/Down/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    // Workshop
+    {"Workshop", "750x1334", "Canvas/StickerTable/Left", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
+    {"Workshop", "750x1334", "Canvas/StickerTable/Right", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
+    // 卧室
+    {"卧室", "750x1334", "Canvas/RoomView/Window", "cut-by-edge", "*", "*", "to mend: a picture meant to be seen whole, 50 % of it past the left edge"},
+    // 换装
+    {"换装", "*", "Canvas/Dressed/Eyes/Open", "drawn-twice", "*", "*", "to mend: drawn over Canvas/Dressed/Pet/Photo0/Face, 88 % of it"},
+    {"换装", "1024x768 750x1334", "Canvas/Room/Mirror", "cut-by-edge", "*", "*", "to mend: a picture meant to be seen whole, 17 % of it past the right edge"},
+    // 浴室
+    {"浴室", "1024x768 750x1334", "Canvas/Room/Mirror", "cut-by-edge", "*", "*", "to mend: a picture meant to be seen whole, 38 % of it past the left edge"},
+    // 照相
+    {"照相", "*", "Canvas/DressUp/DressTools/Class1View/Next/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    {"照相", "*", "Canvas/DressUp/DressTools/Class1View/Prev/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    {"照相", "*", "Canvas/DressUp/DressTools/Class1View/Table/Pages/Page0/Row/Class_Dress/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    {"照相", "*", "Canvas/DressUp/DressTools/Class1View/Table/Pages/Page1/Row/Class_Sticker/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.1:1 against what lies behind them"},
+    {"照相", "*", "Canvas/DressUp/DressTools/ListHide/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.7:1 against what lies behind them"},
+    {"照相", "1024x768 750x1334", "Canvas/DressUp/DressTools/ListShow/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.9:1 against what lies behind them"},
+    {"照相", "1024x768 750x1334", "Canvas/DressUp/DressTools/ListShow/Label", "text-covered", "*", "*", "to mend: Canvas/NextBtn (of the button NextBtn) lies over its letters"},
+    {"照相", "*", "Canvas/DressUp/DressTools/ShowClass/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    {"照相", "1024x768 750x1334", "Canvas/Title", "text-covered", "English", "*", "to mend: Canvas/DressUp/DressTools/Class1View lies over its letters"},
+    // 练歌
+    {"练歌", "*", "Canvas/Buttons/PlayBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
+    // 练歌2
+    {"练歌2", "*", "Canvas/Buttons/Instruments/BellBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
+    {"练歌2", "*", "Canvas/Buttons/Instruments/DrumBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.2:1 against what lies behind them"},
+    {"练歌2", "*", "Canvas/Buttons/Instruments/PianoBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
+    {"练歌2", "*", "Canvas/Buttons/Instruments/TrackBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
+    {"练歌2", "*", "Canvas/Buttons/Instruments/TrumpetBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.1:1 against what lies behind them"},
+    {"练歌2", "*", "Canvas/Buttons/ReplayBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
+    // 花园
+    {"花园", "1024x768 750x1334", "Canvas/GamePanel/JigsawBtn", "overlaps", "*", "*", "to mend: 11 % of it under Canvas/HomeBtn"},
+    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
+    {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-past-screen", "Chinese", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
+    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/H", "text-covered", "English", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
+    {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/I", "text-past-screen", "English", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
+    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Y", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look1 lies over its letters"},
+    {"花园", "*", "Canvas/Words/Praise1(Clone)/Word", "low-contrast", "*", "*", "to mend: its letters read at 1.2:1 against what lies behind them"},
+};
 
 std::string SizeName(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
-
-bool IsAllowed(const std::string& scene, const std::string& size, const LayoutFinding& f) {
-  return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const AllowedFinding& a) {
-    return Matches(a.scene, scene) && Matches(a.size, size) && Matches(a.path, f.path) && f.kind == a.kind;
-  });
-}
 
 // The language of a case: none for a scene played in the first scene's language only.
 using Language = std::optional<MyAppLanguageType>;
@@ -118,42 +180,29 @@ std::string LanguageName(const Language& l) {
   return !l ? "" : *l == MyAppLanguageType::Chinese ? "Chinese" : "English";
 }
 
-bool IsPending(const PendingFinding& p, const std::string& scene, const std::string& size, const Language& language,
-               const LayoutFinding& f) {
-  return p.scene == scene && p.size == size && p.path == f.path && p.kind == f.kind &&
-         Matches(p.language, LanguageName(language));
-}
-
-// As a child meets a scene: the first scene of the build list, then the game's loader to it. In
-// another language than the first scene starts in, the parent first switches it there (stored,
-// told and the scene restarted, as the language panel does).
-SceneArrival ArriveByLoader(Language language, const LaterVisit* visit) {
-  return [language, visit](PlayHarness& h, const std::string& scene) {
-    if (!Scenes::LoadBuildList() || Scenes::BuildList().empty()) return false;
-    if (visit)
-      for (const auto& [key, value] : visit->stored) KeyValueStore::SetInt(key, value);
-    const std::string first = Scenes::BuildList().front();
-    if (!h.LoadScene(first)) return false;
-    h.Seconds(0.5);
-    if (language && MyAppLanguage::Instance()->Get() != *language) {
-      MyAppLanguage::Instance()->Set(*language);
-      MyLanguageEvent::UpdateValue();
-      MySceneLoader::ReStart();
-      if (!FramesUntil(h, [&] { return !Loading() && Scenes::ActiveSceneName() == first; }, 30)) return false;
-      h.Seconds(0.5);
-    }
-    if (scene == first) return true;
-    MySceneLoader::LoadScene(scene);
-    return FramesUntil(h, [&] { return !Loading() && Scenes::ActiveSceneName() == scene; }, 30);
-  };
-}
-
 struct Case {
   std::string scene;
   ScreenSize screen;
   Language language;
-  const LaterVisit* visit = nullptr;
+  bool later = false;                   // after a walk, the game started again
+  const StoredVisit* stored = nullptr;  // with keys stored before the first scene
+
+  std::string Visit() const { return stored ? stored->name : later ? "later" : "first"; }
 };
+
+bool HasSize(const char* sizes, const std::string& size) {
+  if (std::string(sizes) == "*") return true;
+  std::istringstream in(sizes);
+  for (std::string s; in >> s;)
+    if (s == size) return true;
+  return false;
+}
+
+// Whether the pending line names this case (all but the finding).
+bool Names(const PendingFinding& p, const Case& c) {
+  return p.scene == c.scene && HasSize(p.sizes, SizeName(c.screen)) && Matches(p.language, LanguageName(c.language)) &&
+         Matches(p.visit, c.Visit());
+}
 
 std::vector<Case> Cases() {
   nlohmann::json j = nlohmann::json::parse(ReadText(std::string(PLAYBOX_SOURCE_DIR) + "/assets/scenes/build_list.json"),
@@ -164,18 +213,23 @@ std::vector<Case> Cases() {
       for (auto& name : j["scenes"]) {
         if (!name.is_string()) continue;
         const std::string scene = name.get<std::string>();
-        std::vector<const LaterVisit*> visits = {nullptr};
-        for (const LaterVisit& v : kLaterVisits)
-          if (scene == v.scene) visits.push_back(&v);
+        std::vector<Case> visits = {{scene, s, std::nullopt, false, nullptr}};
+        if (kLaterVisits) {
+          visits.push_back({scene, s, std::nullopt, true, nullptr});
+          for (const StoredVisit& v : kStoredVisits)
+            if (scene == v.scene) visits.push_back({scene, s, std::nullopt, false, &v});
+        }
         const bool both =
             std::find(std::begin(kBothLanguages), std::end(kBothLanguages), scene) != std::end(kBothLanguages);
-        for (const LaterVisit* v : visits) {
+        for (Case& c : visits) {
           if (!both) {
-            out.push_back({scene, s, std::nullopt, v});
+            out.push_back(c);
             continue;
           }
-          for (MyAppLanguageType l : {MyAppLanguageType::English, MyAppLanguageType::Chinese})
-            out.push_back({scene, s, l, v});
+          for (MyAppLanguageType l : {MyAppLanguageType::English, MyAppLanguageType::Chinese}) {
+            c.language = l;
+            out.push_back(c);
+          }
         }
       }
   return out;
@@ -194,7 +248,8 @@ std::string CaseName(const Case& c) {
     }
   }
   out += "_" + SizeName(c.screen);
-  if (c.visit) out += std::string("_") + c.visit->name;
+  if (c.later) out += "_Later";
+  if (c.stored) out += std::string("_") + c.stored->name;
   return c.language ? out + "_" + LanguageName(c.language) : out;
 }
 
@@ -202,8 +257,18 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.scene << " at " << SizeName(c.screen);
-  if (c.visit) *os << ", " << c.visit->why;
+  if (c.later) *os << ", a later visit";
+  if (c.stored) *os << ", " << c.stored->why;
   if (c.language) *os << " in " << LanguageName(c.language);
+}
+
+HarnessOptions OptionsFor(const Case& c, uint64_t seed) {
+  HarnessOptions options;
+  options.seed = seed;
+  options.screenWidth = c.screen.width;
+  options.screenHeight = c.screen.height;
+  options.landscapeOnly = true;
+  return options;
 }
 
 class LayoutTest : public ::testing::TestWithParam<Case> {};
@@ -215,33 +280,41 @@ TEST_P(LayoutTest, EveryButtonAnswersAndNoWordOrPictureIsBroken) {
   const std::string size = SizeName(c.screen);
   LayoutWalk walk;
   walk.seed = LayoutSeedOf(c.scene);
-  HarnessOptions options;
-  options.seed = walk.seed;
-  options.screenWidth = c.screen.width;
-  options.screenHeight = c.screen.height;
-  PlayHarness h(options);
+  PlayHarness h(OptionsFor(c, walk.seed));
   std::vector<LayoutFinding> found;
   std::string error;
-  ASSERT_TRUE(WalkLayout(h, c.scene, ArriveByLoader(c.language, c.visit), walk, found, error)) << error;
-
-  std::string unexpected, vanished;
-  for (const LayoutFinding& f : found) {
-    const bool pending = std::any_of(kPending.begin(), kPending.end(),
-                                     [&](const PendingFinding& p) { return IsPending(p, c.scene, size, c.language, f); });
-    if (!pending && !IsAllowed(c.scene, size, f))
-      unexpected += "    {" + Quoted(c.scene) + ", " + Quoted(size) + ", " + Quoted(f.path) + ", " + Quoted(f.kind) +
-                    (c.language ? ", " + Quoted(LanguageName(c.language)) : "") + "},  // " + f.detail + "\n";
+  std::vector<std::pair<std::string, int>> stored;
+  if (c.stored) stored = c.stored->stored;
+  const SceneArrival arrive = layout_game::ArriveByLoader(c.language, stored);
+  if (c.later) {
+    LayoutWalk before = walk;
+    before.check = false;
+    ASSERT_TRUE(WalkLayout(h, c.scene, arrive, before, found, error)) << error;
+    h.Restart();
   }
+  ASSERT_TRUE(WalkLayout(h, c.scene, arrive, walk, found, error)) << error;
+
+  auto pendingFor = [&](const LayoutFinding& f) {
+    return std::any_of(kPending.begin(), kPending.end(),
+                       [&](const PendingFinding& p) { return Names(p, c) && p.path == f.path && p.kind == f.kind; });
+  };
+  std::string unexpected, vanished;
+  for (const LayoutFinding& f : found)
+    if (!pendingFor(f) && layout_game::AllowedReason(c.scene, size, f).empty())
+      unexpected += "    {" + Quoted(c.scene) + ", " + Quoted(size) + ", " + Quoted(f.path) + ", " + Quoted(f.kind) + ", " +
+                    Quoted(c.language ? LanguageName(c.language) : "*") + ", " + Quoted(c.Visit()) + ", \"to mend: ...\"},  // " +
+                    f.detail + "\n";
   for (const PendingFinding& p : kPending) {
-    if (p.scene != c.scene || p.size != size || !Matches(p.language, LanguageName(c.language))) continue;
+    if (!Names(p, c)) continue;
     if (std::none_of(found.begin(), found.end(),
-                     [&](const LayoutFinding& f) { return IsPending(p, c.scene, size, c.language, f); }))
-      vanished +=
-          "    {" + Quoted(p.scene) + ", " + Quoted(p.size) + ", " + Quoted(p.path) + ", " + Quoted(p.kind) + "},\n";
+                     [&](const LayoutFinding& f) { return p.path == f.path && p.kind == f.kind; }))
+      vanished += "    {" + Quoted(p.scene) + ", " + Quoted(p.sizes) + ", " + Quoted(p.path) + ", " + Quoted(p.kind) + ", " +
+                  Quoted(p.language) + ", " + Quoted(p.visit) + "},\n";
   }
   EXPECT_TRUE(unexpected.empty()) << "findings in neither table (mend them, or allow them with a reason):\n"
                                   << unexpected;
-  EXPECT_TRUE(vanished.empty()) << "pending findings that no longer occur (remove them from kPending):\n" << vanished;
+  EXPECT_TRUE(vanished.empty()) << "pending findings that no longer occur here (narrow or remove their lines):\n"
+                                << vanished;
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, LayoutTest, ::testing::ValuesIn(Cases()),
@@ -263,15 +336,19 @@ std::vector<std::string> KindsByName(const std::vector<LayoutFinding>& found) {
   return out;
 }
 
+HarnessOptions FixtureOptions() {
+  HarnessOptions options;
+  options.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/layout/assets";
+  return options;
+}
+
 }  // namespace
 
 // Each check on a small scene that holds one of each fault, and what must not count: a button whose
 // own label takes the tap, a list item scrolled out of its view, what lies under a dialog's dim or a
 // catcher of taps over the whole screen.
 TEST(LayoutCatches, EachFaultOfASmallScene) {
-  HarnessOptions options;
-  options.assetsRoot = std::string(PLAYBOX_TEST_FIXTURES) + "/layout/assets";
-  PlayHarness h(options);
+  PlayHarness h(FixtureOptions());
   ASSERT_TRUE(h.LoadScene("Faults"));
   h.Frames(2);
   const std::vector<std::string> plain = {"Edge text-past-screen",    "Long text-past-box", "Missing placeholder",
@@ -307,6 +384,44 @@ TEST(LayoutCatches, EachFaultOfASmallScene) {
   }
 }
 
+// What eyes find on a small scene, beside what must not count: a picture over a text's letters (not a
+// faint one, not one over the empty end of its box, not the label's own button), a label too faint
+// against what is behind it (not white on dark blue), a button over a face (not the character's own
+// hat or scarf), a picture drawn twice in one place (not the same picture in another colour or
+// beside it), a button, a place to drop on and a window cut by the screen's edge (not a button two
+// pixels past it), two buttons that overlap by a tenth (not two that touch).
+TEST(LayoutCatches, WhatEyesFindOnASmallScene) {
+  PlayHarness h(FixtureOptions());
+  ASSERT_TRUE(h.LoadScene("Sights"));
+  h.Frames(2);
+  const std::vector<LayoutFinding> found = CheckLayout();
+  EXPECT_EQ(KindsByName(found),
+            (std::vector<std::string>{"Bear face-covered", "Covered text-covered", "Drop cut-by-edge", "Edgy cut-by-edge",
+                                      "Left overlaps", "Pale low-contrast", "StarAgain drawn-twice",
+                                      "View cut-by-edge"}))
+      << Shown(found);
+}
+
+// In a walk, a cloud drifting over a title passes by (a look at one moment alone takes it for a cover),
+// and a pale praise word that shows for a moment after a tap, and is gone at every rest, is found
+// while it shows.
+TEST(LayoutCatches, WhatPassesByAndWhatShowsAWhile) {
+  PlayHarness h(FixtureOptions());
+  ASSERT_TRUE(h.LoadScene("Words"));
+  h.Frames(30);
+  EXPECT_EQ(KindsByName(CheckLayout()), std::vector<std::string>{"Title text-covered"});
+  LayoutWalk walk;
+  walk.seed = 7;
+  walk.stretches = 2;
+  std::vector<LayoutFinding> found;
+  std::string error;
+  ASSERT_TRUE(WalkLayout(
+      h, "Words", [](PlayHarness& p, const std::string& scene) { return p.LoadScene(scene); }, walk, found, error))
+      << error;
+  EXPECT_EQ(KindsByName(found), std::vector<std::string>{"Word low-contrast"}) << Shown(found);
+  for (const LayoutFinding& f : found) EXPECT_NE(f.detail.find("while shown"), std::string::npos) << f.detail;
+}
+
 // Every picture a scene or a template names ships: each file is read as the game reads it, and a
 // sprite without an image is an error line.
 TEST(LayoutPictures, EveryPictureTheScenesAndTemplatesNameShips) {
@@ -324,4 +439,85 @@ TEST(LayoutPictures, EveryPictureTheScenesAndTemplatesNameShips) {
   const std::vector<std::string> fixture = missing(std::string(PLAYBOX_TEST_FIXTURES) + "/layout/assets");
   EXPECT_EQ(fixture, std::vector<std::string>{
                          "Assets: no image for sprite \"Art/missing_picture\"; a placeholder stands in"});
+}
+
+namespace {
+
+// The object's rectangle on the screen, in pixels.
+Rect ScreenRectOf(PlayHarness& h, const std::string& path) {
+  UIRect* r = h.Find(path) ? h.Find(path)->GetRect() : nullptr;
+  if (!r) return {};
+  Vec2 mn{1e9f, 1e9f}, mx{-1e9f, -1e9f};
+  Canvas* canvas = Canvas::Of(r->GetObject());
+  Camera* cam = canvas && canvas->EffectiveRenderMode() != RenderMode::ScreenSpaceOverlay ? canvas->GetCamera() : nullptr;
+  for (const Vec3& w : r->WorldCorners()) {
+    const Vec2 p = RectUtility::WorldToScreenPoint(cam, w);
+    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+  }
+  return Rect::MinMax(mn, mx);
+}
+
+bool Inside(const Rect& r, float width, float height) {
+  return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= width + 0.5f && r.y + r.height <= height + 0.5f;
+}
+
+}  // namespace
+
+// A phone held upright: the landscape game shows whole in a 4:3 band across the window's middle,
+// black above and below, and the consent page's two buttons are seen whole (a crop to the middle of
+// the landscape layout cut them at the sides).
+TEST(Letterbox, AnUprightPhoneShowsTheWholeConsentPageBetweenBlackBars) {
+  HarnessOptions options;
+  options.screenWidth = 750;
+  options.screenHeight = 1334;
+  options.landscapeOnly = true;
+  PlayHarness h(options);
+  ASSERT_TRUE(layout_game::ArriveByLoader(MyAppLanguageType::English)(h, "Start"));
+  h.Seconds(1.5);
+  EXPECT_EQ(Screen::Width(), 750);
+  EXPECT_EQ(Screen::Height(), 562);
+  for (const char* path : {"PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn",
+                           "PrivacyCanvas/PrivacyPolicyView/Page/content/CancelBtn"}) {
+    SCOPED_TRACE(path);
+    std::string why;
+    EXPECT_TRUE(IsSeen(h.Find(path), why)) << why;
+    EXPECT_TRUE(Inside(ScreenRectOf(h, path), 750, 562));
+  }
+  Texture frame(0, 0);
+  ASSERT_TRUE(Rendering::ReadWindow(frame));
+  ASSERT_EQ(frame.Width(), 750);
+  ASSERT_EQ(frame.Height(), 1334);
+  // The bars (rows 0 to 385 from the bottom and from the top) are black; the band is not.
+  for (int y : {0, 200, 385, 949, 1100, 1333})
+    for (int x : {0, 375, 749}) EXPECT_EQ(frame.GetPixel32(x, y), (Color32{0, 0, 0, 255})) << x << ", " << y;
+  EXPECT_FALSE(frame.GetPixel32(375, 667) == (Color32{0, 0, 0, 255}));
+}
+
+// A window resized mid-scene lays Start out as a start at the new size does: its sky covers the wider
+// screen again (not the old width, with the camera's blue showing at the sides).
+TEST(Resize, StartsSkyCoversTheScreenAfterAResizeAsAtAStartAtThatSize) {
+  auto skyAfter = [](ScreenSize start, std::optional<ScreenSize> resize) {
+    HarnessOptions options;
+    options.screenWidth = start.width;
+    options.screenHeight = start.height;
+    options.landscapeOnly = true;
+    PlayHarness h(options);
+    EXPECT_TRUE(layout_game::ArriveByLoader(MyAppLanguageType::English)(h, "Start"));
+    h.Seconds(1);
+    if (resize) {
+      h.SetScreenSize(resize->width, resize->height);
+      h.Frames(2);
+    }
+    return ScreenRectOf(h, "Canvas/Sky");
+  };
+  for (ScreenSize to : {ScreenSize{2340, 1080}, ScreenSize{2960, 1440}, ScreenSize{1024, 768}}) {
+    SCOPED_TRACE(SizeName(to));
+    const Rect started = skyAfter(to, std::nullopt), resized = skyAfter({1334, 750}, to);
+    EXPECT_NEAR(resized.width, started.width, 1);
+    EXPECT_NEAR(resized.height, started.height, 1);
+    EXPECT_NEAR(resized.x, started.x, 1);
+    EXPECT_LE(resized.x, 0.5f);
+    EXPECT_GE(resized.x + resized.width, static_cast<float>(to.width) - 0.5f);
+  }
 }

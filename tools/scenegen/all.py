@@ -59,6 +59,8 @@ def steps(tool):
     for room in ["pet_garden.py", "pet_bathroom.py", "pet_kitchen.py", "pet_singing.py", "pet_photo.py",
                  "pet_changing.py"]:
         yield room, []
+    # Marks the faces and whole pictures of the files written and edited above, in their layouts.
+    yield "layout_marks.py", []
     yield "stepgames_script.py", []
     yield "toolkit_script.py", []
     yield "edition_scripts.py", []

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <map>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -13,7 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/host/desktop/ScriptRunner.h"
-#include "engine/input/InputDriver.h"
+#include "engine/host/desktop/WindowPump.h"
 #include "engine/net/Http.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
@@ -24,120 +23,6 @@ namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
 constexpr int kHeadlessFrames = 600;
-
-KeyCode MapKey(SDL_Keycode k) {
-  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-  switch (k) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    default: return KeyCode::None;
-  }
-}
-
-// The window's events into the engine's input; false when the window was closed.
-class WindowPump {
- public:
-  explicit WindowPump(SDL_Window* w) : window_(w) {}
-
-  bool Pump() {
-    SDL_Event e;
-    bool open = true;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT: open = false; break;
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncSize();
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputDriver::ReleaseAll();
-          break;
-        case SDL_MOUSEMOTION:
-          if (e.motion.which != SDL_TOUCH_MOUSEID) InputDriver::MouseMove(ToScreen(e.motion.x, e.motion.y));
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-          if (e.button.which == SDL_TOUCH_MOUSEID) break;
-          int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-          InputDriver::MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(e.button.x, e.button.y));
-          break;
-        }
-        case SDL_MOUSEWHEEL: InputDriver::MouseScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: Finger(e.tfinger, e.type); break;
-        case SDL_KEYDOWN:
-          if (!e.key.repeat)
-            if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) InputDriver::KeyDown(k);
-          break;
-        case SDL_KEYUP:
-          if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) InputDriver::KeyUp(k);
-          break;
-        default: break;
-      }
-    }
-    // A size set by the game or a script resizes the window.
-    if (Screen::Width() != synced_.x || Screen::Height() != synced_.y) {
-      SDL_SetWindowSize(window_, Screen::Width(), Screen::Height());
-      synced_ = {Screen::Width(), Screen::Height()};
-    }
-    return open;
-  }
-
-  void SyncSize() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
-    if (w <= 0 || h <= 0) return;
-    Screen::SetSize(w, h);
-    synced_ = {w, h};
-  }
-
- private:
-  // Window coordinates (top-left origin, points) to screen pixels (lower-left origin).
-  Vec2 ToScreen(float x, float y) const {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    float sx = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, ww));
-    float sy = static_cast<float>(Screen::Height()) / static_cast<float>(std::max(1, wh));
-    return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
-  }
-
-  void Finger(const SDL_TouchFingerEvent& f, Uint32 type) {
-    int id;
-    auto it = fingers_.find(f.fingerId);
-    if (it != fingers_.end()) {
-      id = it->second;
-    } else {
-      if (type != SDL_FINGERDOWN) return;
-      id = 0;
-      for (bool taken = true; taken; ++id) {
-        taken = false;
-        for (auto& [k, v] : fingers_) taken = taken || v == id;
-        if (!taken) break;
-      }
-      fingers_[f.fingerId] = id;
-    }
-    Vec2 p{f.x * Screen::Width(), (1.0f - f.y) * Screen::Height()};
-    if (type == SDL_FINGERDOWN) InputDriver::TouchDown(id, p);
-    if (type == SDL_FINGERMOTION) InputDriver::TouchMove(id, p);
-    if (type == SDL_FINGERUP) {
-      InputDriver::TouchUp(id, p);
-      fingers_.erase(f.fingerId);
-    }
-  }
-
-  SDL_Window* window_;
-  struct {
-    int x = 0, y = 0;
-  } synced_;
-  std::map<SDL_FingerID, int> fingers_;
-};
 
 bool SaveScreenshot(const std::string& path) {
   std::string error;
@@ -153,7 +38,7 @@ bool ParseSize(std::string_view s, int& w, int& h) {
   auto parts = Split(s, "x");
   if (parts.size() != 2) return false;
   auto a = ParseInt(parts[0]), b = ParseInt(parts[1]);
-  if (!a || !b || *a < 1 || *b < 1 || *a > 16384 || *b > 16384) return false;
+  if (!a || !b || !ScreenSizeAllowed(*a, *b)) return false;
   w = static_cast<int>(*a);
   h = static_cast<int>(*b);
   return true;
@@ -163,7 +48,8 @@ bool ParseSize(std::string_view s, int& w, int& h) {
 
 const char* DesktopUsage() {
   return "usage: playbox [--headless] [--scene NAME] [--frames N] [--screenshot FILE] [--size WxH]\n"
-         "               [--data-dir DIR] [--seed N] [--script FILE] [--settle-net] [--check-layout]\n";
+         "               [--data-dir DIR] [--seed N] [--script FILE] [--settle-net] [--check-layout]\n"
+         "               [--language zh|en]\n";
 }
 
 bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& error, bool& help) {
@@ -194,7 +80,10 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
       if (!value(o.screenshot)) return false;
     } else if (a == "--size") {
       if (!value(v)) return false;
-      if (!ParseSize(v, o.width, o.height)) return error = "--size needs WIDTHxHEIGHT, as 1334x750", false;
+      if (!ParseSize(v, o.width, o.height))
+        return error = "--size needs WIDTHxHEIGHT, as 1334x750, at most " + std::to_string(kMaxScreenSide) + " a side and " +
+                       std::to_string(kMaxScreenPixels) + " pixels",
+               false;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
     } else if (a == "--seed") {
@@ -209,6 +98,9 @@ bool ParseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string& 
       o.settleNet = true;
     } else if (a == "--check-layout") {
       o.checkLayout = true;
+    } else if (a == "--language") {
+      if (!value(o.language)) return false;
+      if (o.language != "zh" && o.language != "en") return error = "--language needs zh or en", false;
     } else {
       error = "unknown option " + a;
       return false;
@@ -262,6 +154,7 @@ int RunDesktop(const DesktopOptions& o, const std::function<void(Engine&)>& befo
     eo.seedGiven = o.seedGiven;
     eo.screenWidth = o.width;
     eo.screenHeight = o.height;
+    eo.landscapeOnly = o.landscapeOnly;
     Engine engine(eo);
     std::unique_ptr<WindowPump> pump;
     if (window) {
@@ -314,7 +207,7 @@ int RunDesktop(const DesktopOptions& o, const std::function<void(Engine&)>& befo
       };
       if (!o.script.empty()) {
         PlayDriver driver;
-        if (!script.Run(driver, frame, kFixedStep)) code = 1;
+        if (!script.Run(driver, frame, kFixedStep, [&] { return !open; })) code = 1;
       } else {
         int limit = o.frames >= 0 ? o.frames : (o.headless ? kHeadlessFrames : -1);
         while (open && !engine.QuitRequested() && (limit < 0 || framesRun < limit)) {

@@ -21,6 +21,9 @@ struct DesktopOptions {
   // scripted run against a local server plays the same whatever the machine's speed.
   bool settleNet = false;
   bool checkLayout = false;  // walk the scene and print what is broken on its screen (LayoutCheck.h)
+  std::string language;      // "zh" or "en": the game's language for the run; empty: as stored
+  // The game lays out for landscape only: a narrower window letterboxes it (Screen::SetWindowSize).
+  bool landscapeOnly = false;
 };
 
 // Parses playbox's options; false (with a message) on a bad command line. help is set for --help.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <random>
 #include <set>
 
@@ -20,16 +22,22 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/RectUtility.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutMark.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -272,6 +280,36 @@ int CoversAbove(const std::vector<Cover>& covers, const SceneObject* o) {
 
 std::string Pixels(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
 
+std::string Percent(float share) { return std::to_string(static_cast<int>(std::lround(100 * share))) + " %"; }
+
+float Area(const Rect& r) { return Empty(r) ? 0 : r.width * r.height; }
+
+// A background to press or to drop on (a quarter of the screen or more) is meant to lie under what is
+// on it and may run past the edges.
+bool IsBackground(const Rect& r) { return Area(r) >= 0.25f * Area(ScreenRect()); }
+
+// How much of the area lies past the screen's edge, as a share of its extent across that edge, and
+// which edge; nothing for a pixel or two or a twentieth.
+bool PastEdge(const Rect& area, std::string& detail) {
+  const Rect s = ScreenRect();
+  struct Side {
+    const char* name;
+    float past, extent;
+  };
+  const Side sides[] = {{"left", s.x - area.x, area.width},
+                        {"right", area.x + area.width - s.width, area.width},
+                        {"bottom", s.y - area.y, area.height},
+                        {"top", area.y + area.height - s.height, area.height}};
+  const Side* worst = nullptr;
+  for (const Side& side : sides)
+    if (side.extent > 0 && side.past > std::max(3.0f, 0.05f * side.extent) &&
+        (!worst || side.past / side.extent > worst->past / worst->extent))
+      worst = &side;
+  if (!worst) return false;
+  detail = Percent(std::min(1.0f, worst->past / worst->extent)) + " of it past the " + worst->name + " edge";
+  return true;
+}
+
 struct Pressable {
   SceneObject* object = nullptr;
   Rect area;
@@ -285,7 +323,8 @@ void CheckPresses(SceneObject* o, const std::vector<Cover>& covers, bool bannerS
   if (!HitArea(o, area)) return;
   const Vec2 centre = area.Center();
   // Scrolled out of its list: out of sight, not out of place.
-  if (!ClipOf(o).Contains(centre)) return;
+  const Rect clip = ClipOf(o);
+  if (!clip.Contains(centre)) return;
   if (CoversAbove(covers, o) > 0) return;
   const std::string path = ObjectPath(o);
   const Rect screen = ScreenRect();
@@ -293,6 +332,8 @@ void CheckPresses(SceneObject* o, const std::vector<Cover>& covers, bool bannerS
     out.push_back({LayoutKind::kOffScreen, path, "centre at (" + Pixels(centre.x) + ", " + Pixels(centre.y) + ")"});
     return;
   }
+  if (std::string past; !IsBackground(area) && PastEdge(Intersect(area, clip), past))
+    out.push_back({LayoutKind::kCut, path, past});
   if (bannerShows && centre.y < bannerTop) {
     out.push_back({LayoutKind::kUnderBanner, path, "centre " + Pixels(centre.y) + " px up, the banner " +
                                                         Pixels(bannerTop) + " px high"});
@@ -319,23 +360,228 @@ void CheckPresses(SceneObject* o, const std::vector<Cover>& covers, bool bannerS
   out.push_back({LayoutKind::kCovered, path, reached});
 }
 
-float Area(const Rect& r) { return Empty(r) ? 0 : r.width * r.height; }
+// What takes drops: a drop handler, or a trigger on an object that takes no presses (where a dragged
+// thing is let go). Cut by the screen's edge, a child cannot reach all of it.
+void CheckTarget(SceneObject* o, const std::vector<Cover>& covers, std::vector<LayoutFinding>& out) {
+  bool target = false;
+  for (auto& c : o->Components()) {
+    if (!Live(c.get())) continue;
+    if (dynamic_cast<DropHandler*>(c.get())) target = true;
+    if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->isTrigger) target = true;
+  }
+  if (!target || TakesPresses(o)) return;
+  Rect area;
+  if (!HitArea(o, area) || IsBackground(area)) return;
+  const Rect clip = ClipOf(o);
+  if (!clip.Contains(area.Center()) || !ScreenRect().Contains(area.Center())) return;
+  if (CoversAbove(covers, o) > 0) return;
+  if (std::string past; PastEdge(Intersect(area, clip), past))
+    out.push_back({LayoutKind::kCut, ObjectPath(o), "a place to drop on, " + past});
+}
 
-// Two things to press piled on one another: a fifth or more of the lower one lies under the upper.
-// A background to press (a quarter of the screen or more) is meant to lie under what is on it.
+// Two things to press piled on one another: a fifth or more of the lower one lies under the upper;
+// less than that (past a pixel's touch) still overlaps.
 void CheckPiles(const std::vector<Pressable>& answering, std::vector<LayoutFinding>& out) {
-  const float background = 0.25f * Area(ScreenRect());
-  for (size_t i = 0; i < answering.size(); ++i)
+  for (size_t i = 0; i < answering.size(); ++i) {
+    const Pressable& low = answering[i];
+    if (IsBackground(low.area)) continue;
+    const Pressable* worst = nullptr;
+    float share = 0;
     for (size_t j = 0; j < answering.size(); ++j) {
-      const Pressable &low = answering[i], &high = answering[j];
-      if (Area(low.area) >= background) break;
+      const Pressable& high = answering[j];
       if (i == j || IsUnder(low.object, high.object) || IsUnder(high.object, low.object)) continue;
       if (!Above(high.key, low.key)) continue;
-      if (Area(Intersect(low.area, high.area)) < 0.2f * Area(low.area)) continue;
-      out.push_back(
-          {LayoutKind::kPiled, ObjectPath(low.object), "a fifth or more of it under " + ObjectPath(high.object)});
-      break;
+      const Rect m = Intersect(low.area, high.area);
+      if (m.width <= 2 || m.height <= 2) continue;
+      const float s = Area(m) / Area(low.area);
+      if (s > share) share = s, worst = &high;
     }
+    if (!worst || share < 0.01f) continue;
+    if (share >= 0.2f)
+      out.push_back(
+          {LayoutKind::kPiled, ObjectPath(low.object), "a fifth or more of it under " + ObjectPath(worst->object)});
+    else
+      out.push_back({LayoutKind::kOverlaps, ObjectPath(low.object),
+                     Percent(share) + " of it under " + ObjectPath(worst->object)});
+  }
+}
+
+// The box of a sprite's drawn pixels (alpha a tenth or more) within its rectangle, as shares of it.
+Rect InkOf(const Sprite* sprite) {
+  const Rect whole{0, 0, 1, 1};
+  if (!sprite || sprite->IsPlaceholder() || !sprite->GetTexture()) return whole;
+  const Texture& t = *sprite->GetTexture();
+  const Rect tr = sprite->TextureRect();
+  struct Key {
+    uint64_t texture, revision;
+    float x, y, w, h;
+    bool operator<(const Key& o) const {
+      return std::tie(texture, revision, x, y, w, h) < std::tie(o.texture, o.revision, o.x, o.y, o.w, o.h);
+    }
+  };
+  static std::map<Key, Rect> known;
+  const Key key{t.InstanceId(), t.Revision(), tr.x, tr.y, tr.width, tr.height};
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  const int x0 = std::max(0, static_cast<int>(tr.x)), y0 = std::max(0, static_cast<int>(tr.y));
+  const int x1 = std::min(t.Width(), static_cast<int>(std::ceil(tr.x + tr.width)));
+  const int y1 = std::min(t.Height(), static_cast<int>(std::ceil(tr.y + tr.height)));
+  int mx0 = x1, my0 = y1, mx1 = x0 - 1, my1 = y0 - 1;
+  const auto& px = t.Pixels();
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (px[static_cast<size_t>(y) * static_cast<size_t>(t.Width()) + static_cast<size_t>(x)].a >= 26) {
+        mx0 = std::min(mx0, x), mx1 = std::max(mx1, x), my0 = std::min(my0, y), my1 = std::max(my1, y);
+      }
+  Rect ink = whole;
+  if (mx1 < mx0 || tr.width <= 0 || tr.height <= 0) {
+    ink = {0, 0, 0, 0};
+  } else {
+    ink = Rect::MinMax({(mx0 - tr.x) / tr.width, (my0 - tr.y) / tr.height},
+                       {(mx1 + 1 - tr.x) / tr.width, (my1 + 1 - tr.y) / tr.height});
+  }
+  if (known.size() > 4096) known.clear();
+  return known[key] = ink;
+}
+
+// The sprite's alpha at a point of its rectangle (shares of it).
+float AlphaAt(const Sprite* sprite, Vec2 uv) {
+  if (!sprite || sprite->IsPlaceholder() || !sprite->GetTexture()) return 1;
+  const Rect tr = sprite->TextureRect();
+  const int x = static_cast<int>(tr.x + std::clamp(uv.x, 0.0f, 0.999f) * tr.width);
+  const int y = static_cast<int>(tr.y + std::clamp(uv.y, 0.0f, 0.999f) * tr.height);
+  return sprite->GetTexture()->GetPixel32(x, y).a / 255.0f;
+}
+
+// A picture as it is drawn now: an image, a raw image or a world sprite.
+struct Picture {
+  SceneObject* object = nullptr;
+  SortingKey key;
+  Vec2 corner[4];  // on the screen: bottom-left, top-left, top-right, bottom-right of the drawn rectangle
+  Rect box;        // the corners' box, as clipped
+  Rect ink;        // the box of its drawn pixels, as clipped
+  const Sprite* sprite = nullptr;
+  const void* same = nullptr;  // what makes two pictures the same: the sprite, or a raw image's texture
+  Rect uv{0, 0, 1, 1};         // of the texture, for raw images
+  Color color;
+  bool flipX = false, flipY = false;
+
+  // Where a screen point falls in the drawn rectangle (shares of it); false outside it.
+  bool Place(Vec2 p, Vec2& uvOut) const {
+    const Vec2 e1 = corner[3] - corner[0], e2 = corner[1] - corner[0], d = p - corner[0];
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (std::fabs(det) < 1e-6f) return false;
+    uvOut = {(d.x * e2.y - d.y * e2.x) / det, (e1.x * d.y - e1.y * d.x) / det};
+    if (flipX) uvOut.x = 1 - uvOut.x;
+    if (flipY) uvOut.y = 1 - uvOut.y;
+    return uvOut.x >= 0 && uvOut.x <= 1 && uvOut.y >= 0 && uvOut.y <= 1;
+  }
+  // Whether something of it is drawn at the point: inside its rectangle, and its sprite not clear there.
+  bool DrawsAt(Vec2 p) const {
+    Vec2 uvAt;
+    if (!box.Contains(p) || !Place(p, uvAt)) return false;
+    return AlphaAt(sprite, uvAt) * color.a >= 0.1f;
+  }
+};
+
+bool PictureOf(SceneObject* o, Component* c, Picture& pic) {
+  Vec3 world[4];
+  Color color;
+  if (auto* img = dynamic_cast<Image*>(c); img && Draws(img)) {
+    const Rect r = img->DrawRect();
+    UIRect* rect = img->GetRect();
+    world[0] = rect->TransformPoint({r.x, r.y, 0});
+    world[1] = rect->TransformPoint({r.x, r.y + r.height, 0});
+    world[2] = rect->TransformPoint({r.x + r.width, r.y + r.height, 0});
+    world[3] = rect->TransformPoint({r.x + r.width, r.y, 0});
+    pic.sprite = img->GetSprite().get();
+    pic.same = pic.sprite;
+    color = img->GetColor() * img->Tint();
+    color.a = DrawnAlpha(img);
+  } else if (auto* raw = dynamic_cast<RawImage*>(c); raw && Draws(raw)) {
+    const Rect r = raw->GetRect()->GetRect();
+    UIRect* rect = raw->GetRect();
+    world[0] = rect->TransformPoint({r.x, r.y, 0});
+    world[1] = rect->TransformPoint({r.x, r.y + r.height, 0});
+    world[2] = rect->TransformPoint({r.x + r.width, r.y + r.height, 0});
+    world[3] = rect->TransformPoint({r.x + r.width, r.y, 0});
+    pic.same = raw->GetTexture().get();
+    pic.uv = raw->uvRect;
+    color = raw->GetColor() * raw->Tint();
+    color.a = DrawnAlpha(raw);
+  } else if (auto* sr = dynamic_cast<SpriteRenderer*>(c); sr && Draws(sr)) {
+    if (!sr->WorldCorners(world)) return false;
+    pic.sprite = sr->GetSprite().get();
+    pic.same = pic.sprite;
+    pic.flipX = sr->flipX;
+    pic.flipY = sr->flipY;
+    color = sr->GetColor();
+  } else {
+    return false;
+  }
+  for (int i = 0; i < 4; ++i)
+    if (!ToScreen(o, world[i], pic.corner[i])) return false;
+  pic.object = o;
+  pic.color = color;
+  const Rect clip = ClipOf(o);
+  Vec2 mn{kInf, kInf}, mx{-kInf, -kInf};
+  for (const Vec2& p : pic.corner) mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)}, mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+  pic.box = Intersect(Rect::MinMax(mn, mx), clip);
+  // The drawn pixels' box, through the same corners.
+  Rect ink = InkOf(pic.sprite);
+  if (pic.flipX) ink.x = 1 - ink.x - ink.width;
+  if (pic.flipY) ink.y = 1 - ink.y - ink.height;
+  const Vec2 e1 = pic.corner[3] - pic.corner[0], e2 = pic.corner[1] - pic.corner[0];
+  mn = {kInf, kInf}, mx = {-kInf, -kInf};
+  for (Vec2 uvc : {Vec2{ink.x, ink.y}, Vec2{ink.x, ink.y + ink.height}, Vec2{ink.x + ink.width, ink.y},
+                   Vec2{ink.x + ink.width, ink.y + ink.height}}) {
+    const Vec2 p = pic.corner[0] + e1 * uvc.x + e2 * uvc.y;
+    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)}, mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+  }
+  pic.ink = Empty(ink) ? Rect{} : Intersect(Rect::MinMax(mn, mx), clip);
+  pic.key = SortingKeyOf(o);
+  return true;
+}
+
+// Every picture drawn now that a dialog's dim does not hide.
+std::vector<Picture> CollectPictures(const std::vector<Cover>& covers) {
+  std::vector<Picture> out;
+  ForEachObject(
+      [&](SceneObject* o) {
+        bool any = false;
+        for (auto& c : o->Components()) {
+          Picture pic;
+          if (!PictureOf(o, c.get(), pic) || Empty(pic.box)) continue;
+          if (!any && CoversAbove(covers, o) > 0) return true;
+          any = true;
+          out.push_back(pic);
+        }
+        return true;
+      },
+      false);
+  return out;
+}
+
+// A bar: a slider, a scroll bar, or a filled image (a progress bar's fill).
+bool IsBar(const SceneObject* o) {
+  for (auto& c : o->Components()) {
+    if (!Live(c.get())) continue;
+    if (dynamic_cast<Slider*>(c.get()) || dynamic_cast<Scrollbar*>(c.get())) return true;
+    if (auto* img = dynamic_cast<Image*>(c.get()); img && img->type == ImageType::Filled) return true;
+  }
+  return false;
+}
+
+// What a picture belongs to, for the reader: the button or the bar it is part of, else itself.
+std::string Describe(const SceneObject* o) {
+  for (const SceneObject* p = o; p; p = p->Parent()) {
+    if (IsBar(p)) return ObjectPath(o) + " (of the bar " + p->Name() + ")";
+    for (auto& c : p->Components())
+      if (Live(c.get()) && (dynamic_cast<Selectable*>(c.get()) || dynamic_cast<PressHandler*>(c.get()) ||
+                            dynamic_cast<ClickHandler*>(c.get())))
+        return ObjectPath(o) + " (of the button " + p->Name() + ")";
+    if (p->GetComponent<Canvas>()) break;
+  }
+  return ObjectPath(o);
 }
 
 TextStyle StyleOf(const Text& t) {
@@ -352,77 +598,279 @@ TextStyle StyleOf(const Text& t) {
 
 struct ShownText {
   SceneObject* object = nullptr;
+  Text* text = nullptr;
   std::string path;
   SortingKey key;
-  Rect box;                 // on the screen, as clipped
+  Rect box;                  // on the screen, as clipped
   std::vector<Rect> glyphs;  // on the screen, as clipped
+  Color color;               // as drawn, its alpha with the groups'
+  float groupAlpha = 1;      // of the canvas groups above it (a fade)
 };
 
-void CheckText(Text* t, const std::vector<Cover>& covers, std::vector<ShownText>& shown,
-               std::vector<LayoutFinding>& out) {
-  if (!Draws(t)) return;
+// The text's letters as drawn on the screen now; false when none shows.
+bool Letters(Text* t, ShownText& s, std::vector<PlacedGlyph>& glyphs) {
+  if (!Draws(t)) return false;
   SceneObject* o = t->GetObject();
-  if (CoversAbove(covers, o) > 0) return;
   UIRect* r = t->GetRect();
-  const Rect area = r->GetRect();
-  std::vector<PlacedGlyph> glyphs;
-  Fonts::Layout(t->GetText(), StyleOf(*t), area, 1, glyphs);
-  if (glyphs.empty()) return;
-  Rect ink;
-  for (auto& g : glyphs) ink = Union(ink, g.rect);
-  const std::string path = ObjectPath(o);
-  const float slack = std::max(kTextSlackMin, kTextSlack * static_cast<float>(t->fontSize));
-  const float past = std::max({area.x - ink.x, ink.x + ink.width - area.x - area.width, area.y - ink.y,
-                               ink.y + ink.height - area.y - area.height});
-  if (past > slack) out.push_back({LayoutKind::kTextPastBox, path, "letters " + Pixels(past) + " units past it"});
-
+  glyphs.clear();
+  Fonts::Layout(t->GetText(), StyleOf(*t), r->GetRect(), 1, glyphs);
+  if (glyphs.empty()) return false;
   const Rect clip = ClipOf(o);
-  ShownText s;
   s.object = o;
-  s.path = path;
+  s.text = t;
   for (auto& g : glyphs) {
     const Rect& q = g.rect;
     Vec3 c[4] = {r->TransformPoint({q.x, q.y, 0}), r->TransformPoint({q.x + q.width, q.y, 0}),
                  r->TransformPoint({q.x, q.y + q.height, 0}), r->TransformPoint({q.x + q.width, q.y + q.height, 0})};
     Rect on;
-    if (!ScreenBox(o, c, 4, on)) return;
+    if (!ScreenBox(o, c, 4, on)) return false;
     on = Intersect(on, clip);
     if (Empty(on)) continue;
     s.glyphs.push_back(on);
     s.box = Union(s.box, on);
   }
-  if (s.glyphs.empty()) return;
+  if (s.glyphs.empty()) return false;
+  s.color = t->GetColor() * t->Tint();
+  s.color.a = DrawnAlpha(t);
+  s.groupAlpha = CanvasGroup::GroupAlpha(o);
+  return true;
+}
+
+void CheckText(Text* t, const std::vector<Cover>& covers, std::vector<ShownText>& shown,
+               std::vector<LayoutFinding>& out) {
+  SceneObject* o = t->GetObject();
+  std::vector<PlacedGlyph> glyphs;
+  ShownText s;
+  if (!Letters(t, s, glyphs) || CoversAbove(covers, o) > 0) return;
+  const Rect area = t->GetRect()->GetRect();
+  Rect ink;
+  for (auto& g : glyphs) ink = Union(ink, g.rect);
+  s.path = ObjectPath(o);
+  const float slack = std::max(kTextSlackMin, kTextSlack * static_cast<float>(t->fontSize));
+  const float past = std::max({area.x - ink.x, ink.x + ink.width - area.x - area.width, area.y - ink.y,
+                               ink.y + ink.height - area.y - area.height});
+  if (past > slack) out.push_back({LayoutKind::kTextPastBox, s.path, "letters " + Pixels(past) + " units past it"});
   const Rect screen = ScreenRect();
   const float off = std::max({screen.x - s.box.x, s.box.x + s.box.width - screen.width, screen.y - s.box.y,
                               s.box.y + s.box.height - screen.height});
-  if (off > 1) out.push_back({LayoutKind::kTextPastScreen, path, "letters " + Pixels(off) + " px past the edge"});
+  if (off > 1) out.push_back({LayoutKind::kTextPastScreen, s.path, "letters " + Pixels(off) + " px past the edge"});
   s.key = SortingKeyOf(o);
   shown.push_back(std::move(s));
+}
+
+// Where each picture and text stands on the screen, by object.
+using Boxes = std::map<uint64_t, Rect>;
+
+Boxes BoxesOf(const std::vector<Picture>& pictures, const std::vector<ShownText>& texts) {
+  Boxes out;
+  for (const Picture& p : pictures) out[p.object->InstanceId()] = Union(out[p.object->InstanceId()], p.box);
+  for (const ShownText& t : texts) out[t.object->InstanceId()] = Union(out[t.object->InstanceId()], t.box);
+  return out;
+}
+
+// Against an earlier look: a picture or a text that has moved since, or has come since, is passing by
+// (a bird flying over, a star shooting across, a panel sliding in) rather than lying in its place, and
+// covers nothing yet. Without an earlier look everything stands still.
+struct Motion {
+  const Boxes* before = nullptr;
+  Boxes now;
+
+  bool Still(const SceneObject* o) const {
+    if (!before) return true;
+    auto was = before->find(o->InstanceId());
+    auto is = now.find(o->InstanceId());
+    if (was == before->end() || is == now.end()) return false;
+    const Rect &a = was->second, &b = is->second;
+    return std::fabs(a.x - b.x) <= 1 && std::fabs(a.y - b.y) <= 1 && std::fabs(a.width - b.width) <= 1 &&
+           std::fabs(a.height - b.height) <= 1;
+  }
+};
+
+// Whether a box meets a letter by more than a pixel's touch.
+bool MeetsLetters(const Rect& box, const ShownText& t) {
+  if (!box.Overlaps(t.box)) return false;
+  for (const Rect& g : t.glyphs) {
+    const Rect m = Intersect(box, g);
+    if (m.width > 1 && m.height > 1) return true;
+  }
+  return false;
 }
 
 bool GlyphsMeet(const ShownText& a, const ShownText& b) {
   if (!a.box.Overlaps(b.box)) return false;
   for (const Rect& x : a.glyphs)
-    if (x.Overlaps(b.box))
-      for (const Rect& y : b.glyphs) {
-        Rect m = Intersect(x, y);
-        // A pixel's touch of two neighbours is no overlap.
-        if (m.width > 1 && m.height > 1) return true;
-      }
+    if (MeetsLetters(x, b)) return true;
   return false;
 }
 
-void CheckTextsMeet(const std::vector<ShownText>& shown, std::vector<LayoutFinding>& out) {
+// Letters on their way (floating bubbles) pass over one another.
+void CheckTextsMeet(const std::vector<ShownText>& shown, const Motion& motion, std::vector<LayoutFinding>& out) {
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const ShownText &a = shown[i], &b = shown[j];
       if (IsUnder(a.object, b.object) || IsUnder(b.object, a.object)) continue;
+      if (!motion.Still(a.object) || !motion.Still(b.object)) continue;
       if (!GlyphsMeet(a, b)) continue;
       const bool aOnTop = Above(a.key, b.key);
       const ShownText& over = aOnTop ? a : b;
       const ShownText& under = aOnTop ? b : a;
       out.push_back({LayoutKind::kTextOverText, over.path, "over " + under.path});
     }
+}
+
+// How long before a check the walk looks where things stand, to tell what moves.
+constexpr double kMotionSeconds = 0.25;
+
+// Below this a picture over a text or a face lets it through.
+constexpr float kHides = 0.3f;
+
+// A picture drawn over part of a text's letters; the text's own parents (its button's picture) and
+// children are its own.
+void CheckTextsCovered(const std::vector<ShownText>& shown, const std::vector<Picture>& pictures,
+                       const Motion& motion, std::vector<LayoutFinding>& out) {
+  for (const ShownText& t : shown)
+    for (const Picture& p : pictures) {
+      if (p.color.a < kHides || IsUnder(p.object, t.object) || IsUnder(t.object, p.object)) continue;
+      if (!motion.Still(p.object) || !motion.Still(t.object)) continue;
+      if (!MeetsLetters(p.ink, t) || !Above(p.key, t.key)) continue;
+      out.push_back({LayoutKind::kTextCovered, t.path, "under " + Describe(p.object)});
+      break;
+    }
+}
+
+// Faces: what is drawn over them that is not the character's own, and the screen's edge across them
+// or across a picture meant to be seen whole.
+void CheckMarks(const std::vector<Cover>& covers, const std::vector<Picture>& pictures,
+                const std::vector<ShownText>& texts, const Motion& motion, std::vector<LayoutFinding>& out) {
+  ForEachObject(
+      [&](SceneObject* o) {
+        auto* mark = o->GetComponent<LayoutMark>();
+        if (!Live(mark) || !Shows(o) || CoversAbove(covers, o) > 0) return true;
+        // The mark's own picture, else its children's, drawn now.
+        Rect ink;
+        SortingKey key = SortingKeyOf(o);
+        bool own = false;
+        for (const Picture& p : pictures)
+          if (p.object == o) ink = Union(ink, p.ink), own = true;
+        if (!own)
+          for (const Picture& p : pictures)
+            if (IsUnder(p.object, o)) ink = Union(ink, p.ink);
+        if (Empty(ink)) return true;
+        const std::string path = ObjectPath(o);
+        const Vec2 centre = ink.Center();
+        const char* what = mark->kind == LayoutMarkKind::Face ? "a face, " : "a picture meant to be seen whole, ";
+        if (std::string past; ScreenRect().Contains(centre) && PastEdge(ink, past))
+          out.push_back({LayoutKind::kCut, path, what + past});
+        if (mark->kind != LayoutMarkKind::Face) return true;
+        const SceneObject* character = mark->character ? mark->character->GetObject() : o;
+        auto overFace = [&](const SceneObject* other, const Rect& box, const SortingKey& k) {
+          if (IsUnder(other, character) || IsUnder(o, other) || !motion.Still(other)) return false;
+          const Rect m = Intersect(box, ink);
+          return m.width > 2 && m.height > 2 && Area(m) >= 0.02f * Area(ink) && Above(k, key);
+        };
+        for (const Picture& p : pictures)
+          if (p.color.a >= kHides && overFace(p.object, p.ink, p.key)) {
+            out.push_back({LayoutKind::kFaceCovered, path, "under " + Describe(p.object)});
+            return true;
+          }
+        for (const ShownText& t : texts)
+          if (t.color.a >= kHides && overFace(t.object, t.box, t.key)) {
+            out.push_back({LayoutKind::kFaceCovered, path, "under the text " + t.path});
+            return true;
+          }
+        return true;
+      },
+      false);
+}
+
+bool SameColor(const Color& a, const Color& b) {
+  return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f &&
+         std::fabs(a.a - b.a) < 0.02f;
+}
+
+// The same picture twice in one place: same sprite (or texture and part of it) and colour, each box
+// over most of the other.
+void CheckTwice(const std::vector<Picture>& pictures, const Motion& motion, std::vector<LayoutFinding>& out) {
+  std::vector<const Picture*> sorted;
+  for (const Picture& p : pictures)
+    if (p.same && !Empty(p.ink)) sorted.push_back(&p);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Picture* a, const Picture* b) { return a->same < b->same; });
+  std::set<const SceneObject*> reported;
+  for (size_t i = 0; i < sorted.size(); ++i)
+    for (size_t j = i + 1; j < sorted.size() && sorted[j]->same == sorted[i]->same; ++j) {
+      const Picture &a = *sorted[i], &b = *sorted[j];
+      if (a.object == b.object || !(a.uv == b.uv) || !SameColor(a.color, b.color)) continue;
+      if (!motion.Still(a.object) || !motion.Still(b.object)) continue;
+      const float m = Area(Intersect(a.ink, b.ink));
+      if (m < 0.5f * Area(a.ink) || m < 0.5f * Area(b.ink)) continue;
+      const Picture& over = Above(a.key, b.key) ? a : b;
+      const Picture& under = &over == &a ? b : a;
+      if (!reported.insert(over.object).second) continue;
+      out.push_back({LayoutKind::kDrawnTwice, ObjectPath(over.object),
+                     "over " + ObjectPath(under.object) + ", " + Percent(m / Area(over.ink)) + " of it"});
+    }
+}
+
+// Relative luminance of an sRGB colour.
+float Luminance(float r, float g, float b) {
+  auto lin = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
+}
+
+// Each text against what is drawn behind its letters: a frame drawn with no text in it, and the
+// text's colour laid over each pixel behind its letters as its alpha lays it (asShown: as it shows
+// once its fade has ended, the groups' fade aside). A text reads when three quarters of those pixels
+// give 3:1 or more.
+void CheckContrast(const std::vector<ShownText>& shown, bool asShown, std::vector<LayoutFinding>& out) {
+  if (shown.empty() || !Rendering::Device()) return;
+  std::vector<std::pair<Text*, Color>> hidden;
+  ForEachObject(
+      [&](SceneObject* o) {
+        for (auto* t : o->GetComponents<Text>())
+          if (Live(t)) {
+            hidden.emplace_back(t, t->GetColor());
+            Color c = t->GetColor();
+            c.a = 0;
+            t->SetColor(c);
+          }
+        return true;
+      },
+      false);
+  Texture frame(0, 0);
+  const bool drawn = Rendering::ReadScreen(frame);
+  for (auto& [t, c] : hidden) t->SetColor(c);
+  if (!drawn) return;
+  for (const ShownText& s : shown) {
+    const float a = asShown && s.groupAlpha > 0 ? std::min(1.0f, s.color.a / s.groupAlpha) : s.color.a;
+    if (a < 0.5f) continue;
+    std::vector<float> ratios;
+    double pixels = 0;
+    for (const Rect& g : s.glyphs) pixels += Area(g);
+    const int stride = std::max(1, static_cast<int>(std::sqrt(pixels / 4096)));
+    for (const Rect& g : s.glyphs) {
+      const int x0 = std::max(0, static_cast<int>(g.x)), y0 = std::max(0, static_cast<int>(g.y));
+      const int x1 = std::min(frame.Width(), static_cast<int>(std::ceil(g.x + g.width)));
+      const int y1 = std::min(frame.Height(), static_cast<int>(std::ceil(g.y + g.height)));
+      for (int y = y0; y < y1; y += stride)
+        for (int x = x0; x < x1; x += stride) {
+          const Color b = frame.GetPixel(x, y);
+          const float lb = Luminance(b.r, b.g, b.b);
+          const float lf = Luminance(a * s.color.r + (1 - a) * b.r, a * s.color.g + (1 - a) * b.g,
+                                     a * s.color.b + (1 - a) * b.b);
+          ratios.push_back((std::max(lb, lf) + 0.05f) / (std::min(lb, lf) + 0.05f));
+        }
+    }
+    if (ratios.empty()) continue;
+    std::sort(ratios.begin(), ratios.end());
+    const float quarter = ratios[ratios.size() / 4];
+    if (quarter >= 3) continue;
+    const float below = static_cast<float>(std::lower_bound(ratios.begin(), ratios.end(), 3.0f) - ratios.begin()) /
+                        static_cast<float>(ratios.size());
+    char ratio[16];
+    std::snprintf(ratio, sizeof ratio, "%.1f:1", static_cast<double>(ratios[ratios.size() / 2]));
+    out.push_back({LayoutKind::kLowContrast, s.path,
+                   std::string(ratio) + " against the pixels behind its letters, " + Percent(below) + " of them below 3:1"});
+  }
 }
 
 void CheckPicture(SceneObject* o, std::vector<LayoutFinding>& out) {
@@ -436,6 +884,58 @@ void CheckPicture(SceneObject* o, std::vector<LayoutFinding>& out) {
   }
 }
 
+// What the checks of texts see: every text shown, the pictures, the dims.
+struct TextScan {
+  std::vector<Cover> covers;
+  std::vector<ShownText> texts;
+  std::vector<Picture> pictures;
+};
+
+// The checks of texts alone, for the words chosen (transient words while shown), the contrast of
+// those measure lets through, against an earlier look (before) for what moves; where things stand
+// goes to now.
+std::vector<LayoutFinding> CheckWords(const std::function<bool(const ShownText&)>& chosen,
+                                      const std::function<bool(const ShownText&)>& measure, const Boxes* before,
+                                      Boxes& now) {
+  Canvas::ForceUpdateCanvases();
+  std::vector<LayoutFinding> boxes, out;
+  TextScan scan;
+  CollectCovers(scan.covers);
+  ForEachObject(
+      [&](SceneObject* o) {
+        if (auto* t = o->GetComponent<Text>()) CheckText(t, scan.covers, scan.texts, boxes);
+        return true;
+      },
+      false);
+  scan.pictures = CollectPictures(scan.covers);
+  Motion motion{before, BoxesOf(scan.pictures, scan.texts)};
+  now = motion.now;
+  std::vector<ShownText> words, measured;
+  for (ShownText& t : scan.texts)
+    if (chosen(t)) {
+      words.push_back(t);
+      if (measure(t)) measured.push_back(t);
+    }
+  if (words.empty()) return out;
+  // On its way (flying in, a page sliding) a word is judged by itself alone: its box and its colours;
+  // where it lies, once it stands.
+  std::vector<ShownText> standing;
+  for (const ShownText& t : words)
+    if (motion.Still(t.object)) standing.push_back(t);
+  auto among = [](const std::vector<ShownText>& v, const LayoutFinding& f) {
+    return std::any_of(v.begin(), v.end(), [&](const ShownText& t) { return t.path == f.path; });
+  };
+  for (const LayoutFinding& f : boxes)
+    if (among(f.kind == LayoutKind::kTextPastBox ? words : standing, f)) out.push_back(f);
+  std::vector<LayoutFinding> meet;
+  CheckTextsMeet(scan.texts, motion, meet);
+  for (const LayoutFinding& f : meet)
+    if (among(standing, f)) out.push_back(f);
+  CheckTextsCovered(standing, scan.pictures, motion, out);
+  CheckContrast(measured, true, out);
+  return out;
+}
+
 }  // namespace
 
 std::string ObjectPath(const SceneObject* o) {
@@ -446,7 +946,12 @@ std::string ObjectPath(const SceneObject* o) {
 
 std::string FormatFinding(const LayoutFinding& f) { return f.kind + " " + f.path + ": " + f.detail; }
 
-std::vector<LayoutFinding> CheckLayout() {
+namespace {
+
+// Every check, against an earlier look (before) for what moves, the contrast of the texts measure lets
+// through (all without it); the paths of the texts shown go to shownTexts.
+std::vector<LayoutFinding> CheckAll(std::set<std::string>* shownTexts, const Boxes* before,
+                                    const std::function<bool(const ShownText&)>& measure = {}) {
   Canvas::ForceUpdateCanvases();
   std::vector<LayoutFinding> out;
   const DesktopPlugin& plugin = DesktopPlugin::Get();
@@ -459,14 +964,108 @@ std::vector<LayoutFinding> CheckLayout() {
   ForEachObject(
       [&](SceneObject* o) {
         CheckPresses(o, covers, banner, bannerTop, answering, out);
+        CheckTarget(o, covers, out);
         if (auto* t = o->GetComponent<Text>()) CheckText(t, covers, texts, out);
         CheckPicture(o, out);
         return true;
       },
       false);
   CheckPiles(answering, out);
-  CheckTextsMeet(texts, out);
+  const std::vector<Picture> pictures = CollectPictures(covers);
+  const Motion motion{before, BoxesOf(pictures, texts)};
+  // A text on its way in or out (floating in from beyond the edge) is not past the screen.
+  std::erase_if(out, [&](const LayoutFinding& f) {
+    return f.kind == LayoutKind::kTextPastScreen && std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) {
+             return t.path == f.path && !motion.Still(t.object);
+           });
+  });
+  CheckTextsMeet(texts, motion, out);
+  CheckTextsCovered(texts, pictures, motion, out);
+  CheckMarks(covers, pictures, texts, motion, out);
+  CheckTwice(pictures, motion, out);
+  if (measure) {
+    std::vector<ShownText> measured;
+    for (const ShownText& t : texts)
+      if (measure(t)) measured.push_back(t);
+    CheckContrast(measured, false, out);
+  } else {
+    CheckContrast(texts, false, out);
+  }
+  if (shownTexts)
+    for (const ShownText& t : texts) shownTexts->insert(t.path);
   return out;
+}
+
+// Where the pictures and texts stand now, for a later look.
+Boxes LookWhereThingsStand() {
+  Canvas::ForceUpdateCanvases();
+  std::vector<Cover> covers;
+  CollectCovers(covers);
+  std::vector<ShownText> texts;
+  std::vector<PlacedGlyph> glyphs;
+  ForEachObject(
+      [&](SceneObject* o) {
+        ShownText t;
+        if (auto* text = o->GetComponent<Text>(); text && Letters(text, t, glyphs)) texts.push_back(std::move(t));
+        return true;
+      },
+      false);
+  return BoxesOf(CollectPictures(covers), texts);
+}
+
+}  // namespace
+
+std::vector<LayoutFinding> CheckLayout() { return CheckAll(nullptr, nullptr); }
+
+bool IsSeen(const SceneObject* o, std::string& why) {
+  if (!o || o->IsDestroyed()) return why = "there is no such object", false;
+  if (!o->ActiveInHierarchy()) return why = "it is inactive", false;
+  Canvas::ForceUpdateCanvases();
+  const std::vector<Picture> pictures = CollectPictures({});
+  // Its own pictures and letters, and the area they take on the screen.
+  Rect own;
+  for (const Picture& p : pictures)
+    if (IsUnder(p.object, o)) own = Union(own, p.box);
+  std::vector<ShownText> texts;
+  std::vector<PlacedGlyph> glyphs;
+  ForEachObject(
+      [&](SceneObject* x) {
+        if (auto* t = x->GetComponent<Text>()) {
+          ShownText s;
+          if (Letters(t, s, glyphs)) {
+            s.key = SortingKeyOf(x);
+            if (IsUnder(x, o)) own = Union(own, s.box);
+            texts.push_back(std::move(s));
+          }
+        }
+        return true;
+      },
+      false);
+  if (!Shows(o)) return why = "nothing of it is drawn (faded out, or nothing to draw)", false;
+  if (Area(own) < 1) return why = "it is shrunk to nothing or wholly out of sight", false;
+  Vec2 centre;
+  if (!PlayDriver::ScreenPointOf(o, centre)) return why = "it has no place on the screen", false;
+  const std::string at = "its centre (" + Pixels(centre.x) + ", " + Pixels(centre.y) + ")";
+  if (!ScreenRect().Contains(centre)) return why = at + " lies off the screen", false;
+  if (!ClipOf(o).Contains(centre)) return why = at + " is scrolled or masked out of sight", false;
+  // The top of what is drawn at the centre: its own pictures count over their whole rectangle.
+  const Picture* top = nullptr;
+  const ShownText* topText = nullptr;
+  SortingKey topKey;
+  auto take = [&](const SortingKey& k) { return (!top && !topText) || Above(k, topKey); };
+  for (const Picture& p : pictures) {
+    Vec2 uv;
+    const bool here = IsUnder(p.object, o) ? p.box.Contains(centre) && p.Place(centre, uv) : p.DrawsAt(centre);
+    if (here && p.color.a >= kHides && take(p.key)) top = &p, topText = nullptr, topKey = p.key;
+  }
+  for (const ShownText& t : texts)
+    if (t.color.a >= kHides && std::any_of(t.glyphs.begin(), t.glyphs.end(), [&](const Rect& g) { return g.Contains(centre); }) &&
+        take(t.key))
+      topText = &t, top = nullptr, topKey = t.key;
+  const SceneObject* seen = top ? top->object : topText ? topText->object : nullptr;
+  if (!seen) return why = "nothing is drawn at " + at, false;
+  if (!IsUnder(seen, o)) return why = ObjectPath(seen) + " is drawn over " + at, false;
+  return true;
 }
 
 uint64_t LayoutSeedOf(const std::string& scene) {
@@ -478,8 +1077,40 @@ uint64_t LayoutSeedOf(const std::string& scene) {
 
 namespace {
 
-// Taps and drags at what can be pressed now, taps anywhere, the back key and pauses.
-void RandomStretch(PlayHarness& h, std::mt19937_64& rng, int actions) {
+// Between the actions of a stretch: the words that came since the last rest (a praise word, a hint)
+// are checked while they show (half faded in or more): a look where things stand, a moment more and
+// the check, as at a rest. The contrast of each is measured once, as it shows once faded in.
+class TransientWords {
+ public:
+  explicit TransientWords(const std::set<std::string>& atRest) : atRest_(atRest) {}
+
+  std::vector<LayoutFinding> Look(PlayHarness& h) {
+    bool any = false;
+    ForEachObject(
+        [&](SceneObject* o) {
+          if (auto* t = o->GetComponent<Text>(); t && Draws(t) && Chosen(o)) any = true;
+          return !any;
+        },
+        false);
+    if (!any) return {};
+    const Boxes before = LookWhereThingsStand();
+    h.Seconds(kMotionSeconds);
+    Boxes now;
+    return CheckWords([&](const ShownText& t) { return t.groupAlpha >= 0.5f && Chosen(t.object); },
+                      [&](const ShownText& t) { return measured_.insert(t.path).second; }, &before, now);
+  }
+
+ private:
+  bool Chosen(const SceneObject* o) const {
+    return CanvasGroup::GroupAlpha(o) >= 0.5f && !atRest_.count(ObjectPath(o));
+  }
+  const std::set<std::string>& atRest_;
+  std::set<std::string> measured_;
+};
+
+// Taps and drags at what can be pressed now, taps anywhere, the back key and pauses; after each
+// action, a look at the texts shown.
+void RandomStretch(PlayHarness& h, std::mt19937_64& rng, int actions, const std::function<void()>& look) {
   auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
   const Rect screen = ScreenRect();
   auto anywhere = [&] {
@@ -516,6 +1147,7 @@ void RandomStretch(PlayHarness& h, std::mt19937_64& rng, int actions) {
     }
     h.Frames(1 + static_cast<int>(uniform(0, 20)));
     if (Runtime::Current().QuitRequested() || Scenes::LoadPending()) return;
+    look();
   }
 }
 
@@ -535,24 +1167,51 @@ bool WalkLayout(PlayHarness& h, const std::string& scene, const SceneArrival& ar
   out.clear();
   if (!arrive(h, scene)) return error = "scene \"" + scene + "\" does not arrive", false;
   std::set<std::pair<std::string, std::string>> seen;
-  auto check = [&](const std::string& moment) {
-    std::vector<LayoutFinding> fresh = Fresh(CheckLayout(), moment, seen);
+  std::set<std::string> atRest;  // the texts shown at the last rest
+  // A text's contrast is measured again at a rest once it shows otherwise (moved, another colour).
+  std::map<std::string, std::pair<Rect, Color>> measured;
+  // A rest, a look at where things stand, a moment more and the check (what moved meanwhile passes by).
+  auto rest = [&] {
+    h.Seconds(std::max(0.0, walk.settleSeconds - kMotionSeconds));
+    Boxes before = walk.check ? LookWhereThingsStand() : Boxes{};
+    h.Seconds(kMotionSeconds);
+    return before;
+  };
+  auto check = [&](const std::string& moment, const Boxes& before) {
+    if (!walk.check) return;
+    atRest.clear();
+    std::vector<LayoutFinding> fresh = Fresh(CheckAll(&atRest, &before,
+                                                       [&](const ShownText& t) {
+                                                         auto [it, added] = measured.try_emplace(t.path, t.box, t.color);
+                                                         if (added) return true;
+                                                         if (it->second.first == t.box && it->second.second == t.color)
+                                                           return false;
+                                                         it->second = {t.box, t.color};
+                                                         return true;
+                                                       }),
+                                              moment, seen);
     if (walk.onMoment) walk.onMoment(moment, fresh);
     out.insert(out.end(), fresh.begin(), fresh.end());
   };
-  h.Seconds(walk.settleSeconds);
-  check("on arrival");
+  check("on arrival", rest());
   std::mt19937_64 rng(walk.seed);
   for (int i = 1; i <= walk.stretches; ++i) {
-    RandomStretch(h, rng, walk.actionsPerStretch);
-    h.Seconds(walk.settleSeconds);
+    TransientWords words(atRest);
+    const std::string moment = "while shown in play " + std::to_string(i);
+    RandomStretch(h, rng, walk.actionsPerStretch, [&] {
+      if (!walk.check || Scenes::ActiveSceneName() != scene) return;
+      std::vector<LayoutFinding> fresh = Fresh(words.Look(h), moment, seen);
+      if (walk.onMoment && !fresh.empty()) walk.onMoment(moment, fresh);
+      out.insert(out.end(), fresh.begin(), fresh.end());
+    });
+    const Boxes before = rest();
     if (Runtime::Current().QuitRequested() || Scenes::LoadPending() || Scenes::ActiveSceneName() != scene) break;
-    check("after play " + std::to_string(i));
+    check("after play " + std::to_string(i), before);
   }
   return true;
 }
 
-int RunLayoutCheck(const DesktopOptions& o, const SceneArrival& arrive) {
+int RunLayoutCheck(const DesktopOptions& o, const SceneArrival& arrive, const LayoutAllowance& allowed) {
   Log::SetMinimumPrintLevel(LogLevel::Error);
   std::string scene = o.scene;
   if (scene.empty()) {
@@ -569,20 +1228,36 @@ int RunLayoutCheck(const DesktopOptions& o, const SceneArrival& arrive) {
   ho.seed = walk.seed;
   ho.screenWidth = o.width;
   ho.screenHeight = o.height;
+  ho.landscapeOnly = o.landscapeOnly;
+  ho.dataDir = o.dataDir;
   PlayHarness h(ho);
-  std::printf("layout: %s at %dx%d, seed %llu\n", scene.c_str(), o.width, o.height,
-              static_cast<unsigned long long>(walk.seed));
+  const std::string size = std::to_string(o.width) + "x" + std::to_string(o.height);
+  std::printf("layout: %s at %s%s%s, seed %llu%s\n", scene.c_str(), size.c_str(),
+              o.language.empty() ? "" : (" in " + o.language).c_str(),
+              Screen::Width() != o.width || Screen::Height() != o.height
+                  ? (" (the game letterboxed at " + std::to_string(Screen::Width()) + "x" +
+                     std::to_string(Screen::Height()) + ")")
+                        .c_str()
+                  : "",
+              static_cast<unsigned long long>(walk.seed),
+              o.dataDir.empty() ? ", from a fresh store" : (", over " + o.dataDir).c_str());
   // "shot.png" gives "shot-arrival.png", "shot-play2.png".
   std::string base = o.screenshot, extension;
   if (size_t dot = base.find_last_of('.'); dot != std::string::npos && base.find('/', dot) == std::string::npos) {
     extension = base.substr(dot);
     base.resize(dot);
   }
+  std::map<std::string, int> saved;
   if (!o.screenshot.empty())
     walk.onMoment = [&](const std::string& moment, const std::vector<LayoutFinding>& fresh) {
       if (fresh.empty()) return;
-      const std::string tag = moment == "on arrival" ? "arrival" : "play" + moment.substr(moment.find_last_of(' ') + 1);
-      const std::string file = base + "-" + tag + extension;
+      const std::string n = moment.substr(moment.find_last_of(' ') + 1);
+      const std::string tag = moment == "on arrival"               ? "arrival"
+                              : moment.rfind("while shown", 0) == 0 ? "shown" + n
+                                                                    : "play" + n;
+      // A second look in the same stretch that found something gets a number of its own.
+      const int k = ++saved[tag];
+      const std::string file = base + "-" + tag + (k > 1 ? "-" + std::to_string(k) : "") + extension;
       if (h.SaveFrame(file)) std::printf("layout: saved %s\n", file.c_str());
     };
   std::vector<LayoutFinding> found;
@@ -591,8 +1266,17 @@ int RunLayoutCheck(const DesktopOptions& o, const SceneArrival& arrive) {
     std::fprintf(stderr, "playbox: %s\n", error.c_str());
     return 1;
   }
-  for (const LayoutFinding& f : found) std::printf("%s\n", FormatFinding(f).c_str());
-  std::printf("layout: %zu findings\n", found.size());
+  size_t excused = 0;
+  for (const LayoutFinding& f : found) {
+    const std::string why = allowed ? allowed(scene, size, f) : std::string();
+    if (why.empty()) {
+      std::printf("%s\n", FormatFinding(f).c_str());
+    } else {
+      ++excused;
+      std::printf("allowed %s (%s)\n", FormatFinding(f).c_str(), why.c_str());
+    }
+  }
+  std::printf("layout: %zu findings, %zu of them allowed\n", found.size(), excused);
   return 0;
 }
 

@@ -22,7 +22,12 @@ namespace LayoutKind {
 inline constexpr const char* kCovered = "covered";
 // Something to press with a fifth or more of it under another (detail), though its centre is free.
 inline constexpr const char* kPiled = "piled";
+// Something to press with a part under a fifth of it under another (detail).
+inline constexpr const char* kOverlaps = "overlaps";
 inline constexpr const char* kOffScreen = "off-screen";
+// Something to press, drag or drop on, a face or a picture meant to be seen whole (LayoutMark), its
+// centre on the screen and a part of it past the screen's edge (detail: how much, which edge).
+inline constexpr const char* kCut = "cut-by-edge";
 // Its centre lies in the banner's strip while the banner shows.
 inline constexpr const char* kUnderBanner = "under-banner";
 // The text's letters run past its rectangle (drawn past it, or lines cut off).
@@ -30,18 +35,35 @@ inline constexpr const char* kTextPastBox = "text-past-box";
 inline constexpr const char* kTextPastScreen = "text-past-screen";
 // The text's letters are drawn over the letters of another text (detail), nothing between them.
 inline constexpr const char* kTextOverText = "text-over-text";
+// A picture (of a button, a bar, or any image) drawn over part of the text's letters (detail).
+inline constexpr const char* kTextCovered = "text-covered";
+// The text's colour against what is drawn behind its letters is below 3:1 (detail: the ratio).
+inline constexpr const char* kLowContrast = "low-contrast";
+// A picture or a text that is not the character's own drawn over a character's face (LayoutMark).
+inline constexpr const char* kFaceCovered = "face-covered";
+// The same picture drawn twice in one place: same sprite, same colour, each over most of the other.
+inline constexpr const char* kDrawnTwice = "drawn-twice";
 // A picture drawn as the placeholder box of a sprite that has no image.
 inline constexpr const char* kPlaceholder = "placeholder";
 }  // namespace LayoutKind
 
 // What is broken on the screen now. Every active, visible object that takes presses (a button, a
 // toggle, a drag item, a touch area) must take a tap at its centre itself or through its children (a
-// catcher of taps over the whole screen holds them on purpose), must not lie a fifth or more under
-// another, and must lie on the screen and clear of the banner; no text runs past its rectangle or the
-// screen or over another text; no picture is a placeholder. What lies under a drawn panel over the
-// whole screen (a dialog's dim) is out of sight and left alone, as is what a scroll view has scrolled
-// away. Findings come in the order of the scene.
+// catcher of taps over the whole screen holds them on purpose), must not lie under another, and must
+// lie on the screen, whole, and clear of the banner; what takes drops (a drop handler, a trigger that
+// takes no presses) lies whole on the screen too. No text runs past its rectangle or the screen, or
+// lies under another text or a picture, and each reads at 3:1 or more against the pixels drawn behind
+// its letters (measured on a frame drawn without any text). Nothing but a character's own parts lies
+// over its face, and neither a face nor a picture meant to be seen whole is cut by the screen's edge
+// (LayoutMark, engine/ui). No picture is drawn twice in one place, and none is a placeholder. What
+// lies under a drawn panel over the whole screen (a dialog's dim) is out of sight and left alone, as
+// is what a scroll view has scrolled away. Findings come in the order of the scene, by check.
 std::vector<LayoutFinding> CheckLayout();
+
+// What a child sees of the object: it is active, something of it is drawn (not faded out, not shrunk
+// to nothing), its centre lies on the screen and in sight (not scrolled or masked away), and what is
+// drawn on top at its centre is its own. False, with the reason, otherwise.
+bool IsSeen(const SceneObject* object, std::string& why);
 
 // The object's names from its root, joined by "/".
 std::string ObjectPath(const SceneObject* object);
@@ -51,14 +73,18 @@ using SceneArrival = std::function<bool(PlayHarness& h, const std::string& scene
 
 // The walk of one scene: it arrives, settles and is checked; then, while it stays the active scene,
 // a few stretches of random play from the seed (taps and drags at what can be pressed, taps anywhere,
-// the back key), each followed by a rest and a check. A finding counts once, with the moment it was
-// first seen in its detail.
+// the back key), each followed by a rest and a check. Between the actions of a stretch the texts that
+// stand still while shown (praise, hints) are checked as well. A finding counts once, with the moment
+// it was first seen in its detail.
 struct LayoutWalk {
   uint64_t seed = 0;  // of the random play
   int stretches = 6;
   int actionsPerStretch = 12;
   double settleSeconds = 1.5;
-  // After each check, with the findings first seen then (a tool saves the frame).
+  // False: the same arrival, rests and play, with nothing checked (the walk that makes a later visit).
+  bool check = true;
+  // After each check at a rest, and after each look at the words shown that found something, with the
+  // findings first seen then (a tool saves the frame).
   std::function<void(const std::string& moment, const std::vector<LayoutFinding>& fresh)> onMoment;
 };
 // A seed for a scene's walk and its engine's random source: one stream per scene name.
@@ -70,11 +96,18 @@ bool WalkLayout(PlayHarness& h, const std::string& scene, const SceneArrival& ar
 // "kind path: detail"
 std::string FormatFinding(const LayoutFinding& f);
 
+// Why a finding of the scene at the size ("1334x750", the window's) is no fault; empty when it is one.
+using LayoutAllowance =
+    std::function<std::string(const std::string& scene, const std::string& size, const LayoutFinding& f)>;
+
 struct DesktopOptions;
 // playbox --check-layout: walks the scene given (the build list's first without one) at the size
-// given, from a fresh store, and prints every finding; with a screenshot file, saves the frame of
-// each moment that found something, beside it ("shot.png" gives "shot-arrival.png", "shot-play2.png").
-// Returns 0, or 1 when the scene does not arrive.
-int RunLayoutCheck(const DesktopOptions& options, const SceneArrival& arrive);
+// given (the window's: a landscape-only game in a narrower window is letterboxed), over the data
+// folder given (a later visit) or a fresh store, and prints every finding, those the allowance
+// excuses marked "allowed" with the reason; with a screenshot file, saves the frame of each moment
+// that found something, beside it ("shot.png" gives "shot-arrival.png", "shot-play2.png", and
+// "shot-shown2.png" for words seen while shown in the second stretch). Returns 0,
+// or 1 when the scene does not arrive.
+int RunLayoutCheck(const DesktopOptions& options, const SceneArrival& arrive, const LayoutAllowance& allowed = {});
 
 }  // namespace engine

@@ -18,7 +18,7 @@ void InstallPlayModules() {
 
 bool SaveScreenPng(const std::string& path, std::string& error) {
   Texture shot(0, 0);
-  if (!Rendering::ReadScreen(shot)) return error = "the screen cannot be read", false;
+  if (!Rendering::ReadWindow(shot)) return error = "the screen cannot be read", false;
   return SavePng(shot, path, error);
 }
 
@@ -105,7 +105,7 @@ void PlayHarness::KeyPress(KeyCode key) {
 }
 
 void PlayHarness::SetScreenSize(int width, int height) {
-  Screen::SetSize(width, height);
+  Screen::SetWindowSize(width, height);
   Canvas::ForceUpdateCanvases();
 }
 

@@ -35,11 +35,14 @@ class PlayHarness : public Harness {
   // Down, a frame, up, a frame.
   void KeyPress(KeyCode key);
 
-  // Takes effect at once; canvases lay out again.
+  // The window's size, as a resize of the window: a landscape-only game in a narrower window is
+  // letterboxed (HarnessOptions::landscapeOnly). Takes effect at once; canvases lay out again.
   void SetScreenSize(int width, int height);
   Vec2 ScreenPointOf(std::string_view path);
 
+  // The screen drawn now (without letterbox bars).
   bool ReadFrame(Texture& out);
+  // The window drawn now, letterbox bars included.
   bool SaveFrame(const std::string& path);
 
   PlayDriver& Driver() { return driver_; }
@@ -51,7 +54,8 @@ class PlayHarness : public Harness {
 // Installs what PlayHarness and playbox need (UI, input, drawing with the SDL backend); idempotent.
 void InstallPlayModules();
 
-// The screen drawn now, saved as PNG; false, with the reason, when it cannot be read or written.
+// The window drawn now (the screen, and the letterbox bars where it has them), saved as PNG; false,
+// with the reason, when it cannot be read or written.
 bool SaveScreenPng(const std::string& path, std::string& error);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/host/desktop/LayoutCheck.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/object/Find.h"
 #include "engine/scene/Scenes.h"
@@ -21,12 +22,12 @@ using Json = nlohmann::json;
 const std::set<std::string>& Actions() {
   static const std::set<std::string> a = {"press", "move", "drag", "release", "tap", "keyDown", "keyUp",
                                           "keyPress", "keyHold", "screen", "wait", "frame", "screenshot",
-                                          "expectScene", "expectActive", "expectKey"};
+                                          "expectScene", "expectActive", "expectVisible", "expectKey"};
   return a;
 }
 
 const std::set<std::string>& Modifiers() {
-  static const std::set<std::string> m = {"finger", "steps", "seconds", "active", "value", "absent"};
+  static const std::set<std::string> m = {"finger", "steps", "seconds", "active", "visible", "value", "absent"};
   return m;
 }
 
@@ -51,21 +52,36 @@ bool CheckStep(const Json& s, std::string& action, std::string& error) {
   if (action == "press" || action == "move" || action == "drag" || action == "tap") ok = IsTarget(v);
   else if (action == "release") ok = v.is_null() || IsTarget(v);
   else if (action.rfind("key", 0) == 0) ok = v.is_string() && KeyCodeFromName(v.get<std::string>()) != KeyCode::None;
-  else if (action == "screen") ok = v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer() && v[0].get<int>() > 0 && v[1].get<int>() > 0;
-  else if (action == "wait" || action == "frame") ok = v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 3600;
+  else if (action == "screen") ok = v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer() && v[0].get<long long>() > 0 && v[1].get<long long>() > 0;
+  else if (action == "wait" || action == "frame") ok = v.is_number() && v.get<double>() >= 0;
   else ok = v.is_string() && !v.get<std::string>().empty();
   if (!ok) return error = "\"" + action + "\" has a value it cannot use: " + v.dump(), false;
+  if (action == "screen" && !ScreenSizeAllowed(v[0].get<long long>(), v[1].get<long long>()))
+    return error = "\"screen\" " + v.dump() + " is larger than a screen may be (" + std::to_string(kMaxScreenSide) +
+                   " a side, " + std::to_string(kMaxScreenPixels) + " pixels)", false;
+  if ((action == "wait" || action == "frame") && v.get<double>() > kMaxSeconds)
+    return error = "\"" + action + "\" " + v.dump() + " is longer than an hour", false;
   if (s.contains("finger") && !s["finger"].is_number_integer()) return error = "\"finger\" is not a whole number", false;
-  if (s.contains("steps") && !(s["steps"].is_number_integer() && s["steps"].get<int>() >= 1))
+  if (s.contains("steps") && !(s["steps"].is_number_integer() && s["steps"].get<long long>() >= 1))
     return error = "\"steps\" is not a count", false;
+  if (s.contains("steps") && s["steps"].get<long long>() > kMaxSteps)
+    return error = "\"steps\" " + s["steps"].dump() + " is more than " + std::to_string(kMaxSteps), false;
   if (s.contains("seconds") && !(s["seconds"].is_number() && s["seconds"].get<double>() >= 0))
     return error = "\"seconds\" is not a duration", false;
+  if (s.contains("seconds") && s["seconds"].get<double>() > kMaxSeconds)
+    return error = "\"seconds\" " + s["seconds"].dump() + " is longer than an hour", false;
   if (s.contains("active") && !s["active"].is_boolean()) return error = "\"active\" is not true or false", false;
+  if (s.contains("visible") && !s["visible"].is_boolean()) return error = "\"visible\" is not true or false", false;
   if (s.contains("absent") && !s["absent"].is_boolean()) return error = "\"absent\" is not true or false", false;
   return true;
 }
 
 }  // namespace
+
+bool ScreenSizeAllowed(long long width, long long height) {
+  return width >= 1 && height >= 1 && width <= kMaxScreenSide && height <= kMaxScreenSide &&
+         width * height <= kMaxScreenPixels;
+}
 
 bool ScriptRunner::Parse(const std::string& text, std::string& error) {
   Json j = Json::parse(text, nullptr, false);
@@ -94,14 +110,23 @@ bool ScriptRunner::LoadFile(const std::string& path, std::string& error) {
   return true;
 }
 
-bool ScriptRunner::Run(PlayDriver& driver, const FrameFn& frame, double step) {
+bool ScriptRunner::Run(PlayDriver& driver, const FrameFn& frameFn, double step, const std::function<bool()>& ended) {
   auto fail = [](size_t i, const std::string& what) {
     Log::Error("script: step " + std::to_string(i + 1) + ": " + what);
     return false;
   };
+  // Each frame unless the run has ended (the caller's window closed, a quit signal came).
+  bool over = false;
+  auto frame = [&](double dt) {
+    if (over || (ended && ended())) return !(over = true);
+    frameFn(dt);
+    return true;
+  };
   auto frames = [&](double seconds) {
-    int n = static_cast<int>(std::ceil(seconds / step - 1e-9));
-    for (int k = 0; k < n; ++k) frame(step);
+    const long long n = static_cast<long long>(std::ceil(seconds / step - 1e-9));
+    for (long long k = 0; k < n; ++k)
+      if (!frame(step)) return false;
+    return true;
   };
   for (size_t i = 0; i < steps_.size(); ++i) {
     const Json& s = steps_[i];
@@ -155,7 +180,7 @@ bool ScriptRunner::Run(PlayDriver& driver, const FrameFn& frame, double step) {
         frame(step);
       }
     } else if (action == "screen") {
-      Screen::SetSize(v[0].get<int>(), v[1].get<int>());
+      Screen::SetWindowSize(v[0].get<int>(), v[1].get<int>());
       Canvas::ForceUpdateCanvases();
     } else if (action == "wait") {
       frames(v.get<double>());
@@ -173,6 +198,12 @@ bool ScriptRunner::Run(PlayDriver& driver, const FrameFn& frame, double step) {
       bool is = FindObject(v.get<std::string>()) != nullptr;
       if (is != want)
         return fail(i, "expected \"" + v.get<std::string>() + "\" to be " + (want ? "active" : "inactive or absent"));
+    } else if (action == "expectVisible") {
+      const bool want = s.value("visible", true);
+      std::string why;
+      const bool seen = IsSeen(FindObjectIncludingInactive(v.get<std::string>()), why);
+      if (seen != want)
+        return fail(i, "expected \"" + v.get<std::string>() + "\" to be " + (want ? "seen, but " + why : "out of sight, but it is seen"));
     } else if (action == "expectKey") {
       std::string key = v.get<std::string>();
       bool absent = s.value("absent", false);
@@ -199,6 +230,7 @@ bool ScriptRunner::Run(PlayDriver& driver, const FrameFn& frame, double step) {
       }
       if (!same) return fail(i, "expected \"" + key + "\" = " + want.dump() + ", found " + found);
     }
+    if (over) return fail(i, "the run ended before the script did (the window closed or a quit signal came)");
   }
   return true;
 }

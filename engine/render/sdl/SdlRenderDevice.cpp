@@ -112,6 +112,27 @@ bool SdlRenderDevice::MakeOffscreen(int width, int height) {
   return true;
 }
 
+void SdlRenderDevice::Letterbox(int width, int height) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  if (width <= 0 || height <= 0 || (width >= ow && height >= oh)) {
+    width_ = ow;
+    height_ = oh;
+    return;
+  }
+  // A frame smaller than the window shows in its middle (Screen::AreaInWindow), black around it.
+  width_ = std::min(width, ow);
+  height_ = std::min(height, oh);
+  const int below = (oh - height_) / 2;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_Rect area{(ow - width_) / 2, oh - height_ - below, width_, height_};
+  SDL_RenderSetViewport(renderer_, &area);
+}
+
 void SdlRenderDevice::DropTextures() {
   for (auto& [id, c] : textures_)
     if (c.texture) SDL_DestroyTexture(c.texture);
@@ -120,8 +141,8 @@ void SdlRenderDevice::DropTextures() {
 
 void SdlRenderDevice::BeginFrame(int width, int height) {
   if (!window_ && (width != width_ || height != height_)) MakeOffscreen(std::max(1, width), std::max(1, height));
-  if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   if (!renderer_) return;
+  if (window_) Letterbox(width, height);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // Textures whose owner is gone leave the cache now and then.
   if (++frames_ % kSweepEveryFrames == 0)

@@ -37,6 +37,8 @@ class SdlRenderDevice : public RenderDevice {
  private:
   SdlRenderDevice() = default;
   bool MakeOffscreen(int width, int height);
+  // A window's frame: in the middle of the window when smaller, the bars black.
+  void Letterbox(int width, int height);
   void DropTextures();
   SDL_Texture* Upload(const Texture* texture);
 

@@ -1,9 +1,10 @@
 #pragma once
+#include "engine/ui/CanvasScaler.h"
 #include "src/core/EngineUse.h"
 
 // A rectangle that gives up 128 units of width on a notched screen held sideways, always from the
-// size and position it had at creation.
-class LiuHaiSuoJin : public Component {
+// size and position it had at creation (again after a resize).
+class LiuHaiSuoJin : public Component, public engine::ScreenFit {
  public:
   Vec2 sizeOld;
   Vec2 anPosOld;
@@ -17,6 +18,7 @@ class LiuHaiSuoJin : public Component {
 
   void OnCreated() override;
   void OnFirstFrame() override { UpdateHeight(); }
+  void RefitToScreen() override { UpdateHeight(); }
   void UpdateHeight();
   bool IsBangScreen() const;
   void Play() {}

@@ -4,19 +4,26 @@
 
 bool UIMargin::IsBangScreen() const { return IsNotchedScreen(); }
 
-void UIMargin::OnFirstFrame() {
-  if (!IsBangScreen()) return;
+Vec2 UIMargin::Step() const {
+  if (!IsBangScreen()) return {};
+  switch (direction) {
+    case Direction::Left: return {64, 0};
+    case Direction::Right: return {-64, 0};
+    case Direction::Up: return {0, -25};
+    case Direction::Down: return {0, 64};
+    default: return {};
+  }
+}
+
+void UIMargin::OnFirstFrame() { RefitToScreen(); }
+
+void UIMargin::RefitToScreen() {
+  const Vec2 step = Step();
+  if (step == applied_) return;
   UIRect* r = GetObject()->EnsureRect();
   if (!r) return;
-  Vec2 p = r->AnchoredPosition();
-  switch (direction) {
-    case Direction::Left: p.x += 64; break;
-    case Direction::Right: p.x -= 64; break;
-    case Direction::Up: p.y -= 25; break;
-    case Direction::Down: p.y += 64; break;
-    default: return;
-  }
-  r->SetAnchoredPosition(p);
+  r->SetAnchoredPosition(r->AnchoredPosition() - applied_ + step);
+  applied_ = step;
 }
 
 void UIMargin::Register() {

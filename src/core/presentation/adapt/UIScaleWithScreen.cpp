@@ -30,6 +30,15 @@ std::string Num(float v) {
 
 void UIScaleWithScreen::OnFirstFrame() {
   OwnSize(this, width, height);
+  startScale_ = GetTransform()->LocalScale();
+  Resize();
+}
+
+void UIScaleWithScreen::RefitToScreen() {
+  Vec3 s = GetTransform()->LocalScale();
+  if (scaleWidth) s.x = startScale_.x;
+  if (scaleHeight) s.y = startScale_.y;
+  GetTransform()->SetLocalScale(s);
   Resize();
 }
 

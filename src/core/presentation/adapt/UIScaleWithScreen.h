@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/CanvasScaler.h"
 #include "src/core/EngineUse.h"
 
 namespace engine {
@@ -9,8 +10,8 @@ class CanvasScaler;
 engine::CanvasScaler* ScalerAbove(SceneObject* go);
 
 // Stretches its object along X (and optionally Y) by how much the screen is wider (taller) than the
-// reference resolution of its canvas.
-class UIScaleWithScreen : public Component {
+// reference resolution of its canvas; after a resize, again from the scale it started with.
+class UIScaleWithScreen : public Component, public engine::ScreenFit {
  public:
   bool scaleWidth = true;
   bool scaleHeight = false;
@@ -19,12 +20,16 @@ class UIScaleWithScreen : public Component {
 
   void OnFirstFrame() override;
   void Resize();
+  void RefitToScreen() override;
 
   static void Register();
+
+ private:
+  Vec3 startScale_;
 };
 
-// Sizes its image to cover the canvas while keeping the picture's proportions.
-class UIScaleWithScreen2 : public Component {
+// Sizes its image to cover the canvas while keeping the picture's proportions; after a resize, again.
+class UIScaleWithScreen2 : public Component, public engine::ScreenFit {
  public:
   bool scaleWidth = true;  // scene data; not read
   bool scaleHeight = true;
@@ -33,6 +38,7 @@ class UIScaleWithScreen2 : public Component {
 
   void OnFirstFrame() override;
   void Resize();
+  void RefitToScreen() override { Resize(); }
 
   static void Register();
 };

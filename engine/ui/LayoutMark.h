@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+
+class Transform;
+
+enum class LayoutMarkKind { Face, Whole };
+
+// Names a picture for the layout check (engine/host/desktop/LayoutCheck.h); it does nothing in play.
+// Face: a character's face (the princess, a pet, the bear, a narrator): nothing but the character's
+// own parts (under character, else under the face itself) may lie over it, and the screen edge must
+// not cut it. Whole: a picture meant to be seen whole (a window, a portrait, a mirror): the screen
+// edge must not cut it.
+class LayoutMark : public Component {
+ public:
+  LayoutMarkKind kind = LayoutMarkKind::Face;
+  Ref<Transform> character;
+
+  static void Register();
+};
+
+}  // namespace engine
