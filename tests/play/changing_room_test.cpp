@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Image.h"
 #include "src/core/presentation/anim/UIFrameAnim.h"
 #include "src/scenes/pethouse/HuanYiJianGameManager.h"
 #include "tests/play/PetHousePlay.h"
@@ -79,4 +80,30 @@ TEST_F(ChangingRoomTest, ThePetBlinksAtItsOwnIntervalBetweenFiveAndSixAndAHalfSe
     was = blink->isPlaying1Time;
   }
   EXPECT_GE(blinks, 3);
+}
+
+// What a child sees of the pet's face, for every pet: one face at every frame, and for the blink the
+// content face with its eyes shut, never the upset one.
+TEST_F(ChangingRoomTest, EveryPetShowsOneFaceAndBlinksWithItsEyesShut) {
+  for (int pet : {0, 1, 2}) {
+    SCOPED_TRACE("pet " + std::to_string(pet));
+    EnterFromHouse(h, pet, "ChangingBtn", "换装");
+    SceneObject* dressed = h.FindAny("Canvas/Dressed");
+    ASSERT_NE(dressed, nullptr);
+    int blinkFrames = 0;
+    for (int f = 0; f < 60 * 7; ++f) {
+      std::vector<std::string> faces;
+      for (auto* image : dressed->GetComponentsInChildren<Image>()) {
+        const std::string sprite = image->GetSprite() ? image->GetSprite()->Name() : "";
+        if (sprite.rfind("face_", 0) == 0 && image->GetObject()->ActiveInHierarchy() &&
+            SeenAlpha(image->GetObject()) * image->GetColor().a > 0.05f)
+          faces.push_back(sprite);
+      }
+      ASSERT_EQ(faces.size(), 1u) << "frame " << f << ": " << ::testing::PrintToString(faces);
+      EXPECT_NE(faces[0], "face_upset") << "frame " << f;
+      blinkFrames += faces[0] == "face_blink";
+      h.Frame();
+    }
+    EXPECT_GT(blinkFrames, 0) << "no blink in 7 s";
+  }
 }

@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
-    FULL, FURNITURE, LIANGE_OFFER, R, ROOMS, SCENES, at, burst, camera, canvas, furniture, img, obj, offers, pin,
+    FULL, FURNITURE, LIANGE_OFFER, R, ROOMS, SCENES, at, burst, camera, canvas, furniture, img, obj, offers, pin, plate,
     puppets, say, sparkle, tail, write)
 
 # The foods' names on their packages, by the food: (Chinese, English); a text shows the current language.
@@ -64,7 +64,7 @@ def kitchen_opening():
         obj("DustpanPos", at(110, -10), key="dustpanPos"),
         obj("Dust", at(0, 0, 10), [burst("#D9C7A8FF", 20, 0.6)], key="dust", active=False),
     ], key="crumbs"), "r")
-    dustpan = pin(obj("Dustpan", at(560, -250, 110, 70), [img("Art/basket", [0.5, 0.7, 0.9, 1])], key="dustpan"), "r")
+    dustpan = pin(obj("Dustpan", at(560, -250, 120, 80), [img("Art/PetHouse/dustpan")], key="dustpan"), "r")
     broom = pin(drag_item("Broom", (560, -60), 130, "Art/PetHouse/broom", None, ["crumbs"], "broom",
                           extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}]), "r")
     broom["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepBroom"), "MessageName": "GoOn"}
@@ -77,7 +77,7 @@ def kitchen_opening():
     bugs = obj("Insects", FULL, [], [bug], key="insects")
     entrance = obj("Entrance", at(0, 40, 10), key="jarEntrance")
     inner = obj("Inner", at(0, -10, 10), key="jarInner")
-    jar = pin(obj("Jar", at(-560, -40, 150, 170), [img("Art/PetHouse/window", [0.8, 0.95, 1, 1]), {"CanvasGroup": {"alpha": 0}},
+    jar = pin(obj("Jar", at(-560, -40, 140, 168), [img("Art/PetHouse/jar"), {"CanvasGroup": {"alpha": 0}},
                                                {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
                                                {"ItemEntersInventory": {"Entranc": R("jarEntrance"), "Inner": R("jarInner"),
                                                                         "soundName": "doudou"}}],
@@ -139,9 +139,9 @@ def kitchen():
         obj("Wall", FULL, [img(None, [1, 0.93, 0.8, 1])]),
         obj("Tiles", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 230]},
             [img(None, [0.92, 0.8, 0.66, 1])]),
-        pin(obj("Cupboard", at(-470, 160, 260, 200), [img("Art/panel", [0.85, 0.62, 0.45, 1])]), "l"),
+        pin(obj("Cupboard", at(-470, 160, 260, 200), [img("Art/PetHouse/cupboard")]), "l"),
         pin(obj("Window", at(420, 180, 220, 170), [img("Art/PetHouse/window")]), "r"),
-        obj("Label", at(0, 330, 400, 40), say(ROOMS["kitchen"], 30)),
+        obj("Label", at(0, 262, 200, 40), say(ROOMS["kitchen"], 30)),  # below the progress bar
     ])
     pet = puppets("kitchen", 260, (-60, 80))
     mouth = obj("Mouth", at(-60, 50, 120), [{"EatFoodMouthCtrl": {}}, {"DragItemAnimLauncher": {}}], key="mouth")
@@ -181,18 +181,19 @@ def kitchen():
     for i, (name, sprite, _) in enumerate(FOODS):
         k = "package%d" % i
         p = drag_item(name, (-360 + 180 * i, 0), 130, "Art/basket", [0.95, 0.85, 0.6, 1], [], k,
-                      kids=[obj("Food", at(0, 8, 80), [img(sprite)]),
-                            obj("Label", at(0, -52, 160, 30), say(WORDS[name], 22))])
+                      kids=[obj("Food", at(0, 8, 80), [img(sprite)]), *plate(WORDS[name], 120, -52)])
         packages.append(p)
     panel = obj("Packages", at(0, -285, 940, 150), [img("Art/panel", [1, 1, 1, 0.5]),
                                                     {"ViewItemDisplay": {"displayAnimType": "Scale"}}], packages,
                 key="packages")
     stars = []
-    for i in range(5):
-        stars.append(obj("Star%d" % i, at(-400 + 200 * i, 460, 110), [{"Canvas": {}}, {"PointerReceiver": {}},
-                                                                       img("Art/star", ray=True)],
+    # They fall straight down: to either side of the pet, never over its face.
+    star_x = (-420, -290, 170, 305, 440)
+    for i, x in enumerate(star_x):
+        stars.append(obj("Star%d" % i, at(x, 460, 100), [{"Canvas": {}}, {"PointerReceiver": {}},
+                                                         img("Art/PetHouse/star_gold", ray=True)],
                          [obj("Sparkle", at(0, 0, 10), [sparkle()], active=False)], key="star%d" % i))
-    star_slots = [obj("Start%d" % i, at(-400 + 200 * i, 460), key="starStart%d" % i) for i in range(5)]
+    star_slots = [obj("Start%d" % i, at(x, 460), key="starStart%d" % i) for i, x in enumerate(star_x)]
     star_game = obj("Stars", FULL, [{"CanTingJianXingXingGame": {
         "xingXingItemArray": [R("star%d" % i) for i in range(5)], "startSlots": [R("starStart%d" % i) for i in range(5)],
         "endPos": R("starEnd"), "flyPos": R(by["StarTarget"]["_key"]),
