@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "src/core/presentation/anim/UIFrameAnim.h"
 #include "src/scenes/pethouse/HuanYiJianGameManager.h"
+#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
+#include "tests/play/DressUpPlay.h"
 #include "tests/play/PetHousePlay.h"
 
 // The changing room reached from the house map: a hat from the menu, the finish button once, the
@@ -105,5 +107,38 @@ TEST_F(ChangingRoomTest, EveryPetShowsOneFaceAndBlinksWithItsEyesShut) {
       h.Frame();
     }
     EXPECT_GT(blinkFrames, 0) << "no blink in 7 s";
+  }
+}
+
+// The bubble after the finish, on every screen the game serves: none of its clouds lies over the
+// pet or the hat it wears.
+TEST(ChangingRoomBubbleTest, TheOffersStandClearOfThePetAndItsHat) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h;
+    h.SetScreenSize(w, hgt);
+    EnterFromHouse(h, 2, "ChangingBtn", "换装");
+    h.Seconds(1.2);
+    ASSERT_TRUE(h.Tap("Canvas/Menu/Cat_Hats"));
+    h.Seconds(0.8);
+    ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Hats/Hat1"));
+    h.Seconds(0.3);
+    SceneObject* hat = h.FindAny("Canvas/Dressed/Hat/Hat1");
+    ASSERT_TRUE(hat && hat->ActiveInHierarchy());
+    ASSERT_TRUE(h.Tap("Canvas/FinBtn"));
+    h.Seconds(2);
+    const Rect pet = OnScreen(h.FindAny("Canvas/Dressed")), worn = OnScreen(hat);
+    int offers = 0;
+    XiangFaKuangCtrl* bubble = XiangFaKuangCtrl::Instance();
+    for (size_t j = 0; j < bubble->btns.size(); ++j) {
+      SceneObject* cloud = bubble->btns[j] ? bubble->btns[j]->GetObject() : nullptr;
+      if (!cloud || !cloud->GetComponent<ViewItemDisplay>()->isShowing()) continue;
+      ++offers;
+      const Rect r = OnScreen(cloud);
+      EXPECT_FALSE(r.Overlaps(worn)) << bubble->sceneNames[j] << " covers the hat";
+      EXPECT_FALSE(r.Overlaps(pet)) << bubble->sceneNames[j] << " covers the pet";
+      EXPECT_TRUE(OnTheScreen(r)) << bubble->sceneNames[j];
+    }
+    EXPECT_EQ(offers, 2);
   }
 }

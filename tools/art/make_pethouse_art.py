@@ -308,6 +308,16 @@ def rooms():
                                    (ellipse(70, 70, 16, 30), (1, 1, 1, 0.55))])
     draw(OUT + "mute", 128, 128, [(union(rrect(14, 44, 46, 84, 6), poly([(40, 46), (76, 16), (76, 112), (40, 82)])), WHITE),
                                   (union(seg(88, 46, 118, 82, 6), seg(118, 46, 88, 82, 6)), WHITE)])
+    # The bathroom's leaf caught in the fur, and its body wash: a pump bottle.
+    draw(OUT + "leaf", 128, 128, [(intersect(circle(30, 30, 70), circle(98, 98, 70)), (0.4, 0.72, 0.32, 1)),
+                                  (seg(24, 104, 100, 28, 3), (0.28, 0.52, 0.22, 1)),
+                                  (seg(14, 114, 28, 100, 4), (0.45, 0.35, 0.2, 1))])
+    draw(OUT + "bodywash", 128, 160, [(rrect(58, 8, 96, 20, 5), (0.45, 0.6, 0.85, 1)),
+                                      (rrect(58, 8, 70, 44, 5), (0.45, 0.6, 0.85, 1)),
+                                      (rrect(50, 40, 78, 60, 5), (0.55, 0.7, 0.9, 1)),
+                                      (rrect(24, 56, 104, 154, 22), (0.6, 0.82, 1, 1)),
+                                      (rrect(38, 86, 90, 126, 10), WHITE),
+                                      (union(circle(56, 104, 7), circle(70, 98, 6), circle(74, 112, 5)), (0.75, 0.88, 1, 1))])
     # A star that shows on a light wall: a gold one with a darker rim.
     draw(OUT + "star_gold", 128, 128, [(poly(star_points(64, 68, 62, 27)), (0.85, 0.5, 0.1, 1)),
                                        (poly(star_points(64, 68, 50, 21)), (1, 0.82, 0.25, 1)),

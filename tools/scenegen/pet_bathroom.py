@@ -119,16 +119,19 @@ PET = (-120, -20)
 
 def bathroom():
     fur = furniture("f", FURNITURE)
+    # Its one offer beside the pet, clear of its ears (the tools have gone by then).
     offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", ROOMS["bedroom"]), LIANGE_OFFER, KITCHEN_OFFER,
-                      CHANGE_OFFER])
-    patches = [obj("Patch%d" % i, at(x, y, 110), [img("Art/cloud", [1, 1, 1, 0.95]),
+                      CHANGE_OFFER], slots_at=[(170, 170), (170, 170)])
+    # The foam, the dirt and the leaves lie on the fur: the top of the head and the body, never the
+    # eyes, nose and mouth.
+    patches = [obj("Patch%d" % i, at(x, y, 100), [img("Art/cloud", [1, 1, 1, 0.95]),
                                                   {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                                                   {"YuShiPaoPaoAnim": {}}], key="patch%d" % i)
-               for i, (x, y) in enumerate([(-80, 40), (70, 70), (10, -60)])]
+               for i, (x, y) in enumerate([(-60, 110), (70, 105), (0, -100)])]
     dirt = [obj("Dirt%d" % i, at(x, y, 46), [img("Art/circle", [0.5, 0.35, 0.2, 0.8])], key="dirt%d" % i)
-            for i, (x, y) in enumerate([(-90, 80), (60, 100), (-40, -20), (90, -40), (0, 40)])]
-    leaves = [obj("Leaf%d" % i, at(x, y, 50), [img("Art/star", [0.4, 0.7, 0.3, 1])], key="leaf%d" % i)
-              for i, (x, y) in enumerate([(-110, 20), (100, 30), (-30, 110), (40, -80)])]
+            for i, (x, y) in enumerate([(-85, 85), (70, 95), (-60, -100), (65, -105), (0, -125)])]
+    leaves = [obj("Leaf%d" % i, at(x, y, 50), [img("Art/PetHouse/leaf")], key="leaf%d" % i)
+              for i, (x, y) in enumerate([(-115, 55), (110, 60), (-25, 118), (40, -95)])]
     room = obj("Room", FULL, [], [
         obj("Tiles", FULL, [img(None, [0.7, 0.86, 0.95, 1])]),
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 170]},
@@ -148,7 +151,7 @@ def bathroom():
     ])
     tools = pin(obj("Tools", at(470, 0, 260, 660), [img("Art/panel", [1, 1, 1, 0.5]),
                                                     {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
-        tool("Wash", "BodyWash", "Art/honey", [0.6, 0.85, 1, 1], (-60, 220), None,
+        tool("Wash", "BodyWash", "Art/PetHouse/bodywash", None, (-60, 220), None,
              patches=["patch0", "patch1", "patch2"]),
         rub_step("Shower", "Shower", "Art/PetHouse/shower", None, (60, 220)),
         rub_step("Dryer", "Dryer", "Art/PetHouse/dryer", None, (-60, 70)),

@@ -27,7 +27,8 @@ DECOR = [("Hats", WORDS["hats"], "Hat", 120, [("Hat1", "Art/DressUp/hat1", None)
 
 def changing():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [LIANGE_OFFER, PHOTO_OFFER], row=["练歌", "照相"])
+    # The menu has gone when the bubble comes: its offers stand where it was, clear of the pet's hat.
+    offers(fur, "f", [LIANGE_OFFER, PHOTO_OFFER], row=["练歌", "照相"], slots_at=[(-250, 150), (-250, -40)])
     switchers = []
     for group, _, target, y, items in DECOR:
         kids = [obj(n, at(0, 0, 150, 100 if target == "Hat" else 60), [img(sp, tint)], key="decor" + n, active=False)

@@ -55,7 +55,7 @@ def kitchen_opening():
     pet three spoonfuls of porridge."""
     crumbs = [obj("Crumb%d" % i, at(x, y, 70, 36), [img("Art/crumbs"), {"CanvasGroup": {}}], key="crumb%d" % i)
               for i, (x, y) in enumerate([(-50, 0), (20, 14), (60, -10)])]
-    heap = pin(obj("Crumbs", at(330, -250, 200, 90), [{"SaoBaAnim": {
+    heap = pin(obj("Crumbs", at(330, -250, 200, 90), [{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"SaoBaAnim": {
         "boQi": R("dustpan"), "boQiPos": R("dustpanPos"), "saoBaRotateSlot": R("broomSlot"), "saoBaPos": R("broomPos"),
         "saoBaLiZi": R("dust"), "lajiArray": [R("crumb%d" % i) for i in range(3)]}}], [
         *crumbs,
@@ -64,7 +64,7 @@ def kitchen_opening():
         obj("DustpanPos", at(110, -10), key="dustpanPos"),
         obj("Dust", at(0, 0, 10), [burst("#D9C7A8FF", 20, 0.6)], key="dust", active=False),
     ], key="crumbs"), "r")
-    dustpan = pin(obj("Dustpan", at(560, -250, 120, 80), [img("Art/PetHouse/dustpan")], key="dustpan"), "r")
+    dustpan = pin(obj("Dustpan", at(560, -170, 120, 80), [img("Art/PetHouse/dustpan"), {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], key="dustpan"), "r")
     broom = pin(drag_item("Broom", (560, -60), 130, "Art/PetHouse/broom", None, ["crumbs"], "broom",
                           extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}]), "r")
     broom["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepBroom"), "MessageName": "GoOn"}
@@ -88,8 +88,9 @@ def kitchen_opening():
     carry = obj("Carry", {}, [{"ItemCarry": {"myTriggerCheck": {"targetTriggers": [R("insect")]},
                                             "myTriggerCheck2": {"targetTriggers": [R("jar")]},
                                             "Hand": R("tweezersPic"), "InventoryGO": R("jar")}}])
-    hand = pin(obj("TweezersHand", at(560, 120, 100),
-               [img(None, [1, 1, 1, 0.01], ray=True), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}],
+    hand = pin(obj("TweezersHand", at(560, 100, 100),
+               [img(None, [1, 1, 1, 0.01], ray=True), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}},
+                {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}],
                [tweezers_pic, carry], key="tweezersHand"), "r")
     tap = obj("Tap", {}, [{"ClickOneTime": {"InteractiveItem": R("tweezersHand"), "IsPointerDown": True,
                                             "oneTimeFinish": False,
@@ -103,13 +104,13 @@ def kitchen_opening():
         "StartBtn": R("tweezersStart"), "Hand": R("tweezersHand"), "GoodsParent": R("insects"), "Inventory": R("jar"),
         "finMsg": {"TargetGO": R("stepTweezers"), "MessageName": "GoOn"}}}])
 
-    pot = pin(obj("Pot", at(-330, -230, 170, 110), [img("Art/plate", [1, 0.95, 0.8, 1]),
+    pot = pin(obj("Pot", at(-330, -230, 170, 110), [img("Art/plate", [1, 0.95, 0.8, 1]), {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
                                                 {"ShaoZiFoodInAnim": {"displayArray": [R("pot%d" % i) for i in range(4)]}}],
               [obj("Fill%d" % i, at(0, 10 - 8 * i, 130 - 20 * i, 60), [img("Art/cloud", [1, 0.93, 0.7, 1]),
                                                                       {"CanvasGroup": {}}], key="pot%d" % i)
                for i in range(4)], key="pot"), "l")
     spoon = pin(drag_item("Spoon", (-560, -230), 110, "Art/spoon", None, ["pot"], "spoon",
-                          extra=[{"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
+                          extra=[{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
                                                     "contentDisplay": R("porridge")}}],
                           kids=[obj("Porridge", at(0, 50, 60, 36), [img("Art/cloud", [1, 0.93, 0.7, 1]),
                                                                      {"CanvasGroup": {}}], key="porridge")]), "l")
@@ -125,6 +126,11 @@ def kitchen_opening():
         obj("SpoonInit", {}, [{"SendMessageOneTime": {"myMessage": {"TargetGO": R("spoon"), "MessageName": "Init",
                                                                     "ComponentName": "ShaoZiManager"}}}]),
         step("Spoon", "stepSpoon", "spoon", "Play", "DragItem"),
+        # The tidy-up's tools go before the meal: the floor is the packages' then.
+        *[obj("PutAway" + name, {}, [{"SendMessageOneTime": {"myMessage": {
+            "TargetGO": R(key), "MessageName": "Hide", "ComponentName": "ViewItemDisplay"}}}])
+          for name, key in (("Crumbs", "crumbs"), ("Dustpan", "dustpan"), ("Broom", "broom"), ("Tweezers", "tweezersHand"),
+                            ("Pot", "pot"), ("Spoon", "spoon"))],
         obj("Serve", {}, [{"SendMessageOneTime": {"myMessage": {"TargetGO": R("canTing"), "MessageName": "Play",
                                                                 "ComponentName": "CanTingGameManager"}}}]),
     ], key="opening")
@@ -140,8 +146,9 @@ def kitchen():
         obj("Tiles", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 230]},
             [img(None, [0.92, 0.8, 0.66, 1])]),
         pin(obj("Cupboard", at(-470, 160, 260, 200), [img("Art/PetHouse/cupboard")]), "l"),
-        pin(obj("Window", at(420, 180, 220, 170), [img("Art/PetHouse/window")]), "r"),
-        obj("Label", at(0, 262, 200, 40), say(ROOMS["kitchen"], 30)),  # below the progress bar
+        # In the corner, clear of the thought bubble and the tweezers on a 4:3 screen.
+        pin(obj("Window", at(557, 225, 180, 140), [img("Art/PetHouse/window")]), "r"),
+        obj("Label", at(0, 262, 160, 40), say(ROOMS["kitchen"], 30)),  # below the progress bar
     ])
     pet = puppets("kitchen", 260, (-60, 80))
     mouth = obj("Mouth", at(-60, 50, 120), [{"EatFoodMouthCtrl": {}}, {"DragItemAnimLauncher": {}}], key="mouth")
@@ -151,7 +158,7 @@ def kitchen():
     fullness = obj("Fullness", at(-250, 210, 150, 30), [], [
         obj("Full%d" % i, at(-60 + 40 * i, 0, 30), [img("Art/PetHouse/paw", [1, 0.6, 0.5, 1]), {"CanvasGroup": {}}],
             key="full%d" % i) for i in range(4)])
-    thought = obj("Thought", at(230, 200, 220, 170), [img("Art/cloud"), {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+    thought = obj("Thought", at(190, 218, 200, 155), [img("Art/cloud"), {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
         obj("Dog", at(0, 0, 120), [], food_row("thinkDog", 110), key="thinkDog"),
         obj("Cat", at(0, 0, 120), [], food_row("thinkCat", 110, CAT_TINT), key="thinkCat"),
     ], key="thought")

@@ -15,7 +15,7 @@ from pet_rooms_common import (  # noqa: E402
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
-    "musicMaker": ("练歌", "Music maker"),
+    "musicMaker": ("音乐", "Music"),  # as the house map's button says
     "record": ("录音", "Sing"),
     "stop": ("停止", "Stop"),
     "play": ("播放", "Play"),
@@ -30,7 +30,8 @@ WORDS = {
 
 
 def stage_room(label):
-    speakers = [obj("Speaker%d" % i, at(x, -60, 130, 200), [img("Art/panel", [0.25, 0.22, 0.3, 1])], [
+    # Above the buttons' rows, whole on a 4:3 screen.
+    speakers = [obj("Speaker%d" % i, at(x, 40, 130, 200), [img("Art/panel", [0.25, 0.22, 0.3, 1])], [
         obj("Cone", at(0, 30, 90), [img("Art/ring", [0.6, 0.6, 0.7, 1])]),
         obj("Cone2", at(0, -55, 60), [img("Art/ring", [0.6, 0.6, 0.7, 1])])], key="speaker%d" % i)
         for i, x in enumerate((-390, 390))]
@@ -101,14 +102,15 @@ def music_maker():
     performer = obj("Performer", at(0, 40, 220), [], [photos("maker", 220)], key="performer")
     fx = [obj("LiZi%d" % i, at(x, 200, 10), [sparkle()], key="makerLiZi%d" % i, active=False)
           for i, x in enumerate((-300, 300))]
+    # Two rows, each clear of the other's words: the instruments and the track, then play and replay.
     instruments = [button(name + "Btn", (-300 + 150 * i, 0), 120, color, icon, None, label, key="inst%d" % i)
                    for i, (name, _, icon, color, label) in enumerate(INSTRUMENTS)]
     track = button("TrackBtn", (300, 0), 110, [0.6, 0.45, 0.85, 1], "Art/PetHouse/note", [1, 1, 1, 1], WORDS["track"],
                    key="trackBtn")
-    pack2 = obj("Instruments", at(-80, -180, 760, 130), [], [*instruments, track], key="instruments")
+    pack2 = obj("Instruments", at(0, -150, 760, 130), [], [*instruments, track], key="instruments")
     pack = obj("Buttons", FULL, [], [
-        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, WORDS["start"], key="makerPlay"),
-        button("ReplayBtn", (-280, -300), 110, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], WORDS["replay"],
+        button("PlayBtn", (-90, -300), 100, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, WORDS["start"], key="makerPlay"),
+        button("ReplayBtn", (90, -300), 100, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], WORDS["replay"],
                key="makerReplay"),
         pack2,
     ], key="makerButtons")
