@@ -104,17 +104,19 @@ def photo_stage():
               for i, (x, r) in enumerate([(-320, -18), (0, 0), (320, 18)])]
     effects = [obj("Effect%d" % i, at(0, 150, 10), [burst(c, 40, 3)], key="effect%d" % i)
                for i, c in enumerate(["#FFE9A0FF", "#FFB0D0FF", "#A0E0FFFF"])]
-    # Spread over the stage's width at every screen, above the photo frame's lower strip, clear of the
-    # shutter in the middle and of the arrows in the corners.
-    crowd = obj("Crowd", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 120]}, [], [
-        obj("Fan%d" % i, {"anchorMin": [x, 0], "anchorMax": [x, 0], "position": [0, 104], "size": [96, 120]},
-            [img("Art/PetHouse/fan%d" % i)]) for i, x in enumerate((0.24, 0.34, 0.66, 0.76))])
+    # In the stage's lower right, where no button stands at any width: between the shutter and the
+    # next arrow, above the photo frame's lower strip, and as far in again as the frame moves in on a
+    # notched screen. The pet stands on the left.
+    crowd = obj("Crowd", FULL, [], [
+        obj("Fan%d" % i, {"anchorMin": [1, 0], "anchorMax": [1, 0], "position": [-x, 90], "size": [72, 90]},
+            [img("Art/PetHouse/fan%d" % i), {"UIMargin": {"direction": "Right"}}])
+        for i, x in enumerate((358, 286, 214))])
     return obj("Stage", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                                {"Lv5BiaoYanCtrl": {"guangGOArray": [R("spot%d" % i) for i in range(3)],
                                                    "liZiArray": [R("effect%d" % i) for i in range(3)],
                                                    "guangBtn": R("lightBtn", "Button"),
                                                    "liZiBtn": R("effectBtn", "Button")}}], [
-        *lights, *effects, crowd,
+        *lights, *effects, crowd, photo_flashes(),
         # On the right: the photo panel's frame buttons take the left edge.
         inside(button("LightBtn", (547, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, WORDS["light"], key="lightBtn"),
                "r"),
@@ -124,11 +126,13 @@ def photo_stage():
 
 
 def photo_flashes():
-    slots = [obj("Slot%d" % i, at(x, y), key="flashSlot%d" % i)
-             for i, (x, y) in enumerate([(-380, 170), (380, 180), (-120, -230), (200, -220)])]
+    """The camera flashes: they pop from the scene's start, seen on the stage only (they are part of
+    it), in its open places: clear of the pet, the crowd and the buttons on a 4:3 screen too."""
+    spots = [(170, 190), (230, -130), (380, 280)]
+    slots = [obj("Slot%d" % i, at(x, y), key="flashSlot%d" % i) for i, (x, y) in enumerate(spots)]
     return obj("Flashes", FULL, [{"Lv5FlashCtrl": {"flashImage": R("flash"), "slots": [R("flashSlot%d" % i)
-                                                                                       for i in range(4)]}}], [
-        *slots, obj("Flash", at(0, 0, 120), [img("Art/star", [1, 1, 0.85, 1]), {"CanvasGroup": {}}], key="flash")])
+                                                                                       for i in range(len(spots))]}}], [
+        *slots, obj("Flash", at(0, 0, 120), [img("Art/PetHouse/flash"), {"CanvasGroup": {}}], key="flash")])
 
 
 def photo():
@@ -162,7 +166,7 @@ def photo():
             inside(button("NextBtn2", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None,
                           key="photoNext2"), "br")]
     roots = [camera([0.3, 0.22, 0.4, 1]),
-             canvas([bg, photo_stage(), title, dress, photo_flashes(), *btns, panel, preview, *fur])]
+             canvas([bg, photo_stage(), title, dress, *btns, panel, preview, *fur])]
     roots.append(obj("PaiZhao", None, [{"PaiZhaoGameManager": {
         "dressUpSystem": R(dress["_key"], "DressUpSystemCreate2"), "nextBtn": R("photoNext", "Button"),
         "screenShotManager": R(panel["_key"], "ScreenShotManager"), "backBtn": R("photoBack", "Button"),
