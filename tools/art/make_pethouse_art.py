@@ -4,6 +4,7 @@ python3 tools/art/make_pethouse_art.py
 
 The pets are white and grey, tinted per pet by the scene; their faces and eyelids are layers of
 their own that sit on the head at the same place in every pet picture."""
+import math
 import os
 
 from make_art import HERE, INK, PINK, SHADE, WHITE, circle, draw, ellipse, minus, poly, rrect, seg, star_points, union
@@ -317,6 +318,14 @@ def rooms():
                                       (rrect(24, 56, 104, 154, 22), (0.6, 0.82, 1, 1)),
                                       (rrect(38, 86, 90, 126, 10), WHITE),
                                       (union(circle(56, 104, 7), circle(70, 98, 6), circle(74, 112, 5)), (0.75, 0.88, 1, 1))])
+    # The garden's flower (white petals for the scene's tint, a yellow heart) and its picket fence.
+    petals = union(*[circle(64 + 30 * math.cos(a), 64 + 30 * math.sin(a), 24)
+                     for a in [i * 2 * math.pi / 5 - math.pi / 2 for i in range(5)]])
+    draw(OUT + "flower", 128, 128, [(petals, WHITE), (circle(64, 64, 20), (1, 0.85, 0.3, 1))])
+    pickets = union(*[union(rrect(14 + 50 * i, 24, 50 + 50 * i, 124, 6),
+                            poly([(14 + 50 * i, 28), (32 + 50 * i, 4), (50 + 50 * i, 28)])) for i in range(10)])
+    draw(OUT + "fence", 512, 128, [(union(rrect(4, 48, 508, 66, 4), rrect(4, 92, 508, 110, 4)), (0.93, 0.86, 0.72, 1)),
+                                   (pickets, (1, 0.96, 0.88, 1))])
     # A camera's flash: a glow and its four rays.
     draw(OUT + "flash", 128, 128, [(circle(64, 64, 40), (1, 1, 0.9, 0.45)),
                                    (poly(star_points(64, 64, 62, 9, 4)), (1, 1, 0.95, 1)),

@@ -26,20 +26,21 @@ WORDS = {
 
 
 def garden_view():
-    flowers = [obj("Flower%d" % i, at(x, y, 46), [img("Art/star", c)]) for i, (x, y, c) in enumerate(
+    flowers = [obj("Flower%d" % i, at(x, y, 46), [img("Art/PetHouse/flower", c)]) for i, (x, y, c) in enumerate(
         [(-440, -250, [1, 0.55, 0.7, 1]), (-330, -305, [1, 0.9, 0.3, 1]), (330, -290, [0.7, 0.6, 1, 1]),
          (440, -240, [1, 0.6, 0.4, 1]), (-150, -310, [1, 1, 1, 1]), (170, -300, [1, 0.55, 0.7, 1])])]
     return obj("Garden", FULL, [], [
         obj("Sky", FULL, [img(None, [0.62, 0.85, 1, 1])]),
-        pin(obj("Sun", at(567, 285, 130), [img("Art/sun")]), "tr"),
-        obj("Cloud0", at(-250, 300, 200, 100), [img("Art/cloud", [1, 1, 1, 0.95])]),
-        obj("Cloud1", at(190, 310, 200, 100), [img("Art/cloud", [1, 1, 1, 0.95])]),
+        # The sky's pieces above the game panel.
+        pin(obj("Sun", at(592, 317, 110), [img("Art/sun")]), "tr"),
+        obj("Cloud0", at(-250, 318, 190, 95), [img("Art/cloud", [1, 1, 1, 0.95])]),
+        obj("Cloud1", at(190, 318, 190, 95), [img("Art/cloud", [1, 1, 1, 0.95])]),
         obj("Hill", at(-180, -120, 620, 240), [img("Art/hill", [0.55, 0.82, 0.45, 1])]),
         obj("Grass", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 240]},
             [img(None, [0.5, 0.78, 0.42, 1])]),
-        obj("Trunk", at(-370, -40, 56, 210), [img("Art/panel", [0.6, 0.42, 0.28, 1])]),
-        obj("Tree", at(-370, 75, 230, 200), [img("Art/circle", [0.35, 0.68, 0.35, 1])]),
-        obj("Fence", at(280, -110, 400, 90), [img("Art/panel", [1, 0.93, 0.78, 1])]),
+        obj("Trunk", at(-370, -125, 50, 170), [img("Art/panel", [0.6, 0.42, 0.28, 1])]),
+        obj("Tree", at(-370, -5, 200, 170), [img("Art/circle", [0.35, 0.68, 0.35, 1])]),
+        obj("Fence", at(280, -110, 400, 100), [img("Art/PetHouse/fence")]),
         *flowers,
         photos("garden", 210, (60, -190)),
     ], key="pack1")
@@ -149,7 +150,7 @@ def garden_panel():
     # On a 4:3 screen too, whole and below the home button's corner.
     kids = [button(name, (-(n - 1) * 85 + i * 170, 8), 140, color, icon, None, label, key="garden" + name)
             for i, (name, icon, color, label) in enumerate(btns)]
-    return obj("GamePanel", at(0, 170, 60 + 170 * n, 190), [img("Art/panel", [1, 1, 1, 0.35]),
+    return obj("GamePanel", at(0, 170, 60 + 170 * n, 172), [img("Art/panel", [1, 1, 1, 0.35]),
                                                             {"ViewItemDisplay": {"displayAnimType": "Scale"}}], kids,
                key="gardenPanel")
 

@@ -155,7 +155,7 @@ def kitchen():
     spoon_mouth = obj("SpoonMouth", at(-60, 50, 10), [{"ShaoZiFoodOutAnim": {"slot": R("spoonSlot"),
                                                                              "displayArray": [R("full%d" % i) for i in range(4)]}}],
                       [obj("Slot", at(40, -20), key="spoonSlot")], key="spoonMouth")
-    fullness = obj("Fullness", at(-250, 210, 150, 30), [], [
+    fullness = obj("Fullness", at(150, 20, 150, 30), [], [  # beside the pet, clear of the cupboard
         obj("Full%d" % i, at(-60 + 40 * i, 0, 30), [img("Art/PetHouse/paw", [1, 0.6, 0.5, 1]), {"CanvasGroup": {}}],
             key="full%d" % i) for i in range(4)])
     thought = obj("Thought", at(190, 218, 200, 155), [img("Art/cloud"), {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
