@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/presentation/anim/UILoopRotateAnim.h"
+#include "src/core/presentation/effects/WordFlowEffect.h"
+#include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"
@@ -580,4 +582,52 @@ TEST_F(BedroomTest, TheSoakWatchLooksAtALetGoARealSecondLater) {
   EXPECT_NE(watch.Findings().front().find("Hammer let go at (400, -150)"), std::string::npos) << all;
   EXPECT_NE(watch.Findings().front().find("not wholly on the screen"), std::string::npos) << all;
   h.BeforeEachFrame({});
+}
+
+// On a 4:3 screen, where the sheep waits near the edge: its praise is read whole along its flight,
+// and notes hit in a row show one praise word at a time, never one over another.
+TEST(BedroomWordsTest, OnePraiseAtATimeEachWholeOnTheScreen) {
+  PlayHarness h;
+  h.SetScreenSize(1024, 768);
+  OpenBedroom(h, 0);
+  // The live copies of the praise and oops words, and whether each lies wholly on the screen.
+  auto words = [] {
+    std::vector<WordFlowEffect*> out;
+    for (auto* w : WordFlowEffectManager::Instance()->GetObject()->GetComponentsInChildren<WordFlowEffect>())
+      if (w->GetObject()->ActiveInHierarchy()) out.push_back(w);
+    return out;
+  };
+  StartGame(h, "SheepBtn");
+  YangItemCtrl* sheep = nullptr;
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    for (auto* s : Sheep(h))
+      if (s->isActive && !s->isClicked) sheep = s;
+    return sheep != nullptr;
+  }, 8));
+  h.Tap(PointOf(sheep->moveItem->GetObject()));
+  ASSERT_TRUE(sheep->isSuccess);
+  int seen = 0;
+  for (int f = 0; f < 90; ++f) {
+    h.Frame();
+    for (auto* w : words()) {
+      Rect shown;
+      if (!ShownBounds(w->MoveItem->GetObject(), shown)) continue;
+      ++seen;
+      ASSERT_TRUE(WhollyOnScreen(shown)) << "frame " << f;
+    }
+  }
+  EXPECT_GT(seen, 0) << "the sheep's praise";
+
+  ASSERT_TRUE(h.LoadScene("卧室"));
+  h.Seconds(1.5);
+  StartGame(h, "MusicBtn");
+  auto* game = h.Find(std::string(kRoom) + "MusicGame")->GetComponent<MusicGame>();
+  int most = 0;
+  for (int f = 0; f < 60 * 8; ++f) {
+    if (f % 6 == 0) h.Tap(std::string(kRoom) + "MusicGame/CentreMark");
+    h.Frame();
+    most = std::max(most, static_cast<int>(words().size()));
+  }
+  EXPECT_GE(game->score, 4) << "notes hit in a row";
+  EXPECT_EQ(most, 1);
 }

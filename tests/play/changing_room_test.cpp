@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/ui/Image.h"
 #include "src/core/presentation/anim/UIFrameAnim.h"
 #include "src/scenes/pethouse/HuanYiJianGameManager.h"
+#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
+#include "tests/play/DressUpPlay.h"
 #include "tests/play/PetHousePlay.h"
 
 // The changing room reached from the house map: a hat from the menu, the finish button once, the
@@ -79,4 +82,63 @@ TEST_F(ChangingRoomTest, ThePetBlinksAtItsOwnIntervalBetweenFiveAndSixAndAHalfSe
     was = blink->isPlaying1Time;
   }
   EXPECT_GE(blinks, 3);
+}
+
+// What a child sees of the pet's face, for every pet: one face at every frame, and for the blink the
+// content face with its eyes shut, never the upset one.
+TEST_F(ChangingRoomTest, EveryPetShowsOneFaceAndBlinksWithItsEyesShut) {
+  for (int pet : {0, 1, 2}) {
+    SCOPED_TRACE("pet " + std::to_string(pet));
+    EnterFromHouse(h, pet, "ChangingBtn", "换装");
+    SceneObject* dressed = h.FindAny("Canvas/Dressed");
+    ASSERT_NE(dressed, nullptr);
+    int blinkFrames = 0;
+    for (int f = 0; f < 60 * 7; ++f) {
+      std::vector<std::string> faces;
+      for (auto* image : dressed->GetComponentsInChildren<Image>()) {
+        const std::string sprite = image->GetSprite() ? image->GetSprite()->Name() : "";
+        if (sprite.rfind("face_", 0) == 0 && image->GetObject()->ActiveInHierarchy() &&
+            SeenAlpha(image->GetObject()) * image->GetColor().a > 0.05f)
+          faces.push_back(sprite);
+      }
+      ASSERT_EQ(faces.size(), 1u) << "frame " << f << ": " << ::testing::PrintToString(faces);
+      EXPECT_NE(faces[0], "face_upset") << "frame " << f;
+      blinkFrames += faces[0] == "face_blink";
+      h.Frame();
+    }
+    EXPECT_GT(blinkFrames, 0) << "no blink in 7 s";
+  }
+}
+
+// The bubble after the finish, on every screen the game serves: none of its clouds lies over the
+// pet or the hat it wears.
+TEST(ChangingRoomBubbleTest, TheOffersStandClearOfThePetAndItsHat) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h;
+    h.SetScreenSize(w, hgt);
+    EnterFromHouse(h, 2, "ChangingBtn", "换装");
+    h.Seconds(1.2);
+    ASSERT_TRUE(h.Tap("Canvas/Menu/Cat_Hats"));
+    h.Seconds(0.8);
+    ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Hats/Hat1"));
+    h.Seconds(0.3);
+    SceneObject* hat = h.FindAny("Canvas/Dressed/Hat/Hat1");
+    ASSERT_TRUE(hat && hat->ActiveInHierarchy());
+    ASSERT_TRUE(h.Tap("Canvas/FinBtn"));
+    h.Seconds(2);
+    const Rect pet = OnScreen(h.FindAny("Canvas/Dressed")), worn = OnScreen(hat);
+    int offers = 0;
+    XiangFaKuangCtrl* bubble = XiangFaKuangCtrl::Instance();
+    for (size_t j = 0; j < bubble->btns.size(); ++j) {
+      SceneObject* cloud = bubble->btns[j] ? bubble->btns[j]->GetObject() : nullptr;
+      if (!cloud || !cloud->GetComponent<ViewItemDisplay>()->isShowing()) continue;
+      ++offers;
+      const Rect r = OnScreen(cloud);
+      EXPECT_FALSE(r.Overlaps(worn)) << bubble->sceneNames[j] << " covers the hat";
+      EXPECT_FALSE(r.Overlaps(pet)) << bubble->sceneNames[j] << " covers the pet";
+      EXPECT_TRUE(OnTheScreen(r)) << bubble->sceneNames[j];
+    }
+    EXPECT_EQ(offers, 2);
+  }
 }

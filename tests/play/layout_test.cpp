@@ -135,25 +135,9 @@ const std::vector<PendingFinding> kPending = {
     // Workshop
     {"Workshop", "750x1334", "Canvas/StickerTable/Left", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
     {"Workshop", "750x1334", "Canvas/StickerTable/Right", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
-    // 卧室
-    {"卧室", "750x1334", "Canvas/RoomView/Window", "cut-by-edge", "*", "*", "to mend: a picture meant to be seen whole, 50 % of it past the left edge"},
-    // 换装
-    {"换装", "*", "Canvas/Dressed/Eyes/Open", "drawn-twice", "*", "*", "to mend: drawn over Canvas/Dressed/Pet/Photo0/Face, 88 % of it"},
-    {"换装", "1024x768 750x1334", "Canvas/Room/Mirror", "cut-by-edge", "*", "*", "to mend: a picture meant to be seen whole, 17 % of it past the right edge"},
-    // 浴室
-    {"浴室", "1024x768 750x1334", "Canvas/Room/Mirror", "cut-by-edge", "*", "*", "to mend: a picture meant to be seen whole, 38 % of it past the left edge"},
     // 照相
-    {"照相", "*", "Canvas/DressUp/DressTools/Class1View/Next/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    {"照相", "*", "Canvas/DressUp/DressTools/Class1View/Prev/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    {"照相", "*", "Canvas/DressUp/DressTools/Class1View/Table/Pages/Page0/Row/Class_Dress/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    {"照相", "*", "Canvas/DressUp/DressTools/Class1View/Table/Pages/Page1/Row/Class_Sticker/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.1:1 against what lies behind them"},
     {"照相", "*", "Canvas/DressUp/DressTools/ListHide/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.7:1 against what lies behind them"},
-    {"照相", "1024x768 750x1334", "Canvas/DressUp/DressTools/ListShow/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.9:1 against what lies behind them"},
     {"照相", "1024x768 750x1334", "Canvas/DressUp/DressTools/ListShow/Label", "text-covered", "*", "*", "to mend: Canvas/NextBtn (of the button NextBtn) lies over its letters"},
-    {"照相", "*", "Canvas/DressUp/DressTools/ShowClass/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    {"照相", "1024x768 750x1334", "Canvas/Title", "text-covered", "English", "*", "to mend: Canvas/DressUp/DressTools/Class1View lies over its letters"},
-    // 练歌
-    {"练歌", "*", "Canvas/Buttons/PlayBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
     // 练歌2
     {"练歌2", "*", "Canvas/Buttons/Instruments/BellBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
     {"练歌2", "*", "Canvas/Buttons/Instruments/DrumBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.2:1 against what lies behind them"},
@@ -162,13 +146,11 @@ const std::vector<PendingFinding> kPending = {
     {"练歌2", "*", "Canvas/Buttons/Instruments/TrumpetBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.1:1 against what lies behind them"},
     {"练歌2", "*", "Canvas/Buttons/ReplayBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
     // 花园
-    {"花园", "1024x768 750x1334", "Canvas/GamePanel/JigsawBtn", "overlaps", "*", "*", "to mend: 11 % of it under Canvas/HomeBtn"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
     {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-past-screen", "Chinese", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/H", "text-covered", "English", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
     {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/I", "text-past-screen", "English", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
     {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Y", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look1 lies over its letters"},
-    {"花园", "*", "Canvas/Words/Praise1(Clone)/Word", "low-contrast", "*", "*", "to mend: its letters read at 1.2:1 against what lies behind them"},
 };
 
 std::string SizeName(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }

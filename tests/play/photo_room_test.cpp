@@ -14,6 +14,8 @@
 #include "src/interaction/FollowMouse.h"
 #include "src/scenes/pethouse/Lv5BiaoYanCtrl.h"
 #include "src/scenes/pethouse/PaiZhaoGameManager.h"
+#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
+#include "tests/play/DressUpPlay.h"
 #include "tests/play/PetHousePlay.h"
 
 // The photo room reached from the house map: dressing the pet, the stage show with the photo
@@ -149,3 +151,40 @@ INSTANTIATE_TEST_SUITE_P(
         if (std::isalpha(static_cast<unsigned char>(*w))) name += *w;
       return name;
     });
+
+// The bubble after the stage, on every screen the game serves: the pet wears a hat, and none of the
+// offered rooms' clouds lies over the pet or its hat.
+TEST(PhotoRoomBubbleTest, TheOffersStandClearOfThePetAndItsHat) {
+  const std::string dress = "Canvas/DressUp/DressTools/";
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h;
+    h.SetScreenSize(w, hgt);
+    EnterFromHouse(h, 2, "PhotoBtn", "照相");
+    h.Seconds(1.2);
+    ASSERT_TRUE(h.Tap(dress + "Class1View/Table/Pages/Page0/Row/Class_Hat"));
+    h.Seconds(0.8);
+    ASSERT_TRUE(h.Tap(dress + "Class2View/Content/Item_Hat_hat1"));
+    h.Seconds(0.8);
+    SceneObject* hat = h.FindAny("Canvas/DressUp/Model/Group_Hat/hat1");
+    ASSERT_TRUE(hat && hat->ActiveInHierarchy()) << "the hat is on";
+    ASSERT_TRUE(h.Tap("Canvas/NextBtn"));
+    h.Seconds(1.2);
+    ASSERT_TRUE(h.Tap("Canvas/NextBtn2"));
+    h.Seconds(1.5);
+    const Rect pet = OnScreen(h.FindAny("Canvas/DressUp/Model/Pet")), worn = OnScreen(hat);
+    int offers = 0;
+    XiangFaKuangCtrl* bubble = XiangFaKuangCtrl::Instance();
+    for (size_t j = 0; j < bubble->btns.size(); ++j) {
+      SceneObject* cloud = bubble->btns[j] ? bubble->btns[j]->GetObject() : nullptr;
+      if (!cloud || !cloud->GetComponent<ViewItemDisplay>()->isShowing()) continue;
+      ++offers;
+      const Rect r = OnScreen(cloud);
+      EXPECT_FALSE(r.Overlaps(worn)) << bubble->sceneNames[j] << " covers the hat";
+      EXPECT_FALSE(r.Overlaps(pet)) << bubble->sceneNames[j] << " covers the pet";
+      EXPECT_TRUE(OnTheScreen(r)) << bubble->sceneNames[j];
+    }
+    EXPECT_EQ(offers, 3);
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  }
+}

@@ -54,9 +54,9 @@ TEST_F(SingingTest, RecordingOnAMicrophone) {
   EXPECT_TRUE(room->isRecording);
   EXPECT_TRUE(Microphone::IsRecording("Fake Microphone"));
   // The first frame of the take: the write position is below 127, the level reads 0 and the
-  // readout stays as it was.
+  // readout stays as it was: empty, until a level comes.
   EXPECT_EQ(room->GetMaxVolume(), 0);
-  EXPECT_EQ(Readout(), "0");
+  EXPECT_EQ(Readout(), "");
   h.Seconds(0.9);
   EXPECT_FLOAT_EQ(room->maxVolume, 0.02f);
   EXPECT_FALSE(mouth->ActiveInHierarchy() && mouth->GetComponent<CanvasGroup>()->Alpha() > 0) << "0.02 is not singing";
@@ -124,6 +124,7 @@ TEST_F(SingingTest, WithoutAMicrophoneTheBarStillRunsAndNextEndsTheRoomOnce) {
   h.Seconds(1.2);
   LianGeFangGameManager* room = Room();
   EXPECT_EQ(Status(), "设备没有麦克风");
+  EXPECT_EQ(Readout(), "") << "no level to read without a microphone";
   for (int take = 0; take < 2; ++take) {
     SCOPED_TRACE(take);
     ASSERT_TRUE(h.Tap("Canvas/Buttons/StartBtn"));
@@ -134,6 +135,7 @@ TEST_F(SingingTest, WithoutAMicrophoneTheBarStillRunsAndNextEndsTheRoomOnce) {
     h.Seconds(14.5);
     EXPECT_FALSE(room->isRecording);
     EXPECT_FALSE(room->isRePlaying);
+    EXPECT_EQ(Readout(), "");
   }
   ASSERT_TRUE(h.Tap("Canvas/Buttons/PlayBtn"));
   EXPECT_FALSE(room->isRePlaying) << "nothing to play back";
@@ -184,11 +186,12 @@ TEST_F(MusicMakerTest, ATakeReplaysWithItsTimingAndTracksCycle) {
   EXPECT_FLOAT_EQ(Alpha("Canvas/Buttons/Instruments"), 0.5f);
   EXPECT_FLOAT_EQ(Alpha("Canvas/Buttons/ReplayBtn"), 0.5f);
   ASSERT_FALSE(h.Tap(inst + "DrumBtn") && Count("乐器鼓") > 0) << "instruments are deaf outside a take";
-  // Every button's picture and word stand out from the button they are on.
+  // Every button's picture stands out from the button it is on, and its word from the plate it is on.
   auto light = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
   for (const char* b : {"DrumBtn", "PianoBtn", "TrumpetBtn", "BellBtn", "TrackBtn"}) {
     const float back = light(h.FindAny(inst + b)->GetComponent<Image>()->GetColor());
-    EXPECT_GT(std::fabs(back - light(h.FindAny(inst + b + "/Label")->GetComponent<Text>()->GetColor())), 0.25f) << b;
+    const float plate = light(h.FindAny(inst + b + "/Plate")->GetComponent<Image>()->GetColor());
+    EXPECT_GT(std::fabs(plate - light(h.FindAny(inst + b + "/Label")->GetComponent<Text>()->GetColor())), 0.25f) << b;
     EXPECT_GT(std::fabs(back - light(h.FindAny(inst + b + "/Icon")->GetComponent<Image>()->GetColor())), 0.25f) << b;
   }
 

@@ -4,6 +4,7 @@ python3 tools/art/make_pethouse_art.py
 
 The pets are white and grey, tinted per pet by the scene; their faces and eyelids are layers of
 their own that sit on the head at the same place in every pet picture."""
+import math
 import os
 
 from make_art import HERE, INK, PINK, SHADE, WHITE, circle, draw, ellipse, minus, poly, rrect, seg, star_points, union
@@ -61,13 +62,17 @@ def cat():
 
 
 def face(kind):
+    """The content face, the upset face with its tear, or the content face blinking: its eyes shut in
+    the curve of the sleeping pet's lids."""
     layers = []
     for ex, ey in EYES:
         if kind == "happy":
             layers += [(circle(ex, ey, 12), INK), (circle(ex - 4, ey - 4, 4), GLINT)]
+        elif kind == "blink":
+            layers += [(arc(ex, ey - 4, 12, 4.5, True), INK)]
         else:
             layers += [(circle(ex, ey + 3, 9), INK), (circle(ex - 3, ey, 3), GLINT)]
-    if kind == "happy":
+    if kind in ("happy", "blink"):
         layers += [(arc(128, 146, 14, 4, True), INK),
                    (circle(78, 136, 12), BLUSH), (circle(178, 136, 12), BLUSH)]
     else:
@@ -96,6 +101,7 @@ def main():
     draw(OUT + "cat", 256, 256, cat())
     draw(OUT + "face_happy", 256, 256, face("happy"))
     draw(OUT + "face_upset", 256, 256, face("upset"))
+    draw(OUT + "face_blink", 256, 256, face("blink"))
     for level in (1, 2, 3):
         draw(OUT + "lids%d" % level, 256, 256, lids(level))
     draw(OUT + "bubble", 96, 96, [(circle(48, 48, 44), (0.75, 0.9, 1, 0.55)),
@@ -232,6 +238,102 @@ def main():
                                      (circle(64, 64, 46), (0.97, 0.8, 0.52, 1)), *crumbs])
     draw(OUT + "close", 96, 96, [(circle(48, 48, 44), (0.93, 0.35, 0.35, 1)),
                                  (union(seg(30, 30, 66, 66, 7), seg(66, 30, 30, 66, 7)), WHITE)])
+
+    rooms()
+
+
+def fan(shirt, hair):
+    """One of the stage's cheering crowd: arms up, mouth open."""
+    skin = (1, 0.84, 0.7, 1)
+    return [(union(seg(34, 92, 14, 30, 9), seg(94, 92, 114, 30, 9)), shirt),
+            (circle(14, 26, 10), skin), (circle(114, 26, 10), skin),
+            (union(ellipse(64, 128, 44, 36)), shirt),
+            (circle(64, 60, 30), skin),
+            (intersect(circle(64, 56, 32), above(52)), hair),
+            (circle(53, 62, 4), INK), (circle(75, 62, 4), INK),
+            (intersect(ellipse(64, 76, 9, 8), below(74)), (0.75, 0.25, 0.3, 1))]
+
+
+def rooms():
+    """Things the rooms show that must look like themselves: a mirror, a kitchen cupboard, a glass
+    jar, a dustpan, and the stage's crowd."""
+    wood, wood2 = (0.72, 0.52, 0.36, 1), (0.85, 0.66, 0.48, 1)
+    glass = (0.8, 0.92, 1, 1)
+    draw(OUT + "mirror", 200, 300, [(rrect(6, 6, 194, 294, 46), wood), (rrect(22, 22, 178, 278, 34), glass),
+                                    (intersect(seg(50, 130, 130, 50, 9), rrect(22, 22, 178, 278, 34)), (1, 1, 1, 0.85)),
+                                    (intersect(seg(64, 176, 160, 80, 5), rrect(22, 22, 178, 278, 34)), (1, 1, 1, 0.7)),
+                                    (rrect(84, 6, 116, 16, 5), wood2)])
+    knob = (0.55, 0.36, 0.22, 1)
+    draw(OUT + "cupboard", 260, 200, [(rrect(4, 4, 256, 196, 18), (0.78, 0.55, 0.38, 1)),
+                                      (rrect(18, 22, 126, 182, 10), wood2), (rrect(134, 22, 242, 182, 10), wood2),
+                                      (rrect(30, 34, 114, 170, 6), (0.9, 0.74, 0.56, 1)),
+                                      (rrect(146, 34, 230, 170, 6), (0.9, 0.74, 0.56, 1)),
+                                      (circle(110, 102, 8), knob), (circle(150, 102, 8), knob)])
+    draw(OUT + "jar", 160, 192, [(rrect(40, 8, 120, 34, 8), (0.85, 0.45, 0.35, 1)),
+                                 (rrect(48, 28, 112, 44, 4), (0.75, 0.85, 0.92, 1)),
+                                 (rrect(14, 40, 146, 186, 34), (0.82, 0.93, 1, 0.75)),
+                                 (rrect(28, 56, 42, 150, 7), (1, 1, 1, 0.8))])
+    draw(OUT + "dustpan", 192, 128, [(seg(150, 60, 186, 24, 8), (0.85, 0.35, 0.35, 1)),
+                                     (poly([(8, 118), (40, 30), (150, 30), (150, 118)]), (0.35, 0.6, 0.9, 1)),
+                                     (poly([(24, 108), (48, 42), (138, 42), (138, 108)]), (0.5, 0.72, 0.96, 1))])
+    for i, (shirt, hair) in enumerate([((0.95, 0.45, 0.4, 1), (0.35, 0.22, 0.14, 1)),
+                                       ((0.4, 0.65, 0.95, 1), (0.2, 0.15, 0.12, 1)),
+                                       ((0.45, 0.8, 0.45, 1), (0.85, 0.6, 0.25, 1))]):
+        draw(OUT + "fan%d" % i, 128, 160, fan(shirt, hair))
+    draw(OUT + "magnifier", 160, 160, [(seg(100, 100, 146, 146, 11), (0.62, 0.42, 0.26, 1)),
+                                       (circle(64, 64, 46), (0.85, 0.95, 1, 0.7)),
+                                       (minus(circle(64, 64, 52), circle(64, 64, 40)), (0.4, 0.45, 0.6, 1)),
+                                       (seg(44, 48, 56, 36, 4), (1, 1, 1, 0.9))])
+    # The garden's games: a letter bubble, a skipping rope, a balloon on its string.
+    a = union(seg(44, 96, 64, 38, 7), seg(84, 96, 64, 38, 7), seg(52, 76, 76, 76, 6))
+    draw(OUT + "letters", 128, 128, [(circle(64, 64, 58), (0.85, 0.95, 1, 1)),
+                                     (minus(circle(64, 64, 58), circle(64, 64, 52)), WHITE),
+                                     (ellipse(44, 38, 12, 7), (1, 1, 1, 0.9)), (a, (0.3, 0.35, 0.75, 1))])
+    rope = minus(ellipse(64, 56, 46, 62), ellipse(64, 56, 40, 56))
+    draw(OUT + "rope", 128, 128, [(intersect(rope, below(56)), (0.95, 0.3, 0.35, 1)),
+                                  (rrect(11, 8, 25, 58, 6), (0.98, 0.8, 0.3, 1)),
+                                  (rrect(103, 8, 117, 58, 6), (0.98, 0.8, 0.3, 1))])
+    draw(OUT + "balloon", 128, 160, [(seg(64, 104, 70, 156, 2), (0.4, 0.35, 0.45, 1)),
+                                     (poly([(56, 112), (72, 112), (64, 100)]), (0.9, 0.25, 0.3, 1)),
+                                     (ellipse(64, 56, 44, 52), (0.95, 0.3, 0.35, 1)),
+                                     (ellipse(48, 36, 10, 14), (1, 1, 1, 0.6))])
+    # White, tinted by the scene: a butterfly, and the cover of the shell game, an upturned bowl.
+    draw(OUT + "butterfly", 128, 112, [(union(ellipse(38, 38, 30, 30), ellipse(90, 38, 30, 30)), WHITE),
+                                       (union(ellipse(44, 80, 22, 20), ellipse(84, 80, 22, 20)), (0.9, 0.9, 0.94, 1)),
+                                       (rrect(59, 24, 69, 100, 5), INK),
+                                       (union(seg(62, 26, 50, 6, 2), seg(66, 26, 78, 6, 2)), INK)])
+    draw(OUT + "cover", 224, 160, [(intersect(ellipse(112, 140, 100, 124), above(140)), WHITE),
+                                   (rrect(4, 128, 220, 154, 12), SHADE),
+                                   (rrect(94, 6, 130, 26, 8), SHADE),
+                                   (ellipse(70, 70, 16, 30), (1, 1, 1, 0.55))])
+    draw(OUT + "mute", 128, 128, [(union(rrect(14, 44, 46, 84, 6), poly([(40, 46), (76, 16), (76, 112), (40, 82)])), WHITE),
+                                  (union(seg(88, 46, 118, 82, 6), seg(118, 46, 88, 82, 6)), WHITE)])
+    # The bathroom's leaf caught in the fur, and its body wash: a pump bottle.
+    draw(OUT + "leaf", 128, 128, [(intersect(circle(30, 30, 70), circle(98, 98, 70)), (0.4, 0.72, 0.32, 1)),
+                                  (seg(24, 104, 100, 28, 3), (0.28, 0.52, 0.22, 1)),
+                                  (seg(14, 114, 28, 100, 4), (0.45, 0.35, 0.2, 1))])
+    draw(OUT + "bodywash", 128, 160, [(rrect(58, 8, 96, 20, 5), (0.45, 0.6, 0.85, 1)),
+                                      (rrect(58, 8, 70, 44, 5), (0.45, 0.6, 0.85, 1)),
+                                      (rrect(50, 40, 78, 60, 5), (0.55, 0.7, 0.9, 1)),
+                                      (rrect(24, 56, 104, 154, 22), (0.6, 0.82, 1, 1)),
+                                      (rrect(38, 86, 90, 126, 10), WHITE),
+                                      (union(circle(56, 104, 7), circle(70, 98, 6), circle(74, 112, 5)), (0.75, 0.88, 1, 1))])
+    # The garden's flower (white petals for the scene's tint, a yellow heart) and its picket fence.
+    petals = union(*[circle(64 + 30 * math.cos(a), 64 + 30 * math.sin(a), 24)
+                     for a in [i * 2 * math.pi / 5 - math.pi / 2 for i in range(5)]])
+    draw(OUT + "flower", 128, 128, [(petals, WHITE), (circle(64, 64, 20), (1, 0.85, 0.3, 1))])
+    pickets = union(*[union(rrect(14 + 50 * i, 24, 50 + 50 * i, 124, 6),
+                            poly([(14 + 50 * i, 28), (32 + 50 * i, 4), (50 + 50 * i, 28)])) for i in range(10)])
+    draw(OUT + "fence", 512, 128, [(union(rrect(4, 48, 508, 66, 4), rrect(4, 92, 508, 110, 4)), (0.93, 0.86, 0.72, 1)),
+                                   (pickets, (1, 0.96, 0.88, 1))])
+    # A camera's flash: a glow and its four rays.
+    draw(OUT + "flash", 128, 128, [(circle(64, 64, 40), (1, 1, 0.9, 0.45)),
+                                   (poly(star_points(64, 64, 62, 9, 4)), (1, 1, 0.95, 1)),
+                                   (circle(64, 64, 16), WHITE)])
+    # A star that shows on a light wall: a gold one with a darker rim.
+    draw(OUT + "star_gold", 128, 128, [(poly(star_points(64, 68, 62, 27)), (0.85, 0.5, 0.1, 1)),
+                                       (poly(star_points(64, 68, 50, 21)), (1, 0.82, 0.25, 1)),
+                                       (poly(star_points(58, 60, 18, 8)), (1, 0.95, 0.7, 1))])
 
 
 if __name__ == "__main__":

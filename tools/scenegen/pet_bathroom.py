@@ -60,8 +60,9 @@ def tool(key, name, icon, color, pos, target, trigger1=False, patches=None):
 
 def bugs_game():
     bugs = []
-    paths = [((-120, 60), (80, 110)), ((60, -40), (-90, 20)), ((-40, 120), (110, -10)), ((120, 80), (-130, -60)),
-             ((-80, -70), (70, 40))]
+    # Over the pet's fur, at its place: the body, the top of its head, its side; never over its face.
+    paths = [((-70, -90), (60, -110)), ((50, -70), (-60, -55)), ((-80, 105), (-25, 122)), ((95, 100), (40, 120)),
+             ((115, -55), (90, -115))]
     for i, (a, b) in enumerate(paths):
         k = "bug%d" % i
         bugs.append(obj("Bug%d" % i, at(a[0], a[1], 70), [img(None, [1, 1, 1, 0.01], ray=True),
@@ -73,7 +74,7 @@ def bugs_game():
         ], key=k))
         bugs.append(obj("Bug%dFrom" % i, at(a[0], a[1]), key=k + "From"))
         bugs.append(obj("Bug%dTo" % i, at(b[0], b[1]), key=k + "To"))
-    return obj("FightBugsGame", at(0, -40, 420, 360), [{"ViewItemDisplay": {"displayAnimType": "Fade"}},
+    return obj("FightBugsGame", at(PET[0], PET[1], 420, 360), [{"ViewItemDisplay": {"displayAnimType": "Fade"}},
                                                          {"FightBugsGame": {"liZi": R("bugsLiZi")}}], [
         obj("Lens", at(0, 0, 460), [img("Art/ring", [1, 1, 1, 0.7])]),
         *bugs,
@@ -112,26 +113,32 @@ def nails_game():
     ], key="nailsGame")
 
 
+# The pet in its tub, left of the tools' panel at every width.
+PET = (-120, -20)
+
+
 def bathroom():
     fur = furniture("f", FURNITURE)
+    # Its one offer beside the pet, clear of its ears (the tools have gone by then).
     offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", ROOMS["bedroom"]), LIANGE_OFFER, KITCHEN_OFFER,
-                      CHANGE_OFFER])
-    patches = [obj("Patch%d" % i, at(x, y, 110), [img("Art/cloud", [1, 1, 1, 0.95]),
+                      CHANGE_OFFER], slots_at=[(170, 170), (170, 170)])
+    # The foam, the dirt and the leaves lie on the fur: the top of the head and the body, never the
+    # eyes, nose and mouth.
+    patches = [obj("Patch%d" % i, at(x, y, 100), [img("Art/cloud", [1, 1, 1, 0.95]),
                                                   {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                                                   {"YuShiPaoPaoAnim": {}}], key="patch%d" % i)
-               for i, (x, y) in enumerate([(-80, 40), (70, 70), (10, -60)])]
+               for i, (x, y) in enumerate([(-60, 110), (70, 105), (0, -100)])]
     dirt = [obj("Dirt%d" % i, at(x, y, 46), [img("Art/circle", [0.5, 0.35, 0.2, 0.8])], key="dirt%d" % i)
-            for i, (x, y) in enumerate([(-90, 80), (60, 100), (-40, -20), (90, -40), (0, 40)])]
-    leaves = [obj("Leaf%d" % i, at(x, y, 50), [img("Art/star", [0.4, 0.7, 0.3, 1])], key="leaf%d" % i)
-              for i, (x, y) in enumerate([(-110, 20), (100, 30), (-30, 110), (40, -80)])]
+            for i, (x, y) in enumerate([(-85, 85), (70, 95), (-60, -100), (65, -105), (0, -125)])]
+    leaves = [obj("Leaf%d" % i, at(x, y, 50), [img("Art/PetHouse/leaf")], key="leaf%d" % i)
+              for i, (x, y) in enumerate([(-115, 55), (110, 60), (-25, 118), (40, -95)])]
     room = obj("Room", FULL, [], [
         obj("Tiles", FULL, [img(None, [0.7, 0.86, 0.95, 1])]),
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 170]},
             [img(None, [0.85, 0.9, 0.95, 1])]),
-        obj("Mirror", at(-480, 150, 170, 210), [img("Art/panel", [0.85, 0.95, 1, 1])]),
-        obj("Duck", at(-470, -230, 110), [img("Art/duck")]),
-        obj("Tub", at(-60, -210, 620, 200), [img("Art/panel", [1, 1, 1, 1])]),
-        obj("Pet", at(-60, -20, 300), [], [
+        obj("Mirror", at(-400, 140, 150, 210), [img("Art/PetHouse/mirror")]),
+        obj("Tub", at(PET[0], -210, 560, 200), [img("Art/panel", [1, 1, 1, 1])]),
+        obj("Pet", at(PET[0], PET[1], 300), [], [
             photos("bath", 300),
             obj("OldNails", at(0, -130, 160, 40), [img("Art/panel", [1, 0.95, 0.9, 1]), {"CanvasGroup": {}}],
                 key="zhiJiaOld"),
@@ -139,16 +146,17 @@ def bathroom():
                 key="bathPetZone"),
             *patches, *dirt, *leaves,
         ], key="bathPet"),
-        obj("TubFront", at(-60, -260, 660, 110), [img("Art/panel", [0.95, 0.97, 1, 1])]),
+        obj("TubFront", at(PET[0], -260, 580, 110), [img("Art/panel", [0.95, 0.97, 1, 1])]),
+        obj("Duck", at(-345, -175, 90), [img("Art/duck")]),  # on the tub's rim
     ])
     tools = pin(obj("Tools", at(470, 0, 260, 660), [img("Art/panel", [1, 1, 1, 0.5]),
                                                     {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
-        tool("Wash", "BodyWash", "Art/honey", [0.6, 0.85, 1, 1], (-60, 220), None,
+        tool("Wash", "BodyWash", "Art/PetHouse/bodywash", None, (-60, 220), None,
              patches=["patch0", "patch1", "patch2"]),
         rub_step("Shower", "Shower", "Art/PetHouse/shower", None, (60, 220)),
         rub_step("Dryer", "Dryer", "Art/PetHouse/dryer", None, (-60, 70)),
         rub_step("Comb", "Comb", "Art/PetHouse/comb", [0.9, 0.6, 0.8, 1], (60, 70)),
-        tool("Glass", "Magnifier", "Art/ring", [0.4, 0.45, 0.6, 1], (-60, -80), "bathPet", trigger1=True),
+        tool("Glass", "Magnifier", "Art/PetHouse/magnifier", None, (-60, -80), "bathPet", trigger1=True),
         tool("Clip", "NailClipper", "Art/PetHouse/clipper", None, (60, -80), "bathPet", trigger1=True),
     ], key="bathTools"), "r")
     # The wash tools show themselves; the shower rinses the foam off with the dirt, the comb the leaves.

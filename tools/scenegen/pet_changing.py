@@ -27,18 +27,20 @@ DECOR = [("Hats", WORDS["hats"], "Hat", 120, [("Hat1", "Art/DressUp/hat1", None)
 
 def changing():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [LIANGE_OFFER, PHOTO_OFFER], row=["练歌", "照相"])
+    # The menu has gone when the bubble comes: its offers stand where it was, clear of the pet's hat.
+    offers(fur, "f", [LIANGE_OFFER, PHOTO_OFFER], row=["练歌", "照相"], slots_at=[(-250, 150), (-250, -40)])
     switchers = []
     for group, _, target, y, items in DECOR:
         kids = [obj(n, at(0, 0, 150, 100 if target == "Hat" else 60), [img(sp, tint)], key="decor" + n, active=False)
                 for n, sp, tint in items]
         switchers.append(obj(target, at(0, y, 160, 110), [{"ChangeDisplayManager": {}}], kids, key="switch" + target))
-    eyes = obj("Eyes", at(0, 10, 300), [{"UIFrameAnim": {"imgs": [R("eyesOpen"), R("eyesShut")], "autoStart": False,
-                                                          "time": 0.12}}], [
+    # The pet's one face: its pictures come without one, and the blink shuts the content face's eyes.
+    eyes = obj("Eyes", FULL, [{"UIFrameAnim": {"imgs": [R("eyesOpen"), R("eyesShut")], "autoStart": False,
+                                               "time": 0.12}}], [
         obj("Open", FULL, [img("Art/PetHouse/face_happy")], key="eyesOpen"),
-        obj("Shut", FULL, [img("Art/PetHouse/face_upset")], key="eyesShut", active=False)], key="eyes")
-    pet = obj("Dressed", at(120, -40, 300), [{"HuanYiJianPetAnim": {"uIFrameAnim": R("eyes", "UIFrameAnim")}}],
-              [photos("change", 300), eyes, *switchers], key="dressed")
+        obj("Shut", FULL, [img("Art/PetHouse/face_blink")], key="eyesShut", active=False)], key="eyes")
+    pet = obj("Dressed", at(80, -40, 300), [{"HuanYiJianPetAnim": {"uIFrameAnim": R("eyes", "UIFrameAnim")}}],
+              [photos("change", 300, face=None), eyes, *switchers], key="dressed")
     cats, panels, on, off = [], [], [], []
     for gi, (group, word, target, _, items) in enumerate(DECOR):
         cats.append(pin(obj("Cat_" + group, at(-420 + 150 * gi, 250, 140, 64), [img(None, [1, 1, 1, 0.01], ray=True),
@@ -68,7 +70,7 @@ def changing():
         obj("Wall", FULL, [img(None, [0.98, 0.88, 0.92, 1])]),
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 180]},
             [img(None, [0.85, 0.7, 0.75, 1])]),
-        obj("Mirror", at(430, 60, 220, 320), [img("Art/DressUp/frame", [0.7, 0.55, 0.4, 1])]),
+        obj("Mirror", at(355, 60, 180, 270), [img("Art/PetHouse/mirror")]),
         obj("Label", at(0, 330, 400, 40), say(ROOMS["dressUp"], 30)),
     ])
     roots = [camera([0.98, 0.88, 0.92, 1]), canvas([room, pet, menu, fin, *fur])]

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
     FULL, FURNITURE, INK, LIANGE_OFFER, R, RESOURCES, ROOMS, SCENES, at, burst, button, camera, canvas, furniture,
-    img, obj, offers, photos, pin, puppets, say, sparkle, tail, text, write)
+    img, obj, offers, photos, pin, plate, puppets, say, sparkle, tail, text, write)
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
@@ -26,20 +26,21 @@ WORDS = {
 
 
 def garden_view():
-    flowers = [obj("Flower%d" % i, at(x, y, 46), [img("Art/star", c)]) for i, (x, y, c) in enumerate(
-        [(-560, -250, [1, 0.55, 0.7, 1]), (-430, -300, [1, 0.9, 0.3, 1]), (420, -280, [0.7, 0.6, 1, 1]),
-         (560, -240, [1, 0.6, 0.4, 1]), (-150, -310, [1, 1, 1, 1]), (170, -300, [1, 0.55, 0.7, 1])])]
+    flowers = [obj("Flower%d" % i, at(x, y, 46), [img("Art/PetHouse/flower", c)]) for i, (x, y, c) in enumerate(
+        [(-440, -250, [1, 0.55, 0.7, 1]), (-330, -305, [1, 0.9, 0.3, 1]), (330, -290, [0.7, 0.6, 1, 1]),
+         (440, -240, [1, 0.6, 0.4, 1]), (-150, -310, [1, 1, 1, 1]), (170, -300, [1, 0.55, 0.7, 1])])]
     return obj("Garden", FULL, [], [
         obj("Sky", FULL, [img(None, [0.62, 0.85, 1, 1])]),
-        obj("Sun", at(560, 280, 130), [img("Art/sun")]),
-        obj("Cloud0", at(-420, 290, 220, 110), [img("Art/cloud", [1, 1, 1, 0.95])]),
-        obj("Cloud1", at(250, 310, 200, 100), [img("Art/cloud", [1, 1, 1, 0.95])]),
-        obj("Hill", at(-300, -120, 900, 260), [img("Art/hill", [0.55, 0.82, 0.45, 1])]),
+        # The sky's pieces above the game panel.
+        pin(obj("Sun", at(592, 317, 110), [img("Art/sun")]), "tr"),
+        obj("Cloud0", at(-250, 318, 190, 95), [img("Art/cloud", [1, 1, 1, 0.95])]),
+        obj("Cloud1", at(190, 318, 190, 95), [img("Art/cloud", [1, 1, 1, 0.95])]),
+        obj("Hill", at(-180, -120, 620, 240), [img("Art/hill", [0.55, 0.82, 0.45, 1])]),
         obj("Grass", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 240]},
             [img(None, [0.5, 0.78, 0.42, 1])]),
-        obj("Trunk", at(-470, -40, 60, 220), [img("Art/panel", [0.6, 0.42, 0.28, 1])]),
-        obj("Tree", at(-470, 90, 260, 230), [img("Art/circle", [0.35, 0.68, 0.35, 1])]),
-        obj("Fence", at(300, -110, 520, 90), [img("Art/panel", [1, 0.93, 0.78, 1])]),
+        obj("Trunk", at(-370, -125, 50, 170), [img("Art/panel", [0.6, 0.42, 0.28, 1])]),
+        obj("Tree", at(-370, -5, 200, 170), [img("Art/circle", [0.35, 0.68, 0.35, 1])]),
+        obj("Fence", at(280, -110, 400, 100), [img("Art/PetHouse/fence")]),
         *flowers,
         photos("garden", 210, (60, -190)),
     ], key="pack1")
@@ -60,9 +61,9 @@ def letters_game():
         obj("Letters", FULL, [], [obj(ch, FULL, [text(ch, 58, [0.3, 0.35, 0.75, 1])], key="zimu" + ch, active=False)
                                   for ch in letters], key="bubbleLetters"),
         obj("HuDie", at(34, 34, 56), [], [
-            obj("Look0", FULL, [img("Art/star", [1, 0.55, 0.75, 1])], key="huDieLook0"),
-            obj("Look1", FULL, [img("Art/star", [0.6, 0.7, 1, 1])], key="huDieLook1", active=False)], key="huDie"),
-        obj("WordAt", at(0, 0)),
+            obj("Look0", FULL, [img("Art/PetHouse/butterfly", [1, 0.55, 0.75, 1])], key="huDieLook0"),
+            obj("Look1", FULL, [img("Art/PetHouse/butterfly", [0.6, 0.7, 1, 1])], key="huDieLook1", active=False)],
+            key="huDie"),
     ], key="bubble")
     return obj("PaoPaoGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"PaoPaoGameManager": {
         "startPosArray": [R("bubbleStart0"), R("bubbleStart1"), R("bubbleStart2")], "ziMuPrefab": R("bubble", "ZiMuItem"),
@@ -73,7 +74,7 @@ def letters_game():
         obj("Start2", at(720, -10), key="bubbleStart2"),
         obj("End", at(-740, 90), key="bubbleEnd"),
         photos("paopao", 170, (-400, -20)),
-        obj("PetPos", at(-400, 0), key="paoPet"),
+        obj("PetPos", at(-345, 75), key="paoPet"),  # by the pet's ear, off its face
         obj("Bubbles", FULL, key="bubbles"),
         obj("Keys", FULL, [], keys),
         obj("Templates", FULL, [], [bubble], active=False),
@@ -93,7 +94,7 @@ def biscuit_game():
                 key=k + "Treat"),
             obj("Up", at(0, 140), key=k + "Up"),
             obj("Down", at(0, -30), key=k + "Down"),
-            obj("Bowl", at(0, -30, 210, 170), [img("Art/basket", [0.95, 0.55, 0.45, 1])], key=k + "Bowl"),
+            obj("Bowl", at(0, -30, 210, 150), [img("Art/PetHouse/cover", [0.95, 0.6, 0.5, 1])], key=k + "Bowl"),
             obj("Btn", at(0, -10, 220, 230), [img("Art/circle", [1, 1, 1, 0.01], ray=True), {"Button": {"onClick": []}}],
                 key=k + "Btn"),
         ], key=k))
@@ -105,7 +106,7 @@ def biscuit_game():
         obj("Place1", at(0, -40), key="place1"),
         obj("Place2", at(260, -40), key="place2"),
         *covers,
-        puppets("bing", 190, (0, 210)),
+        puppets("bing", 190, (0, 195)),
         obj("LiZi", at(0, 210, 10), [burst("#FFE08AFF", 40)], key="bingLiZi", active=False),
     ], key="bingGan")
 
@@ -140,22 +141,25 @@ def rope_game():
 def garden_panel():
     btns = [
         ("JigsawBtn", "Art/blocks", [1, 0.85, 0.4, 1], WORDS["jigsaw"]),
-        ("LettersBtn", "Art/bubble", [0.6, 0.8, 1, 1], WORDS["letters"]),
+        ("LettersBtn", "Art/PetHouse/letters", [0.6, 0.8, 1, 1], WORDS["letters"]),
         ("BiscuitsBtn", "Art/PetHouse/biscuit", [1, 0.75, 0.5, 1], WORDS["biscuits"]),
-        ("RopeBtn", "Art/ring", [1, 0.55, 0.6, 1], WORDS["rope"]),
-        ("BalloonsBtn", "Art/ball", [0.75, 0.65, 1, 1], WORDS["balloons"]),
+        ("RopeBtn", "Art/PetHouse/rope", [1, 0.55, 0.6, 1], WORDS["rope"]),
+        ("BalloonsBtn", "Art/PetHouse/balloon", [0.75, 0.65, 1, 1], WORDS["balloons"]),
     ]
     n = len(btns)
-    kids = [button(name, (-(n - 1) * 90 + i * 180, 0), 160, color, icon, None, label, key="garden" + name)
+    # On a 4:3 screen too, whole and below the home button's corner.
+    kids = [button(name, (-(n - 1) * 85 + i * 170, 8), 140, color, icon, None, label, key="garden" + name)
             for i, (name, icon, color, label) in enumerate(btns)]
-    return obj("GamePanel", at(0, 220, 200 + 180 * n, 200), [img("Art/panel", [1, 1, 1, 0.35]),
-                                                             {"ViewItemDisplay": {"displayAnimType": "Scale"}}], kids,
+    return obj("GamePanel", at(0, 170, 60 + 170 * n, 172), [img("Art/panel", [1, 1, 1, 0.35]),
+                                                            {"ViewItemDisplay": {"displayAnimType": "Scale"}}], kids,
                key="gardenPanel")
 
 
 def garden():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [("BathroomOffer", "浴室", "Art/duck", ROOMS["bathroom"]), LIANGE_OFFER])
+    # In the open sky, clear of the clouds, the tree and the pet.
+    offers(fur, "f", [("BathroomOffer", "浴室", "Art/duck", ROOMS["bathroom"]), LIANGE_OFFER],
+           slots_at=[(-120, 150), (180, 150)])
     games = obj("Games", FULL, [], [
         obj("Lawn", FULL, [img(None, [0.6, 0.86, 0.55, 1])]),
         obj("Flowers", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 120]},
@@ -217,10 +221,12 @@ def balloon_game():
                 obj("Pet", FULL, [{"CircleCollider": {"radius": 60}}], [photos("tantiao", 150)], key="tantiaoBody"),
             ], key="bouncer"),
         ], key="carrier"),
-        obj("TiShi", at(0, -30, 600, 50), say(WORDS["holdArrow"], 30, [1, 1, 1, 1]), key="tiShi"),
+        # Under the trampoline, out of the bouncing pet's way.
+        obj("TiShi", at(0, -338, 420, 44), [], plate(WORDS["holdArrow"], 420, 0, 26), key="tiShi"),
         pin(button("LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None, key="leftBtn"), "bl"),
         pin(button("RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None, key="rightBtn"), "br"),
-        pin(button("QuietBtn", (590, 60), 80, [0.8, 0.8, 0.9, 1], "Art/PetHouse/note", INK, key="quietBtn"), "r"),
+        # In the corner, above the balloons and out of the bouncing pet's way.
+        pin(button("QuietBtn", (590, 300), 80, [0.55, 0.55, 0.7, 1], "Art/PetHouse/mute", None, key="quietBtn"), "tr"),
         obj("Templates", FULL, [], templates, active=False),
     ], key="tantiao")
     write(os.path.join(RESOURCES, "HuaYuan", "TanTiaoGame.json"), [root])
@@ -228,14 +234,15 @@ def balloon_game():
 
 PIECE_COLORS = [[1, 0.55, 0.55, 1], [1, 0.75, 0.4, 1], [1, 0.95, 0.45, 1], [0.6, 0.9, 0.5, 1], [0.5, 0.85, 0.95, 1],
                 [0.55, 0.65, 1, 1], [0.8, 0.6, 1, 1], [1, 0.6, 0.85, 1], [0.75, 0.75, 0.75, 1]]
-PIECE_SPOTS = [(-520, 180), (-300, 40), (-80, 200), (150, 90), (420, 210), (560, 10), (-450, -120), (40, -60),
-               (330, -140)]
+# Within a 4:3 screen's width: the glass must reach every piece there too.
+PIECE_SPOTS = [(-400, 170), (-250, 30), (-80, 190), (150, 90), (370, 190), (420, 0), (-400, -110), (40, -70),
+               (300, -150)]
 
 
 def stack_piece(i, y):
     """One piece of the assembling part, for its own gap: let go anywhere else it goes back to its
     place on the stack, and once in its gap it leaves the stack."""
-    return obj("Stack%d" % i, at(460, y, 130), [{"UIInteractiveManager": {"AutoPlayFirst": False,
+    return obj("Stack%d" % i, at(380, y, 130), [{"UIInteractiveManager": {"AutoPlayFirst": False,
                                                                           "ShakeWhenDisable2": False}}], [
         obj("Placing", FULL, [{"FollowMouse": {
             "InteractiveItem": R("stackIcon%d" % i), "followStartType": "ClickStart", "NotCancel": True,
@@ -253,7 +260,7 @@ def jigsaw_game():
     for i, ((x, y), c) in enumerate(zip(PIECE_SPOTS, PIECE_COLORS)):
         pieces.append(obj("Piece%d" % i, at(x, y, 90), [img("Art/blocks", c), {"PinTuItemFindAnim": {}}], [
             obj("Sparkle", at(0, 0, 10), [sparkle()], active=False)], key="piece%d" % i))
-    slots = [obj("Piece%d" % i, at(-480 + i * 120, -290, 90), [img("Art/blocks", c), {"CanvasGroup": {"alpha": 0}},
+    slots = [obj("Piece%d" % i, at(-400 + i * 100, -290, 90), [img("Art/blocks", c), {"CanvasGroup": {"alpha": 0}},
                                                               {"ItemDisplayAnim": {}}], key="slot%d" % i)
              for i, c in enumerate(PIECE_COLORS)]
     gaps = []
@@ -268,8 +275,8 @@ def jigsaw_game():
         ], key=k))
     part1 = obj("Search", FULL, [], [
         obj("Picture", FULL, [img(None, [0.55, 0.82, 0.5, 1])]),
-        obj("Bushes", at(0, 40, 1100, 420), [img("Art/hill", [0.35, 0.65, 0.35, 1])]),
-        obj("Tip", at(0, 250, 700, 50), say(WORDS["findPieces"], 30, [1, 1, 1, 1])),
+        obj("Bushes", at(0, 40, 960, 420), [img("Art/hill", [0.35, 0.65, 0.35, 1])]),
+        obj("Tip", at(0, 250, 700, 50), say(WORDS["findPieces"], 30)),
         # The window is square: inside the viewer's round ring, also while the ring is held and smaller,
         # no corner of it shows past the ring.
         obj("Window", at(0, 0, 124, 124), [img("Art/panel", [1, 1, 1, 0.25]), {"Mask": {}}], key="pinTuMask"),
@@ -293,7 +300,7 @@ def jigsaw_game():
                                                                       "TargetParent": R("board")}},
                            {"StepFinish": {}}], key="assemble"),
         obj("Stacks", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], [
-            stack_piece(i, y) for i, y in enumerate((110, -40, -190))], key="stacks"),
+            stack_piece(i, y) for i, y in enumerate((150, 10, -130))], key="stacks"),
         pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="pinTuNext",
                    extra=[{"ViewItemDisplay": {"displayAnimType": "Scale"}}]), "br"),
         obj("LiZi", at(0, 0, 10), [burst("#FFE9A0FF", 60, 2)], key="pinTuLiZi", active=False),

@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
-    FULL, FURNITURE, LIANGE_OFFER, R, ROOMS, SCENES, at, burst, camera, canvas, furniture, img, obj, offers, pin,
+    FULL, FURNITURE, LIANGE_OFFER, R, ROOMS, SCENES, at, burst, camera, canvas, furniture, img, obj, offers, pin, plate,
     puppets, say, sparkle, tail, write)
 
 # The foods' names on their packages, by the food: (Chinese, English); a text shows the current language.
@@ -55,7 +55,7 @@ def kitchen_opening():
     pet three spoonfuls of porridge."""
     crumbs = [obj("Crumb%d" % i, at(x, y, 70, 36), [img("Art/crumbs"), {"CanvasGroup": {}}], key="crumb%d" % i)
               for i, (x, y) in enumerate([(-50, 0), (20, 14), (60, -10)])]
-    heap = pin(obj("Crumbs", at(330, -250, 200, 90), [{"SaoBaAnim": {
+    heap = pin(obj("Crumbs", at(330, -250, 200, 90), [{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"SaoBaAnim": {
         "boQi": R("dustpan"), "boQiPos": R("dustpanPos"), "saoBaRotateSlot": R("broomSlot"), "saoBaPos": R("broomPos"),
         "saoBaLiZi": R("dust"), "lajiArray": [R("crumb%d" % i) for i in range(3)]}}], [
         *crumbs,
@@ -64,7 +64,7 @@ def kitchen_opening():
         obj("DustpanPos", at(110, -10), key="dustpanPos"),
         obj("Dust", at(0, 0, 10), [burst("#D9C7A8FF", 20, 0.6)], key="dust", active=False),
     ], key="crumbs"), "r")
-    dustpan = pin(obj("Dustpan", at(560, -250, 110, 70), [img("Art/basket", [0.5, 0.7, 0.9, 1])], key="dustpan"), "r")
+    dustpan = pin(obj("Dustpan", at(560, -170, 120, 80), [img("Art/PetHouse/dustpan"), {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], key="dustpan"), "r")
     broom = pin(drag_item("Broom", (560, -60), 130, "Art/PetHouse/broom", None, ["crumbs"], "broom",
                           extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}]), "r")
     broom["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepBroom"), "MessageName": "GoOn"}
@@ -77,7 +77,7 @@ def kitchen_opening():
     bugs = obj("Insects", FULL, [], [bug], key="insects")
     entrance = obj("Entrance", at(0, 40, 10), key="jarEntrance")
     inner = obj("Inner", at(0, -10, 10), key="jarInner")
-    jar = pin(obj("Jar", at(-560, -40, 150, 170), [img("Art/PetHouse/window", [0.8, 0.95, 1, 1]), {"CanvasGroup": {"alpha": 0}},
+    jar = pin(obj("Jar", at(-560, -40, 140, 168), [img("Art/PetHouse/jar"), {"CanvasGroup": {"alpha": 0}},
                                                {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
                                                {"ItemEntersInventory": {"Entranc": R("jarEntrance"), "Inner": R("jarInner"),
                                                                         "soundName": "doudou"}}],
@@ -88,8 +88,9 @@ def kitchen_opening():
     carry = obj("Carry", {}, [{"ItemCarry": {"myTriggerCheck": {"targetTriggers": [R("insect")]},
                                             "myTriggerCheck2": {"targetTriggers": [R("jar")]},
                                             "Hand": R("tweezersPic"), "InventoryGO": R("jar")}}])
-    hand = pin(obj("TweezersHand", at(560, 120, 100),
-               [img(None, [1, 1, 1, 0.01], ray=True), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}],
+    hand = pin(obj("TweezersHand", at(560, 100, 100),
+               [img(None, [1, 1, 1, 0.01], ray=True), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}},
+                {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}],
                [tweezers_pic, carry], key="tweezersHand"), "r")
     tap = obj("Tap", {}, [{"ClickOneTime": {"InteractiveItem": R("tweezersHand"), "IsPointerDown": True,
                                             "oneTimeFinish": False,
@@ -103,13 +104,13 @@ def kitchen_opening():
         "StartBtn": R("tweezersStart"), "Hand": R("tweezersHand"), "GoodsParent": R("insects"), "Inventory": R("jar"),
         "finMsg": {"TargetGO": R("stepTweezers"), "MessageName": "GoOn"}}}])
 
-    pot = pin(obj("Pot", at(-330, -230, 170, 110), [img("Art/plate", [1, 0.95, 0.8, 1]),
+    pot = pin(obj("Pot", at(-330, -230, 170, 110), [img("Art/plate", [1, 0.95, 0.8, 1]), {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
                                                 {"ShaoZiFoodInAnim": {"displayArray": [R("pot%d" % i) for i in range(4)]}}],
               [obj("Fill%d" % i, at(0, 10 - 8 * i, 130 - 20 * i, 60), [img("Art/cloud", [1, 0.93, 0.7, 1]),
                                                                       {"CanvasGroup": {}}], key="pot%d" % i)
                for i in range(4)], key="pot"), "l")
     spoon = pin(drag_item("Spoon", (-560, -230), 110, "Art/spoon", None, ["pot"], "spoon",
-                          extra=[{"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
+                          extra=[{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
                                                     "contentDisplay": R("porridge")}}],
                           kids=[obj("Porridge", at(0, 50, 60, 36), [img("Art/cloud", [1, 0.93, 0.7, 1]),
                                                                      {"CanvasGroup": {}}], key="porridge")]), "l")
@@ -125,6 +126,11 @@ def kitchen_opening():
         obj("SpoonInit", {}, [{"SendMessageOneTime": {"myMessage": {"TargetGO": R("spoon"), "MessageName": "Init",
                                                                     "ComponentName": "ShaoZiManager"}}}]),
         step("Spoon", "stepSpoon", "spoon", "Play", "DragItem"),
+        # The tidy-up's tools go before the meal: the floor is the packages' then.
+        *[obj("PutAway" + name, {}, [{"SendMessageOneTime": {"myMessage": {
+            "TargetGO": R(key), "MessageName": "Hide", "ComponentName": "ViewItemDisplay"}}}])
+          for name, key in (("Crumbs", "crumbs"), ("Dustpan", "dustpan"), ("Broom", "broom"), ("Tweezers", "tweezersHand"),
+                            ("Pot", "pot"), ("Spoon", "spoon"))],
         obj("Serve", {}, [{"SendMessageOneTime": {"myMessage": {"TargetGO": R("canTing"), "MessageName": "Play",
                                                                 "ComponentName": "CanTingGameManager"}}}]),
     ], key="opening")
@@ -139,19 +145,20 @@ def kitchen():
         obj("Wall", FULL, [img(None, [1, 0.93, 0.8, 1])]),
         obj("Tiles", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 230]},
             [img(None, [0.92, 0.8, 0.66, 1])]),
-        pin(obj("Cupboard", at(-470, 160, 260, 200), [img("Art/panel", [0.85, 0.62, 0.45, 1])]), "l"),
-        pin(obj("Window", at(420, 180, 220, 170), [img("Art/PetHouse/window")]), "r"),
-        obj("Label", at(0, 330, 400, 40), say(ROOMS["kitchen"], 30)),
+        pin(obj("Cupboard", at(-470, 160, 260, 200), [img("Art/PetHouse/cupboard")]), "l"),
+        # In the corner, clear of the thought bubble and the tweezers on a 4:3 screen.
+        pin(obj("Window", at(557, 225, 180, 140), [img("Art/PetHouse/window")]), "r"),
+        obj("Label", at(0, 262, 160, 40), say(ROOMS["kitchen"], 30)),  # below the progress bar
     ])
     pet = puppets("kitchen", 260, (-60, 80))
     mouth = obj("Mouth", at(-60, 50, 120), [{"EatFoodMouthCtrl": {}}, {"DragItemAnimLauncher": {}}], key="mouth")
     spoon_mouth = obj("SpoonMouth", at(-60, 50, 10), [{"ShaoZiFoodOutAnim": {"slot": R("spoonSlot"),
                                                                              "displayArray": [R("full%d" % i) for i in range(4)]}}],
                       [obj("Slot", at(40, -20), key="spoonSlot")], key="spoonMouth")
-    fullness = obj("Fullness", at(-250, 210, 150, 30), [], [
+    fullness = obj("Fullness", at(150, 20, 150, 30), [], [  # beside the pet, clear of the cupboard
         obj("Full%d" % i, at(-60 + 40 * i, 0, 30), [img("Art/PetHouse/paw", [1, 0.6, 0.5, 1]), {"CanvasGroup": {}}],
             key="full%d" % i) for i in range(4)])
-    thought = obj("Thought", at(230, 200, 220, 170), [img("Art/cloud"), {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+    thought = obj("Thought", at(190, 218, 200, 155), [img("Art/cloud"), {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
         obj("Dog", at(0, 0, 120), [], food_row("thinkDog", 110), key="thinkDog"),
         obj("Cat", at(0, 0, 120), [], food_row("thinkCat", 110, CAT_TINT), key="thinkCat"),
     ], key="thought")
@@ -181,18 +188,19 @@ def kitchen():
     for i, (name, sprite, _) in enumerate(FOODS):
         k = "package%d" % i
         p = drag_item(name, (-360 + 180 * i, 0), 130, "Art/basket", [0.95, 0.85, 0.6, 1], [], k,
-                      kids=[obj("Food", at(0, 8, 80), [img(sprite)]),
-                            obj("Label", at(0, -52, 160, 30), say(WORDS[name], 22))])
+                      kids=[obj("Food", at(0, 8, 80), [img(sprite)]), *plate(WORDS[name], 120, -52)])
         packages.append(p)
     panel = obj("Packages", at(0, -285, 940, 150), [img("Art/panel", [1, 1, 1, 0.5]),
                                                     {"ViewItemDisplay": {"displayAnimType": "Scale"}}], packages,
                 key="packages")
     stars = []
-    for i in range(5):
-        stars.append(obj("Star%d" % i, at(-400 + 200 * i, 460, 110), [{"Canvas": {}}, {"PointerReceiver": {}},
-                                                                       img("Art/star", ray=True)],
+    # They fall straight down: to either side of the pet, never over its face.
+    star_x = (-420, -290, 170, 305, 440)
+    for i, x in enumerate(star_x):
+        stars.append(obj("Star%d" % i, at(x, 460, 100), [{"Canvas": {}}, {"PointerReceiver": {}},
+                                                         img("Art/PetHouse/star_gold", ray=True)],
                          [obj("Sparkle", at(0, 0, 10), [sparkle()], active=False)], key="star%d" % i))
-    star_slots = [obj("Start%d" % i, at(-400 + 200 * i, 460), key="starStart%d" % i) for i in range(5)]
+    star_slots = [obj("Start%d" % i, at(x, 460), key="starStart%d" % i) for i, x in enumerate(star_x)]
     star_game = obj("Stars", FULL, [{"CanTingJianXingXingGame": {
         "xingXingItemArray": [R("star%d" % i) for i in range(5)], "startSlots": [R("starStart%d" % i) for i in range(5)],
         "endPos": R("starEnd"), "flyPos": R(by["StarTarget"]["_key"]),

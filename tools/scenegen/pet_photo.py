@@ -10,8 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
-    CHANGE_OFFER, FULL, FURNITURE, KITCHEN_OFFER, R, ROOMS, SCENES, adopt, at, burst, button, camera, canvas,
-    furniture, img, obj, offers, photos, pin, say, tail, write)
+    CHANGE_OFFER, FULL, FURNITURE, KITCHEN_OFFER, R, ROOMS, SCENES, adopt, at, burst, button, camera, canvas, contrast,
+    furniture, img, ink_on, obj, offers, photos, pin, say, tail, write)
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
@@ -51,6 +51,7 @@ def photo_dressup():
         pin(by[name], side)
     for tool in by["Tools"]["children"]:
         pin(tool, "l")
+    readable(dress)
     # The dressing tools go while the photo panel is open: the stage shows the dressed pet only.
     tools = [c for c in dress["children"] if c["name"] in ("HideAll", "Tool_Hair", "Tools", "ShowClass", "ListHide",
                                                             "ListShow", "ListTogglePos", "Class1View", "Class2View")]
@@ -63,6 +64,17 @@ def photo_dressup():
     return dress
 
 
+def readable(o):
+    """Each button's word in the colour that reads on the button: the dress-up's white words stay on
+    its dark buttons only."""
+    fill = next((c["Image"].get("color") for c in o["components"] if "Image" in c), None)
+    for c in o["children"]:
+        text = next((k["Text"] for k in c["components"] if "Text" in k), None)
+        if fill and text and c["name"] == "Label" and contrast(text.get("color", [0, 0, 0, 1]), fill) < 3:
+            text["color"] = ink_on(fill)
+        readable(c)
+
+
 def photo_panel():
     d, panel = scene_canvas_child("Level2", "PhotoPanel")
     _, preview = scene_canvas_child("Level2", "Preview")
@@ -71,7 +83,19 @@ def photo_panel():
     # The room's own next arrow closes the panel and goes on: no tick of its own over it.
     for group in panel["children"]:
         group["children"] = [c for c in group["children"] if c["name"] != "Done"]
+        # Light words over the dark stage.
+        for c in group["children"]:
+            if c["name"] == "Hint":
+                next(k for k in c["components"] if "Text" in k)["Text"]["color"] = [1, 0.95, 0.85, 1]
     return panel, adopt(preview, "l"), adopt(capture, "l")
+
+
+def inside(o, side):
+    """A button inside the photo frame: pinned to its side, and as far in again as the frame moves
+    in on a notched screen."""
+    pin(o, side)
+    o["components"].append({"UIMargin": {"direction": "Left" if "l" in side else "Right"}})
+    return o
 
 
 def photo_stage():
@@ -80,48 +104,69 @@ def photo_stage():
               for i, (x, r) in enumerate([(-320, -18), (0, 0), (320, 18)])]
     effects = [obj("Effect%d" % i, at(0, 150, 10), [burst(c, 40, 3)], key="effect%d" % i)
                for i, c in enumerate(["#FFE9A0FF", "#FFB0D0FF", "#A0E0FFFF"])]
-    crowd = obj("Crowd", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 120]}, [], [
-        obj("Fan%d" % i, at(-560 + 160 * i, 60, 110), [img("Art/circle", [0.25, 0.2, 0.35, 1])]) for i in range(8)])
+    # In the stage's lower right, where no button stands at any width: between the shutter and the
+    # next arrow, above the photo frame's lower strip, and as far in again as the frame moves in on a
+    # notched screen. The pet stands on the left.
+    crowd = obj("Crowd", FULL, [], [
+        obj("Fan%d" % i, {"anchorMin": [1, 0], "anchorMax": [1, 0], "position": [-x, 90], "size": [72, 90]},
+            [img("Art/PetHouse/fan%d" % i), {"UIMargin": {"direction": "Right"}}])
+        for i, x in enumerate((358, 286, 214))])
     return obj("Stage", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                                {"Lv5BiaoYanCtrl": {"guangGOArray": [R("spot%d" % i) for i in range(3)],
                                                    "liZiArray": [R("effect%d" % i) for i in range(3)],
                                                    "guangBtn": R("lightBtn", "Button"),
                                                    "liZiBtn": R("effectBtn", "Button")}}], [
-        *lights, *effects, crowd,
+        *lights, *effects, crowd, photo_flashes(),
         # On the right: the photo panel's frame buttons take the left edge.
-        pin(button("LightBtn", (560, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, WORDS["light"], key="lightBtn"), "r"),
-        pin(button("EffectBtn", (560, -20), 100, [0.6, 0.75, 1, 1], "Art/star", None, WORDS["sparkle"], key="effectBtn"),
-            "r"),
+        inside(button("LightBtn", (547, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, WORDS["light"], key="lightBtn"),
+               "r"),
+        inside(button("EffectBtn", (547, -30), 100, [0.6, 0.75, 1, 1], "Art/star", None, WORDS["sparkle"],
+                      key="effectBtn"), "r"),
     ], key="photoStage")
 
 
 def photo_flashes():
-    slots = [obj("Slot%d" % i, at(x, y), key="flashSlot%d" % i)
-             for i, (x, y) in enumerate([(-380, 170), (380, 180), (-120, -230), (200, -220)])]
+    """The camera flashes: they pop from the scene's start, seen on the stage only (they are part of
+    it), in its open places: clear of the pet, the crowd and the buttons on a 4:3 screen too."""
+    spots = [(170, 190), (230, -130), (380, 280)]
+    slots = [obj("Slot%d" % i, at(x, y), key="flashSlot%d" % i) for i, (x, y) in enumerate(spots)]
     return obj("Flashes", FULL, [{"Lv5FlashCtrl": {"flashImage": R("flash"), "slots": [R("flashSlot%d" % i)
-                                                                                       for i in range(4)]}}], [
-        *slots, obj("Flash", at(0, 0, 120), [img("Art/star", [1, 1, 0.85, 1]), {"CanvasGroup": {}}], key="flash")])
+                                                                                       for i in range(len(spots))]}}], [
+        *slots, obj("Flash", at(0, 0, 120), [img("Art/PetHouse/flash"), {"CanvasGroup": {}}], key="flash")])
 
 
 def photo():
     fur = furniture("f", FURNITURE)
-    offers(fur, "f", [CHANGE_OFFER, KITCHEN_OFFER, ("BedroomOffer", "卧室", "Art/PetHouse/bedroom", ROOMS["bedroom"])],
-           row=["换装", "厨房", "卧室"])
+    bubble = offers(fur, "f", [CHANGE_OFFER, KITCHEN_OFFER, ("BedroomOffer", "卧室", "Art/PetHouse/bedroom",
+                                                          ROOMS["bedroom"])],
+                    row=["换装", "厨房", "卧室"], slots_at=[(50, 230), (50, 50), (50, -130)])
+    # A column beside the pet, which stands at a fixed way from the left edge: clear of its hat at
+    # every screen.
+    for c in bubble["children"]:
+        if c["name"].startswith("Slot"):
+            pin(c, "l")
+    home = next(o for o in fur if o["name"] == "HomeBtn")
+    # Inside the photo frame, which the photo mode draws along the edges.
+    home["rect"]["position"] = [110, -105]
+    home["components"].append({"UIMargin": {"direction": "Left"}})
     dress = photo_dressup()
     panel, preview, capture = photo_panel()
     bg = obj("Backdrop", FULL, [img(None, [0.3, 0.22, 0.4, 1])])
-    # Beside the home button; it gives way to the photo panel's own words in photo mode.
-    title = pin(obj("Title", at(-457, 330, 150, 50), [*say(ROOMS["photo"], 28, [1, 1, 1, 1]), {"CanvasGroup": {}},
+    # In the top right corner, clear of the category row; it gives way to the photo panel's own words
+    # in photo mode.
+    title = pin(obj("Title", at(562, 330, 150, 50), [*say(ROOMS["photo"], 28, [1, 1, 1, 1]), {"CanvasGroup": {}},
                                                        {"ViewItemDisplay": {"displayAnimType": "Fade",
                                                                             "HideAtStart": False}},
                                                        {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]),
-                "tl")
-    btns = [pin(button("NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext"), "br"),
-            pin(button("BackBtn", (-575, -290), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None, key="photoBack"), "bl"),
-            pin(button("NextBtn2", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None, key="photoNext2"),
-                "br")]
+                "tr")
+    btns = [inside(button("NextBtn", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None,
+                          key="photoNext"), "br"),
+            inside(button("BackBtn", (-552, -262), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None, key="photoBack"),
+                   "bl"),
+            inside(button("NextBtn2", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None,
+                          key="photoNext2"), "br")]
     roots = [camera([0.3, 0.22, 0.4, 1]),
-             canvas([bg, photo_stage(), title, dress, photo_flashes(), *btns, panel, preview, *fur])]
+             canvas([bg, photo_stage(), title, dress, *btns, panel, preview, *fur])]
     roots.append(obj("PaiZhao", None, [{"PaiZhaoGameManager": {
         "dressUpSystem": R(dress["_key"], "DressUpSystemCreate2"), "nextBtn": R("photoNext", "Button"),
         "screenShotManager": R(panel["_key"], "ScreenShotManager"), "backBtn": R("photoBack", "Button"),

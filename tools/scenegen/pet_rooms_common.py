@@ -72,6 +72,22 @@ def pin(o, side):
     return o
 
 
+def luminance(c):
+    """Relative luminance of an sRGB colour (r, g, b in 0..1)."""
+    lin = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in c[:3]]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def ink_on(back):
+    """Dark words or white ones, whichever reads better on the colour behind them."""
+    return INK if contrast(INK, back) >= contrast([1, 1, 1], back) else [1, 1, 1, 1]
+
+
 def img(sprite=None, color=None, ray=False):
     return image(sprite, color, ray)
 
@@ -115,15 +131,24 @@ def sparkle():
                                "playOnAwake": False, "sortingOrder": 20}}
 
 
+PLATE = [1, 0.98, 0.94, 1]
+
+
+def plate(words, width, y=0, size=22):
+    """Words on a light plate of their own: dark on light whatever lies behind them."""
+    return [obj("Plate", at(0, y, width, size + 14), [img("Art/panel", PLATE)]),
+            obj("Label", at(0, y, width - 8, size + 10), say(words, size))]
+
+
 def button(name, pos, size, color, icon=None, icon_color=None, label=None, key=None, extra=(), sprite="Art/circle",
            active=True):
     kids = []
     if icon:
-        kids.append(obj("Icon", at(0, 6 if label else 0, int(size * 0.62)), [img(icon, icon_color)]))
+        kids.append(obj("Icon", at(0, 0, int(size * (0.56 if label else 0.62))), [img(icon, icon_color)]))
     if label:
-        # Dark words on a light button, white on a dark one, so that the word always reads.
-        light = 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2] > 0.6
-        kids.append(obj("Label", at(0, -size // 2 + 16, size + 40, 32), say(label, 22, INK if light else [1, 1, 1, 1])))
+        # Below the icon, across the button's lower edge, on its plate: it neither crosses the icon nor
+        # leaves the round of a small button.
+        kids += plate(label, max(124, size + 12), -size // 2)
     return obj(name, at(pos[0], pos[1], size), [img(sprite, color, ray=True), {"Button": {"onClick": []}}, *extra], kids,
                key=key, active=active)
 
@@ -296,13 +321,15 @@ def tail(manager_key, room):
 
 
 def pet_picture(name, kind, tint, size, face="face_happy", key=None, active=True, rect=None):
-    return obj(name, rect or at(0, 0, size), [img("Art/PetHouse/" + kind, tint)],
-               [obj("Face", FULL, [img("Art/PetHouse/" + face)])], key=key, active=active)
+    """A pet with its face; face None: the face is a layer of the caller's (a blink, a mood)."""
+    kids = [obj("Face", FULL, [img("Art/PetHouse/" + face)])] if face else []
+    return obj(name, rect or at(0, 0, size), [img("Art/PetHouse/" + kind, tint)], kids, key=key, active=active)
 
 
-def photos(prefix, size, pos=(0, 0)):
+def photos(prefix, size, pos=(0, 0), face="face_happy"):
     """The stored pet's picture (PetTotalCtrl over one picture per pet)."""
-    kids = [pet_picture("Photo%d" % i, k, t, size, key="%sphoto%d" % (prefix, i)) for i, (k, t) in enumerate(PET_TINTS)]
+    kids = [pet_picture("Photo%d" % i, k, t, size, face=face, key="%sphoto%d" % (prefix, i))
+            for i, (k, t) in enumerate(PET_TINTS)]
     return obj("Pet", at(pos[0], pos[1], size),
                [{"PetTotalCtrl": {"petArray": [R("%sphoto%d" % (prefix, i)) for i in range(3)]}}], kids)
 
@@ -338,6 +365,6 @@ def puppets(prefix, size, pos):
 
 # The offers of the bubbles: (name, scene, icon, words[, icon tint]).
 LIANGE_OFFER = ("LianGeOffer", "练歌", "Art/PetHouse/note", ROOMS["singing"], [0.85, 0.4, 0.6, 1])
-KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", ROOMS["kitchen"])
+KITCHEN_OFFER = ("KitchenOffer", "厨房", "Art/plate", ROOMS["kitchen"], [0.95, 0.62, 0.4, 1])
 PHOTO_OFFER = ("PhotoOffer", "照相", "Art/camera", ROOMS["photo"])
 CHANGE_OFFER = ("ChangeOffer", "换装", "Art/DressUp/hat1", ROOMS["dressUp"])

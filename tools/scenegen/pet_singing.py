@@ -15,7 +15,7 @@ from pet_rooms_common import (  # noqa: E402
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
-    "musicMaker": ("练歌", "Music maker"),
+    "musicMaker": ("音乐", "Music"),  # as the house map's button says
     "record": ("录音", "Sing"),
     "stop": ("停止", "Stop"),
     "play": ("播放", "Play"),
@@ -30,14 +30,18 @@ WORDS = {
 
 
 def stage_room(label):
-    speakers = [obj("Speaker%d" % i, at(x, -60, 130, 200), [img("Art/panel", [0.25, 0.22, 0.3, 1])], [
+    # Above the buttons' rows, whole on a 4:3 screen.
+    speakers = [obj("Speaker%d" % i, at(x, 40, 130, 200), [img("Art/panel", [0.25, 0.22, 0.3, 1])], [
         obj("Cone", at(0, 30, 90), [img("Art/ring", [0.6, 0.6, 0.7, 1])]),
         obj("Cone2", at(0, -55, 60), [img("Art/ring", [0.6, 0.6, 0.7, 1])])], key="speaker%d" % i)
-        for i, x in enumerate((-470, 470))]
+        for i, x in enumerate((-390, 390))]
     return obj("Stage", FULL, [{"LianGeBG": {"yinXiangArray": [R("speaker0"), R("speaker1")]}}], [
         obj("Wall", FULL, [img(None, [0.35, 0.25, 0.45, 1])]),
-        obj("Curtain0", at(-560, 60, 220, 640), [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
-        obj("Curtain1", at(560, 60, 220, 640), [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
+        # Hung from the screen's sides, whole at every width.
+        obj("Curtain0", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "position": [0, 60],
+                         "size": [150, 640]}, [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
+        obj("Curtain1", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5], "position": [0, 60],
+                         "size": [150, 640]}, [img("Art/panel", [0.75, 0.2, 0.3, 1])]),
         obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200]},
             [img(None, [0.55, 0.38, 0.28, 1])]),
         obj("Label", at(0, 262, 400, 40), say(label, 30, [1, 1, 1, 1])),  # below the progress bar
@@ -58,12 +62,13 @@ def singing():
         photos("sing", 260),
         obj("Mouth", at(0, -20, 60, 40), [img("Art/circle", [0.8, 0.2, 0.3, 1]), {"CanvasGroup": {}}], key="zui"),
         obj("LiZi", at(0, 60, 10), [sparkle()], key="singLiZi", active=False),
-        obj("Microphone", at(90, -30, 55, 110), [img("Art/PetHouse/microphone")]),
+        obj("Microphone", at(118, -58, 50, 100), [img("Art/PetHouse/microphone")]),  # by the paw, off the face
     ], key="singer")
     # The microphone's status and level go with the buttons when the room ends.
     buttons = obj("Buttons", FULL, [], [
         obj("Status", at(0, 215, 700, 40), [text("", 26, [1, 1, 1, 1])], key="status"),
-        obj("Level", at(0, 178, 300, 36), [text("0", 24, [1, 0.9, 0.6, 1])], key="level"),
+        # Empty until a microphone gives a level.
+        obj("Level", at(0, 178, 300, 36), [text("", 24, [1, 0.9, 0.6, 1])], key="level"),
         button("StartBtn", (-180, -280), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1], WORDS["record"],
                key="startBtn"),
         button("EndBtn", (0, -280), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], WORDS["stop"], key="endBtn"),
@@ -97,14 +102,15 @@ def music_maker():
     performer = obj("Performer", at(0, 40, 220), [], [photos("maker", 220)], key="performer")
     fx = [obj("LiZi%d" % i, at(x, 200, 10), [sparkle()], key="makerLiZi%d" % i, active=False)
           for i, x in enumerate((-300, 300))]
+    # Two rows, each clear of the other's words: the instruments and the track, then play and replay.
     instruments = [button(name + "Btn", (-300 + 150 * i, 0), 120, color, icon, None, label, key="inst%d" % i)
                    for i, (name, _, icon, color, label) in enumerate(INSTRUMENTS)]
     track = button("TrackBtn", (300, 0), 110, [0.6, 0.45, 0.85, 1], "Art/PetHouse/note", [1, 1, 1, 1], WORDS["track"],
                    key="trackBtn")
-    pack2 = obj("Instruments", at(-80, -180, 760, 130), [], [*instruments, track], key="instruments")
+    pack2 = obj("Instruments", at(0, -150, 760, 130), [], [*instruments, track], key="instruments")
     pack = obj("Buttons", FULL, [], [
-        button("PlayBtn", (-420, -300), 110, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, WORDS["start"], key="makerPlay"),
-        button("ReplayBtn", (-280, -300), 110, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], WORDS["replay"],
+        button("PlayBtn", (-90, -300), 100, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, WORDS["start"], key="makerPlay"),
+        button("ReplayBtn", (90, -300), 100, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1], WORDS["replay"],
                key="makerReplay"),
         pack2,
     ], key="makerButtons")

@@ -4,7 +4,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PlayerSaveDataEx.h"
-#include "src/core/presentation/effects/WordFlowEffectManager.h"
+#include "src/scenes/pethouse/PetHouseTools.h"
 #include "src/scenes/pethouse/BingGanGame.h"
 
 void BingGanMoveItem::Register() {
@@ -57,10 +57,10 @@ void BingGanMoveItem::ShowContent(bool showEffect) {
     BingGanGame* g = Game();
     if (!g) return;
     if (hasContent) {
-      WordFlowEffectManager::Instance()->ShowSuccess(GetTransform());
+      PetHouseTools::ShowWord(GetTransform(), true);
       g->AddScore();
     } else {
-      WordFlowEffectManager::Instance()->ShowFail(GetTransform());
+      PetHouseTools::ShowWord(GetTransform(), false);
       g->Fail1Time();
     }
   });

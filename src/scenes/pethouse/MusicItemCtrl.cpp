@@ -8,7 +8,6 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
-#include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "src/interaction/Guide.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
@@ -114,11 +113,11 @@ void MusicItemCtrl::Click() {
     MyPlaySound::SmallSuccess();
     ParticleManager::Instance()->Show(item->Position(), "音乐1S");
     if (game_) game_->AddScore();
-    WordFlowEffectManager::Instance()->ShowSuccess(item);
+    PetHouseTools::ShowWord(item, true);
     if (Transform* display = item->Find("Display")) MyUGUI::Spring(display, 0.5f);
   } else if (!game_ || !game_->isTeaching) {
     MyPlaySound::PlayDef(SoundName::Error);
-    WordFlowEffectManager::Instance()->ShowFail(item);
+    PetHouseTools::ShowWord(item, false);
   }
   TakeTouches(false);
   MyUGUI::Fade(item, 0.0f, 0.5f);

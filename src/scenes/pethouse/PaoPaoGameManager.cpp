@@ -1,11 +1,8 @@
 #include "src/scenes/pethouse/PaoPaoGameManager.h"
 
-#include <algorithm>
-
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MethodExtensionForTransform.h"
@@ -14,8 +11,6 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/core/presentation/effects/WordFlowEffect.h"
-#include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "src/interaction/Guide.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
@@ -184,30 +179,6 @@ void ZiMuItem::Init() {
     if (huDieArray[i]) huDieArray[i]->GetObject()->SetActive(static_cast<int>(i) == look);
 }
 
-namespace {
-// Where the praise for a popped bubble is shown: at the bubble, or, by the screen's edge, as far in
-// as the widest praise word needs to be read whole (the bubble's child "WordAt" is moved there).
-Transform* PraisePlace(Transform* bubble, WordFlowEffectManager* words) {
-  Transform* place = bubble->Find("WordAt");
-  const Canvas* canvas = Canvas::Of(bubble->GetObject());
-  const Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
-  const UIRect* screen = root ? root->GetTransform()->AsRect() : nullptr;
-  if (!place || !screen) return bubble;
-  float half = 0;
-  for (const auto& item : words->successItems)
-    if (item && item->MoveItem)
-      if (const UIRect* word = item->MoveItem->AsRect()) {
-        const auto c = word->WorldCorners();
-        half = std::max(half, (c[2].x - c[0].x) * 0.5f);
-      }
-  const auto c = screen->WorldCorners();
-  Vec3 at = bubble->Position();
-  if (c[2].x - c[0].x > 2 * half) at.x = std::clamp(at.x, c[0].x + half, c[2].x - half);
-  place->SetPosition(at);
-  return place;
-}
-}  // namespace
-
 void ZiMuItem::BtnClick(int btnKey) {
   if (btnKey != index || isFinish) return;
   isFinish = true;
@@ -216,8 +187,7 @@ void ZiMuItem::BtnClick(int btnKey) {
     if (part) part->GetObject()->SetActive(false);
   ParticleManager::SmallSuccess(GetTransform());
   Tweens::Kill(GetTransform(), false);
-  WordFlowEffectManager* words = WordFlowEffectManager::Instance();
-  words->ShowSuccess(PraisePlace(GetTransform(), words));
+  PetHouseTools::ShowWord(GetTransform(), true);
   if (auto* game = GetObject()->GetComponentInParent<PaoPaoGameManager>()) {
     game->AddScore();
     game->HuDieAnim(huDie.Get());

@@ -21,4 +21,9 @@ class PetHouseTools {
   static void BarMove(float value, float duration);
   // Hidden delay seconds from now.
   static void BarHide(float delay);
+
+  // A praise (or, not success, an oops) word of the scene's words at a place: the one word on the
+  // screen (one still flying goes), and, by the screen's edges, as far in as the words need to be
+  // read whole along their flight.
+  static void ShowWord(Transform* at, bool success);
 };

@@ -17,7 +17,6 @@
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/anim/UIJumpAnim.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
 
@@ -192,7 +191,7 @@ void QiQiuItem::OnContactEnter(Collider2D* other) {
   if (!LimitExec::Instance()->IsUsable("TriggerEnter", -1, this)) return;
   MyPlaySound::Play("气球");
   Log::Info("QiQiuItem: touched by " + (other ? other->GetObject()->Name() : std::string("(gone)")));
-  WordFlowEffectManager::Instance()->ShowSuccess(GetTransform());
+  PetHouseTools::ShowWord(GetTransform(), true);
   ParticleManager::SmallSuccess(GetTransform());
   if (TanTiaoGame* game = Game()) game->AddScore();
   if (displayParent) MyUGUI::Fade(displayParent.Get(), 0.0f, 0.2f);

@@ -10,7 +10,6 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/anim/UIJumpAnim.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "src/interaction/Guide.h"
 #include "src/scenes/pethouse/CanTingPetCtrl.h"
 #include "src/scenes/pethouse/CanTingPetSelectCtrl.h"
@@ -113,7 +112,7 @@ void TiaoShengGame::OnFrame() {
 void TiaoShengGame::Judge(double now) {
   const double d = std::abs(now - jumpTime);
   if (d < time || d > 10 * time) {
-    WordFlowEffectManager::Instance()->ShowFail(failPos1.Get());
+    PetHouseTools::ShowWord(failPos1.Get(), false);
     jumpSuccess = false;
     if (CanTingPetCtrl* pet = CanTingPetCtrl::Instance.Get()) {
       pet->JumpFail();
@@ -122,7 +121,7 @@ void TiaoShengGame::Judge(double now) {
     }
     ReStart();
   } else if (jumpSuccess) {
-    WordFlowEffectManager::Instance()->ShowSuccess(successPos.Get());
+    PetHouseTools::ShowWord(successPos.Get(), true);
     jumpSuccess = false;
     AddScore();
   }

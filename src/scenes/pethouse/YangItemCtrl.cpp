@@ -10,7 +10,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/anim/UIMovePath.h"
-#include "src/core/presentation/effects/WordFlowEffectManager.h"
+#include "src/scenes/pethouse/PetHouseTools.h"
 #include "src/scenes/pethouse/YangGame.h"
 
 void YangItemCtrl::Register() {
@@ -100,7 +100,7 @@ void YangItemCtrl::Jump() {
     MySuperInvoke::Run(this, failPath->TotalTime() / 2, [this] {
       MyPlaySound::Play("6被踩到");
       if (yangGame) yangGame->BeAttacked();
-      WordFlowEffectManager::Instance()->ShowFail(moveItem.Get());
+      PetHouseTools::ShowWord(moveItem.Get(), false);
     });
   }
   MySuperInvoke::Run(this, successPath ? successPath->TotalTime() : 0, [this] {
@@ -124,10 +124,10 @@ void YangItemCtrl::Click() {
   isClicked = true;
   if (isActive) {
     isSuccess = true;
-    WordFlowEffectManager::Instance()->ShowSuccess(moveItem.Get());
+    PetHouseTools::ShowWord(moveItem.Get(), true);
     MyPlaySound::Play("9弹跳");
   } else {
-    WordFlowEffectManager::Instance()->ShowFail(moveItem.Get());
+    PetHouseTools::ShowWord(moveItem.Get(), false);
   }
   if (bengChuang) MyUGUI::Spring(bengChuang.Get(), 0.2f);
 }
