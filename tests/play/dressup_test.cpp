@@ -486,15 +486,16 @@ TEST(DressUpPlayTest, TheStickerFrameLetGoOffTheScreenStaysOnItAndTheStickerIsIn
   }
 }
 
-// The finish tick pressed while the hair's close-up is on: photo mode shows the whole bear with none of
-// the dressing's side column, and the photo saved holds the bear, not the shutter, the done button or
-// the frame buttons over the scene.
+// The finish tick pressed while the sticker's frame is open and the hair's close-up is on: photo mode
+// shows the whole bear with its sticker, without the frame or the dressing's side column, and the
+// photo saved holds the bear, not the shutter, the done button or the frame buttons over the scene.
 TEST(DressUpPlayTest, ThePhotoHoldsTheWholeBearAndNoControl) {
   DressUpPlay p;
-  for (const auto& [type, item] : {std::pair{"Hat", "hat1"}, {"Dress", "dress2"}, {"Top", "top1"}}) {
+  for (const auto& [type, item] : {std::pair{"Hat", "hat1"}, {"Dress", "dress2"}, {"Top", "top1"}, {"Sticker", "sticker1"}}) {
     p.Category(type);
     p.Item(type, item);
   }
+  ASSERT_TRUE(p.Shows(kRoot + "Model/StickerFrame"));
   p.Category("Hair");
   p.h.Seconds(1);
   SceneObject* model = p.h.Find(kRoot + "Model");
@@ -504,6 +505,8 @@ TEST(DressUpPlayTest, ThePhotoHoldsTheWholeBearAndNoControl) {
   ASSERT_TRUE(FramesUntil(p.h, [&] { return CanvasGroup::GroupAlpha(shutter) > 0.99f; }, 5));
   p.h.Seconds(1);
   EXPECT_FLOAT_EQ(model->GetTransform()->LocalScale().x, 1) << "the whole bear";
+  EXPECT_FALSE(p.Shows(kRoot + "Model/StickerFrame"));
+  EXPECT_TRUE(p.Worn("Sticker", "sticker1"));
   for (const char* side : {"Canvas/HomeBtn", "Canvas/WardrobeDoor", "Canvas/DressUp/Crown", "Canvas/DressUp/Tool_Hair",
                            "Canvas/DressUp/Tools/Tool_Hair_Brush/Brush", "Canvas/DressUp/ListHide"})
     EXPECT_LT(CanvasGroup::GroupAlpha(p.h.FindAny(side)), 0.05f) << side;

@@ -141,8 +141,8 @@ def recolour_borrowed(o):
         recolour_borrowed(ch)
 
 
-# The photo panel's done button inside its frame's right strip (42 from the edge), not over it.
-DONE_INSET = (-140, 110)
+# The photo panel's done button clear of its frame's right strip (42 from the edge), not on it.
+DONE_INSET = (-150, 110)
 
 
 def place_photo_controls(canvas_kids, places):
@@ -378,8 +378,8 @@ def dressup(level2):
         "ShowAllClass1": True,
         "scaleController1": R("Model"), "scale1TypeNames": ["Hat", "Hair"], "MEList": me,
         "DefItemList": [R("Item/Dress/dress1")], "finishBtn": R("Finish"),
-        # The whole bear in the photo, not a close-up of its head.
-        "finEvent": [{"target": R("Model"), "method": "ToNormal"},
+        # The whole bear in the photo, not a close-up of its head nor the sticker's frame.
+        "finEvent": [{"target": R("Model"), "method": "ToNormal"}, {"target": R("Frame"), "method": "_Ok"},
                      {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}],
         "autoLoad": True, "dragItemParent": R("Tools"), "dragImageChangeTypes": [R("ToolIcon")],
         "class1DataList": [R("Class/" + t) for t in TYPES],
@@ -484,7 +484,8 @@ def colouring(level2):
         ("ImageChangeCompletion", {}), ("TriggerActivation", {}), ("BoxCollider", {"size": [480, 320], "isTrigger": True})])
     frame = sc.obj("WindowFrame", rect(WINDOW_X, 110, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
     sponge = sc.obj("Sponge", rect(WINDOW_X, -190, 130, 100), [image("Art/DressUp/sponge"), ("UIDragFSM", {
-        "isTriggerWithDraging": True})] + photo_hidden())
+        "isTriggerWithDraging": True}), ("CanvasGroup", {}), ("ViewItemDisplay", {
+            "displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True})], key="Sponge")
 
     cards = []
     for i, colour in enumerate(CARD_COLOURS):
@@ -500,9 +501,8 @@ def colouring(level2):
             ("BrushChangeImage", {"ImageTrigger": None})], key="Card%d" % i))
     crayon = sc.obj("Crayon", rect(230, -90, 60, 150), [image("Art/DressUp/crayon"), ("UIDragFSM", {
         "isTriggerWithDraging": True})], key="Crayon")
-    # The cards, their hint and the crayon pick the colour: none of them is in photo mode.
     card_step = sc.obj("CardStep", rect(230, 220, 520, 260), [("CanvasGroup", {}), ("ViewItemDisplay", {
-        "displayAnimType": "Scale"}), ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False})], [
+        "displayAnimType": "Scale"})], [
         sc.obj("Hint", rect(0, 100, 460, 50), words_text("pick", 32)),
         sc.obj("Cards", rect(0, 0, 420, 140), children=cards), crayon], key="CardStep")
 
@@ -531,7 +531,10 @@ def colouring(level2):
             {"target": R("Brush"), "method": "Play"}]
     brush["components"][2]["HuaBiGame"].update({
         "ColorSelectBtns": [R("Card%d" % i) for i in range(3)], "Colors": CARD_COLOURS, "dragItem": R("Cursor"),
-        "huaBuGO": R("HuaBu"), "finEvent": [{"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]})
+        # The painting done, the sponge, the cards, their hint and the crayon go for good: photo mode and
+        # the victory view show the window and the painting.
+        "huaBuGO": R("HuaBu"), "finEvent": [{"target": R("Sponge"), "method": "Hide"}, {"target": R("CardStep"), "method": "Hide"},
+                                           {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]})
     done["components"][1]["Button"]["onClick"] = [{"target": R("Brush"), "method": "Finish"}]
 
     bar = progress_bar(sc)

@@ -143,8 +143,8 @@ def wardrobe(level2):
             image("Art/panel", [1, 1, 1, 0.6]), ("CanvasGroup", {}),
             ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": gi != 0, "ShowAtStart": gi == 0})],
             btns, key="Panel_" + group))
+    # The finish puts the menu and the list away for good: photo mode closes onto the victory view.
     menu = sc.obj("Menu", FULL, [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}),
-                                 ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False}),
                                  ("LinkMenuCtrl", {})], cats + [sc.obj("Panels", FULL, children=panels, key="Panels")],
                   key="Menu")
 
@@ -168,7 +168,6 @@ def wardrobe(level2):
                                                               ("Scrollbar", {"direction": "BottomToTop"})], key="ListBar")
     item_list = sc.obj("ItemList", edge(560, 0, 160, LIST_CELL * 4 + 20), [
         image("Art/panel", [1, 1, 1, 0.75]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
-        ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False}),
         ("ScrollRect", {"horizontal": False, "vertical": True, "content": None, "viewport": None,
                         "verticalScrollbar": None, "movementType": "Clamped"}),
         ("SampleScrollView2", {"m_content": None}), ("ScrollViewWithDragCreateBtn", {"triggerGameObject": None}),
@@ -191,19 +190,19 @@ def wardrobe(level2):
             o = find(menu, "Menu/%s/%s" % (group, name), sc)
             msg = o["components"][2]["ButtonWithEvent"]["clickMsg"]
             msg["TargetGO"], msg["value"] = R(target), R("Menu/%s/%s" % (group, name))
-    menu["components"][3]["LinkMenuCtrl"] = {
+    menu["components"][2]["LinkMenuCtrl"] = {
         "class1Items": [R("Cat_Hats"), R("Cat_Clothes")], "class1ItemSelecteds": looks_on,
         "class1ItemUnSelecteds": looks_off, "class2Items": [R("Panel_Hats"), R("Panel_Clothes")]}
     for name, *_ in CLOTHES:
         p = find(item_list, "List/%s/prefab" % name, sc)
         p["components"][2]["DragBtn"]["myTriggerCheck"]["targetTriggers"] = [R("Bear")]
     comps = item_list["components"]
-    comps[4]["ScrollRect"].update({"content": R("ListItems"), "viewport": R("ListViewport"), "verticalScrollbar": R("ListBar")})
-    comps[5]["SampleScrollView2"]["m_content"] = R("ListItems")
-    comps[6]["ScrollViewWithDragCreateBtn"]["triggerGameObject"] = R("Bear")
-    comps[7]["ScrollViewWithDressUpBtn"] = {
+    comps[3]["ScrollRect"].update({"content": R("ListItems"), "viewport": R("ListViewport"), "verticalScrollbar": R("ListBar")})
+    comps[4]["SampleScrollView2"]["m_content"] = R("ListItems")
+    comps[5]["ScrollViewWithDragCreateBtn"]["triggerGameObject"] = R("Bear")
+    comps[6]["ScrollViewWithDressUpBtn"] = {
         "triggerGameObject": R("Bear"), "finishBtn": R("Finish"), "leftBtn": R("Down"), "rightBtn": R("Up"),
-        "finEvent": [{"target": R("Menu"), "method": "Hide"},
+        "finEvent": [{"target": R("Menu"), "method": "Hide"}, {"target": R("ItemList"), "method": "Hide"},
                      {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]}
 
     canvas_kids, roots = borrowed(level2)
