@@ -3,6 +3,21 @@
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
+#include "src/dressup/ScreenShotManager.h"
+
+namespace {
+
+// Runs on the capture facility, started before its capture so that it comes first at the end of the
+// frame: the window has drawn the frame with its controls, the capture draws it again without them.
+// The capture's end puts them back; the next frame does, should that end never come.
+Routine LeaveOutAtEndOfFrame(std::shared_ptr<PhotoShot> shot, Ref<SceneObject> panel, Ref<SceneObject> preview) {
+  co_await EndOfFrame();
+  shot->Hide(panel.Get(), preview.Get());
+  co_await NextFrame();
+  shot->Restore();
+}
+
+}  // namespace
 
 void MyValidationCanvas::OnCreated() {
   if (isInstance && !instance) instance.Reset(this);
@@ -23,10 +38,23 @@ void MyValidationCanvas::Capture() {
   }
   if (captureListener_ == 0)
     captureListener_ = capture->onCaptureEnd.AddListener([this] { OnCaptureEndDelegate(); }, this);
+  LeaveControlsOut(*capture);
   capture->CaptureAll();
 }
 
+void MyValidationCanvas::LeaveControlsOut(ScreenCapture& capture) {
+  ScreenShotManager* manager = ScreenShotManager::Instance.Get();
+  Ref<SceneObject> panel(manager ? manager->GetObject() : nullptr);
+  // A capture asked for earlier in this frame comes first at its end: out of the picture now.
+  if (capture.IsCapturing()) {
+    shot_->Hide(panel.Get(), GetObject());
+    return;
+  }
+  capture.StartRoutine(LeaveOutAtEndOfFrame(shot_, panel, Ref<SceneObject>(GetObject())), "LeaveControlsOut");
+}
+
 void MyValidationCanvas::OnCaptureEndDelegate() {
+  shot_->Restore();
   ScreenCapture* capture = m_ScreenshotManager.Get();
   if (capture && captureListener_ != 0) capture->onCaptureEnd.RemoveListener(captureListener_);
   captureListener_ = 0;

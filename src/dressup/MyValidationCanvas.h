@@ -1,11 +1,16 @@
 #pragma once
+#include <memory>
+
 #include "engine/device/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "src/core/EngineUse.h"
+#include "src/dressup/PhotoShot.h"
 
-// The preview of a photo: captures the screen, shows the picture with save and discard buttons.
+// The preview of a photo: captures the screen, shows the picture with save and discard buttons. The
+// picture leaves out the controls of photo mode and of the scene (PhotoShot) for the capture's drawing
+// alone: the screen the child sees keeps them.
 class MyValidationCanvas : public Component {
  public:
   Ref<ScreenCapture> m_ScreenshotManager;  // found in the scene when not set
@@ -32,5 +37,8 @@ class MyValidationCanvas : public Component {
 
  private:
   void HidePreview();
+  void LeaveControlsOut(ScreenCapture& capture);
   ListenerId captureListener_ = 0;
+  // Shared with the routine that takes the controls out at the end of the frame.
+  std::shared_ptr<PhotoShot> shot_ = std::make_shared<PhotoShot>();
 };

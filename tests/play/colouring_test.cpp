@@ -131,10 +131,6 @@ namespace {
 
 const Color kBlue(0.3f, 0.5f, 0.95f, 1);
 
-bool NearColour(Color a, Color b) {
-  return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
-}
-
 // The window wiped, blue chosen on its card, and one stroke of blue across the canvas; answers where
 // on the screen the stroke's middle lies.
 Vec2 PaintAStroke(PlayHarness& h) {
@@ -174,7 +170,8 @@ class ColouringTickTest : public ::testing::TestWithParam<TickCase> {};
 }  // namespace
 
 // The tick pressed once, or twice quickly, on the layout's screen, a 4:3 one and a long one: photo
-// mode opens and stays, and the finger painting shows in it, in the photo and in the victory view.
+// mode opens and stays, and the finger painting shows in it, in the saved photo (which holds none of
+// photo mode's controls) and in the victory view.
 TEST_P(ColouringTickTest, TheTickOpensPhotoModeWithThePaintingInIt) {
   const TickCase c = GetParam();
   PlayHarness h;
@@ -198,16 +195,15 @@ TEST_P(ColouringTickTest, TheTickOpensPhotoModeWithThePaintingInIt) {
   if (c.taps > 1 && c.screen.x == 1024)
     h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-colouring-photo-4x3.png");
 
-  ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Shutter"));
-  h.Seconds(1);
+  // The photo saved: the painting in it, and none of photo mode's controls.
+  ExpectNoControlIn(h, ShownControls(h));
   RawImage* photo = MyValidationCanvas::instance ? MyValidationCanvas::instance->m_Texture.Get() : nullptr;
   ASSERT_TRUE(photo && photo->GetTexture());
   const Texture& shot = *photo->GetTexture();
   const float sx = static_cast<float>(shot.Width()) / c.screen.x, sy = static_cast<float>(shot.Height()) / c.screen.y;
   EXPECT_TRUE(NearColour(shot.GetPixel(static_cast<int>(stroke.x * sx), static_cast<int>(stroke.y * sy)), kBlue))
       << "the painting in the photo";
-  ASSERT_TRUE(h.Tap("Canvas/Preview/Discard"));
-  h.Seconds(1);
+  h.Seconds(0.5);
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
   h.Seconds(1.5);
   ASSERT_TRUE(h.FindAny("Canvas/Victory")->GetComponent<ViewDisplay>()->isShowing());

@@ -71,6 +71,53 @@ TEST(DressUpGridPlayTest, PlayPicksTheFirstCategoryWhenTheChildHasNot) {
   EXPECT_EQ(g.h.Logs().ErrorCount(), 0);
 }
 
+// Every top with every pair of trousers, as drawn: the top's hem covers the trousers' dark waistband
+// (nothing of it shows on the body), the legs show below the hem in the trousers' colour, and the head
+// sits on the body with no background showing between them, beside the neck as under it.
+TEST(DressUpGridPlayTest, TheTopCoversTheTrousersWaistAndTheHeadSitsOnTheBody) {
+  GridPlay g;
+  g.h.Seconds(1);
+  const Color waistband(0.22f, 0.16f, 0.14f, 1);
+  const Color trousers[] = {{0.3f, 0.4f, 0.7f, 1}, {0.85f, 0.6f, 0.3f, 1}};
+  for (int top = 0; top < 3; ++top)
+    for (int pair = 0; pair < 2; ++pair) {
+      SCOPED_TRACE("top " + std::to_string(top) + ", trousers " + std::to_string(pair));
+      g.TapCell(g.categories, 0);
+      g.TapCell(g.items, top);
+      g.TapCell(g.categories, 1);
+      g.TapCell(g.items, pair);
+      g.h.Seconds(1);
+      ASSERT_FLOAT_EQ(g.DollScale(), 1);
+      ASSERT_EQ(g.Worn("Entity1_衣服"), std::to_string(top));
+      ASSERT_EQ(g.Worn("Entity1_裤子"), std::to_string(pair));
+      Texture frame(1, 1);
+      ASSERT_TRUE(g.h.ReadFrame(frame));
+      const Rect body = OnScreen(g.h.Find("Canvas/Doll/Body"));
+      const Rect head = OnScreen(g.h.Find("Canvas/Doll/Head"));
+      const Rect legs = OnScreen(g.h.Find("Canvas/Doll/Entity1_裤子"));
+      const float unit = body.width / 220;  // screen pixels per doll unit
+      // Beside the body, as drawn (the background is a button, tinted while the finger was on it).
+      const Color background = PixelOf(frame, {body.x - 20 * unit, body.y + body.height / 2});
+      int dark = 0;
+      for (float y = body.y; y < head.y; y += 1)
+        for (float x = body.x; x < body.x + body.width; x += 1)
+          dark += NearColour(PixelOf(frame, {x, y}), waistband, 0.08f);
+      EXPECT_EQ(dark, 0) << "pixels of the waistband on the body";
+      for (float side : {-0.25f, 0.25f})
+        EXPECT_TRUE(NearColour(PixelOf(frame, {legs.x + legs.width * (0.5f + side), legs.y + legs.height * 0.2f}),
+                               trousers[pair]))
+            << "a leg below the hem";
+      for (float dx : {-40.f, 0.f, 40.f}) {
+        int gaps = 0;
+        const float x = head.x + head.width / 2 + dx * unit;
+        for (float y = body.y + body.height / 2; y < head.y + head.height / 2; y += 1)
+          gaps += NearColour(PixelOf(frame, {x, y}), background, 0.03f);
+        EXPECT_EQ(gaps, 0) << "background between the head and the body, " << dx << " from the middle";
+      }
+    }
+  g.h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-dressupgrid-outfit.png");
+}
+
 TEST(DressUpGridPlayTest, CategoriesFillTheItemGridAndItemsDressTheDoll) {
   GridPlay g;
   g.h.Seconds(1);

@@ -68,8 +68,10 @@ struct DressUpPlay {
     ASSERT_TRUE(h.Tap(kItems + "Item_" + type + "_" + item)) << item;
     h.Seconds(wait);
   }
-  // The hair brush carried over the whole of a hair part in rows.
+  // The hair brush carried over the whole of a hair part in rows, once the head's zoom (0.6 s) has
+  // brought the hair to its place.
   void Rub(const std::string& part) {
+    h.Seconds(0.6);
     const std::string brush = kRoot + "Tools/Tool_Hair_Brush/Brush";
     ASSERT_TRUE(h.Press(brush));
     h.Frame();
@@ -482,6 +484,36 @@ TEST(DressUpPlayTest, TheStickerFrameLetGoOffTheScreenStaysOnItAndTheStickerIsIn
     EXPECT_GT(CanvasGroup::GroupAlpha(sticker), 0.9f);
     if (f.to.y < 0) p.h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-dressup_sticker_photo.png");
   }
+}
+
+// The finish tick pressed while the sticker's frame is open and the hair's close-up is on: photo mode
+// shows the whole bear with its sticker, without the frame or the dressing's side column, and the
+// photo saved holds the bear, not the shutter, the done button or the frame buttons over the scene.
+TEST(DressUpPlayTest, ThePhotoHoldsTheWholeBearAndNoControl) {
+  DressUpPlay p;
+  for (const auto& [type, item] : {std::pair{"Hat", "hat1"}, {"Dress", "dress2"}, {"Top", "top1"}, {"Sticker", "sticker1"}}) {
+    p.Category(type);
+    p.Item(type, item);
+  }
+  ASSERT_TRUE(p.Shows(kRoot + "Model/StickerFrame"));
+  p.Category("Hair");
+  p.h.Seconds(1);
+  SceneObject* model = p.h.Find(kRoot + "Model");
+  ASSERT_GT(model->GetTransform()->LocalScale().x, 1.1f) << "the hair's close-up";
+  ASSERT_TRUE(p.h.Tap(kRoot + "Finish"));
+  SceneObject* shutter = p.h.FindAny("Canvas/PhotoPanel/group_1_Fade/Shutter");
+  ASSERT_TRUE(FramesUntil(p.h, [&] { return CanvasGroup::GroupAlpha(shutter) > 0.99f; }, 5));
+  p.h.Seconds(1);
+  EXPECT_FLOAT_EQ(model->GetTransform()->LocalScale().x, 1) << "the whole bear";
+  EXPECT_FALSE(p.Shows(kRoot + "Model/StickerFrame"));
+  EXPECT_TRUE(p.Worn("Sticker", "sticker1"));
+  for (const char* side : {"Canvas/HomeBtn", "Canvas/WardrobeDoor", "Canvas/DressUp/Crown", "Canvas/DressUp/Tool_Hair",
+                           "Canvas/DressUp/Tools/Tool_Hair_Brush/Brush", "Canvas/DressUp/ListHide"})
+    EXPECT_LT(CanvasGroup::GroupAlpha(p.h.FindAny(side)), 0.05f) << side;
+  const std::vector<Spot> controls = ShownControls(p.h);
+  EXPECT_GE(controls.size(), 5u) << "the shutter, done and the three frame buttons";
+  ExpectNoControlIn(p.h, controls);
+  EXPECT_EQ(p.h.Logs().ErrorCount(), 0) << p.h.Logs().Dump();
 }
 
 // What the child finds on the screen: the hair button shows hair beside the one brush, the clear items

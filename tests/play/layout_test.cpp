@@ -93,18 +93,9 @@ struct PendingFinding {
 };
 const std::vector<PendingFinding> kPending = {
     // Colouring
-    {"Colouring", "*", "Canvas/Title", "text-covered", "*", "*", "to mend: Canvas/ProgressBar (of the bar ProgressBar) lies over its letters"},
+    {"Colouring", "1024x768 750x1334", "Canvas/Title", "text-covered", "*", "*", "to mend: Canvas/ProgressBar (of the bar ProgressBar) lies over its letters"},
     // DiTu
     {"DiTu", "750x1334", "Canvas/Scrollbar_Horizontal", "under-banner", "*", "*", "to mend: its centre 136 px up, the banner 150 px high"},
-    // DressUp
-    {"DressUp", "*", "Canvas/DressUp/Class1View/Next/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    {"DressUp", "1024x768 750x1334", "Canvas/DressUp/Class1View/Prev/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    {"DressUp", "*", "Canvas/DressUp/Class1View/Table/Pages/Page0/Row/Class_Dress/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    {"DressUp", "1024x768 750x1334", "Canvas/DressUp/Class1View/Table/Pages/Page1/Row/Class_Sticker/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.1:1 against what lies behind them"},
-    {"DressUp", "*", "Canvas/DressUp/ListHide/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.7:1 against what lies behind them"},
-    {"DressUp", "1024x768 750x1334", "Canvas/DressUp/ListShow/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.9:1 against what lies behind them"},
-    {"DressUp", "1024x768 750x1334", "Canvas/DressUp/ShowClass/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    {"DressUp", "*", "Canvas/WardrobeDoor/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.3:1 against what lies behind them"},
     // LV3
     {"LV3", "1334x750 2340x1080 2960x1440", "Canvas/classBtn/Scroll View/Viewport/Content/men", "overlaps", "*", "later", "to mend: 14 % of it under Canvas/ButtonPackage/Setting"},
     {"LV3", "1334x750 2340x1080 2960x1440", "Canvas/classBtn/Scroll View/Viewport/Content/qiang", "overlaps", "*", "later", "to mend: 8 % of it under Canvas/ButtonPackage/Setting"},
@@ -129,15 +120,9 @@ const std::vector<PendingFinding> kPending = {
     {"Picnic", "1024x768 750x1334", "Canvas/Room/Bear", "face-covered", "*", "*", "to mend: Canvas/Room/Grape (of the button Grape) lies over the face"},
     // Start
     {"Start", "750x1334", "Canvas/Detail/group_1_Fade/PrivacyPageBtn/Label", "low-contrast", "Chinese", "first", "to mend: its letters read at 3.1:1 against what lies behind them"},
-    // Wardrobe
-    {"Wardrobe", "*", "Canvas/DollDoor/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.3:1 against what lies behind them"},
-    {"Wardrobe", "*", "Canvas/ItemList/Down/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
     // Workshop
     {"Workshop", "750x1334", "Canvas/StickerTable/Left", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
     {"Workshop", "750x1334", "Canvas/StickerTable/Right", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
-    // 照相
-    {"照相", "*", "Canvas/DressUp/DressTools/ListHide/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.7:1 against what lies behind them"},
-    {"照相", "1024x768 750x1334", "Canvas/DressUp/DressTools/ListShow/Label", "text-covered", "*", "*", "to mend: Canvas/NextBtn (of the button NextBtn) lies over its letters"},
     // 练歌2
     {"练歌2", "*", "Canvas/Buttons/Instruments/BellBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
     {"练歌2", "*", "Canvas/Buttons/Instruments/DrumBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.2:1 against what lies behind them"},

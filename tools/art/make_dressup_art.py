@@ -27,7 +27,7 @@ def dress(w, h, colour, trim):
 def main():
     draw(OUT + "dress1", 220, 240, dress(220, 240, PINK, WHITE))
     draw(OUT + "dress2", 220, 240, dress(220, 240, PURPLE, YELLOW))
-    for name, colour in (("top1", BLUE), ("top2", GREEN)):
+    for name, colour in (("top1", BLUE), ("top2", GREEN), ("top3", PINK)):
         draw(OUT + name, 200, 150, [
             (poly([(40, 10), (160, 10), (196, 60), (166, 78), (150, 60), (150, 144), (50, 144), (50, 60), (34, 78),
                    (4, 60)]), colour),

@@ -28,6 +28,17 @@ BORROWED_WORDS = {"拍张照片吧！ Take a photo!": "photo", "太棒了！\nWe
 BORROWED = ("Victory", "PhotoPanel", "Preview", "MarkEffect")
 SHIFT = 100000
 
+# Button colours a white label reads on at 3.5:1 or better, and the ink of a label on a pale button.
+PINK_BTN = [0.86, 0.36, 0.52, 1]
+GREEN_BTN = [0.18, 0.58, 0.28, 1]
+RED_BTN = [0.85, 0.3, 0.25, 1]
+BLUE_BTN = [0.3, 0.42, 0.85, 1]
+SHARE_BTN = [0.15, 0.45, 0.85, 1]
+INK = (0.4, 0.25, 0.1, 1)
+# The borrowed end's buttons, which carry white labels.
+BORROWED_COLOURS = {"Done": GREEN_BTN, "NextBtn": GREEN_BTN, "Save": GREEN_BTN, "Share": SHARE_BTN,
+                    "Discard": RED_BTN}
+
 
 class Scene:
     def __init__(self):
@@ -117,7 +128,35 @@ def borrowed(level2):
                 out_canvas.append(shift(copy.deepcopy(ch)))
     for o in out_canvas:
         localize_borrowed(o)
+        recolour_borrowed(o)
     return out_canvas, out_roots
+
+
+def recolour_borrowed(o):
+    if o["name"] in BORROWED_COLOURS:
+        for c in o.get("components", []):
+            if "Image" in c:
+                c["Image"]["color"] = list(BORROWED_COLOURS[o["name"]])
+    for ch in o.get("children", []):
+        recolour_borrowed(ch)
+
+
+# The photo panel's done button clear of its frame's right strip (42 from the edge), not on it.
+DONE_INSET = (-150, 110)
+
+
+def place_photo_controls(canvas_kids, places):
+    """Moves controls of the borrowed photo panel clear of what the scene photographs: places maps an
+    object's name to its anchor and position."""
+    def walk(o):
+        if o["name"] in places:
+            anchor, position = places[o["name"]]
+            o["rect"].update({"anchorMin": list(anchor), "anchorMax": list(anchor), "position": list(position)})
+        for ch in o.get("children", []):
+            walk(ch)
+    for o in canvas_kids:
+        if o["name"] == "PhotoPanel":
+            walk(o)
 
 
 def localize_borrowed(o):
@@ -156,7 +195,7 @@ def home(sc, x=-590, y=300):
 
 
 def photo_hidden():
-    # Out of the way of the photo panel's own words while it is open.
+    # Away while the photo panel is open: what the child no longer uses, out of its words and buttons.
     return [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}),
             ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False})]
 
@@ -166,9 +205,10 @@ def victory_ref():
     return {"ref": 46 + SHIFT}
 
 
-def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30, at=rect):
+def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30, at=rect,
+           ink=(1, 1, 1, 1)):
     # words: a key of WORDS, or signs that read the same in every language.
-    look = words_text(words, size, (1, 1, 1, 1)) if words in WORDS else [text(words, size, (1, 1, 1, 1))]
+    look = words_text(words, size, ink) if words in WORDS else [text(words, size, ink)]
     kids = [sc.obj("Label", FULL, look, key=(key or name) + "/Label")] if words else None
     return sc.obj(name, at(x, y, w, h), [image(sprite, color), ("Button", {})] + list(comps), kids, key=key,
                   active=active)
@@ -177,7 +217,7 @@ def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, 
 def door(sc, name, words, scene, x=-590, y=-290):
     """A round button in a free corner that takes the child to another dress-up scene."""
     o = button(sc, name, x, y, 110, 110, "Art/circle", [1, 0.85, 0.55, 1], words, key=name, size=30,
-               comps=[("SceneChangeCtrl", {})], at=edge)
+               comps=[("SceneChangeCtrl", {})], at=edge, ink=INK)
     o["components"][1]["Button"]["onClick"] = [{"target": sc.ref(name), "method": "ToScence", "arg": scene}]
     return o
 
@@ -202,8 +242,8 @@ PARTS = [  # type, item, sprite size, position on the model
 TYPES = ["Hat", "Dress", "Top", "Pants", "Hair", "Sticker"]
 ITEMS = {"Hat": ["Clear", "hat1", "hat2"], "Dress": ["dress1", "dress2"], "Top": ["Clear", "top1", "top2"],
          "Pants": ["pants1", "pants2"], "Hair": ["Clear", "hair1", "hair2"], "Sticker": ["Clear", "sticker1"]}
-TYPE_COLOURS = {"Hat": [0.93, 0.33, 0.36, 1], "Dress": [0.98, 0.62, 0.68, 1], "Top": [0.35, 0.55, 0.93, 1],
-                "Pants": [0.3, 0.4, 0.7, 1], "Hair": [0.55, 0.32, 0.16, 1], "Sticker": [1, 0.6, 0.2, 1]}
+TYPE_COLOURS = {"Hat": [0.93, 0.33, 0.36, 1], "Dress": PINK_BTN, "Top": [0.3, 0.5, 0.9, 1],
+                "Pants": [0.3, 0.4, 0.7, 1], "Hair": [0.55, 0.32, 0.16, 1], "Sticker": [0.85, 0.4, 0.05, 1]}
 
 
 def dressup(level2):
@@ -215,12 +255,12 @@ def dressup(level2):
     frame = sc.obj("StickerFrame", rect(90, -120, 160, 160), [
         image("Art/DressUp/frame", [1, 1, 1, 1]), ("CanvasGroup", {}),
         ("ViewItemDisplay", {"displayAnimType": "Scale"}), ("TipQuanBtn", {})], [
-        button(sc, "add", 70, 70, 56, 56, "Art/circle", [0.36, 0.78, 0.36, 1], "+", key="Frame/add", size=40),
-        button(sc, "reduce", -70, 70, 56, 56, "Art/circle", [0.95, 0.45, 0.4, 1], "-", key="Frame/reduce", size=40),
+        button(sc, "add", 70, 70, 56, 56, "Art/circle", GREEN_BTN, "+", key="Frame/add", size=40),
+        button(sc, "reduce", -70, 70, 56, 56, "Art/circle", RED_BTN, "-", key="Frame/reduce", size=40),
         button(sc, "ok", 70, -70, 56, 56, "Art/tick", None, key="Frame/ok"),
-        sc.obj("TurnLeft", rect(-70, -70, 56, 56), [image("Art/circle", [0.5, 0.6, 0.95, 1]), ("EventTrigger", {})],
+        sc.obj("TurnLeft", rect(-70, -70, 56, 56), [image("Art/circle", BLUE_BTN), ("EventTrigger", {})],
                [sc.obj("Label", FULL, [text("<", 36, (1, 1, 1, 1))], key="Frame/TurnLeft/Label")], key="Frame/TurnLeft"),
-        sc.obj("TurnRight", rect(0, -90, 56, 56), [image("Art/circle", [0.5, 0.6, 0.95, 1]), ("EventTrigger", {})],
+        sc.obj("TurnRight", rect(0, -90, 56, 56), [image("Art/circle", BLUE_BTN), ("EventTrigger", {})],
                [sc.obj("Label", FULL, [text(">", 36, (1, 1, 1, 1))], key="Frame/TurnRight/Label")], key="Frame/TurnRight"),
     ], key="Frame")
 
@@ -244,8 +284,9 @@ def dressup(level2):
                 comps.append(("TipEnable", {"go": None}))
             kids.append(sc.obj(part, rect(x, y, w, h), comps, key="Part/" + part))
         groups.append(sc.obj("Group_" + t, FULL, [("CanvasGroup", {})], kids, key="Group/" + t))
+    # Zoomed for a hat or hair, the head comes down under the lists, clear of them and of the tools.
     model = sc.obj("Model", rect(MODEL_X, -10, 520, 640), [("ScaleController", {
-        "normalPos": [MODEL_X, -10, 0], "zoomScale": [1.25, 1.25, 1], "zoomPos": [MODEL_X + 30, -110, 0],
+        "normalPos": [MODEL_X, -10, 0], "zoomScale": [1.25, 1.25, 1], "zoomPos": [MODEL_X + 40, -340, 0],
         "durationTime": 0.6})], [
         sc.obj("Body", rect(0, -130, 240, 280), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
         sc.obj("Head", rect(0, 120, 300, 300), [image("Art/bear", None, False)]),
@@ -272,9 +313,9 @@ def dressup(level2):
     class1 = sc.obj("Class1View", rect(LISTS_X, 285, LISTS_W, 120), [
         image("Art/panel", [1, 1, 1, 0.7]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "MoveDown"})],
         [table,
-         button(sc, "Prev", -LISTS_W / 2 + 24, 0, 48, 48, "Art/circle", [0.98, 0.62, 0.68, 1], "<", key="Prev",
+         button(sc, "Prev", -LISTS_W / 2 + 24, 0, 48, 48, "Art/circle", PINK_BTN, "<", key="Prev",
                 comps=[("CanvasGroup", {})], size=32),
-         button(sc, "Next", LISTS_W / 2 - 24, 0, 48, 48, "Art/circle", [0.98, 0.62, 0.68, 1], ">", key="Next",
+         button(sc, "Next", LISTS_W / 2 - 24, 0, 48, 48, "Art/circle", PINK_BTN, ">", key="Next",
                 comps=[("CanvasGroup", {})], size=32)])
     items = []
     for t in TYPES:
@@ -296,28 +337,30 @@ def dressup(level2):
         sc.obj("Brush", rect(0, 0, 110, 110), [image("Art/DressUp/brush"), ("FollowMouse", {
             "followStartType": "ClickStart", "isTriggerCheck": True, "NotCancel": True,
             "positionResetWhenUntouch": True, "checkDistance": 6, "isShowGuide": False})], key="Brush")])
-    tools = sc.obj("Tools", FULL, children=[brush], key="Tools")
+    tools = sc.obj("Tools", FULL, photo_hidden(), children=[brush], key="Tools")
     # The hair category's own button, which jumps to point at the brush's work: the hair, not a second brush.
     tool_icon = sc.obj("Tool_Hair", edge(-600, 20, 110, 110), [
         image("Art/circle", [1, 0.9, 0.75, 1]), entry("Class1", "Hair"),
         ("DressUpClass1BtnClick", {"modelManager": None, "isjump": True, "moveY_num": 0, "startVector": [67, 20, 0]}),
-        ("DressUpUseToolAnim", {"item": None})],
+        ("DressUpUseToolAnim", {"item": None})] + photo_hidden(),
         [sc.obj("Picture", rect(0, 0, 90, 60), [image("Art/DressUp/hair1", None, False)], key="ToolIcon/Pic")],
         key="ToolIcon")
 
-    crown = sc.obj("Crown", edge(-600, 180, 110, 90), [image("Art/star", [1, 0.8, 0.2, 1], False), ("HuangGuanJinDu", {})], [
+    crown = sc.obj("Crown", edge(-600, 180, 110, 90), [image("Art/star", [1, 0.8, 0.2, 1], False), ("HuangGuanJinDu", {})]
+                   + photo_hidden(), [
         sc.obj("2", rect(0, -60, 120, 20), children=[
             sc.obj("24", FULL, [("Image", {"sprite": "Art/button", "color": [1, 0.6, 0.2, 1], "type": "Filled",
                                            "fillAmount": 0, "raycastTarget": False})], key="CrownBar")], key="Crown2")])
     hide_all = sc.obj("HideAll", rect(MODEL_X, 0, 460, 750), [image(None, [1, 1, 1, 0]), ("CanvasGroup", {}),
                                                             ("ViewItemDisplay", {"displayAnimType": "FadeFast"})])
-    show_cls = button(sc, "ShowClass", 580, 290, 100, 90, "Art/button", [0.98, 0.62, 0.68, 1], "▼", key="ShowClass",
+    show_cls = button(sc, "ShowClass", 580, 290, 100, 90, "Art/button", PINK_BTN, "▼", key="ShowClass",
                       comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"})], at=edge)
-    list_up = button(sc, "ListHide", 580, -130, 100, 90, "Art/button", [0.5, 0.6, 0.95, 1], "▲", key="ListHide",
-                     comps=[("UpAndDownBtn", {"isShow": False})], at=edge)
-    list_down = button(sc, "ListShow", 580, -130, 100, 90, "Art/button", [0.5, 0.8, 0.6, 1], "▼", key="ListShow",
-                       comps=[("UpAndDownBtn", {"isShow": True})], active=False, at=edge)
-    toggle_pos = sc.obj("ListTogglePos", edge(580, -230, 10, 10))
+    list_up = button(sc, "ListHide", 580, -130, 100, 90, "Art/button", BLUE_BTN, "▲", key="ListHide",
+                     comps=[("UpAndDownBtn", {"isShow": False})] + photo_hidden(), at=edge)
+    list_down = button(sc, "ListShow", 580, -130, 100, 90, "Art/button", GREEN_BTN, "▼", key="ListShow",
+                       comps=[("UpAndDownBtn", {"isShow": True})] + photo_hidden(), active=False, at=edge)
+    # Where the toggle goes down to: clear of the finish button under it.
+    toggle_pos = sc.obj("ListTogglePos", edge(580, -190, 10, 10))
     finish = button(sc, "Finish", 580, -300, 110, 100, "Art/tick", None, key="Finish",
                     comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Scale"})], at=edge)
     root = sc.obj("DressUp", FULL, [("DressUpSystemCreate2", {}), ("DressUpFinishCheck", {
@@ -335,7 +378,9 @@ def dressup(level2):
         "ShowAllClass1": True,
         "scaleController1": R("Model"), "scale1TypeNames": ["Hat", "Hair"], "MEList": me,
         "DefItemList": [R("Item/Dress/dress1")], "finishBtn": R("Finish"),
-        "finEvent": [{"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}],
+        # The whole bear in the photo, not a close-up of its head nor the sticker's frame.
+        "finEvent": [{"target": R("Model"), "method": "ToNormal"}, {"target": R("Frame"), "method": "_Ok"},
+                     {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}],
         "autoLoad": True, "dragItemParent": R("Tools"), "dragImageChangeTypes": [R("ToolIcon")],
         "class1DataList": [R("Class/" + t) for t in TYPES],
         "class2DataList": [R("Item/" + t + "/" + i) for t in TYPES for i in ITEMS[t]],
@@ -393,8 +438,13 @@ def dressup(level2):
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Crown")
     bg = sc.obj("Background", FULL, [image(None, [0.98, 0.9, 0.93, 1], False)])
     title = sc.obj("Title", rect(MODEL_X - 5, 330, 270, 70), words_text("dressup", 40) + photo_hidden())
-    cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc), door(sc, "WardrobeDoor", "wardrobe_door", "Wardrobe", -600),
-                                         home(sc, -600, 310)] + canvas_kids)
+    # In photo mode the side column goes; the frame buttons stand right, where the lists were.
+    wardrobe_door, home_btn = door(sc, "WardrobeDoor", "wardrobe_door", "Wardrobe", -600), home(sc, -600, 310)
+    for o in (wardrobe_door, home_btn):
+        o["components"] += [{k: v} for k, v in photo_hidden()]
+    place_photo_controls(canvas_kids, dict({"FrameBtn%d" % (i + 1): ((1, 0.5), (-110, 120 - 120 * i)) for i in range(3)},
+                                           Done=((1, 0), DONE_INSET)))
+    cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc), wardrobe_door, home_btn] + canvas_kids)
     start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
         "myMessage": {"TargetGO": R(sys_key), "MessageName": "Play"}, "delayTime": 0.5})])
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.
@@ -406,10 +456,13 @@ def dressup(level2):
 # --- Colouring -------------------------------------------------------------------------------------
 
 CARD_COLOURS = [[0.93, 0.3, 0.3, 1], [0.3, 0.5, 0.95, 1], [0.3, 0.75, 0.35, 1]]
+# The window's middle: on a 4:3 screen its left edge stays inside the photo frame.
+WINDOW_X = -245
 
 
 def progress_bar(sc):
-    return sc.obj("ProgressBar", rect(0, 330, 540, 40), [
+    # Under the window being wiped, clear of the title above it.
+    return sc.obj("ProgressBar", rect(WINDOW_X, -72, 420, 34), [
         image("Art/button", [0.2, 0.2, 0.35, 0.8], False), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
         ("Slider", {"fillRect": None, "interactable": False}), ("ProgressBar", {"IsInstance": True})], [
         sc.obj("Fill Area", FULL, children=[
@@ -423,15 +476,16 @@ def colouring(level2):
     # Within 500 of the middle, so that all of it shows on a 4:3 screen: the window drawn smaller.
     win = dict(scale=[0.85, 0.85, 1])
     # Inside the frame's rounded outer corners, which a picture as large as the mist would pass.
-    garden = sc.obj("Garden", rect(-270, 110, 470, 310, **win), [image("Art/DressUp/garden", None, False)])
-    mist = sc.obj("Mist", rect(-270, 110, 480, 320, **win), [
+    garden = sc.obj("Garden", rect(WINDOW_X, 110, 470, 310, **win), [image("Art/DressUp/garden", None, False)])
+    mist = sc.obj("Mist", rect(WINDOW_X, 110, 480, 320, **win), [
         image(None, None, False),
         ("ImageChange", {"width": 480, "height": 320, "originTexture": "Art/DressUp/mist", "Hide2Display": False,
                          "finishMessage": {"TargetGO": None, "MessageName": "Show"}}),
         ("ImageChangeCompletion", {}), ("TriggerActivation", {}), ("BoxCollider", {"size": [480, 320], "isTrigger": True})])
-    frame = sc.obj("WindowFrame", rect(-270, 110, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
-    sponge = sc.obj("Sponge", rect(-270, -190, 130, 100), [image("Art/DressUp/sponge"), ("UIDragFSM", {
-        "isTriggerWithDraging": True})])
+    frame = sc.obj("WindowFrame", rect(WINDOW_X, 110, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
+    sponge = sc.obj("Sponge", rect(WINDOW_X, -190, 130, 100), [image("Art/DressUp/sponge"), ("UIDragFSM", {
+        "isTriggerWithDraging": True}), ("CanvasGroup", {}), ("ViewItemDisplay", {
+            "displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True})], key="Sponge")
 
     cards = []
     for i, colour in enumerate(CARD_COLOURS):
@@ -477,7 +531,10 @@ def colouring(level2):
             {"target": R("Brush"), "method": "Play"}]
     brush["components"][2]["HuaBiGame"].update({
         "ColorSelectBtns": [R("Card%d" % i) for i in range(3)], "Colors": CARD_COLOURS, "dragItem": R("Cursor"),
-        "huaBuGO": R("HuaBu"), "finEvent": [{"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]})
+        # The painting done, the sponge, the cards, their hint and the crayon go for good: photo mode and
+        # the victory view show the window and the painting.
+        "huaBuGO": R("HuaBu"), "finEvent": [{"target": R("Sponge"), "method": "Hide"}, {"target": R("CardStep"), "method": "Hide"},
+                                           {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]})
     done["components"][1]["Button"]["onClick"] = [{"target": R("Brush"), "method": "Finish"}]
 
     bar = progress_bar(sc)
@@ -485,8 +542,13 @@ def colouring(level2):
     bar["components"][3]["ProgressBar"]["slider"] = R("Bar")
 
     canvas_kids, roots = borrowed(level2)
+    # Photo mode keeps the window and the painting free: the shutter under the window, the rest on the
+    # right where the cards were.
+    place_photo_controls(canvas_kids, dict(
+        [("Shutter", ((0.5, 0), (-245, 110))), ("Done", ((1, 0.5), (DONE_INSET[0], 90)))]
+        + [("FrameBtn%d" % (i + 1), ((1, 0.5), (-350 + 120 * i, 215))) for i in range(3)]))
     bg = sc.obj("Background", FULL, [image(None, [0.93, 0.96, 1, 1], False)])
-    title = sc.obj("Title", rect(-270, 330, 420, 70), words_text("colouring", 44) + photo_hidden())
+    title = sc.obj("Title", rect(WINDOW_X, 330, 420, 70), words_text("colouring", 44) + photo_hidden())
     cam, canvas = camera_and_canvas(sc, [bg, title, garden, mist, frame, sponge, card_step, painting, bar, particles(sc)]
                                     + canvas_kids)
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.

@@ -14,8 +14,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_dressup_scenes import (FULL, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas, door,  # noqa: E402
-                                 edge, home, image, particles, rect, victory_ref, words_text)
+from make_dressup_scenes import (FULL, PINK_BTN, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas,  # noqa: E402
+                                 DONE_INSET, door, edge, home, image, particles, place_photo_controls, rect,
+                                 victory_ref, words_text)
 from common import RESOURCES, stamped, write_json  # noqa: E402
 
 CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
@@ -83,12 +84,15 @@ LIST_CELL = 125  # pitch of the pull-out list; its view shows four cells whole
 def wardrobe(level2):
     sc = Scene()
     R = sc.ref
-    # The photo zoom shows the background at 55 to 60 %: the layers are drawn that much larger.
-    far = sc.obj("BgFar", rect(0, 0, 2450, 1380), [image("Art/sky", [0.85, 0.92, 1, 1], False)], key="BgFar")
-    near = sc.obj("BgNear", rect(0, -420, 2450, 560), [image("Art/hill", [0.75, 0.9, 0.65, 1], False)], key="BgNear")
-    balloon = sc.obj("Balloon", rect(60, 240, 70, 90), [image("Art/ball", [0.95, 0.4, 0.45, 1], False)], key="Balloon")
-    low = sc.obj("BalloonLow", rect(60, 200, 10, 10), key="BalloonLow")
-    high = sc.obj("BalloonHigh", rect(60, 300, 10, 10), key="BalloonHigh")
+    # The photo zoom shows the background at 55 to 60 %: the layers are drawn that much larger, wide
+    # enough for the longest screen (1625 units across at 2340x1080).
+    far = sc.obj("BgFar", rect(0, 0, 3000, 1380), [image("Art/sky", [0.85, 0.92, 1, 1], False)], key="BgFar")
+    near = sc.obj("BgNear", rect(0, -420, 3000, 560), [image("Art/hill", [0.75, 0.9, 0.65, 1], False)], key="BgNear")
+    # The balloon rises with the zoom, at its highest still under the photo panel's words; it starts
+    # where the zoom's middle puts it.
+    balloon = sc.obj("Balloon", rect(60, 205, 70, 90), [image("Art/ball", [0.95, 0.4, 0.45, 1], False)], key="Balloon")
+    low = sc.obj("BalloonLow", rect(60, 180, 10, 10), key="BalloonLow")
+    high = sc.obj("BalloonHigh", rect(60, 230, 10, 10), key="BalloonHigh")
 
     clothes = sc.obj("Clothes", rect(0, 0, 260, 400), children=outfit_children(sc, "Bear/", CLOTHES), key="Clothes")
     hat_kids = [sc.obj(n, rect(0, 0, 150, 100), [image(s, t, False)], key="Hat/" + n, active=False) for n, s, t in HATS]
@@ -139,8 +143,8 @@ def wardrobe(level2):
             image("Art/panel", [1, 1, 1, 0.6]), ("CanvasGroup", {}),
             ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": gi != 0, "ShowAtStart": gi == 0})],
             btns, key="Panel_" + group))
+    # The finish puts the menu and the list away for good: photo mode closes onto the victory view.
     menu = sc.obj("Menu", FULL, [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}),
-                                 ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False}),
                                  ("LinkMenuCtrl", {})], cats + [sc.obj("Panels", FULL, children=panels, key="Panels")],
                   key="Menu")
 
@@ -164,7 +168,6 @@ def wardrobe(level2):
                                                               ("Scrollbar", {"direction": "BottomToTop"})], key="ListBar")
     item_list = sc.obj("ItemList", edge(560, 0, 160, LIST_CELL * 4 + 20), [
         image("Art/panel", [1, 1, 1, 0.75]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
-        ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False}),
         ("ScrollRect", {"horizontal": False, "vertical": True, "content": None, "viewport": None,
                         "verticalScrollbar": None, "movementType": "Clamped"}),
         ("SampleScrollView2", {"m_content": None}), ("ScrollViewWithDragCreateBtn", {"triggerGameObject": None}),
@@ -172,9 +175,8 @@ def wardrobe(level2):
     photo_hidden = [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}),
                     ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False})]
     # The scroll buttons: towards the list's end (its bottom) and back to its top.
-    down = button(sc, "Down", 0, -(LIST_CELL * 2 + 50), 64, 64, "Art/circle", [0.98, 0.62, 0.68, 1], "▼", key="Down",
-                  size=30)
-    up = button(sc, "Up", 0, LIST_CELL * 2 + 50, 64, 64, "Art/circle", [0.98, 0.62, 0.68, 1], "▲", key="Up", size=30)
+    down = button(sc, "Down", 0, -(LIST_CELL * 2 + 50), 64, 64, "Art/circle", PINK_BTN, "▼", key="Down", size=30)
+    up = button(sc, "Up", 0, LIST_CELL * 2 + 50, 64, 64, "Art/circle", PINK_BTN, "▲", key="Up", size=30)
     # Clear of the photo panel's buttons, which come up where the child's finger still is.
     finish = sc.obj("Finish", rect(170, -240, 100, 100), [image("Art/tick"), ("CanvasGroup", {}),
                                                          ("ViewItemDisplay", {"displayAnimType": "Scale"})], key="Finish")
@@ -188,19 +190,19 @@ def wardrobe(level2):
             o = find(menu, "Menu/%s/%s" % (group, name), sc)
             msg = o["components"][2]["ButtonWithEvent"]["clickMsg"]
             msg["TargetGO"], msg["value"] = R(target), R("Menu/%s/%s" % (group, name))
-    menu["components"][3]["LinkMenuCtrl"] = {
+    menu["components"][2]["LinkMenuCtrl"] = {
         "class1Items": [R("Cat_Hats"), R("Cat_Clothes")], "class1ItemSelecteds": looks_on,
         "class1ItemUnSelecteds": looks_off, "class2Items": [R("Panel_Hats"), R("Panel_Clothes")]}
     for name, *_ in CLOTHES:
         p = find(item_list, "List/%s/prefab" % name, sc)
         p["components"][2]["DragBtn"]["myTriggerCheck"]["targetTriggers"] = [R("Bear")]
     comps = item_list["components"]
-    comps[4]["ScrollRect"].update({"content": R("ListItems"), "viewport": R("ListViewport"), "verticalScrollbar": R("ListBar")})
-    comps[5]["SampleScrollView2"]["m_content"] = R("ListItems")
-    comps[6]["ScrollViewWithDragCreateBtn"]["triggerGameObject"] = R("Bear")
-    comps[7]["ScrollViewWithDressUpBtn"] = {
+    comps[3]["ScrollRect"].update({"content": R("ListItems"), "viewport": R("ListViewport"), "verticalScrollbar": R("ListBar")})
+    comps[4]["SampleScrollView2"]["m_content"] = R("ListItems")
+    comps[5]["ScrollViewWithDragCreateBtn"]["triggerGameObject"] = R("Bear")
+    comps[6]["ScrollViewWithDressUpBtn"] = {
         "triggerGameObject": R("Bear"), "finishBtn": R("Finish"), "leftBtn": R("Down"), "rightBtn": R("Up"),
-        "finEvent": [{"target": R("Menu"), "method": "Hide"},
+        "finEvent": [{"target": R("Menu"), "method": "Hide"}, {"target": R("ItemList"), "method": "Hide"},
                      {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]}
 
     canvas_kids, roots = borrowed(level2)
@@ -223,6 +225,8 @@ def wardrobe(level2):
             group["children"] = [zoom_touch, zoom_slider, zoom_word] + group["children"]
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Bear")
+    # The shutter beside the bear's feet at the largest zoom, under the mirror.
+    place_photo_controls(canvas_kids, {"Shutter": ((0.5, 0), (100, 110)), "Done": ((1, 0), DONE_INSET)})
     title = sc.obj("Title", rect(0, 330, 420, 70), words_text("wardrobe", 44) + photo_hidden)
     item_list["children"] += [up, down]
     doll_door = door(sc, "DollDoor", "doll", "DressUpGrid")
@@ -263,9 +267,10 @@ def place_in_build_list():
 # --- DressUpGrid -----------------------------------------------------------------------------------
 
 KINDS = [  # custom name (the name table's), items: (sprite, tint), slot rectangles on the doll (head above, body below)
-    ("衣服", [("Art/DressUp/dress1", None), ("Art/DressUp/dress2", None), ("Art/DressUp/dress1", [0.55, 0.8, 1, 1])],
-     [(0, -115, 170, 180)]),
-    ("裤子", [("Art/DressUp/pants1", None), ("Art/DressUp/pants2", None)], [(0, -160, 150, 110)]),
+    # Tops over the trousers: the top's hem covers the waistband, the legs come out below it.
+    ("衣服", [("Art/DressUp/top1", None), ("Art/DressUp/top2", None), ("Art/DressUp/top3", None)],
+     [(0, -53, 210, 158)]),
+    ("裤子", [("Art/DressUp/pants1", None), ("Art/DressUp/pants2", None)], [(0, -151, 100, 78)]),
     ("头发", [("Art/DressUp/hair1", None), ("Art/DressUp/hair1", [1, 0.8, 0.35, 1]), ("Art/DressUp/hair1", [0.9, 0.45, 0.3, 1])],
      [(0, 235, 230, 130)]),
     ("耳环", [("Art/ring", [1, 0.8, 0.2, 1]), ("Art/ring", [0.6, 0.85, 1, 1])], [(-105, 105, 34, 34), (105, 105, 34, 34)]),
@@ -274,6 +279,8 @@ KINDS = [  # custom name (the name table's), items: (sprite, tint), slot rectang
      [(-37, 124, 128, 128), (37, 124, 128, 128)]),
 ]
 HEAD_Y, HEAD_SIZE = 120, 260
+# The body's top under the head's chin, so that the two join.
+BODY_Y, BODY_W, BODY_H = -96, 220, 260
 EYE_Y = 124
 ZOOM = 1.6
 DOLL_X, DOLL_Y = -60, -20
@@ -319,14 +326,20 @@ def grid_resources():
         {"dressType": k, "customNameList": [n]} for n, k in zip(names, kinds)]})
 
 
+def icon(sprite, tint):
+    # In its picture's proportions within the square of the cell.
+    name, fields = image(sprite, tint, False)
+    return name, dict(fields, preserveAspect=True)
+
+
 def doll(sc):
     """The doll and its picture hierarchy, named as the data tool expects."""
     source = []
     for name, items, _ in KINDS:
         sprite, tint = items[0]
-        source.append(sc.obj("Class1_" + name, rect(0, 0, 80, 80), [image(sprite, tint, False)]))
+        source.append(sc.obj("Class1_" + name, rect(0, 0, 80, 80), [icon(sprite, tint)]))
         source.append(sc.obj("Class2_" + name, rect(0, 0, 110, 110), children=[
-            sc.obj("%s%d" % (name, i), rect(0, 0, 100, 100), [image(sp, t, False)]) for i, (sp, t) in enumerate(items)]))
+            sc.obj("%s%d" % (name, i), rect(0, 0, 100, 100), [icon(sp, t)]) for i, (sp, t) in enumerate(items)]))
     slots = {}
     for name, items, rects in KINDS:
         for n, (x, y, w, h) in enumerate(rects):
@@ -346,7 +359,7 @@ def doll(sc):
         ("DressModelManager", {}),
         ("ModelScaleController", {"normalPos": [DOLL_X, DOLL_Y, 0], "zoomScale": [ZOOM, ZOOM, 1],
                                   "zoomPos": [DOLL_X, -ZOOM * EYE_Y, 0], "durationTime": 0.8})],
-        [sc.obj("Body", rect(0, -120, 220, 260), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
+        [sc.obj("Body", rect(0, BODY_Y, BODY_W, BODY_H), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
          sc.obj("Head", rect(0, HEAD_Y, HEAD_SIZE, HEAD_SIZE), [image("Art/bear", None, False)]),
          sc.obj("Source", {}, children=source, active=False)] + ordered, key="Doll")
 

@@ -43,6 +43,8 @@ def photo_dressup():
     src["children"] = [c for c in src["children"] if c["name"] not in ("Finish", "Crown")]
     dress = adopt(src, "d")
     model = next(c for c in dress["children"] if c["name"] == "Model")
+    # The pet's close-up beside its place: the dress-up scene's own brings a bear's head down under its lists.
+    model["components"][0]["ScaleController"]["zoomPos"] = [-200, -110, 0]
     model["children"] = [photos("photo", 300, (0, 20))] + [c for c in model["children"]
                                                              if c["name"] not in ("Body", "Head")]
     by = {c["name"]: c for c in dress["children"]}
