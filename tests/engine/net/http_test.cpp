@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 #include "NetTestSupport.h"
 #include "engine/net/Http.h"
@@ -154,6 +155,11 @@ TEST_F(HttpTest, FailuresEndCleanlyWithinTheTimeout) {
     EXPECT_GT(frames, 0);
   }
   // The hang ended by the client's limit: the server never answered it.
+  // On a loaded machine the 0.6 s may pass before the server's thread reads the hanging request;
+  // it reads it later all the same, so wait for that (bounded) rather than for a fixed time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (server.Hanging() != 1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   EXPECT_EQ(server.Hanging(), 1);
 }
 
@@ -279,6 +285,11 @@ TEST_F(HttpTest, BlockingGetReturnsTheBodyOrEmptyWithinItsTimeout) {
     // Generous against 0.6 s on a loaded machine, yet far short of the 120 s.
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30.0);
   }
+  // On a loaded machine the 0.6 s may pass before the server's thread reads the hanging request;
+  // it reads it later all the same, so wait for that (bounded) rather than for a fixed time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (server.Hanging() != 1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   EXPECT_EQ(server.Hanging(), 1);
 }
 
