@@ -9,26 +9,15 @@
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
+#include "tests/support/StoreValues.h"
 
 using namespace engine;
 
 namespace {
 
-using Values = std::map<std::string, KeyValueStore::Value, std::less<>>;
+using Values = KeyValueStore::Values;
 
-// Keys of the shapes the game stores: progress ints, settings floats and saved-outfit strings.
-Values MakeValues(int count) {
-  Values v;
-  for (int i = 0; i < count; ++i) {
-    std::string key = "key" + std::to_string(i);
-    switch (i % 3) {
-      case 0: v.emplace(key, i); break;
-      case 1: v.emplace(key, static_cast<float>(i) * 0.25f); break;
-      default: v.emplace(key, "outfit " + std::to_string(i)); break;
-    }
-  }
-  return v;
-}
+using storetest::MakeValues;
 
 // The best of a few runs of work, in seconds.
 template <class F>

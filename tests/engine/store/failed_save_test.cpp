@@ -22,6 +22,7 @@
 
 #include "engine/host/Harness.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/StoreFiles.h"
 #include "engine/time/Clock.h"
 
 using namespace engine;
@@ -29,12 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using storetest::ReadAll;
 
 std::vector<std::string> Named(const std::string& dir, const std::string& part) {
   std::vector<std::string> out;

@@ -17,6 +17,7 @@
 
 #include "engine/host/Harness.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/StoreFiles.h"
 
 using namespace engine;
 
@@ -51,12 +52,7 @@ int AsideFiles(const std::string& dir) {
     if (e.path().filename().string().rfind("store.json.damaged-", 0) == 0) ++n;
   return n;
 }
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using storetest::ReadAll;
 }  // namespace
 
 using Values = std::map<std::string, KeyValueStore::Value, std::less<>>;

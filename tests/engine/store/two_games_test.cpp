@@ -18,17 +18,13 @@
 
 #include "engine/host/Harness.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/StoreFiles.h"
 
 using namespace engine;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using storetest::ReadAll;
 
 // The store's file as "key=value" pairs in key order (every value here is a string).
 std::string OnDisk(const std::string& dir) {
