@@ -137,10 +137,7 @@ void Guide::CreateLeftArrowAt(Vec3 startPos) {
   Show(arrowLeft, startPos);
   KillTweens(arrowLeft);
   if (CanvasGroup* g = GroupOf(arrowLeft)) {
-    Ref<CanvasGroup> group(g);
-    Tweens::Fade(g, 1, 0.5f).OnComplete(g, [group] {
-      if (group) Tweens::Fade(group.Get(), 0, 0.5f).SetDelay(2);
-    });
+    Tweens::Fade(g, 1, 0.5f).OnComplete(g, [g] { Tweens::Fade(g, 0, 0.5f).SetDelay(2); });
   }
   MoveClickPosition(startPos);
 }
