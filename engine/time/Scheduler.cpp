@@ -83,7 +83,7 @@ void RunEntry(Scheduler::State& s, uint32_t slot) {
       return;
     }
     if (e.method) {
-      owner = e.owner.Get();
+      owner = static_cast<Component*>(e.owner.Get());
       method = e.tag;
     }
   }
@@ -91,9 +91,7 @@ void RunEntry(Scheduler::State& s, uint32_t slot) {
   if (repeating) {
     action = e.action;
     onError = e.onError;
-    uint32_t gen = e.gen;
     Push(s, slot, e.interval);
-    (void)gen;
   } else {
     action = std::move(e.action);
     onError = std::move(e.onError);
@@ -133,61 +131,64 @@ void TickHeap(Scheduler::State& s, Scheduler::State::Heap& heap, double now, uin
   s.deferred.clear();
 }
 
-}  // namespace
-
-uint64_t Scheduler::Run(double delay, Action action, std::string_view tag, ErrorHandler onError,
-                        std::string* refusal) {
-  if (!action || std::isnan(delay) || std::isinf(delay)) {
-    std::string why = !action ? "the action is empty" : "the delay is not a finite number";
+// One facility call, on the scaled or the unscaled clock, bound to owner when one is given.
+uint64_t Schedule(const Object* owner, bool unscaled, double delay, Scheduler::Action action, std::string_view tag,
+                  Scheduler::ErrorHandler onError, std::string* refusal) {
+  std::string why;
+  if (!action)
+    why = "the action is empty";
+  else if (std::isnan(delay) || std::isinf(delay))
+    why = "the delay is not a finite number";
+  // A Ref cannot watch an object no shared pointer holds: such a call would never run.
+  else if (owner && owner->weak_from_this().expired())
+    why = "the owner is not held by the engine";
+  if (!why.empty()) {
     if (refusal)
       *refusal = why;
     else
       Log::Error("Scheduler: refused: " + why);
     return 0;
   }
-  State& s = S();
+  Scheduler::State& s = S();
   uint32_t slot = Alloc(s);
-  Entry& e = s.entries[slot];
+  Scheduler::Entry& e = s.entries[slot];
   e.alive = true;
   e.action = std::move(action);
   e.onError = std::move(onError);
   e.tag = std::string(tag);
   e.internal = false;
-  e.unscaled = false;
+  e.unscaled = unscaled;
   e.interval = -1;
   ++s.facilityCount;
+  if (owner) {
+    e.owner.Reset(const_cast<Object*>(owner));
+    e.ownerId = owner->InstanceId();
+    s.byOwner[e.ownerId].push_back(slot);
+  }
   return Push(s, slot, delay);
 }
 
-uint64_t Scheduler::Run(const Component* owner, double delay, Action action, std::string_view tag,
+}  // namespace
+
+uint64_t Scheduler::Run(double delay, Action action, std::string_view tag, ErrorHandler onError,
+                        std::string* refusal) {
+  return Schedule(nullptr, false, delay, std::move(action), tag, std::move(onError), refusal);
+}
+
+uint64_t Scheduler::Run(const Object* owner, double delay, Action action, std::string_view tag,
                         ErrorHandler onError, std::string* refusal) {
   if (!IsAlive(owner)) return 0;
-  uint64_t id = Run(delay, std::move(action), tag, std::move(onError), refusal);
-  if (id == 0) return 0;
-  State& s = S();
-  uint32_t slot = static_cast<uint32_t>(id & 0xffffffffu);
-  Entry& e = s.entries[slot];
-  e.owner.Reset(const_cast<Component*>(owner));
-  e.ownerId = owner->InstanceId();
-  s.byOwner[e.ownerId].push_back(slot);
-  return id;
+  return Schedule(owner, false, delay, std::move(action), tag, std::move(onError), refusal);
 }
 
 uint64_t Scheduler::RunUnscaled(double delay, Action action, std::string_view tag, ErrorHandler onError) {
-  return RunUnscaled(nullptr, delay, std::move(action), tag, std::move(onError));
+  return Schedule(nullptr, true, delay, std::move(action), tag, std::move(onError), nullptr);
 }
 
-uint64_t Scheduler::RunUnscaled(const Component* owner, double delay, Action action, std::string_view tag,
+uint64_t Scheduler::RunUnscaled(const Object* owner, double delay, Action action, std::string_view tag,
                                 ErrorHandler onError) {
-  uint64_t id = owner ? Run(owner, delay, std::move(action), tag, std::move(onError))
-                      : Run(delay, std::move(action), tag, std::move(onError));
-  if (id == 0) return 0;
-  State& s = S();
-  uint32_t slot = static_cast<uint32_t>(id & 0xffffffffu);
-  Entry& e = s.entries[slot];
-  e.unscaled = true;
-  ++e.gen;
-  return Push(s, slot, delay);
+  if (owner && !IsAlive(owner)) return 0;
+  return Schedule(owner, true, delay, std::move(action), tag, std::move(onError), nullptr);
 }
 
 void Scheduler::RunInternal(double delay, Action action) {
@@ -230,7 +231,15 @@ void Scheduler::CancelAll() {
   }
 }
 
-size_t Scheduler::PendingCount() { return S().facilityCount; }
+size_t Scheduler::PendingCount() {
+  // Components drop their calls as they go; other owners are only noticed here or when a call falls due.
+  State& s = S();
+  std::vector<uint64_t> gone;
+  for (auto& [ownerId, slots] : s.byOwner)
+    if (!slots.empty() && !s.entries[slots.front()].owner.Get()) gone.push_back(ownerId);
+  for (uint64_t ownerId : gone) DropOwner(ownerId);
+  return s.facilityCount;
+}
 
 void Scheduler::CallMethod(Component* owner, std::string_view method, double delay, double interval) {
   if (!IsAlive(owner)) return;

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Component;
+class Object;
 
 // Delayed calls on the game clock. A call is identified by its owner and a key, so
 // cancelling all of an owner or one key is cheap and exact; a call whose owner is gone never runs.
@@ -23,17 +24,20 @@ class Scheduler {
                       std::string* refusal = nullptr);
   // The same on unscaled time.
   static uint64_t RunUnscaled(double delay, Action action, std::string_view tag = {}, ErrorHandler onError = {});
-  // The same, bound to owner: the call never runs once owner is destroyed and goes with it.
-  // Still a facility call (tags, CancelAll, PendingCount); a dead owner schedules nothing.
-  static uint64_t Run(const Component* owner, double delay, Action action, std::string_view tag = {},
+  // The same, bound to owner, which may be any object (a component, a scene object, a token held
+  // by a record): the call never runs once owner is destroyed or let go, and goes with it. Still a
+  // facility call (tags, CancelAll, PendingCount); a dead owner schedules nothing. RunUnscaled with
+  // no owner is the unowned call.
+  static uint64_t Run(const Object* owner, double delay, Action action, std::string_view tag = {},
                       ErrorHandler onError = {}, std::string* refusal = nullptr);
-  static uint64_t RunUnscaled(const Component* owner, double delay, Action action, std::string_view tag = {},
+  static uint64_t RunUnscaled(const Object* owner, double delay, Action action, std::string_view tag = {},
                               ErrorHandler onError = {});
   static void Cancel(std::string_view tag);
   static void Cancel(const std::vector<std::string>& tags);
   static void Cancel(uint64_t callId);
   // Every pending call of the facility; engine-internal calls and components' own calls stay.
   static void CancelAll();
+  // Facility calls that may still run: those of owners gone since are not counted.
   static size_t PendingCount();
 
   // For the engine itself (Destroy after a delay): untouched by CancelAll.

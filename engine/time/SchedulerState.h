@@ -16,7 +16,7 @@ struct Scheduler::Entry {
   Action action;
   ErrorHandler onError;
   std::string tag;       // facility tag, or the method name of a method call
-  Ref<Component> owner;  // set for owned calls and method calls
+  Ref<Object> owner;  // set for owned calls and method calls (then a component)
   uint64_t ownerId = 0;
   double due = 0;
   double interval = -1;

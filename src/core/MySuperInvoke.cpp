@@ -4,7 +4,7 @@
 #include "engine/time/Scheduler.h"
 
 namespace {
-void Schedule(bool owned, const engine::Component* owner, float delay, const std::string& tag,
+void Schedule(bool owned, const engine::Object* owner, float delay, const std::string& tag,
               std::function<void()> action) {
   std::string refusal;
   auto onError = [](const std::string& failure) { engine::Log::Error("MySuperInvoke:" + failure); };
@@ -20,10 +20,10 @@ void MySuperInvoke::Run(std::function<void()> action, float delay) { Schedule(fa
 void MySuperInvoke::Run(float delay, const std::string& tag, std::function<void()> action) {
   Schedule(false, nullptr, delay, tag, std::move(action));
 }
-void MySuperInvoke::Run(const engine::Component* owner, float delay, std::function<void()> action) {
+void MySuperInvoke::Run(const engine::Object* owner, float delay, std::function<void()> action) {
   Schedule(true, owner, delay, "", std::move(action));
 }
-void MySuperInvoke::Run(const engine::Component* owner, float delay, const std::string& tag,
+void MySuperInvoke::Run(const engine::Object* owner, float delay, const std::string& tag,
                         std::function<void()> action) {
   Schedule(true, owner, delay, tag, std::move(action));
 }

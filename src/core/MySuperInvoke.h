@@ -4,7 +4,7 @@
 #include <vector>
 
 namespace engine {
-class Component;
+class Object;
 }
 
 // Runs an action once after a delay on the delayed-call facility; every failure is caught and
@@ -14,9 +14,10 @@ class MySuperInvoke {
   static void Run(float delay, std::function<void()> action);
   static void Run(std::function<void()> action, float delay);
   static void Run(float delay, const std::string& tag, std::function<void()> action);
-  // Bound to owner: never runs once owner is destroyed.
-  static void Run(const engine::Component* owner, float delay, std::function<void()> action);
-  static void Run(const engine::Component* owner, float delay, const std::string& tag, std::function<void()> action);
+  // Bound to owner, any object (a component, a scene object, a token): never runs once owner is
+  // destroyed or let go, and is still killed with the rest at a scene change.
+  static void Run(const engine::Object* owner, float delay, std::function<void()> action);
+  static void Run(const engine::Object* owner, float delay, const std::string& tag, std::function<void()> action);
   static void Kill(const std::vector<std::string>& tags);
   static void Kill(const std::string& tag);
   static void KillAll();

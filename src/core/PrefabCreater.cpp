@@ -29,11 +29,8 @@ void PrefabCreater::Shot() {
   if (!shot) return;
   Transform* t = shot->GetTransform();
   t->SetPosition(from->Position());
-  Ref<SceneObject> ref(shot);
   Tweens::Move(t, from->Position() + from->Right() * moveDistance, Random::Range(durationMin, durationMax))
-      .OnComplete([ref] {
-        if (SceneObject* o = ref.Get()) Destroy(o);
-      });
+      .OnComplete(shot, [shot] { Destroy(shot); });
 }
 
 void PrefabCreater::Register() {

@@ -133,10 +133,7 @@ void DressUpSystemCreate2::Play() {
   if (ScrollRectTable* table = Table()) {
     table->ShowAllItemStandBy();
     if (ShowAllClass1) {
-      Ref<ScrollRectTable> t(table);
-      MySuperInvoke::Run(0.8f, [t] {
-        if (t) t->ShowAllItem();
-      });
+      MySuperInvoke::Run(table, 0.8f, [table] { table->ShowAllItem(); });
     }
   }
   GiveToolsTargets();

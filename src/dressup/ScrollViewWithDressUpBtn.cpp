@@ -44,10 +44,7 @@ void ScrollViewWithDressUpBtn::Play() {
   if (auto* view = GetObject()->GetComponent<ViewItemDisplay>()) view->Show();
   if (auto* list = GetObject()->GetComponent<SampleScrollView2>()) {
     list->ToBottom();
-    Ref<SampleScrollView2> later(list);
-    MySuperInvoke::Run(kRunThroughDelay, [later] {
-      if (SampleScrollView2* l = later.Get()) l->ToTop();
-    });
+    MySuperInvoke::Run(list, kRunThroughDelay, [list] { list->ToTop(); });
   }
   Transform* fin = finishBtn.Get();
   if (!fin) return;

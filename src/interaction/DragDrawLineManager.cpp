@@ -45,14 +45,12 @@ void DragDrawLineManager::NextStroke() {
         NextStroke();
     }, this);
   }
-  Ref<DragDrawLine> strokeRef(stroke);
   Ref<DragItem> penRef = dragItem;
-  MySuperInvoke::Run(0.1f, [strokeRef, penRef] {
-    DragDrawLine* s = strokeRef.Get();
+  MySuperInvoke::Run(stroke, 0.1f, [stroke, penRef] {
     DragItem* pen = penRef.Get();
-    if (!s || !pen) return;
+    if (!pen) return;
     std::vector<Ref<Transform>> targets;
-    for (Transform* t : s->GetPosArray()) targets.emplace_back(t);
+    for (Transform* t : stroke->GetPosArray()) targets.emplace_back(t);
     pen->SetTargetTrans(targets);
     pen->GetObject()->GetOrAddComponent<Canvas>()->overrideSorting = true;
     pen->Play();

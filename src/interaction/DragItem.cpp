@@ -282,11 +282,10 @@ void DragItem::ShowMark(Vec3 startPos) {
 }
 
 void DragItem::FadeMarkInLater() {
-  Ref<Transform> m(mark.Get());
-  MySuperInvoke::Run(2, [m] {
-    if (!m) return;
+  Transform* m = mark.Get();
+  MySuperInvoke::Run(m, 2, [m] {
     m->GetObject()->SetActive(true);
-    MyUGUI::Fade(m.Get(), 1.0f, 0.5f);
+    MyUGUI::Fade(m, 1.0f, 0.5f);
   });
 }
 

@@ -10,12 +10,9 @@ void DragItemAnimLauncher::AnimPlay(SceneObject* targetGO) {
   if (Guide* guide = Guide::Instance()) guide->End();
   if (!IsAlive(targetGO)) return;
   if (auto* group = MethodExtensionForEngine::GetOrAddComponent<CanvasGroup>(targetGO)) group->blocksRaycasts = false;
-  Ref<SceneObject> item(targetGO);
-  MySuperInvoke::Run(1, [item] {
-    SceneObject* o = item.Get();
-    if (!o) return;
-    if (auto* group = o->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
-    if (auto* drag = o->GetComponent<DragItem>()) drag->ContinueCtrl();
+  MySuperInvoke::Run(targetGO, 1, [targetGO] {
+    if (auto* group = targetGO->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
+    if (auto* drag = targetGO->GetComponent<DragItem>()) drag->ContinueCtrl();
   });
 }
 

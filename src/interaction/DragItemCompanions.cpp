@@ -43,9 +43,9 @@ void SetShown(Transform* t, bool on) {
 void DragItemGuide::Play() {
   if (Input::GetMouseButton(0)) return;
   MyUGUI::Spring(GetTransform(), 0.2f);
-  Ref<Transform> self(GetTransform());
-  MySuperInvoke::Run(0.5f, [self] {
-    if (self && !Input::GetMouseButton(0)) MyUGUI::Spring(self.Get(), 0.2f);
+  Transform* t = GetTransform();
+  MySuperInvoke::Run(t, 0.5f, [t] {
+    if (!Input::GetMouseButton(0)) MyUGUI::Spring(t, 0.2f);
   });
 }
 
@@ -97,10 +97,7 @@ void DragItemTrigger1Time::Play() {
     return;
   }
   display->Show();
-  Ref<::DragItem> weak(item);
-  MySuperInvoke::Run(0.8f, [weak] {
-    if (::DragItem* i = weak.Get()) i->Play();
-  });
+  MySuperInvoke::Run(item, 0.8f, [item] { item->Play(); });
 }
 
 void DragItemTrigger1Time::Action() {
@@ -187,13 +184,13 @@ void DragWithFloatValue2::OnFirstFrame() {
 
 void DragWithFloatValue2::Play() {
   finished_ = false;
-  Ref<Transform> ui = UI;
+  Transform* ui = UI.Get();
   if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) {
     display->Show(true);
-    MySuperInvoke::Run(0.8f, [ui] {
-      if (auto* m = ManagerOn(ui.Get())) m->Play();
+    MySuperInvoke::Run(ui, 0.8f, [ui] {
+      if (auto* m = ManagerOn(ui)) m->Play();
     });
-  } else if (auto* m = ManagerOn(ui.Get())) {
+  } else if (auto* m = ManagerOn(ui)) {
     m->Play();
   }
   SetShown(guideUI.Get(), true);
@@ -261,13 +258,11 @@ void AnimTest::AnimPlay(SceneObject* targetGO) {
   target.Reset(t);
   Tweens::Move(t, pos1->Position(), 0.5f);
   Tweens::Rotate(t, pos1->EulerAngles(), 0.5f);
-  Ref<SceneObject> go(targetGO);
-  Tweens::Rotate(t, Vec3{}, 0.5f).SetDelay(2.5f).OnComplete(targetGO, [go] {
-    if (SceneObject* g = go.Get())
-      if (auto* item = g->GetComponent<::DragItem>()) {
-        item->BackHome();
-        item->PlayNext();
-      }
+  Tweens::Rotate(t, Vec3{}, 0.5f).SetDelay(2.5f).OnComplete(targetGO, [targetGO] {
+    if (auto* item = targetGO->GetComponent<::DragItem>()) {
+      item->BackHome();
+      item->PlayNext();
+    }
   });
 }
 

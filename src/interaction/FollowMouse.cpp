@@ -133,14 +133,13 @@ void FollowMouse::OnFrame() {
     // Whether its own press wins where it lies shows once it is drawn among the rest again.
     const bool rests = !positionResetWhenUntouch;
     Ref<Canvas> weak(canvas);
-    Ref<Transform> moved(t);
     const Vec3 home = home_;
-    auto settle = [weak, moved, rests, home] {
+    auto settle = [weak, t, rests, home] {
       if (Canvas* c = weak.Get()) c->overrideSorting = false;
-      if (rests && moved && !PressReaches(moved.Get())) moved->SetLocalPosition(home);
+      if (rests && !PressReaches(t)) t->SetLocalPosition(home);
     };
     if (canvas)
-      MySuperInvoke::Run(0.2f, kSortingTag, settle);
+      MySuperInvoke::Run(item, 0.2f, kSortingTag, settle);
     else
       settle();
     return;

@@ -120,10 +120,10 @@ void Guide::CreateArrowAt(Vec3 startPos) {
   Show(arrow, startPos);
   MySuperInvoke::Kill(kArrowFadeTag);
   if (CanvasGroup* g = GroupOf(arrow)) Tweens::Fade(g, 1, 0.5f);
-  Ref<Transform> a(arrow.Get());
-  MySuperInvoke::Run(2.5f, kArrowFadeTag, [a] {
+  Transform* a = arrow.Get();
+  MySuperInvoke::Run(a, 2.5f, kArrowFadeTag, [a] {
     if (CanvasGroup* g = GroupOf(a)) Tweens::Fade(g, 0, 0.5f);
-    MySuperInvoke::Run(0.5f, [a] { Hide(a); });
+    MySuperInvoke::Run(a, 0.5f, [a] { Hide(a); });
   });
   MoveClickPosition(startPos);
 }
@@ -137,10 +137,7 @@ void Guide::CreateLeftArrowAt(Vec3 startPos) {
   Show(arrowLeft, startPos);
   KillTweens(arrowLeft);
   if (CanvasGroup* g = GroupOf(arrowLeft)) {
-    Ref<CanvasGroup> group(g);
-    Tweens::Fade(g, 1, 0.5f).OnComplete(g, [group] {
-      if (group) Tweens::Fade(group.Get(), 0, 0.5f).SetDelay(2);
-    });
+    Tweens::Fade(g, 1, 0.5f).OnComplete(g, [g] { Tweens::Fade(g, 0, 0.5f).SetDelay(2); });
   }
   MoveClickPosition(startPos);
 }
@@ -149,8 +146,8 @@ void Guide::CreateParticleAt(Vec3 startPos) {
   isPointGuide = true;
   Show(particleCircle, startPos);
   MoveClickPosition(startPos);
-  Ref<Transform> ring(particleCircle.Get());
-  MySuperInvoke::Run(1, [ring] { Hide(ring); });
+  Transform* ring = particleCircle.Get();
+  MySuperInvoke::Run(ring, 1, [ring] { Hide(ring); });
 }
 
 void Guide::End() {

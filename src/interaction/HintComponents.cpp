@@ -80,10 +80,7 @@ void GuideParticleRound::OnFrame() {
   ring->SetActive(true);
   ring->GetTransform()->SetLocalScale(Vec3(0.2f, 0.2f, 0.2f));
   Tweens::Scale(ring->GetTransform(), 2.0f, 2);
-  Ref<SceneObject> weak(ring);
-  MySuperInvoke::Run(1.5f, [weak] {
-    if (SceneObject* r = weak.Get()) MyUGUI::Fade(r, 0.0f, 0.5f);
-  });
+  MySuperInvoke::Run(ring, 1.5f, [ring] { MyUGUI::Fade(ring, 0.0f, 0.5f); });
   Destroy(ring, 3);
 }
 

@@ -19,13 +19,10 @@ void RaiseToTop(SceneObject* o) {
 // After the show: the small success sound (or the given one) and the item back in its parent's
 // drawing order.
 void EndShowLater(Component* owner, float delay, bool sparkle, const std::string& sound) {
-  Ref<Component> self(owner);
-  MySuperInvoke::Run(delay, [self, sparkle, sound] {
-    Component* c = self.Get();
-    if (!c) return;
-    if (sparkle) ParticleManager::SmallSuccess(c->GetTransform());
+  MySuperInvoke::Run(owner, delay, [owner, sparkle, sound] {
+    if (sparkle) ParticleManager::SmallSuccess(owner->GetTransform());
     MyPlaySound::Play(sound);
-    if (auto* canvas = c->GetObject()->GetComponent<Canvas>()) DestroyNow(canvas);
+    if (auto* canvas = owner->GetObject()->GetComponent<Canvas>()) DestroyNow(canvas);
   });
 }
 }  // namespace

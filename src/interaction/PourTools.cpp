@@ -20,10 +20,8 @@ Vec3 Scatter(float offset) { return {Random::Range(-offset, offset), Random::Ran
 
 // The result of a pour appears with a small success, its sound and a fade-in.
 void ShowResult(const Ref<Transform>& item, float after) {
-  Ref<Transform> keep = item;
-  MySuperInvoke::Run(after, [keep] {
-    if (Transform* t = keep.Get()) ParticleManager::SmallSuccess(t, true, true);
-  });
+  Transform* t = item.Get();
+  MySuperInvoke::Run(t, after, [t] { ParticleManager::SmallSuccess(t, true, true); });
 }
 
 }  // namespace
@@ -121,15 +119,10 @@ void DaoGuTi::Play() {
       SceneObject* piece = GameObjectTools::CreateEntity(tpl->GetObject(), out);
       if (!piece) continue;
       piece->SetActive(true);
-      Ref<SceneObject> keep(piece);
       Tweens::Move(piece->GetTransform(), to->Position() + Scatter(flyOffset), 0.5f)
           .SetDelay(delay * static_cast<float>(i))
-          .OnComplete(piece, [keep] {
-            SceneObject* o = keep.Get();
-            if (!o) return;
-            MyUGUI::Fade(o->GetTransform(), 0.0f, 0.2f).OnComplete(o, [keep] {
-              if (SceneObject* gone = keep.Get()) Destroy(gone);
-            });
+          .OnComplete(piece, [piece] {
+            MyUGUI::Fade(piece->GetTransform(), 0.0f, 0.2f).OnComplete(piece, [piece] { Destroy(piece); });
           });
     }
   }
@@ -154,11 +147,11 @@ void DaoGuTi2::Play() {
     float step = pieces.empty() ? 0 : (PlayingTime - 0.5f) / static_cast<float>(pieces.size());
     Ref<Transform> target(to);
     for (size_t k = 0; k < pieces.size(); ++k) {
-      Ref<Transform> piece(pieces[k]);
-      Tweens::Move(pieces[k], to->Position() + Scatter(flyOffset), 0.5f)
+      Transform* piece = pieces[k];
+      Tweens::Move(piece, to->Position() + Scatter(flyOffset), 0.5f)
           .SetDelay(step * static_cast<float>(k))
-          .OnComplete(pieces[k], [piece, target] {
-            if (Transform* p = piece.Get(); p && target) p->SetParent(target.Get(), true);
+          .OnComplete(piece, [piece, target] {
+            if (target) piece->SetParent(target.Get(), true);
           });
     }
   }

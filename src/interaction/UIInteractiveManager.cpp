@@ -126,10 +126,8 @@ void UIInteractiveManager::ShowMark(Vec3 startPos) {
 }
 
 void UIInteractiveManager::ActivateMarkLater() {
-  Ref<Transform> m(mark.Get());
-  MySuperInvoke::Run(2, [m] {
-    if (m) m->GetObject()->SetActive(true);
-  });
+  Transform* m = mark.Get();
+  MySuperInvoke::Run(m, 2, [m] { m->GetObject()->SetActive(true); });
 }
 
 void UIInteractiveManager::Register() {

@@ -11,9 +11,7 @@ void ExitWithRecommendedGame_HonorOverseas::OnFirstFrame() {
   if (backBtn)
     backBtn->onClick.AddListener(
         [this] {
-          MySuperInvoke::Run(0.3f, [self = Ref<Component>(this), this] {
-            if (self) Hide();
-          });
+          MySuperInvoke::Run(this, 0.3f, [this] { Hide(); });
         },
         this);
   if (exitBtn) exitBtn->onClick.AddListener([] { Device::Quit(); }, this);

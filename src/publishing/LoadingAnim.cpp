@@ -26,10 +26,7 @@ void LoadingAnim::HideImmediately() { MyUGUI::FadeWithRay(GetTransform(), 0, 0);
 
 void LoadingAnim::Finish() {
   Tween fade = MyUGUI::FadeWithRay(GetTransform(), 0, kFade);
-  Ref<LoadingAnim> self(this);
-  fade.OnComplete(this, [self] {
-    if (LoadingAnim* a = self.Get()) a->finEvent.Invoke();
-  });
+  fade.OnComplete(this, [this] { finEvent.Invoke(); });
 }
 
 void LoadingAnim::Register() {

@@ -40,9 +40,7 @@ void RateUsCtrl::Hide() { MyUGUI::FadeWithRay(GetTransform(), 0, 0.5f); }
 void RateUsCtrl::CommitClick() {
   KeyValueStore::SetInt(kRated, 1);
   LikeBtn::Click2();
-  MySuperInvoke::Run(1, [self = Ref<Component>(this), this] {
-    if (self) Hide();
-  });
+  MySuperInvoke::Run(this, 1, [this] { Hide(); });
 }
 
 void RateUsCtrl::ClearSave() { KeyValueStore::DeleteKey(kRated); }

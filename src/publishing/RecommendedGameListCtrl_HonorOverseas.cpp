@@ -13,10 +13,7 @@
 
 void RecommendedGameListCtrl_HonorOverseas::OnFirstFrame() {
   if (backBtn)
-    backBtn->onClick.AddListener([this] { MySuperInvoke::Run(0.25f, [self = Ref<Component>(this), this] {
-                                   if (self) Hide();
-                                 }); },
-                                 this);
+    backBtn->onClick.AddListener([this] { MySuperInvoke::Run(this, 0.25f, [this] { Hide(); }); }, this);
 }
 
 void RecommendedGameListCtrl_HonorOverseas::Show() {

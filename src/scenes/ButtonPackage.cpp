@@ -100,14 +100,15 @@ void ButtonPackage::Lay(ButtonItem* item, float d) {
     return;
   }
   const bool shown = info.isDisplay;
-  Ref<SceneObject> keep(o);
   Tweens::NewSequence()
       .Append(Tweens::LocalMove(t, to, d))
       .Insert(d / 2, Tweens::LocalRotate(t, {0, 0, 60}, d / 2))
       .Append(Tweens::LocalRotate(t, {0, 0, 0}, d / 2))
-      .AppendCallback([keep, shown] {
-        if (SceneObject* s = keep.Get(); s && !shown) SetGroup(s, false);
-      })
+      .AppendCallback(
+          [o, shown] {
+            if (!shown) SetGroup(o, false);
+          },
+          o)
       .SetTarget(item);
 }
 

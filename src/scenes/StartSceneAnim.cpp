@@ -5,9 +5,8 @@
 #include "src/core/MySuperInvoke.h"
 
 void StartSceneAnim::PlayLater(const Ref<SkeletonPuppet>& anim) {
-  MySuperInvoke::Run(Random::Range(0.0f, 2.0f), [anim] {
-    if (SkeletonPuppet* a = anim.Get()) a->PlayOnce();
-  });
+  SkeletonPuppet* a = anim.Get();
+  MySuperInvoke::Run(a, Random::Range(0.0f, 2.0f), [a] { a->PlayOnce(); });
 }
 
 void StartSceneAnim::Play() {

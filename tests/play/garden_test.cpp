@@ -767,3 +767,44 @@ TEST_F(GardenTest, TheViewerLetGoOffTheScreenStaysOnItAndStillFindsThePieces) {
   EXPECT_EQ(game->score, 9);
   EXPECT_TRUE(FramesUntil(h, [&] { return game->partIndex == 2; }, 2));
 }
+
+// While the black is up a child taps the house button under it and presses the back key: the black
+// takes the tap, the key leads nowhere here, and the game still comes in once and on time.
+TEST_F(GardenTest, UnderTheBlackTheHouseButtonAndTheBackKeyChangeNothing) {
+  const Vec2 house = h.ScreenPointOf("Canvas/HomeBtn");
+  const int countdowns = Count("3倒数");
+  ASSERT_TRUE(h.Tap("Canvas/GamePanel/RopeBtn"));
+  const double pressed = Clock::Time();
+  h.Seconds(0.25);
+  h.KeyPress(KeyCode::Escape);
+  h.Tap(house);
+  h.KeyPress(KeyCode::Escape);
+  EXPECT_FALSE(Loading());
+  ASSERT_TRUE(FramesUntil(h, [&] { return InGame(); }, 1));
+  EXPECT_NEAR(Clock::Time() - pressed, 0.5, 1.0 / 60 + 1e-6);
+  ASSERT_TRUE(FramesUntil(h, [&] { return Count("3倒数") > countdowns; }, 2));
+  EXPECT_NEAR(Clock::Time() - pressed, 1.7, 1.0 / 60 + 1e-6);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "花园");
+  EXPECT_FALSE(h.FindAny("blackGO"));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// The garden left while the black is up (the house button's load, come from elsewhere): neither
+// half of the change behind the black runs under the loader, and the house comes with nothing logged.
+TEST_F(GardenTest, LeftMidTransitionNeitherHalfOfTheChangeRuns) {
+  const int countdowns = Count("3倒数");
+  ASSERT_TRUE(h.Tap("Canvas/GamePanel/RopeBtn"));
+  h.Seconds(0.25);
+  MySceneLoader::LoadScene("PetHouse");
+  bool entered = false;
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    if (Scenes::ActiveSceneName() == "花园") entered = entered || InGame();
+    return !Loading();
+  }, 60));
+  EXPECT_FALSE(entered);
+  EXPECT_EQ(Count("3倒数"), countdowns);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "PetHouse");
+  h.Seconds(2);
+  EXPECT_EQ(Count("3倒数"), countdowns);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}

@@ -76,10 +76,7 @@ void BingGanGame::Play() {
   for (size_t i = 0; i < covers.size(); ++i) covers[i]->SetContent(static_cast<int>(i) == a);
   BingGanMoveItem* shown = covers[static_cast<size_t>(a)];
   shown->ShowContent(false);
-  Ref<BingGanMoveItem> keep(shown);
-  MySuperInvoke::Run(1.5f, [keep] {
-    if (keep) keep->HideContent();
-  });
+  MySuperInvoke::Run(shown, 1.5f, [shown] { shown->HideContent(); });
   for (int k = 0; k < kMoves; ++k) {
     MySuperInvoke::Run(this, 2 + k * (moveTime + 0.25f), [this, k] {
       Log::Info("Move :" + std::to_string(k));

@@ -167,8 +167,7 @@ void CanTingGameManager::Check(const std::string& itemName) {
 
 void CanTingGameManager::Finish1Time() {
   if (daoGouLiangAnim) daoGouLiangAnim->Finish1Time();
-  Ref<CanTingGameManager> self(this);
-  MySuperInvoke::Run(this, 2, [this, self] {
+  MySuperInvoke::Run(this, 2, [this] {
     ++score;
     CanTingJianXingXingGame* stars = canTingJianXingXingGame.Get();
     if (!stars) {
@@ -176,9 +175,7 @@ void CanTingGameManager::Finish1Time() {
       return;
     }
     stars->finEvent.RemoveAllListeners();
-    stars->finEvent.AddListener([self] {
-      CanTingGameManager* mm = self.Get();
-      if (!mm) return;
+    stars->finEvent.AddListener([mm = this] {
       if (mm->score < kServings)
         mm->Part1Start();
       else
@@ -286,11 +283,9 @@ void DaoGouLiangAnim::CheckOK() {
 void DaoGouLiangAnim::Finish1Time() {
   if (Guide* guide = Guide::Instance()) guide->Cancel("DragItemGuide");
   if (SceneObject* food = currentShiWuItem.Get()) {
-    Ref<SceneObject> ref(food);
-    MyUGUI::Fade(food, 0.0f, 0.5f).OnComplete(food, [ref] {
-      if (!ref) return;
-      MyUGUI::FadeImmediate(ref.Get(), 1);
-      ref->SetActive(false);
+    MyUGUI::Fade(food, 0.0f, 0.5f).OnComplete(food, [food] {
+      MyUGUI::FadeImmediate(food, 1);
+      food->SetActive(false);
     });
   }
   // Eaten: it goes with the bowl's food, not back into the bowl.
@@ -347,10 +342,8 @@ void CanTingJianXingXingGame::Play() {
     SceneObject* star = ref.Get();
     if (!star) continue;
     if (endPos) {
-      Ref<SceneObject> s(star);
-      Tweens::MoveY(star->GetTransform(), endPos->Position().y, 1).OnComplete(star, [s] {
-        if (!s) return;
-        if (auto* canvas = s->GetComponent<Canvas>()) canvas->overrideSorting = false;
+      Tweens::MoveY(star->GetTransform(), endPos->Position().y, 1).OnComplete(star, [star] {
+        if (auto* canvas = star->GetComponent<Canvas>()) canvas->overrideSorting = false;
       });
     }
     if (auto* fx = star->GetComponentInChildren<ParticleSystem>(true)) {
@@ -374,15 +367,11 @@ void CanTingJianXingXingGame::ItemClick(SceneObject* star) {
     return;
   }
   Ref<CanTingJianXingXingGame> self(this);
-  Ref<SceneObject> s(star);
-  Tweens::Move(star->GetTransform(), flyPos->Position(), 1).OnComplete(star, [self, s] {
-    if (!s) return;
-    Tweens::Scale(s->GetTransform(), 0.0f, 0.2f).OnComplete(s.Get(), [s] {
-      if (s) s->SetActive(false);
-    });
+  Tweens::Move(star->GetTransform(), flyPos->Position(), 1).OnComplete(star, [self, star] {
+    Tweens::Scale(star->GetTransform(), 0.0f, 0.2f).OnComplete(star, [star] { star->SetActive(false); });
     if (!self) return;
     self->AddScore();
-    ParticleManager::SmallSuccess(s.Get());
+    ParticleManager::SmallSuccess(star);
     MyPlaySound::SmallSuccess();
   });
 }

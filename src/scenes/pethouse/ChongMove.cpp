@@ -60,23 +60,17 @@ void ChongMove::StartMove() {
 
 void ChongMove::FlowY(float to, Vec3 facing, bool towardsTop) {
   tweener1.Kill();
-  Ref<ChongMove> self(this);
   tweener1 = Tweens::LocalMoveY(GetTransform(), to, Random::Range(timeMin, timeMax))
                  .SetEase(Ease::Linear)
-                 .OnComplete(this, [self, towardsTop] {
-                   if (self) towardsTop ? self->FlowDown() : self->FlowTop();
-                 });
+                 .OnComplete(this, [this, towardsTop] { towardsTop ? FlowDown() : FlowTop(); });
   if (ChangeLookAtTop) Tweens::LocalRotate(GetTransform(), facing, 0.2f);
 }
 
 void ChongMove::FlowX(float to, Vec3 facing, bool towardsLeft) {
   tweener2.Kill();
-  Ref<ChongMove> self(this);
   tweener2 = Tweens::LocalMoveX(GetTransform(), to, Random::Range(timeMin, timeMax))
                  .SetEase(Ease::Linear)
-                 .OnComplete(this, [self, towardsLeft] {
-                   if (self) towardsLeft ? self->FlowRight() : self->FlowLeft();
-                 });
+                 .OnComplete(this, [this, towardsLeft] { towardsLeft ? FlowRight() : FlowLeft(); });
   if (ChangeLookAtLeft) Tweens::LocalRotate(GetTransform(), facing, 0.2f);
 }
 

@@ -43,11 +43,9 @@ void GhostChuiZiAnim::AnimPlay(SceneObject* targetGO) {
   hammer->SetParent(at, true);
   Tweens::LocalMove(hammer, Vec3(), 0.1f);
   Tweens::LocalRotate(hammer, Vec3(), 0.1f);
-  Ref<Transform> swing(at);
-  MySuperInvoke::Run(0.1f, [swing] {
-    if (!swing) return;
-    Tweens::LocalRotate(swing.Get(), Vec3(0, 0, -30), 0.2f).OnComplete(swing.Get(), [swing] {
-      if (swing) Tweens::LocalRotate(swing.Get(), Vec3(), 0.1f);
+  MySuperInvoke::Run(at, 0.1f, [swing = at] {
+    Tweens::LocalRotate(swing, Vec3(0, 0, -30), 0.2f).OnComplete(swing, [swing] {
+      Tweens::LocalRotate(swing, Vec3(), 0.1f);
     });
   });
   Ref<GhostItemCtrl> hit(ghost);
@@ -57,9 +55,7 @@ void GhostChuiZiAnim::AnimPlay(SceneObject* targetGO) {
     if (hit) hit->BeAttacked();
     if (stars) stars->SetActive(true);
   });
-  Ref<SceneObject> item(targetGO);
-  MySuperInvoke::Run(0.6f, [item] {
-    if (!item) return;
+  MySuperInvoke::Run(targetGO, 0.6f, [item = targetGO] {
     if (auto* drag = item->GetComponent<DragItem>()) drag->ContinueCtrl();
   });
 }

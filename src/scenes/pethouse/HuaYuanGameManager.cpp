@@ -64,18 +64,15 @@ void HuaYuanGameManager::Play() {
 void HuaYuanGameManager::GameStart(int gameIndex) {
   if (!LimitExec::Instance()->IsUsable("GameStart", kStartEvery, this)) return;
   if (ViewItemDisplay* next = NextDisplay()) next->Hide(true);
-  Ref<HuaYuanGameManager> self(this);
   BlackViewTransition::GetActiveBlackView()->Play(
-      [self, gameIndex] {
-        HuaYuanGameManager* m = self.Get();
-        if (!m) return;
+      this,
+      [m = this, gameIndex] {
         if (m->pack1) m->pack1->SetActive(false);
         if (m->pack2) m->pack2->SetActive(true);
         if (m->uiView) m->uiView->HideImmediately();
         m->MakeReady(gameIndex);
       },
-      [self, gameIndex] {
-        HuaYuanGameManager* m = self.Get();
+      [m = this, gameIndex] {
         MySuperInvoke::Run(m, kPlayAfterTransition, [m, gameIndex] {
           m->PlayGame(gameIndex);
         });
@@ -161,11 +158,9 @@ void HuaYuanGameManager::FinishWithoutEffect() {
 }
 
 void HuaYuanGameManager::Return() {
-  Ref<HuaYuanGameManager> self(this);
   BlackViewTransition::GetActiveBlackView()->Play(
-      [self] {
-        HuaYuanGameManager* m = self.Get();
-        if (!m) return;
+      this,
+      [m = this] {
         if (m->pack1) m->pack1->SetActive(true);
         if (m->pack2) m->pack2->SetActive(false);
         if (m->game1) engine::Destroy(m->game1->GetObject());
@@ -173,9 +168,7 @@ void HuaYuanGameManager::Return() {
         m->game1.Reset();
         m->game5.Reset();
       },
-      [self] {
-        HuaYuanGameManager* m = self.Get();
-        if (!m) return;
+      [m = this] {
         if (ViewItemDisplay* next = m->NextDisplay()) next->Show(true);
         if (m->uiView) m->uiView->Show(true);
         m->finEvent.Invoke();

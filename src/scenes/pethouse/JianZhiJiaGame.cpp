@@ -29,13 +29,10 @@ void JianZhiJiaGame::Register() {
 
 void JianZhiJiaGame::Play() {
   if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Show();
-  Ref<DragItem> clipper(dragitem.Get());
-  MySuperInvoke::Run(0.8f, [clipper] {
-    if (!clipper) return;
+  DragItem* clipper = dragitem.Get();
+  MySuperInvoke::Run(clipper, 0.8f, [clipper] {
     if (auto* display = clipper->GetObject()->GetComponent<ViewItemDisplay>()) display->Show();
-    MySuperInvoke::Run(0.8f, [clipper] {
-      if (clipper) clipper->Play();
-    });
+    MySuperInvoke::Run(clipper, 0.8f, [clipper] { clipper->Play(); });
   });
 }
 
@@ -82,9 +79,7 @@ void ZhiJiaJianAnim::AnimPlay(SceneObject* targetGO) {
     clipper->SetParent(slot.Get(), true);
     Tweens::LocalMove(clipper, Vec3(), 0.2f);
   }
-  Ref<SceneObject> item(targetGO);
-  MySuperInvoke::Run(0.2f, [item] {
-    if (!item) return;
+  MySuperInvoke::Run(targetGO, 0.2f, [item = targetGO] {
     JianDaoCtrl* blades = item->GetComponent<JianDaoCtrl>();
     if (!blades) blades = item->GetComponentInChildren<JianDaoCtrl>();
     if (blades) blades->AnimPlay();
@@ -100,8 +95,7 @@ void ZhiJiaJianAnim::AnimPlay(SceneObject* targetGO) {
   MySuperInvoke::Run(this, 1.2f, [this] {
     if (auto* game = GetObject()->GetComponentInParent<JianZhiJiaGame>()) game->AddScore();
   });
-  MySuperInvoke::Run(1.5f, [item] {
-    if (!item) return;
+  MySuperInvoke::Run(targetGO, 1.5f, [item = targetGO] {
     item->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
     if (auto* drag = item->GetComponent<DragItem>()) drag->ContinueCtrl();
   });
@@ -148,12 +142,8 @@ Tween JianDaoCtrl::Turn(Vec3 a, float seconds) {
 void JianDaoCtrl::Anim1Time() {
   MyPlaySound::Play("剪子");
   if (prefab) GameObjectTools::CreateEntity(prefab.Get(), exportParent.Get());
-  Ref<JianDaoCtrl> self(this);
-  Turn(angle1, time * 0.25f).OnComplete(this, [self] {
-    if (!self) return;
-    self->Turn(self->angle2, self->time * 0.5f).OnComplete(self.Get(), [self] {
-      if (self) self->Turn(Vec3(), self->time * 0.25f);
-    });
+  Turn(angle1, time * 0.25f).OnComplete(this, [this] {
+    Turn(angle2, time * 0.5f).OnComplete(this, [this] { Turn(Vec3(), time * 0.25f); });
   });
 }
 

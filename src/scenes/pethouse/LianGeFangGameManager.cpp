@@ -160,14 +160,15 @@ void LianGeFangGameManager::OnFrame() {
 
 void LianGeFangGameManager::Finish() {
   if (!LimitExec::Instance()->IsUsable("Finish", 10, this)) return;
-  Ref<LianGeFangGameManager> self(this);
   BlackViewTransition::GetActiveBlackView()->Play(
-      [self] {
-        if (!self) return;
+      this,
+      [self = this] {
         if (self->btnPack) self->btnPack->SetActive(false);
         if (self->nextBtn) self->nextBtn->GetObject()->SetActive(false);
       },
-      [] { XiangFaKuangCtrl::Instance()->Play(); });
+      nullptr);
+  // The scene's thought frame once the black has cleared, whatever becomes of the manager.
+  MySuperInvoke::Run(1.0f, [] { XiangFaKuangCtrl::Instance()->Play(); });
 }
 
 // ---------------------------------------------------------------- the pet and the loudspeakers
@@ -204,10 +205,7 @@ void LianGePetCtrl::Anim1Time() {
   if (!mouth) return;
   MyUGUI::Fade(mouth, 1.0f, 0.1f);
   mouth->SetActive(true);
-  Ref<SceneObject> ref(mouth);
-  MySuperInvoke::Run(0.2f, [ref] {
-    if (ref) MyUGUI::Fade(ref.Get(), 0.0f, 0.1f);
-  });
+  MySuperInvoke::Run(mouth, 0.2f, [mouth] { MyUGUI::Fade(mouth, 0.0f, 0.1f); });
 }
 
 void LianGeBG::Register() {

@@ -205,13 +205,14 @@ void LianGeFangGameManager2::Finish() {
   if (!LimitExec::Instance()->IsUsable("Finish", 10, this)) return;
   PlayEnd();
   if (nextBtn) nextBtn->GetObject()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
-  Ref<LianGeFangGameManager2> self(this);
   BlackViewTransition::GetActiveBlackView()->Play(
-      [self] {
-        if (!self) return;
+      this,
+      [self = this] {
         if (self->btnPack) self->btnPack->SetActive(false);
         if (self->btnPack2) self->btnPack2->SetActive(false);
         if (self->nextBtn) self->nextBtn->GetObject()->SetActive(false);
       },
-      [] { XiangFaKuangCtrl::Instance()->Play(); });
+      nullptr);
+  // The scene's thought frame once the black has cleared, whatever becomes of the manager.
+  MySuperInvoke::Run(1.0f, [] { XiangFaKuangCtrl::Instance()->Play(); });
 }

@@ -121,9 +121,6 @@ void Lv5FlashCtrl::Play() {
   MyUGUI::FadeImmediate(flash, 1);
   flash->SetLocalScale(Vec3());
   Tweens::Scale(flash, 1.0f, 0.5f);
-  Ref<Transform> ref(flash);
-  MySuperInvoke::Run(0.75f, [ref] {
-    if (ref) MyUGUI::Fade(ref.Get(), 0.0f, 0.5f);
-  });
+  MySuperInvoke::Run(flash, 0.75f, [flash] { MyUGUI::Fade(flash, 0.0f, 0.5f); });
   PlayLater(Random::Range(3.0f, 7.0f));
 }

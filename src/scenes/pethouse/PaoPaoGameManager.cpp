@@ -101,10 +101,7 @@ void PaoPaoGameManager::ShootItem() {
   t->SetPosition(start->Position());
   const float seconds = static_cast<float>(Random::Range(16, 25));
   const float toX = endPos ? endPos->Position().x : t->Position().x;
-  Ref<SceneObject> keep(made);
-  Tweens::MoveX(t, toX, seconds).OnComplete(made, [keep] {
-    if (keep) engine::DestroyNow(keep.Get());
-  });
+  Tweens::MoveX(t, toX, seconds).OnComplete(made, [made] { engine::DestroyNow(made); });
 }
 
 void PaoPaoGameManager::BtnClick(int btnKey) {
@@ -129,13 +126,9 @@ void PaoPaoGameManager::AddScore() {
 void PaoPaoGameManager::HuDieAnim(Transform* huDieTran) {
   if (!huDieTran) return;
   const Vec3 to = petPos ? petPos->Position() : huDieTran->Position();
-  Ref<Transform> fly(huDieTran);
-  Tweens::Move(huDieTran, to, 1).OnComplete(huDieTran, [fly] {
-    if (!fly) return;
-    ParticleManager::SmallSuccess(fly.Get());
-    MySuperInvoke::Run(1.5f, [fly] {
-      if (fly) MyUGUI::AnchorMoveToWithFade(fly.Get(), Vec2(0, 500), 3);
-    });
+  Tweens::Move(huDieTran, to, 1).OnComplete(huDieTran, [fly = huDieTran] {
+    ParticleManager::SmallSuccess(fly);
+    MySuperInvoke::Run(fly, 1.5f, [fly] { MyUGUI::AnchorMoveToWithFade(fly, Vec2(0, 500), 3); });
   });
 }
 

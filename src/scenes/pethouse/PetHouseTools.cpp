@@ -33,10 +33,7 @@ void PetHouseTools::DestroyChildren(Transform* parent) {
 void PetHouseTools::ShowFor(SceneObject* hint, float seconds) {
   if (!hint) return;
   hint->SetActive(true);
-  Ref<SceneObject> keep(hint);
-  MySuperInvoke::Run(seconds, [keep] {
-    if (keep) keep->SetActive(false);
-  });
+  MySuperInvoke::Run(hint, seconds, [hint] { hint->SetActive(false); });
 }
 
 void PetHouseTools::BarShowWithZero() {

@@ -132,26 +132,21 @@ void PinTuGameManager::AddScore() {
 
 void PinTuGameManager::Part2Start() {
   partIndex = 2;
-  Ref<PinTuGameManager> self(this);
   BlackViewTransition::GetActiveBlackView()->Play(
-      [self] {
-        PinTuGameManager* g = self.Get();
-        if (!g) return;
+      this,
+      [g = this] {
         if (g->pack1) g->pack1->SetActive(false);
         if (g->pack2) g->pack2->SetActive(true);
       },
-      [self] {
-        PinTuGameManager* g = self.Get();
-        if (!g || !g->repeatedlyDragItemToChange) return;
+      [g = this] {
+        if (!g->repeatedlyDragItemToChange) return;
         g->repeatedlyDragItemToChange->Play();
         CallbackList<>* done = g->repeatedlyDragItemToChange->GetFinEvent();
         if (!done) {
           Log::Warning("PinTuGameManager: the assembling step has no finish to wait for");
           return;
         }
-        done->AddListener([self] {
-          PinTuGameManager* m = self.Get();
-          if (!m) return;
+        done->AddListener([m = g] {
           if (m->nextBtn)
             if (auto* view = m->nextBtn->GetObject()->GetComponent<ViewItemDisplay>()) view->Show();
           if (m->dragItemView) m->dragItemView->Hide();
@@ -192,11 +187,9 @@ void PinTuItemFindAnim::AnimPlay(SceneObject* targetGO) {
   if (Guide* guide = Guide::Instance()) guide->End();
   if (IsAlive(targetGO)) {
     targetGO->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
-    Ref<SceneObject> viewer(targetGO);
-    MySuperInvoke::Run(0.001f, [viewer] {
-      if (!viewer) return;
-      viewer->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
-      if (auto* drag = viewer->GetComponent<DragItem>()) drag->ContinueCtrl();
+    MySuperInvoke::Run(targetGO, 0.001f, [targetGO] {
+      targetGO->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
+      if (auto* drag = targetGO->GetComponent<DragItem>()) drag->ContinueCtrl();
     });
   }
   PinTuGameManager* game = Game();

@@ -57,10 +57,7 @@ void SaoBaAnim::Sweep(Ref<SceneObject> broom) {
 void SaoBaAnim::RotateOneTime() {
   Transform* holder = saoBaRotateSlot.Get();
   if (!holder) return;
-  Ref<SaoBaAnim> self(this);
-  Tweens::LocalRotate(holder, Vec3(0, 0, 15), 0.25f).OnComplete(this, [self] {
-    SaoBaAnim* s = self.Get();
-    if (!s) return;
+  Tweens::LocalRotate(holder, Vec3(0, 0, 15), 0.25f).OnComplete(this, [s = this] {
     MyPlaySound::Play("shua");
     if (Transform* h = s->saoBaRotateSlot.Get()) Tweens::LocalRotate(h, Vec3(), 0.25f);
     if (ParticleSystem* dust = s->saoBaLiZi.Get()) {

@@ -85,10 +85,8 @@ void ShaoZiFoodInAnim::AnimPlay(SceneObject* targetGO) {
   if (!IsAlive(targetGO)) return;
   StopTouches(targetGO, true);
   AddScore();
-  Ref<SceneObject> spoon(targetGO);
-  MySuperInvoke::Run(0.01f, [spoon] {
-    if (!spoon) return;
-    StopTouches(spoon.Get(), false);
+  MySuperInvoke::Run(targetGO, 0.01f, [spoon = targetGO] {
+    StopTouches(spoon, false);
     auto* drag = spoon->GetComponent<DragItem>();
     if (!drag) return;
     if (auto* manager = spoon->GetComponent<ShaoZiManager>()) manager->FoodIn();
@@ -124,12 +122,12 @@ void ShaoZiFoodOutAnim::AnimPlay(SceneObject* targetGO) {
   Ref<SceneObject> spoon(targetGO);
   MySuperInvoke::Run(0.2f, [self, spoon] {
     if (self) self->AddScore();
-    MySuperInvoke::Run(2, [spoon] {
-      if (!spoon) return;
-      StopTouches(spoon.Get(), false);
-      auto* drag = spoon->GetComponent<DragItem>();
+    SceneObject* s = spoon.Get();
+    MySuperInvoke::Run(s, 2, [s] {
+      StopTouches(s, false);
+      auto* drag = s->GetComponent<DragItem>();
       if (!drag) return;
-      if (auto* manager = spoon->GetComponent<ShaoZiManager>()) manager->FoodOut();
+      if (auto* manager = s->GetComponent<ShaoZiManager>()) manager->FoodOut();
       drag->ContinueCtrl();
     });
   });

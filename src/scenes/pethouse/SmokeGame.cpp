@@ -70,10 +70,8 @@ void SmokeGame::OnDestroyed() { MyPlaySound::Stop(kDryerSound); }
 void SmokeGame::Play() {
   if (scaleController) scaleController->ToNormal();
   if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Show();
-  Ref<ViewItemDisplay> panel(teachView.Get());
-  MySuperInvoke::Run(0.5f, [panel] {
-    if (panel) panel->Show();
-  });
+  ViewItemDisplay* panel = teachView.Get();
+  MySuperInvoke::Run(panel, 0.5f, [panel] { panel->Show(); });
 }
 
 void SmokeGame::TeachViewEnd() {

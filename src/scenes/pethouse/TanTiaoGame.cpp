@@ -99,10 +99,7 @@ void TanTiaoGame::CreateBalloon() {
   Transform* t = made->GetTransform();
   const float hideY = qiQiuHidePos ? qiQiuHidePos->Position().y : t->Position().y;
   const float showY = qiQiuShowPos ? qiQiuShowPos->Position().y : t->Position().y;
-  Ref<Transform> keep(t);
-  Tweens::MoveY(t, hideY, 0.01f).OnComplete(t, [keep, showY] {
-    if (keep) Tweens::MoveY(keep.Get(), showY, 0.5f);
-  });
+  Tweens::MoveY(t, hideY, 0.01f).OnComplete(t, [t, showY] { Tweens::MoveY(t, showY, 0.5f); });
   if (auto* balloon = made->GetComponent<QiQiuItem>()) balloon->Init();
 }
 
@@ -140,9 +137,8 @@ void TanTiaoGame::Finish() {
   MySuperInvoke::Run(0.8f, [jump] {
     HuaYuanGameManager::Instance()->Finish();
     // The garden destroys the game just as this comes due.
-    MySuperInvoke::Run(1.7f, [jump] {
-      if (jump) jump->Stop();
-    });
+    UIJumpAnim* j = jump.Get();
+    MySuperInvoke::Run(j, 1.7f, [j] { j->Stop(); });
   });
 }
 
@@ -180,10 +176,7 @@ void QiQiuItem::Init() {
     TanTiaoGame* game = Game();
     Transform* t = GetTransform();
     const float hideY = game && game->qiQiuHidePos ? game->qiQiuHidePos->Position().y : t->Position().y;
-    Ref<SceneObject> o(GetObject());
-    Tweens::MoveY(t, hideY, 1).OnComplete(t, [o] {
-      if (o) engine::Destroy(o.Get());
-    });
+    Tweens::MoveY(t, hideY, 1).OnComplete(t, [o = GetObject()] { engine::Destroy(o); });
   });
 }
 
@@ -206,9 +199,7 @@ void QiQiuItem::OnContactEnter(Collider2D* other) {
     liZi->Play();
   }
   MySuperInvoke::Run(this, 1.5f, [this] {
-    Ref<SceneObject> o(GetObject());
-    MyUGUI::Fade(GetTransform(), 0.0f, 0.5f).OnComplete(o.Get(), [o] {
-      if (o) engine::Destroy(o.Get());
-    });
+    SceneObject* o = GetObject();
+    MyUGUI::Fade(GetTransform(), 0.0f, 0.5f).OnComplete(o, [o] { engine::Destroy(o); });
   });
 }

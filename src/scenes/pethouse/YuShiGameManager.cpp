@@ -171,9 +171,7 @@ void YuShiPaoPaoAnim::AnimPlay(SceneObject* targetGO) {
   if (Guide* guide = Guide::Instance()) guide->End();
   if (IsAlive(targetGO)) {
     targetGO->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
-    Ref<SceneObject> item(targetGO);
-    MySuperInvoke::Run(0.01f, [item] {
-      if (!item) return;
+    MySuperInvoke::Run(targetGO, 0.01f, [item = targetGO] {
       item->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
       if (auto* drag = item->GetComponent<DragItem>()) drag->ContinueCtrl();
     });

@@ -45,9 +45,7 @@ void DestroyByContact::OnCollideEnter(const Collision2D& collision) {
   ParticleManager::Instance()->Show(other->GetTransform()->Position(), 0);
   if (collision.collider) collision.collider->SetEnabled(false);
   auto* group = other->GetOrAddComponent<CanvasGroup>();
-  Tweens::Fade(group, 0, 0.5f).OnComplete(other, [keep = Ref<SceneObject>(other)] {
-    if (SceneObject* o = keep.Get()) Destroy(o);
-  });
+  Tweens::Fade(group, 0, 0.5f).OnComplete(other, [other] { Destroy(other); });
 }
 
 void DestroyByContact::Register() {

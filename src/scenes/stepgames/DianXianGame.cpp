@@ -283,9 +283,10 @@ void Lv2QiaoKeLiFangRuAnim::Register() {
 void Lv2QiaoKeLiFangRuAnim::Play() {
   const size_t n = std::min(items.size(), posArray.size());
   for (size_t i = 0; i < n; ++i) {
-    Ref<Transform> item = items[i], place = posArray[i];
-    MySuperInvoke::Run(0.5f * static_cast<float>(i), [item, place] {
-      if (item && place) Tweens::Move(item.Get(), place->Position(), 1);
+    Transform* item = items[i].Get();
+    Ref<Transform> place = posArray[i];
+    MySuperInvoke::Run(item, 0.5f * static_cast<float>(i), [item, place] {
+      if (place) Tweens::Move(item, place->Position(), 1);
     });
   }
   MySuperInvoke::Run(this, 2.5f, [this] {

@@ -74,20 +74,18 @@ void JianDaoWithArrowBtn::ShowNext() {
   Ref<UIMovePath> path = movePaths[i];
   if (Transform* scissors = jianDaoTran.Get()) Tweens::Move(scissors, path->posArray[0]->Position(), 0.5f);
   ++index;
-  Ref<JianDaoWithArrowBtn> self(this);
-  MySuperInvoke::Run(this, 1, [self, arrow, path] {
+  MySuperInvoke::Run(this, 1, [this, arrow, path] {
     if (!arrow) return;
     arrow->Play();
-    arrow->finishEvent.AddListener([self, path] {
-      JianDaoWithArrowBtn* s = self.Get();
-      if (!s || !path) return;
+    arrow->finishEvent.AddListener([s = this, path] {
+      if (!path) return;
       path->Move();
       if (JianDaoCtrl* blades = s->jianDaoCtrl.Get()) blades->AnimLoopPlay();
       MySuperInvoke::Run(s, path->TotalTime(), [s] {
         if (JianDaoCtrl* blades = s->jianDaoCtrl.Get()) blades->AnimLoopStop();
         s->ShowNext();
       });
-    }, self.Get());
+    }, this);
   });
 }
 
@@ -144,13 +142,10 @@ void GanMianCtrl::ShowNext() {
   copy->GetTransform()->SetPosition(prefab->GetTransform()->Position());
   copy->SetActive(true);
   Ref<ArrowOrbitBtn> a(arrow);
-  Ref<GanMianCtrl> self(this);
-  MySuperInvoke::Run(this, 0.1f, [self, a, end, now, next] {
+  MySuperInvoke::Run(this, 0.1f, [this, a, end, now, next] {
     if (!a) return;
     a->Play();
-    a->finishEvent.AddListener([self, end, now, next] {
-      GanMianCtrl* g = self.Get();
-      if (!g) return;
+    a->finishEvent.AddListener([g = this, end, now, next] {
       if (g->ganMianZhang && end) Tweens::Move(g->ganMianZhang.Get(), end->Position(), 1);
       if (engine::ParticleSystem* flour = g->liZi.Get()) {
         flour->GetObject()->SetActive(true);
@@ -163,7 +158,7 @@ void GanMianCtrl::ShowNext() {
           g->ShowNext();
         });
       });
-    }, self.Get());
+    }, this);
   });
 }
 

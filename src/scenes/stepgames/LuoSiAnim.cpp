@@ -129,10 +129,7 @@ void Lv2ShuGuiLuoSiAnim::Turned() {
   UIFrameAnim* anim = luoSiDaoAnim.Get();
   if (!anim) return;
   anim->Play();
-  Ref<UIFrameAnim> frames(anim);
-  MySuperInvoke::Run(0.5f, [frames] {
-    if (frames) frames->Stop();
-  });
+  MySuperInvoke::Run(anim, 0.5f, [anim] { anim->Stop(); });
 }
 
 void Lv2ShuGuiLuoSiAnim::Ending() {

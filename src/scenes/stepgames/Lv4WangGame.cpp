@@ -82,10 +82,7 @@ void Lv4WangItem::EnableClick() {
   Log::Info("EnableClick");
   Lv4WangBtn* btn = wangBtn.Get();
   if (!btn || isClick) return;
-  Ref<Lv4WangItem> self(this);
-  listening_ = btn->AddClickAction([self] {
-    if (self) self->Click();
-  }, this);
+  listening_ = btn->AddClickAction([this] { Click(); }, this);
 }
 
 void Lv4WangItem::StopListening() {
@@ -244,9 +241,8 @@ void Lv4WangGame::CreateRightItem() {
 
 void Lv4WangGame::Reach(Transform* hand, Transform* pos, Transform* starFrom) {
   if (hand && pos) {
-    Ref<Transform> h(hand);
-    Tweens::Move(hand, pos->Position(), 0.2f).OnComplete(hand, [h] {
-      if (h) Tweens::LocalMove(h.Get(), Vec3(), 0.2f).SetDelay(0.1f);
+    Tweens::Move(hand, pos->Position(), 0.2f).OnComplete(hand, [hand] {
+      Tweens::LocalMove(hand, Vec3(), 0.2f).SetDelay(0.1f);
     });
   }
   if (starFrom && markEndPos)
@@ -269,11 +265,8 @@ void Lv4WangGame::FloatWord(Transform* prefab) {
   Transform* t = word->GetTransform();
   if (msgStartPos) t->SetPosition(msgStartPos->Position());
   MyUGUI::FadeImmediate(t, 1.0f);
-  Ref<Transform> w(t);
   if (msgEndPos)
-    Tweens::Move(t, msgEndPos->Position(), 1).OnComplete(word, [w] {
-      if (w) MyUGUI::Fade(w.Get(), 0.0f, 0.5f);
-    });
+    Tweens::Move(t, msgEndPos->Position(), 1).OnComplete(word, [t] { MyUGUI::Fade(t, 0.0f, 0.5f); });
 }
 
 void Lv4WangGame::AddScore() {

@@ -68,11 +68,9 @@ void Lv2QieShuiGuoItemCtrl::ShowOne() {
   Ref<Transform> oldLook(DisplayArray[i].Get()), newLook(DisplayArray[i + 1].Get());
   gesture->Play();
   ++index;
-  Ref<Lv2QieShuiGuoItemCtrl> self(this);
   gesture->finishEvent.AddListener(
-      [self, path, oldLook, newLook] {
-        Lv2QieShuiGuoItemCtrl* fruit = self.Get();
-        if (!fruit || !path) return;
+      [fruit = this, path, oldLook, newLook] {
+        if (!path) return;
         if (Transform* knife = fruit->dao.Get())
           if (Transform* first = path->posArray[0].Get()) Tweens::Move(knife, first->Position(), 0.2f);
         MySuperInvoke::Run(fruit, 0.2f, [fruit, path, oldLook, newLook] {
@@ -178,18 +176,14 @@ void UniversalGameManager::Play() {
 void UniversalGameManager::PartStart(int n) {
   BlackViewTransition* black = BlackViewTransition::GetActiveBlackView();
   if (!black) return;
-  Ref<UniversalGameManager> self(this);
   black->Play(
-      [self, n] {
-        UniversalGameManager* g = self.Get();
-        if (!g) return;
+      this,
+      [g = this, n] {
         for (int k = 1; k < n; ++k)
           if (Lv2QieShuiGuoCtrl* p = g->Part(k)) p->GetObject()->SetActive(false);
         if (Lv2QieShuiGuoCtrl* p = g->Part(n)) p->GetObject()->SetActive(true);
       },
-      [self, n] {
-        UniversalGameManager* g = self.Get();
-        if (!g) return;
+      [g = this, n] {
         Lv2QieShuiGuoCtrl* p = g->Part(n);
         if (!p) {
           Log::Error("UniversalGameManager " + g->GetObject()->Name() + ": no part " + std::to_string(n));

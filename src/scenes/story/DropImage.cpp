@@ -52,9 +52,8 @@ void DropImage::Hop() {
         if (SceneObject* letter = l->go.Get()) Tweens::MoveX(letter->GetTransform(), 8, 1);
         SceneObject* pigeon = l->xinge.Get();
         if (!pigeon) return;
-        Tweens::MoveX(pigeon->GetTransform(), 8, 1).OnComplete(l, [level] {
-          if (LV1* done = level.Get())
-            if (SceneObject* next = done->xiayiguan.Get()) next->SetActive(true);
+        Tweens::MoveX(pigeon->GetTransform(), 8, 1).OnComplete(l, [l] {
+          if (SceneObject* next = l->xiayiguan.Get()) next->SetActive(true);
         });
       });
 }

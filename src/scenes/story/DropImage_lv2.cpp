@@ -126,10 +126,7 @@ void DropImage_lv2::OnPointerEnter(PointerEventData& data) {
     MyPlaySound::Play(lv->yantie);
     SceneObject* outline = first ? tool->showtarget1_.Get() : tool->showtarget_.Get();
     if (outline) Destroy(outline);
-    Ref<DropImage_lv2> me(this);
-    Fade(this, self, 1, 1, [me, level, first] {
-      DropImage_lv2* drop = me.Get();
-      if (!drop) return;
+    Fade(this, self, 1, 1, [drop = this, level, first] {
       if (auto* button = drop->GetObject()->GetComponent<Button>()) button->interactable = true;
       drop->SetEnabled(false);
       if (LV2* l = level.Get()) SetActive(first ? l->yantie0_tip.Get() : l->yantie1_tip.Get(), true);

@@ -189,12 +189,11 @@ void DropImage_lv5::EssentialOil(LV5* lv, DragImage_lv5* tool) {
   HideHint(tool);
   Retire(tool);
   Transform* copy = CopyOf(tool);
-  Ref<DropImage_lv5> self(this);
   Ref<DragImage_lv5> keep(tool);
-  auto poured = [self, keep] {
-    DropImage_lv5* me = self.Get();
+  // Run now, or by the sequence bound to this.
+  auto poured = [me = this, keep] {
     DragImage_lv5* t = keep.Get();
-    if (!me || !t) return;
+    if (!t) return;
     if (Image* own = me->image.Get()) own->SetEnabled(true);
     Restore(t);
     LevelCheck();
@@ -208,7 +207,7 @@ void DropImage_lv5::EssentialOil(LV5* lv, DragImage_lv5* tool) {
   s.Append(Tweens::LocalMove(copy, {107, -18, 0}, 0.2f));
   s.Append(Tweens::LocalRotate(copy, {0, 0, 30}, 0.5f));
   s.AppendCallback(
-      [self, level, keep] {
+      [level, keep] {
         LV5* l = level.Get();
         DragImage_lv5* t = keep.Get();
         if (!l || !t) return;
@@ -236,14 +235,12 @@ void DropImage_lv5::Palm(LV5* lv, DragImage_lv5* tool) {
   SceneObject* fill = Child(tool->showtarget1_.Get(), "jindutiao0");
   auto* bar = fill ? fill->GetComponent<Image>() : nullptr;
   if (!bar) return;
-  Ref<DropImage_lv5> self(this);
   Ref<DragImage_lv5> keep(tool);
   Ref<LV5> level(lv);
-  Tweens::FillAmount(bar, static_cast<float>(num) * 0.25f, 0.1f).SetEase(Ease::Linear).OnComplete(this, [self, keep, level] {
-    DropImage_lv5* me = self.Get();
+  Tweens::FillAmount(bar, static_cast<float>(num) * 0.25f, 0.1f).SetEase(Ease::Linear).OnComplete(this, [me = this, keep, level] {
     DragImage_lv5* t = keep.Get();
     LV5* l = level.Get();
-    if (!me || !t || !l || me->num <= 3 || me->isShou) return;
+    if (!t || !l || me->num <= 3 || me->isShou) return;
     me->isShou = true;
     me->XiaoChengGong();
     if (Image* own = me->image.Get()) own->SetEnabled(false);
@@ -284,22 +281,20 @@ void DropImage_lv5::SkinCream(LV5* lv, DragImage_lv5* tool) {
   HideHint(tool);
   Retire(tool);
   if (Transform* copy = CopyOf(tool); copy && copy->ChildCount() > 0) copy->GetChild(0)->GetObject()->SetActive(true);
-  Ref<DropImage_lv5> self(this);
   Ref<DragImage_lv5> keep(tool);
   Ref<LV5> level(lv);
-  FourCornerRub(tool, 0.5f, [self, keep, level] {
-    DropImage_lv5* me = self.Get();
+  // FourCornerRub runs it now or bound to this.
+  FourCornerRub(tool, 0.5f, [me = this, keep, level] {
     DragImage_lv5* t = keep.Get();
-    if (!me || !t) return;
+    if (!t) return;
     if (Transform* copy = CopyOf(t)) {
       if (copy->ChildCount() > 0) copy->GetChild(0)->GetObject()->SetActive(false);
       copy->GetObject()->SetActive(false);
     }
     SetGroup(t->GetObject(), 1, true);
-    Fade(me, me->GetObject(), 1, 0.5f, [self, level] {
-      DropImage_lv5* m = self.Get();
+    Fade(me, me->GetObject(), 1, 0.5f, [m = me, level] {
       LV5* l = level.Get();
-      if (!m || !l) return;
+      if (!l) return;
       Sparkle(l, m->GetTransform()->Position(), 10);
       Fade(m, m->GetObject(), 0, 0.5f);
       if (SceneObject* marks = Sibling(m->GetObject(), "neiyihenji"))
@@ -316,12 +311,10 @@ void DropImage_lv5::AromaticOil(LV5*, DragImage_lv5* tool) {
   SetHitTestable(GetObject(), false);
   HideHint(tool);
   Retire(tool);
-  Ref<DropImage_lv5> self(this);
   Ref<DragImage_lv5> keep(tool);
-  FourCornerRub(tool, 0.3f, [self, keep] {
-    DropImage_lv5* me = self.Get();
+  FourCornerRub(tool, 0.3f, [me = this, keep] {
     if (DragImage_lv5* t = keep.Get()) Restore(t);
-    if (me) Fade(me, me->GetObject(), 1, 0.5f);
+    Fade(me, me->GetObject(), 1, 0.5f);
     LevelCheck();
   });
 }
@@ -393,10 +386,8 @@ void DropImage_lv5::ShowXiangxundeng(int n) {
       this);
   s.Append(Tweens::LocalRotate(copy, {0, 0, 50}, 0.5f));
   s.AppendCallback(
-      [self, level] {
-        DropImage_lv5* me = self.Get();
-        LV5* l = level.Get();
-        if (me && l) Sparkle(l, me->GetTransform()->Position() + Vec3{0, 0.5f, 0}, 2);
+      [me = this, level] {
+        if (LV5* l = level.Get()) Sparkle(l, me->GetTransform()->Position() + Vec3{0, 0.5f, 0}, 2);
       },
       this);
   s.Append(Tweens::LocalRotate(copy, {0, 0, 0}, 0.5f));
@@ -522,14 +513,10 @@ void DropImage_lv5::Needle(LV5* lv, DragImage_lv5* tool) {
   SceneObject* popped = Child(popup, "zhakai");
   SceneObject* bar = Child(popup, "jindutiao");
   Ref<LV5> level(lv);
-  Ref<DropImage_lv5> self(this);
-  Fade(this, broken, 1, 0.3f, [self, level, popped, bar] {
-    DropImage_lv5* me = self.Get();
-    if (!me) return;
-    Fade(me, popped, 1, 0.3f, [self, level, bar] {
+  Fade(this, broken, 1, 0.3f, [me = this, level, popped, bar] {
+    Fade(me, popped, 1, 0.3f, [m = me, level, bar] {
       LV5* l = level.Get();
-      DropImage_lv5* m = self.Get();
-      if (!l || !m) return;
+      if (!l) return;
       MoveX(l->fencizhen.Get(), -5, 0.5f);
       MoveX(l->mianbang.Get(), 0, 0.5f);
       Fade(m, bar, 1, 0.5f);
@@ -553,15 +540,13 @@ void DropImage_lv5::Swab(LV5* lv, DragImage_lv5* tool) {
     Tweens::Fade(red->GetOrAddComponent<CanvasGroup>(), step, 0.1f).SetEase(Ease::Linear);
   SceneObject* popped = Child(popup, "zhakai");
   if (!popped) return;
-  Ref<DropImage_lv5> self(this);
   Ref<DragImage_lv5> keep(tool);
   Ref<LV5> level(lv);
   Tweens::Fade(popped->GetOrAddComponent<CanvasGroup>(), 1 - step, 0.1f)
       .SetEase(Ease::Linear)
-      .OnComplete(this, [self, keep, level] {
-        DropImage_lv5* me = self.Get();
+      .OnComplete(this, [me = this, keep, level] {
         LV5* l = level.Get();
-        if (!me || !l || me->num <= 3) return;
+        if (!l || me->num <= 3) return;
         SetHitTestable(me->GetObject(), false);
         MyPlaySound::Play(l->xiaochenggong);
         if (DragImage_lv5* t = keep.Get()) Restore(t);
@@ -583,14 +568,13 @@ void DropImage_lv5::Ointment(LV5* lv, DragImage_lv5* tool) {
   Retire(tool);
   HideHint(tool);
   Transform* copy = CopyOf(tool);
-  Ref<DropImage_lv5> self(this);
   Ref<DragImage_lv5> keep(tool);
   Ref<LV5> level(lv);
-  auto done = [self, keep, level] {
-    DropImage_lv5* me = self.Get();
+  // Run now, or by the sequence bound to this.
+  auto done = [me = this, keep, level] {
     LV5* l = level.Get();
     DragImage_lv5* t = keep.Get();
-    if (!me || !l || !t) return;
+    if (!l || !t) return;
     Restore(t);
     t->SetEnabled(true);
     MoveX(l->yaogao.Get(), -5, 0.5f);

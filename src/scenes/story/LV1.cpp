@@ -298,12 +298,10 @@ void LV1::Folded() {
     SceneObject* folded = ChildOf(envelope, 1);
     if (folded) ParticleManager::Instance()->Show(folded->GetTransform()->Position(), 13);
     if (papers) {
-      Tweens::Fade(papers->GetOrAddComponent<CanvasGroup>(), 0, 0.5f).OnComplete(lv, [self] {
-        if (LV1* l = self.Get()) {
-          SceneObject* e = l->ChosenEnvelope();
-          SetActive(ChildOf(e, 1), true);
-          SetActive(ChildOf(e, 2), false);
-        }
+      Tweens::Fade(papers->GetOrAddComponent<CanvasGroup>(), 0, 0.5f).OnComplete(lv, [lv] {
+        SceneObject* e = lv->ChosenEnvelope();
+        SetActive(ChildOf(e, 1), true);
+        SetActive(ChildOf(e, 2), false);
       });
     }
     SetActive(lv->fenhkoutiekou_ui.Get(), true);
@@ -339,9 +337,8 @@ void LV1::SealOk() {
   ShowJinDu([self = Ref<LV1>(this)] {
     LV1* lv = self.Get();
     if (!lv) return;
-    auto close = [self] {
-      LV1* l = self.Get();
-      if (!l) return;
+    // Run now, or by the black bound to the level.
+    auto close = [l = lv, self] {
       SceneObject* scene = l->xinfeng_litichangjing.Get();
       SetActive(ChildOf(ChildOf(scene, 0), l->currentXinFengIndex), true);
       SetActive(ChildOf(ChildOf(scene, 1), l->currentZhuangShiIndex), true);
@@ -355,7 +352,7 @@ void LV1::SealOk() {
     };
     auto* black = lv->blackView_2 ? lv->blackView_2->GetComponent<BlackViewTransition>() : nullptr;
     if (black)
-      black->Play(nullptr, close);
+      black->Play(lv, nullptr, close);
     else
       close();
   });

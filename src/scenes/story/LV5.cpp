@@ -19,14 +19,11 @@ void LV5::OnFirstFrame() {
   Transform* bubbleNext = duihuakuang ? duihuakuang->GetTransform()->Find("xiayiguan") : nullptr;
   Wire(bubbleNext ? bubbleNext->GetObject() : nullptr, [this] {
     auto* black = blackView_1 ? blackView_1->GetComponent<BlackViewTransition>() : nullptr;
-    Ref<LV5> self(this);
-    auto midpoint = [self] {
-      LV5* lv = self.Get();
-      if (!lv) return;
-      if (Transform* scene = lv->GetTransform()->Find("changjing")) scene->GetObject()->SetActive(false);
+    auto midpoint = [this] {
+      if (Transform* scene = GetTransform()->Find("changjing")) scene->GetObject()->SetActive(false);
     };
     if (black)
-      black->Play(midpoint, nullptr);
+      black->Play(this, midpoint, nullptr);
     else
       midpoint();
   });

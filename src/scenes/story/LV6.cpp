@@ -44,10 +44,7 @@ void LV6::Next() {
     StartDressUp();
     return;
   }
-  Ref<LV6> self(this);
-  black->Play(nullptr, [self] {
-    if (LV6* lv = self.Get()) lv->StartDressUp();
-  });
+  black->Play(this, nullptr, [this] { StartDressUp(); });
 }
 
 void LV6::StartDressUp() {

@@ -65,11 +65,9 @@ void Piont::OnDrag(PointerEventData& data) {
   MyPlaySound::Play("小成功");
   SceneObject* spread = yaogaobianda.Get();
   if (!spread) return;
-  Ref<Piont> self(this);
-  Tweens::Fade(spread->GetOrAddComponent<CanvasGroup>(), 0, 0.2f).SetEase(Ease::Linear).OnComplete(this, [self] {
-    Piont* me = self.Get();
+  Tweens::Fade(spread->GetOrAddComponent<CanvasGroup>(), 0, 0.2f).SetEase(Ease::Linear).OnComplete(this, [me = this] {
     LV5* lv = LV5::instance.Get();
-    if (!me || !lv) return;
+    if (!lv) return;
     spa::Hide(lv->mask.Get());
     Ref<LV5> level(lv);
     spa::Hide(lv->doudoutanchukuang.Get(), [level] {

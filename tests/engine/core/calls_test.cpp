@@ -295,3 +295,108 @@ TEST_F(CallsTest, AnOwnedCallDiesWithItsOwnerAndStaysAFacilityCall) {
   EXPECT_EQ(seen, (std::vector<std::string>{"kept"}));
   EXPECT_EQ(Scheduler::PendingCount(), before);
 }
+
+namespace {
+
+// Any object may own a facility call: a component, a scene object, or a token a plain record holds.
+enum class OwnerKind { Component, SceneObject, Token };
+struct OwnedCase {
+  OwnerKind kind;
+  bool unscaled;
+};
+
+class OwnedCallTest : public CallsTest, public ::testing::WithParamInterface<OwnedCase> {
+ protected:
+  struct Owner {
+    const Object* object;
+    std::function<void()> end;  // destroyed, or let go for a token
+  };
+  Owner Make() {
+    switch (GetParam().kind) {
+      case OwnerKind::Component: {
+        auto* c = SceneObject::Create("C")->AddComponent<Ticker>();
+        return {c, [c] { Destroy(c); }};
+      }
+      case OwnerKind::SceneObject: {
+        SceneObject* o = SceneObject::Create("O");
+        return {o, [o] { Destroy(o); }};
+      }
+      case OwnerKind::Token: {
+        auto token = std::make_shared<Object>();
+        tokens_.push_back(token);
+        size_t at = tokens_.size() - 1;
+        return {token.get(), [this, at] { tokens_[at].reset(); }};
+      }
+    }
+    return {};
+  }
+  uint64_t Later(const Owner& o, double delay, std::function<void()> fn, std::string_view tag = {}) {
+    return GetParam().unscaled ? Scheduler::RunUnscaled(o.object, delay, std::move(fn), tag)
+                               : Scheduler::Run(o.object, delay, std::move(fn), tag);
+  }
+  std::vector<std::shared_ptr<Object>> tokens_;
+};
+
+std::string OwnedCaseName(const ::testing::TestParamInfo<OwnedCase>& info) {
+  const char* kinds[] = {"Component", "SceneObject", "Token"};
+  return std::string(kinds[static_cast<int>(info.param.kind)]) + (info.param.unscaled ? "Unscaled" : "Scaled");
+}
+
+}  // namespace
+
+TEST_P(OwnedCallTest, RunsOnceWhileItsOwnerLivesAndNeverOnceItIsGone) {
+  // Unscaled calls must not wait for a stopped game clock.
+  if (GetParam().unscaled) Clock::SetTimeScale(0);
+  const size_t before = Scheduler::PendingCount();
+  Owner after = Make(), early = Make(), tagged = Make();
+  int ranAfter = 0, ranEarly = 0, ranTagged = 0;
+  EXPECT_NE(Later(after, 0.5, [&] { ++ranAfter; }), 0u);
+  EXPECT_NE(Later(early, 0.5, [&] { ++ranEarly; }), 0u);
+  Later(tagged, 0.5, [&] { ++ranTagged; }, "bye");
+  EXPECT_EQ(Scheduler::PendingCount(), before + 3);
+
+  h.Seconds(0.25);
+  early.end();
+  // Destroyed, the object is still there until the frame ends, and schedules nothing (a let-go
+  // token is simply no more).
+  if (GetParam().kind != OwnerKind::Token) {
+    EXPECT_EQ(Later(early, 0, [&] { ++ranEarly; }), 0u);
+  }
+  Scheduler::Cancel("bye");
+  EXPECT_EQ(Scheduler::PendingCount(), before + 1);  // neither is counted as still to come
+  h.Seconds(0.2);
+  EXPECT_EQ(ranAfter, 0);  // must not happen yet
+  h.Seconds(0.1);
+  EXPECT_EQ(ranAfter, 1);
+  after.end();
+  h.Seconds(1);
+  EXPECT_EQ(ranAfter, 1);
+  EXPECT_EQ(ranEarly, 0);
+  EXPECT_EQ(ranTagged, 0);
+  EXPECT_EQ(Scheduler::PendingCount(), before);
+
+  // The rest of the facility still reaches a living owner's calls.
+  Owner kept = Make();
+  Later(kept, 0.1, [&] { ++ranEarly; });
+  Scheduler::CancelAll();
+  h.Seconds(0.5);
+  EXPECT_EQ(ranEarly, 0);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, OwnedCallTest,
+                         ::testing::Values(OwnedCase{OwnerKind::Component, false}, OwnedCase{OwnerKind::SceneObject, false},
+                                           OwnedCase{OwnerKind::Token, false}, OwnedCase{OwnerKind::SceneObject, true},
+                                           OwnedCase{OwnerKind::Token, true}),
+                         OwnedCaseName);
+
+TEST_F(CallsTest, AnOwnerNoSharedPointerHoldsIsRefused) {
+  // Nothing could tell when it goes, so its call would never run: say so instead.
+  Object loose;
+  std::string refusal;
+  bool ran = false;
+  EXPECT_EQ(Scheduler::Run(&loose, 0, [&] { ran = true; }, "", {}, &refusal), 0u);
+  EXPECT_EQ(refusal, "the owner is not held by the engine");
+  h.Frame();
+  EXPECT_FALSE(ran);
+}

@@ -146,6 +146,44 @@ TEST_F(StoryScreensTest, WithNoTransitionPlacedTheBlackGetsACanvasOfItsOwnOnTop)
   EXPECT_EQ(Count("blackGO"), 0);
 }
 
+// An owner that goes before the black, while it is black, or after the transition: its actions stop
+// where it went, while the black and the swap run to their end.
+TEST_F(StoryScreensTest, ATransitionsActionsDieWithTheirOwner) {
+  Load(std::string(kPanels) + "," + Flag("Before", 12) + "," + Flag("After", 13));
+  auto* swap = At("Swap")->GetComponent<BlackViewTransition>();
+  struct Case {
+    double goneAt;  // when the owner is destroyed; 0: never
+    int centre = 0, fin = 0;
+    SceneObject* owner = nullptr;
+  };
+  Case cases[] = {{0.25}, {0.75}, {1.5}, {0}};
+  const double t0 = Now();
+  for (Case& c : cases) {
+    c.owner = SceneObject::Create("Owner");
+    swap->Play(c.owner, [&c] { ++c.centre; }, [&c] { ++c.fin; });
+  }
+  int orphanCentre = 0;
+  swap->Play(nullptr, [&] { ++orphanCentre; }, nullptr);  // no owner: nothing to run for
+  for (double at : {0.25, 0.75, 1.5})
+    for (Case& c : cases)
+      if (c.goneAt == at) {
+        StepTo(h, t0, at);
+        Destroy(c.owner);
+      }
+  StepTo(h, t0, 2);
+  const int expect[][2] = {{0, 0}, {1, 0}, {1, 1}, {1, 1}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(cases[i].centre, expect[i][0]) << "owner gone at " << cases[i].goneAt;
+    EXPECT_EQ(cases[i].fin, expect[i][1]) << "owner gone at " << cases[i].goneAt;
+  }
+  EXPECT_EQ(orphanCentre, 0);
+  EXPECT_FALSE(At("Old")->ActiveSelf());
+  EXPECT_TRUE(At("New")->ActiveSelf());
+  EXPECT_TRUE(Raised("After"));
+  EXPECT_EQ(Count("blackGO"), 0);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
 // ---- screen shows ----
 
 const char* kScreens = R"(

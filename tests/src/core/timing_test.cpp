@@ -207,3 +207,38 @@ TEST_F(TimingTest, MySuperInvokeBoundToAnOwnerKeepsTheGuardAndTheLoadCancel) {
   h.Seconds(2);
   EXPECT_FALSE(ran);
 }
+
+TEST_F(TimingTest, MySuperInvokeTakesAnyObjectAsOwner) {
+  // A scene object and a token held by a plain record, each gone before its call is due or after.
+  SceneObject* early = SceneObject::Create("Early");
+  SceneObject* late = SceneObject::Create("Late");
+  auto token = std::make_shared<Object>();
+  auto kept = std::make_shared<Object>();
+  std::vector<std::string> ran;
+  MySuperInvoke::Run(early, 0.5f, [&] { ran.push_back("early"); });
+  MySuperInvoke::Run(late, 0.5f, [&] { ran.push_back("late"); });
+  MySuperInvoke::Run(token.get(), 0.5f, "t", [&] { ran.push_back("token"); });
+  MySuperInvoke::Run(kept.get(), 0.5f, "k", [&] { ran.push_back("kept"); });
+  MySuperInvoke::Run(kept.get(), 0.5f, [] { throw std::runtime_error("owned"); });
+  h.Seconds(0.25);
+  Destroy(early);
+  token.reset();
+  h.Seconds(0.2);
+  EXPECT_TRUE(ran.empty());  // must not happen yet
+  h.Seconds(0.1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"late", "kept"}));
+  EXPECT_TRUE(h.Logs().ContainsError("MySuperInvoke:owned"));
+  Destroy(late);
+  kept.reset();
+  h.Seconds(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"late", "kept"}));
+
+  // Owned calls still go by tag and all at once.
+  auto owner = std::make_shared<Object>();
+  MySuperInvoke::Run(owner.get(), 0.1f, "t", [&] { ran.push_back("tagged"); });
+  MySuperInvoke::Kill("t");
+  MySuperInvoke::Run(owner.get(), 0.1f, [&] { ran.push_back("all"); });
+  MySuperInvoke::KillAll();
+  h.Seconds(0.5);
+  EXPECT_EQ(ran.size(), 2u);
+}

@@ -58,6 +58,10 @@ constexpr double kFrame = 1.0 / 60;
 TEST_F(LoaderTest, GenericLoadFadesShowsTheGenericPanelHoldsAndFadesIn) {
   bool cancelledCallRan = false;
   MySuperInvoke::Run(0.5f, [&] { cancelledCallRan = true; });
+  // A call whose owner outlives the scene goes with the scene all the same.
+  SceneObject* kept = SceneObject::Create("Kept");
+  KeepAcrossScenes(kept);
+  MySuperInvoke::Run(kept, 0.5f, [&] { cancelledCallRan = true; });
   MySceneLoader::LoadScene("B");
   MySceneLoader* loader = Loader();
   ASSERT_TRUE(loader);

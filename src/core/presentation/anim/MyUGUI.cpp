@@ -219,10 +219,7 @@ Tween MyUGUI::AnchorMoveTo(Transform* tran, Vec2 direction, float duration) {
 void MyUGUI::AnchorMoveToWithFade(Transform* tran, Vec2 direction, float duration) {
   if (!IsAlive(tran)) return;
   AnchorMoveTo(tran, direction, duration);
-  Ref<Transform> keep(tran);
-  MySuperInvoke::Run(0.75f * duration, [keep, duration] {
-    if (Transform* t = keep.Get()) Fade(t, 0.0f, 0.25f * duration);
-  });
+  MySuperInvoke::Run(tran, 0.75f * duration, [tran, duration] { Fade(tran, 0.0f, 0.25f * duration); });
 }
 
 void MyUGUI::AnchorMoveToWithDisplay(Transform* tran, Vec2 direction, float duration, bool returnOriginalPos) {

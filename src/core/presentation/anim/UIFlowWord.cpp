@@ -12,10 +12,7 @@ void UIFlowWord::OnFirstFrame() {
 void UIFlowWord::Play() {
   Transform* t = GetTransform();
   Tweens::Move(t, t->Position() + Vec3{0, 500 * CoordinateConversion::UIDistance2World, 0}, 3).SetEase(Ease::Linear);
-  Ref<Transform> keep(t);
-  MySuperInvoke::Run(2.5f, [keep] {
-    if (Transform* k = keep.Get()) MyUGUI::Fade(k, 0.0f, 0.5f);
-  });
+  MySuperInvoke::Run(t, 2.5f, [t] { MyUGUI::Fade(t, 0.0f, 0.5f); });
   Destroy(GetObject(), 3);
 }
 

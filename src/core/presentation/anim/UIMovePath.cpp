@@ -106,10 +106,7 @@ void UIMovePath::MoveNext() {
     Log::Error("UIMovePath: waypoint " + std::to_string(index - 1) + " of " + Name() + " is missing");
     return;
   }
-  Ref<UIMovePath> self(this);
-  auto next = [self] {
-    if (UIMovePath* p = self.Get()) p->MoveNext();
-  };
+  auto next = [this] { MoveNext(); };
   if (changeTranParent) {
     traveller->SetParent(target, true);
     legTween_ = Tweens::LocalMove(traveller, Vec3(), t).SetEase(Ease::Linear).OnComplete(this, next);

@@ -23,10 +23,7 @@ void ClickReaction::BtnClick() {
   // Every click locks the button, also one the guard drops.
   if (Button* btn = GetObject()->GetComponent<Button>(); btn && disableTime > 0) {
     btn->SetEnabled(false);
-    Ref<Button> ref(btn);
-    MySuperInvoke::Run(disableTime, [ref] {
-      if (Button* b = ref.Get()) b->SetEnabled(true);
-    });
+    MySuperInvoke::Run(btn, disableTime, [btn] { btn->SetEnabled(true); });
   }
   const auto now = static_cast<float>(Clock::Time());
   if (now < lastClickTime + kRepeatGuard) return;

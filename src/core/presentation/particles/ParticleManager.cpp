@@ -158,10 +158,7 @@ void ParticleManager::Play(ParticleSystem* liZi) {
 void ParticleManager::Play(ParticleSystem* liZi, float durationTime) {
   Play(liZi);
   if (!IsAlive(liZi)) return;
-  Ref<ParticleSystem> keep(liZi);
-  MySuperInvoke::Run(durationTime, [keep] {
-    if (ParticleSystem* ps = keep.Get()) ps->Stop();
-  });
+  MySuperInvoke::Run(liZi, durationTime, [liZi] { liZi->Stop(); });
 }
 
 void ParticleManager::Test() { Show(Vec3{}, 0); }

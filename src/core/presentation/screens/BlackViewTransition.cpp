@@ -60,6 +60,13 @@ void BlackViewTransition::Play(std::function<void()> centerAction, std::function
   if (finAction) MySuperInvoke::Run(1.0f, std::move(finAction));
 }
 
+void BlackViewTransition::Play(const Object* owner, std::function<void()> centerAction,
+                               std::function<void()> finAction) {
+  Play();
+  if (centerAction) MySuperInvoke::Run(owner, 0.5f, std::move(centerAction));
+  if (finAction) MySuperInvoke::Run(owner, 1.0f, std::move(finAction));
+}
+
 BlackViewTransition* BlackViewTransition::GetActiveBlackView() {
   for (BlackViewTransition* t : FindComponents<BlackViewTransition>())
     if (t->IsActiveAndEnabled()) return t;

@@ -18,6 +18,9 @@ class BlackViewTransition : public Component {
   void Play();
   // centerAction runs when the screen is black (0.5 s), finAction when it is clear again (1 s).
   void Play(std::function<void()> centerAction, std::function<void()> finAction);
+  // The same with both actions bound to owner, any object: neither runs once owner is gone (nor
+  // when owner is missing); the black still plays.
+  void Play(const Object* owner, std::function<void()> centerAction, std::function<void()> finAction);
   // The active transition of the scene, else one on a new object "BlackView".
   static BlackViewTransition* GetActiveBlackView();
   // A later Play only shows the black.

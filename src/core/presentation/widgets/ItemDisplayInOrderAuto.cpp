@@ -10,19 +10,19 @@ ItemDisplayInOrderAuto& ItemDisplayInOrderAuto::operator=(const ItemDisplayInOrd
   ItemDisplayInOrder::operator=(other);
   AutoShowFirstItem = other.AutoShowFirstItem;
   duration = other.duration;
-  run_ = std::make_shared<int>(0);
+  run_ = std::make_shared<Object>();
   return *this;
 }
 
 void ItemDisplayInOrderAuto::Init() {
-  run_ = std::make_shared<int>(0);
+  run_ = std::make_shared<Object>();
   ItemDisplayInOrder::Init();
   if (AutoShowFirstItem && count() > 0)
     if (Transform* first = ItemAt(0)) MyUGUI::FadeImmediate(first, 1);
 }
 
 void ItemDisplayInOrderAuto::Play() {
-  run_ = std::make_shared<int>(0);
+  run_ = std::make_shared<Object>();
   currentIndex = AutoShowFirstItem ? 0 : -1;
   ShowNext();
 }
@@ -30,10 +30,7 @@ void ItemDisplayInOrderAuto::Play() {
 bool ItemDisplayInOrderAuto::ShowNext() {
   const bool more = ItemDisplayInOrder::ShowNext();
   if (currentIndex < count() - 1) {
-    std::weak_ptr<int> run = run_;
-    MySuperInvoke::Run(duration / static_cast<float>(count()), [this, run] {
-      if (!run.expired()) ShowNext();
-    });
+    MySuperInvoke::Run(run_.get(), duration / static_cast<float>(count()), [this] { ShowNext(); });
   }
   return more;
 }

@@ -24,6 +24,7 @@ class ItemDisplayInOrderAuto : public ItemDisplayInOrder {
   static void Register();
 
  private:
-  // Replaced at every rewind, so a step scheduled by an earlier run does nothing.
-  std::shared_ptr<int> run_ = std::make_shared<int>(0);
+  // Owns the run's pending step: replaced at every rewind, so a step of an earlier run never comes,
+  // and let go with the record.
+  std::shared_ptr<Object> run_ = std::make_shared<Object>();
 };

@@ -11,10 +11,8 @@ void ProgressBarAnim::OnFirstFrame() {
 }
 
 void ProgressBarAnim::Play() {
-  Ref<Transform> self(GetTransform());
-  MySuperInvoke::Run(0.1f, [self] {
-    if (self) MyUGUI::Spring(self.Get(), 0.2f);
-  });
+  Transform* t = GetTransform();
+  MySuperInvoke::Run(t, 0.1f, [t] { MyUGUI::Spring(t, 0.2f); });
 }
 
 void ProgressBarAnim::Finish() { finEvent.Invoke(); }

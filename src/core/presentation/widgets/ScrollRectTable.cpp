@@ -123,10 +123,7 @@ void ScrollRectTable::ShowAllItem() {
     MySuperInvoke::Run(this, 0.5f * static_cast<float>(i), [this] {
       MoveRight();
     });
-  Ref<CanvasGroup> groupRef(group);
-  MySuperInvoke::Run(0.5f * static_cast<float>(n), [groupRef] {
-    if (CanvasGroup* g = groupRef.Get()) g->blocksRaycasts = true;
-  });
+  MySuperInvoke::Run(group, 0.5f * static_cast<float>(n), [group] { group->blocksRaycasts = true; });
 }
 
 void ScrollRectTable::Register() {
