@@ -19,9 +19,16 @@ void World::Register(SceneObject* o) {
   o->order_ = nextOrder_++;
   o->listIndex_ = ordered_.size();
   ordered_.push_back(o);
+  byId_[o->InstanceId()] = o;
+}
+
+SceneObject* World::ObjectById(uint64_t id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() || it->second->IsDestroyed() ? nullptr : it->second;
 }
 
 void World::RemoveFromList(SceneObject* o) {
+  if (auto it = byId_.find(o->InstanceId()); it != byId_.end() && it->second == o) byId_.erase(it);
   if (o->listIndex_ < ordered_.size() && ordered_[o->listIndex_] == o) {
     ordered_[o->listIndex_] = nullptr;
     ++holes_;
@@ -87,6 +94,7 @@ void World::DisableComponent(Component* c) {
 }
 
 void World::OnComponentAttached(Component* c) {
+  ++structure_;
   SceneObject* o = c->owner_;
   if (building_ > 0 || !o->activeInHierarchy_) return;
   if (!c->created_) {
@@ -118,6 +126,7 @@ void World::OnActiveChanged(SceneObject* o) {
 
 void World::SetActiveInHierarchy(SceneObject* o, bool active) {
   if (o->isPrototype_) return;
+  ++structure_;
   o->activeInHierarchy_ = active;
   if (active) {
     // OnCreated of every component first, then OnEnabled, as an object comes to life.
@@ -189,6 +198,7 @@ void World::RunFrame() { RunStep<&Component::OnFrame>(Component::kWantsFrame); }
 void World::RunAfterFrame() { RunStep<&Component::OnAfterFrame>(Component::kWantsAfterFrame); }
 
 void World::MarkTreeDestroyed(SceneObject* o) {
+  ++structure_;
   o->MarkDestroyed();
   for (auto& c : o->components_) c->MarkDestroyed();
   for (auto& ch : o->children_) MarkTreeDestroyed(ch.get());
@@ -203,6 +213,7 @@ void World::Destroy(Object* o) {
       Log::Error("Destroy: a transform cannot be destroyed; destroy its object instead");
       return;
     }
+    ++structure_;
     c->MarkDestroyed();
   } else {
     o->MarkDestroyed();
@@ -257,6 +268,7 @@ void World::DetachObject(SceneObject* o) {
 }
 
 void World::DetachComponent(Component* c) {
+  ++structure_;
   SceneObject* o = c->owner_;
   if (!o) return;
   for (auto it = o->components_.begin(); it != o->components_.end(); ++it) {
@@ -309,6 +321,7 @@ void World::DestroyNow(Object* o) {
     if (c->owner_)
       for (auto& x : c->owner_->components_) present = present || x.get() == c;
     if (!present) return;
+    ++structure_;
     c->MarkDestroyed();
     RunComponentDestroy(c);
     DetachComponent(c);
