@@ -688,15 +688,14 @@ void FindFresh(State& s, uint32_t changed) {
   for (uint32_t a = 0; a < n; ++a) {
     if (few && !s.dirty[a]) continue;
     const bool mine = s.dirty[a];
-    // Whether a tests b, and the exact test of the two, the earlier first.
+    // Whether a tests b (each candidate looked at counts), and the exact test of the two, the
+    // earlier first.
     auto wanted = [&](uint32_t b) {
+      ++s.pairTests;
       if (few) return b > a || (b < a && !s.dirty[b]);
       return b > a && (mine || s.dirty[b]);
     };
-    auto test = [&](uint32_t b) {
-      ++s.pairTests;
-      b > a ? Exact(s, a, b) : Exact(s, b, a);
-    };
+    auto test = [&](uint32_t b) { b > a ? Exact(s, a, b) : Exact(s, b, a); };
     const size_t group = s.fresh.size();
     if (s.placeOf[a] == Place::Large) {
       for (uint32_t b = few ? 0 : a + 1; b < n; ++b)
@@ -710,11 +709,7 @@ void FindFresh(State& s, uint32_t changed) {
           auto it = few ? std::lower_bound(s.cells.begin(), s.cells.end(), State::Cell{key, 0, false, false})
                         : std::upper_bound(s.cells.begin(), s.cells.end(), State::Cell{key, a, false, false});
           for (; it != s.cells.end() && it->key == key; ++it) {
-            if (!wanted(it->entry)) continue;
-            if ((column || it->firstColumn) && (row || it->firstRow))
-              test(it->entry);
-            else
-              ++s.pairTests;
+            if (wanted(it->entry) && (column || it->firstColumn) && (row || it->firstRow)) test(it->entry);
           }
         }
       for (auto l = few ? s.large.begin() : std::upper_bound(s.large.begin(), s.large.end(), a); l != s.large.end(); ++l)
