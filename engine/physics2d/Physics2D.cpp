@@ -525,8 +525,9 @@ inline bool Check(Physics2D::State& s, Physics2D::State::Entry& e) {
   return e.live;
 }
 
+// Inlined where it is called: a pile's pieces are told of one another millions of times.
 template <Physics2D::State::Phase phase>
-inline void DeliverToEntry(Physics2D::State& s, uint32_t mine, uint32_t other, bool trigger) {
+[[gnu::always_inline]] inline void DeliverToEntry(Physics2D::State& s, uint32_t mine, uint32_t other, bool trigger) {
   Physics2D::State::Entry& e = s.entries[mine];
   if constexpr (phase == Physics2D::State::Phase::Enter) detail::contactEvent.entersComing = s.enters[mine]--;
   if (!Check(s, e)) return;

@@ -93,12 +93,9 @@ void PuzzleItem::OnCreated() {
 // A hidden piece touches nothing; its contacts start afresh when it is shown again.
 void PuzzleItem::OnDisabled() { collisionGOs.Clear(); }
 
-CanvasGroup* PuzzleItem::Group() {
-  CanvasGroup* g = group_.Get();
-  if (!g) {
-    g = GetObject()->GetOrAddComponent<CanvasGroup>();
-    group_.Reset(g);
-  }
+CanvasGroup* PuzzleItem::AddGroup() {
+  CanvasGroup* g = GetObject()->GetOrAddComponent<CanvasGroup>();
+  group_.Reset(g);
   return g;
 }
 

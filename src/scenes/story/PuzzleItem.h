@@ -6,13 +6,11 @@
 
 #include "engine/input/PointerEvents.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/EngineUse.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/story/ContactList.h"
 
-namespace engine {
-class CanvasGroup;
-}
 
 // One building piece of the puzzle level. It is firm while its trigger touches anything (the ground,
 // another piece) and shown faded while loose; a press hands it to the operating arm.
@@ -70,5 +68,9 @@ class PuzzleItem : public Component, public PressHandler, public ContactHandler 
 
  private:
   // Added when missing. Kept: every contact's enter sets its alpha.
-  CanvasGroup* Group();
+  CanvasGroup* Group() {
+    CanvasGroup* g = group_.Get();
+    return g ? g : AddGroup();
+  }
+  CanvasGroup* AddGroup();
 };
