@@ -572,27 +572,36 @@ TEST_F(BuildingTest, AStillPileCostsNoContactWorkAndACarriedWallOnlyItsOwnPairs)
   }
 }
 
-// Two walls up in the air hold each other firm. When one is destroyed outright, not shrunk away, the
-// other hears it go with none for the collider, drops it from its list all the same, and is loose.
+// Two walls up in the air hold each other firm. When one is destroyed outright, not shrunk away, or
+// only its collider is, the other hears the contact end with none for the collider, drops the wall
+// from its list all the same, and is loose.
 TEST_F(BuildingTest, AWallWhoseOnlyNeighbourIsDestroyedOutrightComesLoose) {
   auto rec = [](float x) {
     return R"({"key":"qiang","position":{"x":)" + std::to_string(x) +
            R"(,"y":300,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":1,"y":1,"z":1}})" + std::string("|");
   };
-  KeyValueStore::SetString("Puzzle", rec(0) + rec(100));
-  Start();
-  h.Frame();
-  auto pieces = Pieces();
-  ASSERT_EQ(pieces.size(), 2u);
-  PuzzleItem* kept = pieces[0];
-  ASSERT_EQ(kept->collisionGOs.size(), 1u);
-  ASSERT_TRUE(kept->isFirm);
-  Destroy(pieces[1]->GetObject());
-  EXPECT_FALSE(kept->collisionGOs[0].Get()) << "a destroyed object reads as none at once";
-  h.Frame();
-  EXPECT_TRUE(kept->collisionGOs.empty());
-  EXPECT_FALSE(kept->isFirm);
-  EXPECT_NEAR(Alpha(kept->GetObject()), 0.4f, 1e-4);
+  for (const bool wholeWall : {true, false}) {
+    SCOPED_TRACE(wholeWall ? "the wall" : "its collider");
+    KeyValueStore::SetString("Puzzle", rec(0) + rec(100));
+    Start();
+    h.Frame();
+    auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    PuzzleItem* kept = pieces[0];
+    ASSERT_EQ(kept->collisionGOs.size(), 1u);
+    ASSERT_TRUE(kept->isFirm);
+    SceneObject* neighbour = pieces[1]->GetObject();
+    if (wholeWall) {
+      Destroy(neighbour);
+      EXPECT_FALSE(kept->collisionGOs[0].Get()) << "a destroyed object reads as none at once";
+    } else {
+      Destroy(neighbour->GetComponent<Collider2D>());
+    }
+    h.Frame();
+    EXPECT_TRUE(kept->collisionGOs.empty());
+    EXPECT_FALSE(kept->isFirm);
+    EXPECT_NEAR(Alpha(kept->GetObject()), 0.4f, 1e-4);
+  }
 }
 
 // A list of contacts keeps the order they came in and finds each by its id in few steps, while they
