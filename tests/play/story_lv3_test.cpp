@@ -618,6 +618,7 @@ TEST(ContactListTest, KeepsTheArrivalOrderAndFindsEveryIdInAFewSteps) {
       {"back in order", {8, 3, 13, 5}, {8}, {3, 13, 5}},
       {"the out of order one gone", {3, 8, 5, 13}, {5}, {3, 8, 13}},
       {"the newest gone", {3, 5, 8}, {8, 21}, {3, 5}},
+      {"one gone between two still out of order", {5, 8, 3}, {8}, {5, 3}},
       {"high halves", {7, kHigh + 2, 4, kHigh + 2, kHigh}, {4}, {7, kHigh + 2, kHigh}},
   };
   for (const Case& c : cases) {
