@@ -170,6 +170,7 @@ struct Physics2D::State {
   std::vector<std::pair<const SceneObject*, int>> places;
   std::vector<RaycastHit2D> hitScratch;
   bool dispatching = false;
+  uint64_t toldFrom = 0;  // the world's structure when the pass began telling
 };
 
 namespace {
@@ -455,8 +456,9 @@ inline void ReceiversOf(Physics2D::State& s, Physics2D::State::Entry& e, size_t&
   count = e.receiversCount;
 }
 
-// Tells o's receivers s.receivers[from, from + count) of one event. o was live, and the other side
-// there, when the world's structure was at liveAt: while it still is, both still hold.
+// Tells o's receivers s.receivers[from, from + count) of one event. o was live when the world's
+// structure was at liveAt, and the other side there when the pass began telling: while the
+// structure stays at each, that still holds.
 template <Physics2D::State::Phase phase>
 inline void Tell(Physics2D::State& s, SceneObject* o, uint64_t liveAt, size_t from, size_t count, bool trigger,
                  Collider2D* mine, Collider2D* other, SceneObject* otherObject, uint64_t otherId) {
@@ -474,9 +476,9 @@ inline void Tell(Physics2D::State& s, SceneObject* o, uint64_t liveAt, size_t fr
     Component* c = s.receivers[i].component;
     if (c->IsDestroyed() || !c->Enabled()) continue;
     // An earlier handler may have switched the object off, or destroyed the other side.
-    const bool same = s.world->StructureVersion() == liveAt;
-    if (!same && !o->ActiveInHierarchy()) continue;
-    Collider2D* otherLive = same || IsAlive(other) ? other : nullptr;
+    const uint64_t structure = s.world->StructureVersion();
+    if (structure != liveAt && !o->ActiveInHierarchy()) continue;
+    Collider2D* otherLive = structure == s.toldFrom || IsAlive(other) ? other : nullptr;
     detail::contactEvent.otherId = otherId;
     if (trigger) {
       if constexpr (phase == Phase::Enter) contact->OnContactEnter(otherLive);
@@ -1024,6 +1026,7 @@ void Physics2D::RunContacts() {
   // put until the next pass.
   s.receivers.clear();
   s.dispatching = true;
+  s.toldFrom = s.world->StructureVersion();
   for (uint32_t i : s.exits) {
     const State::Pair& p = s.dropped[i];
     const State::Side &a = s.previousSides[p.a], &b = s.previousSides[p.b];

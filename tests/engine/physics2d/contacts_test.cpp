@@ -177,6 +177,25 @@ TEST_F(ContactsTest, HandlersThatDestroyWhatTheyTouchDoNotDisturbThePass) {
   EXPECT_EQ(std::count(j.begin(), j.end(), "2 Mouth exit (gone)"), 5);
 }
 
+// What a handler destroys is none to every receiver told of it later in the same pass.
+TEST_F(ContactsTest, AnObjectDestroyedByAHandlerIsNoneToThoseToldOfItLater) {
+  struct EatsTheFirst : Component, ContactHandler {
+    bool ate = false;
+    void OnContactEnter(Collider2D* o) override {
+      if (o && !ate) Destroy(o->GetObject());
+      ate = true;
+    }
+  };
+  auto* mouth = Make<BoxCollider>("Mouth", {0, 0, 0});
+  mouth->isTrigger = true;
+  mouth->GetObject()->AddComponent<EatsTheFirst>();
+  Make<BoxCollider>("Crumb", {0, 0, 0});
+  Make<BoxCollider>("Ant", {0, 0, 0})->isTrigger = true;
+  h.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"1 Mouth enter Crumb", "1 Mouth enter Ant", "1 Ant enter Mouth",
+                                              "1 Ant enter (gone)"}));
+}
+
 // The events of a crowd of colliders of every size (specks, boxes, ones spanning the field, one far
 // away, two on one object) moving, leaving and coming back at random, against every pair tested
 // exactly, frame by frame.
