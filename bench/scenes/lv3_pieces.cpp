@@ -2,11 +2,14 @@
 //
 // A pile: 1,000 walls stored at one spot on the ground (a child tapping a palette cell again and
 // again), so every wall touches every other and each lists all the others. Loading the level to its
-// first frame, 60 frames after it, and the contact pass alone against a flat pass over the same
-// pairs in the same run: the exact test of each pair and a stay told to both sides, without the
-// broad phase, the comparison with the last pass or the lookup of the receivers. Prints their ratio,
-// the bytes the pass keeps per touching pair, and the peak memory of the process. The pile is timed
-// in the thread's processor time, so other work on the machine does not count.
+// first frame, 60 frames after it, 60 frames with one wall moved within the pile and then away and
+// back, and the contact pass alone against a flat pass over the same pairs in the same run (the
+// exact test of each pair and a stay told to both sides, without the broad phase, the comparison
+// with the last pass or the lookup of the receivers): once over the still pile, and once with the
+// whole building nudged, so that every pair is looked at again. Prints their ratios, the bytes the
+// pass keeps per touching pair and the lists per listed contact, and the peak memory of the process
+// once the pile has played (before the flat pass's own list). The pile is timed in the thread's
+// processor time, so other work on the machine does not count.
 //
 // Walls: a building of 1,000 small walls, two wide and 500 high, each overlapping the walls around
 // it: loading it with its first contact pass (every contact entered), 60 contact passes after it,
@@ -162,6 +165,23 @@ void PlayPile(PlayHarness& h, int pieces, int runs) {
     frames.push_back(CpuMs() - f0);
   }
   const double worstFrame = *std::max_element(frames.begin(), frames.end());
+  const double playedPeakMb = PeakMb();
+  size_t listBytes = 0;
+  for (PuzzleItem* p : ctrl->Gather()) listBytes += p->collisionGOs.Bytes();
+
+  // A child at the pile: one piece moved within it, then away and back, a frame each.
+  Transform* moved = ctrl->Gather()[pieces / 2]->GetTransform();
+  const Vec3 home = moved->LocalPosition();
+  std::vector<double> moving;
+  for (int i = 0; i < kPasses; ++i) {
+    const float dx = i < kPasses / 2 ? static_cast<float>(i % 4) : (i % 2 ? 0.0f : 5000.0f);
+    moved->SetLocalPosition(home + Vec3{dx, 0, 0});
+    const double f0 = CpuMs();
+    h.Frame();
+    moving.push_back(CpuMs() - f0);
+  }
+  moved->SetLocalPosition(home);
+  h.Frame();
 
   std::vector<ContactHandler*> handlers;
   for (Collider2D* c : colliders) handlers.push_back(HandlerOf(c));
@@ -176,26 +196,50 @@ void PlayPile(PlayHarness& h, int pieces, int runs) {
     std::fprintf(stderr, "lv3_pieces: the contact pass keeps %zu pairs, %zu touch\n", kept, flat.size());
     std::exit(1);
   }
-  std::vector<double> pass, plain;
-  for (int r = 0; r < std::max(15, runs); ++r) {
-    const double c0 = CpuMs();
-    Physics2D::RunContacts();
-    const double c1 = CpuMs();
+  // The pass over the still pile, and over the pile once every piece moved (the building nudged),
+  // each against the flat pass in the same run.
+  Transform* area = ctrl->factoryArea.Get();
+  const Vec3 areaAt = area->LocalPosition();
+  auto flatPass = [&] {
     for (const FlatPair& p : flat)
       if (Geometry2D::Overlap(*p.sa, *p.sb)) {
         p.ha->OnContactStay(p.b);
         p.hb->OnContactStay(p.a);
       }
+  };
+  std::vector<double> pass, plain, full, fullPlain;
+  for (int r = 0; r < std::max(15, runs); ++r) {
+    const double c0 = CpuMs();
+    Physics2D::RunContacts();
+    const double c1 = CpuMs();
+    flatPass();
     const double c2 = CpuMs();
+    area->SetLocalPosition(areaAt + Vec3{r % 2 ? 0.0f : 0.5f, 0, 0});
+    const double c3 = CpuMs();
+    Physics2D::RunContacts();
+    const double c4 = CpuMs();
+    flatPass();
+    const double c5 = CpuMs();
     pass.push_back(c1 - c0);
     plain.push_back(c2 - c1);
+    full.push_back(c4 - c3);
+    fullPlain.push_back(c5 - c4);
+  }
+  if (Physics2D::ContactPairCount() != kept) {
+    std::fprintf(stderr, "lv3_pieces: the nudged pile keeps %zu pairs, %zu before\n", Physics2D::ContactPairCount(), kept);
+    std::exit(1);
   }
   const double bytesPerPair = static_cast<double>(Physics2D::ContactPairBytes()) / static_cast<double>(kept);
   std::printf("lv3_pieces pile_%d first_frame_ms=%.1f frame_ms median=%.2f worst=%.2f\n", pieces, firstMs,
               Median(frames), worstFrame);
+  std::printf("lv3_pieces pile_%d moving_frame_ms median=%.2f worst=%.2f\n", pieces, Median(moving),
+              *std::max_element(moving.begin(), moving.end()));
   std::printf("lv3_pieces pile_%d contact_pass_ms=%.2f flat_pass_ms=%.2f contact_over_flat=%.2f pairs=%zu\n", pieces,
               Median(pass), Median(plain), Median(pass) / Median(plain), kept);
-  std::printf("lv3_pieces pile_%d bytes_per_kept_pair=%.1f peak_mb=%.0f\n", pieces, bytesPerPair, PeakMb());
+  std::printf("lv3_pieces pile_%d moved_pass_ms=%.2f flat_pass_ms=%.2f moved_over_flat=%.2f\n", pieces, Median(full),
+              Median(fullPlain), Median(full) / Median(fullPlain));
+  std::printf("lv3_pieces pile_%d bytes_per_kept_pair=%.1f list_bytes_per_contact=%.1f peak_mb=%.0f\n", pieces,
+              bytesPerPair, static_cast<double>(listBytes) / static_cast<double>(listed), playedPeakMb);
   h.LoadSceneText("Bench", R"({"objects": []})");
 }
 

@@ -19,9 +19,16 @@ void World::Register(SceneObject* o) {
   o->order_ = nextOrder_++;
   o->listIndex_ = ordered_.size();
   ordered_.push_back(o);
+  byId_[o->InstanceId()] = o;
+}
+
+SceneObject* World::ObjectById(uint64_t id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() || it->second->IsDestroyed() ? nullptr : it->second;
 }
 
 void World::RemoveFromList(SceneObject* o) {
+  if (auto it = byId_.find(o->InstanceId()); it != byId_.end() && it->second == o) byId_.erase(it);
   if (o->listIndex_ < ordered_.size() && ordered_[o->listIndex_] == o) {
     ordered_[o->listIndex_] = nullptr;
     ++holes_;
@@ -87,6 +94,7 @@ void World::DisableComponent(Component* c) {
 }
 
 void World::OnComponentAttached(Component* c) {
+  ++structure_;
   SceneObject* o = c->owner_;
   if (building_ > 0 || !o->activeInHierarchy_) return;
   if (!c->created_) {
@@ -118,6 +126,7 @@ void World::OnActiveChanged(SceneObject* o) {
 
 void World::SetActiveInHierarchy(SceneObject* o, bool active) {
   if (o->isPrototype_) return;
+  ++structure_;
   o->activeInHierarchy_ = active;
   if (active) {
     // OnCreated of every component first, then OnEnabled, as an object comes to life.
@@ -195,6 +204,7 @@ void World::MarkDestroyed(Component* c) {
 }
 
 void World::MarkTreeDestroyed(SceneObject* o) {
+  ++structure_;
   o->MarkDestroyed();
   for (size_t i = 0; i < o->components_.size(); ++i) MarkDestroyed(o->components_[i].get());
   for (size_t i = 0; i < o->children_.size(); ++i) MarkTreeDestroyed(o->children_[i].get());
@@ -209,6 +219,7 @@ void World::Destroy(Object* o) {
       Log::Error("Destroy: a transform cannot be destroyed; destroy its object instead");
       return;
     }
+    ++structure_;
     MarkDestroyed(c);
   } else {
     o->MarkDestroyed();
@@ -263,6 +274,7 @@ void World::DetachObject(SceneObject* o) {
 }
 
 void World::DetachComponent(Component* c) {
+  ++structure_;
   SceneObject* o = c->owner_;
   if (!o) return;
   for (auto it = o->components_.begin(); it != o->components_.end(); ++it) {
@@ -315,6 +327,7 @@ void World::DestroyNow(Object* o) {
     if (c->owner_)
       for (auto& x : c->owner_->components_) present = present || x.get() == c;
     if (!present) return;
+    ++structure_;
     MarkDestroyed(c);
     RunComponentDestroy(c);
     DetachComponent(c);

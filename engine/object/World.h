@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -72,6 +73,11 @@ class World {
   void RetireReplaced(std::shared_ptr<Component> c);
 
   size_t LiveObjectCount() const;
+  // Changes whenever an object is activated, deactivated or destroyed, or a component joins, leaves
+  // or is destroyed: what was read of the objects' lives and components holds while it stays put.
+  uint64_t StructureVersion() const { return structure_; }
+  // The live object of this instance id: none once it is destroyed, and for any other id.
+  SceneObject* ObjectById(uint64_t id) const;
 
   WorldLinks& Links() { return links_; }
 
@@ -97,6 +103,7 @@ class World {
 
   std::vector<SceneObject*> ordered_;
   size_t holes_ = 0;
+  std::unordered_map<uint64_t, SceneObject*> byId_;  // the registered objects
   struct Stepped {
     uint64_t order;         // the object's frame order, kept when it leaves, so the list stays sorted
     SceneObject* object;    // null once it left
@@ -113,6 +120,7 @@ class World {
   WorldLinks links_;
   int building_ = 0;
   bool iterating_ = false;
+  uint64_t structure_ = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ const Shape2D& Collider2D::WorldShape() const {
     for (int i = 0; i < 6; ++i) matrix_[i] = now[i];
     builtOffset_ = offset;
     built_ = true;
+    ++version_;
   }
   return shape_;
 }

@@ -18,6 +18,8 @@ class Collider2D : public Component {
 
   // The outline in world space, brought up to date with the transform.
   const Shape2D& WorldShape() const;
+  // Changes whenever WorldShape builds the outline anew: the same number, the same outline.
+  uint64_t ShapeVersion() const { return version_; }
   Rect Bounds() const;
   bool OverlapPoint(Vec2 worldPoint) const;
   // Every other live collider on the mask's layers that overlaps this one now, in query order.
@@ -47,6 +49,7 @@ class Collider2D : public Component {
   mutable float matrix_[6] = {};
   mutable Vec2 builtOffset_;
   mutable bool built_ = false;
+  mutable uint64_t version_ = 0;
   bool registered_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/object/Scene.h"
+#include "engine/object/World.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ struct Physics2D::State {
     uint32_t a;
     uint32_t b : 30;
     uint32_t trigger : 1;
-    uint32_t entered : 1;  // new in this pass: told enter, not stay
+    uint32_t entered : 1;  // new in the pass that last looked for pairs: told enter, not stay
+    uint64_t Key() const { return uint64_t{a} << 32 | b; }
   };
   // A collider of a pass as the pairs kept from it name it: references, since either may go before
   // the next pass.
@@ -28,31 +30,59 @@ struct Physics2D::State {
     Ref<Collider2D> collider;
     Ref<SceneObject> object;
   };
-  // A live collider of this pass. Within a pass raw pointers are safe: nothing is released before
-  // the end of the frame.
-  struct Entry {
-    float minX, maxX, minY, maxY;
-    Collider2D* collider;
-    const Shape2D* shape;
-    SceneObject* object;
-    uint64_t id;
+  // What a pass knew of each of its colliders, in its entries' order, for the next pass to tell
+  // which changed: its outline's version and its trigger flag; how many of the pass's pairs with a
+  // trigger it is in; and the kinds of its object's components that take trigger contacts (bits of
+  // their places in kinds; the last bit stands for every place past it), with how many components
+  // it had and the id of its last.
+  struct Known {
+    uint64_t version;
+    uint64_t lastComponent;
+    uint64_t contactKinds;
+    uint32_t componentCount;  // kNotLooked when the kinds were not looked at
+    uint32_t triggerPairs;
     bool trigger;
-    int64_t cellX = 0, cellY = 0, cellX1 = 0, cellY1 = 0;  // the grid cells its bounds cover
-    // Its object's receivers as found at its last delivery in this pass, with how many components
-    // it had and its last: found again only when those change.
+  };
+  static constexpr uint32_t kNotLooked = ~uint32_t{0};
+  // An entry's bounds, apart: a pile of pieces compares every entry's with every other's.
+  struct Bound {
+    float minX, maxX, minY, maxY;
+    const SceneObject* object;
+    bool box;  // its outline is its bounds
+    bool trigger;
+  };
+  // A live collider of this pass. Within a pass raw pointers are safe: nothing is released before
+  // the end of the frame. A pile of pieces tells every entry of every other one: what telling reads
+  // sits in a cache line of its own.
+  struct alignas(64) Entry {
+    const Shape2D* shape;
+    uint64_t id;
+    int32_t cellX = 0, cellY = 0, cellX1 = 0, cellY1 = 0;  // the grid cells its bounds cover
+    bool trigger;
+    // Comparing with the last pass.
+    uint64_t version = 0;  // of its outline
+    // Its object's kinds that take trigger contacts, carried from the last pass while its
+    // components stay the same (see Known).
+    uint64_t kindsLast = 0, contactKinds = 0;
+    uint32_t kindsCount = kNotLooked;
+    // Telling it of them. Its object's receivers as found at its last delivery in this pass, with
+    // how many components it had and its last: found again only when those change.
+    alignas(64) Collider2D* collider;
+    SceneObject* object;
     const Component* lastComponent = nullptr;
     uint32_t componentCount = 0, receiversFrom = 0, receiversCount = 0;
     bool receiversKnown = false;
-    // As its object was after `checkedAt` handler calls: live (there and active), and with a
-    // receiver that takes stays. Nothing changes it until a handler runs.
-    uint64_t checkedAt = 0;
     bool live = false, takesStays = false;
+    // As its object was when the world's structure and the kinds learnt added up to checkedAt (the
+    // structure alone at liveAt): live (there and active), and with a receiver that takes stays.
+    uint64_t checkedAt = ~uint64_t{0}, liveAt = 0;
   };
   enum class Phase { Enter, Stay, Exit };
   enum class Stays : uint8_t { Unknown, Ignored, Taken };
   struct HandlerKind {
     const std::type_info* type;
     bool contact, collide;
+    bool keeps;                    // its trigger contacts keep to its own object
     Stays stays = Stays::Unknown;  // learnt at its first stay: whether it overrides the default
   };
   struct Receiver {
@@ -73,10 +103,27 @@ struct Physics2D::State {
   std::vector<Collider2D*> colliders;
   std::vector<uint64_t> colliderIds;
   size_t holes = 0;
-  std::vector<Pair> previous, current;
-  std::vector<Side> previousSides, sides;  // the side lists previous and current name
-  std::vector<uint64_t> previousIds;       // the ids of previousSides' colliders, kept once they are gone
+  // The pairs that touched at the last pass, in the order of their colliders, naming them by their
+  // places in that pass's entries; and, within a pass, the last pass's pairs with a side that went or
+  // changed (dropped), and the pairs found with a side that came or changed (fresh).
+  std::vector<Pair> pairs, dropped, fresh;
+  std::vector<Side> previousSides, sides;  // the last pass's entries, and this one's
+  std::vector<Known> known;                // of the last pass's entries
+  std::vector<uint64_t> ids, previousIds;  // of the colliders of this pass's entries, and the last's
+  std::vector<uint32_t> oldToNew;          // by place in known: its place in entries, or kGone
+  std::vector<uint8_t> dirty;              // by entry: came or changed since the last pass
+  std::vector<uint32_t> triggerPairs;      // by entry: how many of this pass's pairs with a trigger it is in
+  static constexpr uint32_t kGone = ~uint32_t{0};
   std::vector<Entry> entries;
+  std::vector<Bound> bounds;  // by entry
+  // An entry as the other side of what its partners are told, apart: each of a pile's pieces is
+  // told of every other one.
+  struct Partner {
+    Collider2D* collider;
+    SceneObject* object;
+    uint64_t objectId;
+  };
+  std::vector<Partner> others;  // by entry
   std::vector<float> extents;                      // scratch for the cell size
   // An entry in one of its cells, with whether the cell is in its first column and its first row.
   struct Cell {
@@ -89,12 +136,24 @@ struct Physics2D::State {
   std::vector<uint32_t> large;                     // entries over too many cells: tested against all
   enum class Place : uint8_t { Grid, Large, None };
   std::vector<Place> placeOf;                      // by entry
-  std::vector<uint32_t> partners;                  // of one entry, later ones it touches
-  long long pairTests = 0;                         // of the last pass
-  std::vector<uint32_t> exits;                     // places in previous of the pairs that ended
+  long long pairTests = 0;                         // of the last pass that looked for pairs
+  long long work = 0;                              // pairs compared and walked, since the start
+  std::vector<uint32_t> exits;                     // places in dropped of the pairs that ended
   std::vector<Receiver> receivers;                 // the entries' receivers; past them, an exit's
   std::vector<HandlerKind> kinds;  // which component types handle contacts, learnt as they come
-  uint64_t calls = 1;              // handlers called so far: what entries were checked after
+  World* world = nullptr;          // of the running engine, found at each pass
+  uint64_t learnt = 0;             // kinds learnt to take stays or leave them, so far
+  std::vector<uint32_t> enters;    // by entry: the enters this pass has still to tell it
+  // Telling enters apart: by entry, whether its object is told apart; where its pairs begin among
+  // the fresh ones; where the runs of its earlier partners begin in `runs`, the last earlier partner
+  // met and a cursor while they are counted and filled.
+  std::vector<uint8_t> apart;
+  std::vector<std::pair<uint64_t, uint32_t>> objectsApart;  // scratch: object id, entry
+  struct Run {
+    uint32_t first, count;
+  };
+  std::vector<uint32_t> firstOf, runsOf, lastEarlier, cursor;
+  std::vector<Run> runs;
   // Scratch of SortForQuery, kept so queries asked every frame do not allocate once grown.
   std::vector<QueryKey> keys;
   std::vector<uint32_t> ranked;
@@ -111,6 +170,7 @@ struct Physics2D::State {
   std::vector<std::pair<const SceneObject*, int>> places;
   std::vector<RaycastHit2D> hitScratch;
   bool dispatching = false;
+  uint64_t toldFrom = 0;  // the world's structure when the pass began telling
 };
 
 namespace {
@@ -357,7 +417,9 @@ uint32_t KindOf(Physics2D::State& s, Component* c) {
   const std::type_info* t = &typeid(*c);
   for (uint32_t i = 0; i < s.kinds.size(); ++i)
     if (s.kinds[i].type == t) return i;
-  s.kinds.push_back({t, dynamic_cast<ContactHandler*>(c) != nullptr, dynamic_cast<CollideHandler*>(c) != nullptr});
+  const auto* contact = dynamic_cast<const ContactHandler*>(c);
+  s.kinds.push_back({t, contact != nullptr, dynamic_cast<CollideHandler*>(c) != nullptr,
+                     contact && contact->KeepsContactsToItself()});
   return static_cast<uint32_t>(s.kinds.size() - 1);
 }
 
@@ -394,48 +456,63 @@ inline void ReceiversOf(Physics2D::State& s, Physics2D::State::Entry& e, size_t&
   count = e.receiversCount;
 }
 
-// Tells o's receivers s.receivers[from, from + count) of one event.
+// Tells o's receivers s.receivers[from, from + count) of one event. o was live when the world's
+// structure was at liveAt, and the other side there when the pass began telling: while the
+// structure stays at each, that still holds.
 template <Physics2D::State::Phase phase>
-inline void Tell(Physics2D::State& s, SceneObject* o, size_t from, size_t count, bool trigger, Collider2D* mine,
-                 Collider2D* other, SceneObject* otherObject) {
+inline void Tell(Physics2D::State& s, SceneObject* o, uint64_t liveAt, size_t from, size_t count, bool trigger,
+                 Collider2D* mine, Collider2D* other, SceneObject* otherObject, uint64_t otherId) {
   using Phase = Physics2D::State::Phase;
   using Stays = Physics2D::State::Stays;
   for (size_t i = from; i < from + count; ++i) {
-    const Physics2D::State::Receiver r = s.receivers[i];
-    if (trigger ? !r.contact : !r.collide) continue;
+    // Read field by field: a handler may grow the list, and a copy of the whole costs a stall at
+    // every enter of a pile.
+    ContactHandler* contact = s.receivers[i].contact;
+    CollideHandler* collide = s.receivers[i].collide;
+    if (trigger ? !contact : !collide) continue;
+    const uint32_t kind = s.receivers[i].kind;
     if constexpr (phase == Phase::Stay)
-      if (s.kinds[r.kind].stays == Stays::Ignored) continue;
-    Component* c = r.component;
-    if (c->IsDestroyed() || !c->Enabled() || !o->ActiveInHierarchy()) continue;
-    // An earlier handler may have destroyed the other side.
-    Collider2D* otherLive = IsAlive(other) ? other : nullptr;
-    ++s.calls;
+      if (s.kinds[kind].stays == Stays::Ignored) continue;
+    Component* c = s.receivers[i].component;
+    if (c->IsDestroyed() || !c->Enabled()) continue;
+    // An earlier handler may have switched the object off, or destroyed the other side.
+    const uint64_t structure = s.world->StructureVersion();
+    if (structure != liveAt && !o->ActiveInHierarchy()) continue;
+    Collider2D* otherLive = structure == s.toldFrom || IsAlive(other) ? other : nullptr;
+    detail::contactEvent.otherId = otherId;
     if (trigger) {
-      if constexpr (phase == Phase::Enter) r.contact->OnContactEnter(otherLive);
+      if constexpr (phase == Phase::Enter) contact->OnContactEnter(otherLive);
       if constexpr (phase == Phase::Stay) {
-        const bool learn = s.kinds[r.kind].stays == Stays::Unknown;
+        const bool learn = s.kinds[kind].stays == Stays::Unknown;
         defaultStayRan = false;
-        r.contact->OnContactStay(otherLive);
-        if (learn) s.kinds[r.kind].stays = defaultStayRan ? Stays::Ignored : Stays::Taken;
+        contact->OnContactStay(otherLive);
+        if (learn) {
+          s.kinds[kind].stays = defaultStayRan ? Stays::Ignored : Stays::Taken;
+          ++s.learnt;
+        }
       }
-      if constexpr (phase == Phase::Exit) r.contact->OnContactExit(otherLive);
+      if constexpr (phase == Phase::Exit) contact->OnContactExit(otherLive);
     } else {
       Collision2D col{otherLive, IsAlive(mine) ? mine : nullptr, IsAlive(otherObject) ? otherObject : nullptr};
-      if constexpr (phase == Phase::Enter) r.collide->OnCollideEnter(col);
-      if constexpr (phase == Phase::Exit) r.collide->OnCollideExit(col);
+      if constexpr (phase == Phase::Enter) collide->OnCollideEnter(col);
+      if constexpr (phase == Phase::Exit) collide->OnCollideExit(col);
     }
   }
 }
 
 // An enter or a stay, to the side of entry `mine` of a pair of this pass.
 // Objects that are inactive or gone are skipped, and so are stays to objects whose receivers all
-// leave them alone; what is known of the object holds until a handler is called.
-template <Physics2D::State::Phase phase>
-inline void DeliverToEntry(Physics2D::State& s, uint32_t mine, uint32_t other, bool trigger) {
-  Physics2D::State::Entry& e = s.entries[mine];
+// leave them alone. What is known of the object holds until the world's structure changes (a
+// handler may switch objects on or off, destroy them, add or remove components) or a kind is learnt
+// to leave stays alone: a pile of pieces whose handlers only note their contacts reads each object
+// once a pass.
+// Brings what is known of the entry's object up to date; answers whether it is live.
+inline bool Check(Physics2D::State& s, Physics2D::State::Entry& e) {
   SceneObject* o = e.object;
-  if (e.checkedAt != s.calls) {
-    e.checkedAt = s.calls;
+  const uint64_t structure = s.world->StructureVersion();
+  if (e.checkedAt != structure + s.learnt) {
+    e.checkedAt = structure + s.learnt;
+    e.liveAt = structure;
     e.live = IsAlive(o) && o->ActiveInHierarchy();
     if (e.live) {
       size_t from = 0, count = 0;
@@ -447,11 +524,21 @@ inline void DeliverToEntry(Physics2D::State& s, uint32_t mine, uint32_t other, b
       }
     }
   }
-  if (!e.live) return;
+  return e.live;
+}
+
+// Inlined where it is called: a pile's pieces are told of one another millions of times.
+template <Physics2D::State::Phase phase>
+[[gnu::always_inline]] inline void DeliverToEntry(Physics2D::State& s, uint32_t mine, uint32_t other, bool trigger) {
+  Physics2D::State::Entry& e = s.entries[mine];
+  if constexpr (phase == Physics2D::State::Phase::Enter) detail::contactEvent.entersComing = s.enters[mine]--;
+  if (!Check(s, e)) return;
+  SceneObject* o = e.object;
   if constexpr (phase == Physics2D::State::Phase::Stay)
     if (!e.takesStays) return;
-  const Physics2D::State::Entry& f = s.entries[other];
-  Tell<phase>(s, o, e.receiversFrom, e.receiversCount, trigger, e.collider, f.collider, f.object);
+  const Physics2D::State::Partner& f = s.others[other];
+  Tell<phase>(s, o, e.liveAt, e.receiversFrom, e.receiversCount, trigger, e.collider, f.collider, f.object,
+              f.objectId);
 }
 
 // An exit, to one side of a pair of the last pass: its colliders and objects as they are now.
@@ -462,8 +549,8 @@ void DeliverExit(Physics2D::State& s, const Physics2D::State::Side& mine, const 
   // Past the entries' receivers, dropped again once told.
   const size_t from = s.receivers.size();
   FindReceivers(s, o);
-  Tell<Physics2D::State::Phase::Exit>(s, o, from, s.receivers.size() - from, trigger, mine.collider.Get(),
-                                      other.collider.Get(), other.object.Get());
+  Tell<Physics2D::State::Phase::Exit>(s, o, s.world->StructureVersion(), from, s.receivers.size() - from, trigger,
+                                      mine.collider.Get(), other.collider.Get(), other.object.Get(), other.object.Id());
   s.receivers.resize(from);
 }
 
@@ -471,15 +558,19 @@ void DeliverExit(Physics2D::State& s, const Physics2D::State::Side& mine, const 
 
 namespace {
 
+using State = Physics2D::State;
+
+// The most pairs a pass makes room for before it finds them.
+constexpr size_t kMostReserved = size_t{1} << 25;
 // Entries spanning more cells than this go to the list tested against every entry.
 constexpr int64_t kMaxCellsPerEntry = 64;
 // Cell coordinates beyond this do not fit the key.
 constexpr double kMaxCell = 1 << 30;
 
 // About the size of a typical outline, so most cover one to four cells: the middle extent.
-double CellSize(Physics2D::State& s) {
+double CellSize(State& s) {
   s.extents.clear();
-  for (const auto& e : s.entries) {
+  for (const auto& e : s.bounds) {
     float extent = std::max(e.maxX - e.minX, e.maxY - e.minY);
     if (std::isfinite(extent) && extent > 0) s.extents.push_back(extent);
   }
@@ -501,7 +592,7 @@ struct CellRange {
 };
 
 // False for bounds over too many cells, or too far out to key (infinite ones too).
-bool CellsOf(const Physics2D::State::Entry& e, double cell, CellRange& r) {
+bool CellsOf(const State::Bound& e, double cell, CellRange& r) {
   const double x0 = CellOf(e.minX, cell), x1 = CellOf(e.maxX, cell);
   const double y0 = CellOf(e.minY, cell), y1 = CellOf(e.maxY, cell);
   for (double v : {x0, x1, y0, y1})
@@ -512,54 +603,32 @@ bool CellsOf(const Physics2D::State::Entry& e, double cell, CellRange& r) {
 }
 
 // Closed bounds: outlines that only touch meet.
-bool BoundsMeet(const Physics2D::State::Entry& e, const Physics2D::State::Entry& f) {
+bool BoundsMeet(const State::Bound& e, const State::Bound& f) {
   return e.minX <= f.maxX && f.minX <= e.maxX && e.minY <= f.maxY && f.minY <= e.maxY;
 }
 
-// j joins i's partners when their outlines overlap.
-void Exact(Physics2D::State& s, uint32_t i, uint32_t j) {
-  const Physics2D::State::Entry& e = s.entries[i];
-  const Physics2D::State::Entry& f = s.entries[j];
+// Whether the outlines of entries i < j overlap; a pair of them joins the fresh pairs.
+void Exact(State& s, uint32_t i, uint32_t j) {
+  const State::Bound& e = s.bounds[i];
+  const State::Bound& f = s.bounds[j];
   if (f.object == e.object || !BoundsMeet(e, f)) return;
   // The exact test walks the first outline's edges against the second's bounds: the one reaching
-  // further left (most often the wider) skips more of them.
-  const bool eLeft = e.minX <= f.minX;
-  if (eLeft ? Geometry2D::Overlap(*e.shape, *f.shape) : Geometry2D::Overlap(*f.shape, *e.shape)) s.partners.push_back(j);
-}
-
-}  // namespace
-
-long long Physics2D::ContactPairTests() { return S().pairTests; }
-
-void ContactHandler::OnContactStay(Collider2D* other) {
-  (void)other;
-  defaultStayRan = true;
-}
-
-size_t Physics2D::ContactPairCount() { return S().previous.size(); }
-
-size_t Physics2D::ContactPairBytes() {
-  const State& s = S();
-  return (s.previous.capacity() + s.current.capacity()) * sizeof(State::Pair) + s.exits.capacity() * sizeof(uint32_t) +
-         (s.previousSides.capacity() + s.sides.capacity()) * sizeof(State::Side) +
-         s.previousIds.capacity() * sizeof(uint64_t);
-}
-
-void Physics2D::RunContacts() {
-  State& s = S();
-  if (s.dispatching) return;
-  using Phase = State::Phase;
-
-  // Broad phase over the bounds (a grid), then the exact test.
-  s.entries.clear();
-  for (Collider2D* c : Colliders(s)) {
-    if (!c->IsLive()) continue;
-    const Shape2D& sh = c->WorldShape();
-    if (sh.Empty()) continue;
-    s.entries.push_back(
-        {sh.min.x, sh.max.x, sh.min.y, sh.max.y, c, &sh, c->GetObject(), c->InstanceId(), c->isTrigger});
+  // further left (most often the wider) skips more of them. Two outlines that are their bounds
+  // overlap as their bounds do.
+  if (!(e.box && f.box)) {
+    const Shape2D &es = *s.entries[i].shape, &fs = *s.entries[j].shape;
+    if (!(e.minX <= f.minX ? Geometry2D::Overlap(es, fs) : Geometry2D::Overlap(fs, es))) return;
   }
-  s.pairTests = 0;
+  State::Pair p{};
+  p.a = i;
+  p.b = j;
+  p.trigger = e.trigger || f.trigger;
+  p.entered = true;
+  s.fresh.push_back(p);
+}
+
+// The grid over the entries' bounds: each entry in the cells it covers, or among the large ones.
+void BuildGrid(State& s) {
   const double cell = CellSize(s);
   s.cells.clear();
   s.large.clear();
@@ -567,127 +636,452 @@ void Physics2D::RunContacts() {
   s.placeOf.assign(s.entries.size(), Place::Grid);
   for (uint32_t i = 0; i < s.entries.size(); ++i) {
     State::Entry& e = s.entries[i];
+    const State::Bound& b = s.bounds[i];
     CellRange r;
-    if (!CellsOf(e, cell, r)) {
+    if (!CellsOf(b, cell, r)) {
       // Bounds that do not read (not a number) meet nothing.
-      const bool nan = std::isnan(e.minX) || std::isnan(e.maxX) || std::isnan(e.minY) || std::isnan(e.maxY);
+      const bool nan = std::isnan(b.minX) || std::isnan(b.maxX) || std::isnan(b.minY) || std::isnan(b.maxY);
       s.placeOf[i] = nan ? Place::None : Place::Large;
       if (!nan) s.large.push_back(i);
       continue;
     }
-    e.cellX = r.x0;
-    e.cellX1 = r.x1;
-    e.cellY = r.y0;
-    e.cellY1 = r.y1;
+    e.cellX = static_cast<int32_t>(r.x0);
+    e.cellX1 = static_cast<int32_t>(r.x1);
+    e.cellY = static_cast<int32_t>(r.y0);
+    e.cellY1 = static_cast<int32_t>(r.y1);
     for (int64_t y = r.y0; y <= r.y1; ++y)
       for (int64_t x = r.x0; x <= r.x1; ++x) s.cells.push_back({CellKey(x, y), i, x == r.x0, y == r.y0});
   }
   std::sort(s.cells.begin(), s.cells.end());
+}
 
-  // Each pair found is compared with the last pass's at once, both lists in the order of their
-  // colliders' ids: the last pass's pairs before it ended, the one that matches it went on.
-  s.exits.clear();
-  s.current.clear();
-  size_t old = 0;
-  auto before = [](uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; };
-  auto oldIds = [&](size_t i, uint64_t& a, uint64_t& b) {
-    a = s.previousIds[s.previous[i].a];
-    b = s.previousIds[s.previous[i].b];
-  };
-  auto found = [&](uint32_t a, uint32_t b) {
-    const uint64_t ia = s.entries[a].id, ib = s.entries[b].id;
-    const bool trigger = s.entries[a].trigger || s.entries[b].trigger;
-    uint64_t oa = 0, ob = 0;
-    for (; old < s.previous.size(); ++old) {
-      oldIds(old, oa, ob);
-      if (!before(oa, ob, ia, ib)) break;
-      s.exits.push_back(static_cast<uint32_t>(old));
-    }
-    bool entered = true;
-    if (old < s.previous.size() && oa == ia && ob == ib) {
-      // A trigger switched on or off ends the one kind of contact and starts the other.
-      if (s.previous[old].trigger != trigger)
-        s.exits.push_back(static_cast<uint32_t>(old));
-      else
-        entered = false;
-      ++old;
-    }
-    State::Pair p{};
-    p.a = a;
-    p.b = b;
-    p.trigger = trigger;
-    p.entered = entered;
-    s.current.push_back(p);
-  };
-
-  // Entries are in creation order: each finds the later ones it touches, so the pairs come out in
-  // the order of their colliders. A large entry tests every later one; one in the grid the later
-  // ones in its cells (each in one cell only: the one holding the lower-left corner of where their
-  // bounds would meet, which lies in both, so in the first column and row of one of them) and the
-  // later large ones.
-  for (uint32_t a = 0; a < s.entries.size(); ++a) {
-    const State::Entry& e = s.entries[a];
-    s.partners.clear();
-    if (s.placeOf[a] == Place::Large) {
-      for (uint32_t b = a + 1; b < s.entries.size(); ++b) {
-        ++s.pairTests;
-        Exact(s, a, b);
+// The pairs that touch now with a side that came or changed, into s.fresh in the order of their
+// colliders. A large entry tests every other; one in the grid those in its cells (each in one cell
+// only: the one holding the lower-left corner of where their bounds would meet, which lies in both,
+// so in the first column and row of one of them) and the large ones.
+//  - When few changed, each of them tests all the others it may touch, but not the earlier ones that
+//    changed too (they found it already), and the pairs found are sorted.
+//  - Otherwise each entry in turn tests the later ones it may touch (a changed one all of them, one
+//    that did not the changed ones), so the pairs come in order.
+void FindFresh(State& s, uint32_t changed) {
+  using Place = State::Place;
+  const uint32_t n = static_cast<uint32_t>(s.entries.size());
+  const bool few = changed < n / 32;
+  s.fresh.clear();
+  if (!few) {
+    // Room for as many as may touch, up to a bound: every large entry with every entry, and in each
+    // cell the pairs it tests (one of them in its first column, and one in its first row). A pile
+    // at one spot grows the list to every pair of it, without copying it on the way.
+    auto pairsOf = [](double k) { return k * (k - 1) / 2; };
+    double most = static_cast<double>(s.large.size()) * n;
+    for (size_t i = 0; i < s.cells.size();) {
+      double k = 0, column = 0, row = 0;
+      size_t j = i;
+      for (; j < s.cells.size() && s.cells[j].key == s.cells[i].key; ++j) {
+        ++k;
+        column += s.cells[j].firstColumn;
+        row += s.cells[j].firstRow;
       }
+      most += std::min(pairsOf(k) - pairsOf(k - column), pairsOf(k) - pairsOf(k - row));
+      i = j;
+    }
+    s.fresh.reserve(static_cast<size_t>(std::min(most, static_cast<double>(kMostReserved))));
+  }
+  auto before = [](const State::Pair& x, const State::Pair& y) { return x.Key() < y.Key(); };
+  for (uint32_t a = 0; a < n; ++a) {
+    if (few && !s.dirty[a]) continue;
+    const bool mine = s.dirty[a];
+    // Whether a tests b (each candidate looked at counts), and the exact test of the two, the
+    // earlier first.
+    auto wanted = [&](uint32_t b) {
+      ++s.pairTests;
+      if (few) return b > a || (b < a && !s.dirty[b]);
+      return b > a && (mine || s.dirty[b]);
+    };
+    auto test = [&](uint32_t b) { b > a ? Exact(s, a, b) : Exact(s, b, a); };
+    const size_t group = s.fresh.size();
+    if (s.placeOf[a] == Place::Large) {
+      for (uint32_t b = few ? 0 : a + 1; b < n; ++b)
+        if (wanted(b)) test(b);
     } else if (s.placeOf[a] == Place::Grid) {
+      const State::Entry& e = s.entries[a];
       for (int64_t y = e.cellY; y <= e.cellY1; ++y)
         for (int64_t x = e.cellX; x <= e.cellX1; ++x) {
           const uint64_t key = CellKey(x, y);
           const bool column = x == e.cellX, row = y == e.cellY;
-          for (auto it = std::upper_bound(s.cells.begin(), s.cells.end(), State::Cell{key, a, false, false});
-               it != s.cells.end() && it->key == key; ++it) {
-            ++s.pairTests;
-            if ((column || it->firstColumn) && (row || it->firstRow)) Exact(s, a, it->entry);
+          auto it = few ? std::lower_bound(s.cells.begin(), s.cells.end(), State::Cell{key, 0, false, false})
+                        : std::upper_bound(s.cells.begin(), s.cells.end(), State::Cell{key, a, false, false});
+          for (; it != s.cells.end() && it->key == key; ++it) {
+            if (wanted(it->entry) && (column || it->firstColumn) && (row || it->firstRow)) test(it->entry);
           }
         }
-      for (auto l = std::upper_bound(s.large.begin(), s.large.end(), a); l != s.large.end(); ++l) {
-        ++s.pairTests;
-        Exact(s, a, *l);
-      }
-      // Partners from one cell come in order already: a pile at one spot is all in one.
-      if (!std::is_sorted(s.partners.begin(), s.partners.end())) std::sort(s.partners.begin(), s.partners.end());
+      for (auto l = few ? s.large.begin() : std::upper_bound(s.large.begin(), s.large.end(), a); l != s.large.end(); ++l)
+        if (wanted(*l)) test(*l);
     }
-    for (uint32_t b : s.partners) found(a, b);
+    // Partners from one cell come in order already: a pile at one spot is all in one.
+    if (!few && !std::is_sorted(s.fresh.begin() + static_cast<std::ptrdiff_t>(group), s.fresh.end(), before))
+      std::sort(s.fresh.begin() + static_cast<std::ptrdiff_t>(group), s.fresh.end(), before);
   }
-  for (; old < s.previous.size(); ++old) s.exits.push_back(static_cast<uint32_t>(old));
+  if (few && !std::is_sorted(s.fresh.begin(), s.fresh.end(), before)) std::sort(s.fresh.begin(), s.fresh.end(), before);
+}
+
+// The fresh pairs against the dropped ones, both in the order of their colliders' ids: a dropped
+// pair that is not fresh ended, a fresh one that was not dropped entered, and one that is both goes
+// on (or, when its trigger switched, ends and starts again as the other kind). Counts, by entry, the
+// fresh pairs with a trigger and the enters.
+void Compare(State& s) {
+  s.exits.clear();
+  s.enters.assign(s.entries.size(), 0);
+  size_t old = 0;
+  auto before = [](uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; };
+  // Fresh pairs come marked entered. Counted by runs of one first entry: a pile's are long.
+  uint32_t runOf = State::kGone, runTriggers = 0, runEnters = 0;
+  auto endRun = [&] {
+    if (runOf == State::kGone) return;
+    s.triggerPairs[runOf] += runTriggers;
+    s.enters[runOf] += runEnters;
+  };
+  for (State::Pair& p : s.fresh) {
+    if (p.a != runOf) {
+      endRun();
+      runOf = p.a;
+      runTriggers = runEnters = 0;
+    }
+    if (old < s.dropped.size()) {
+      const uint64_t ia = s.ids[p.a], ib = s.ids[p.b];
+      uint64_t oa = 0, ob = 0;
+      for (; old < s.dropped.size(); ++old) {
+        oa = s.previousIds[s.dropped[old].a];
+        ob = s.previousIds[s.dropped[old].b];
+        if (!before(oa, ob, ia, ib)) break;
+        s.exits.push_back(static_cast<uint32_t>(old));
+      }
+      if (old < s.dropped.size() && oa == ia && ob == ib) {
+        if (s.dropped[old].trigger != p.trigger)
+          s.exits.push_back(static_cast<uint32_t>(old));
+        else
+          p.entered = false;
+        ++old;
+      }
+    }
+    if (p.trigger) {
+      ++runTriggers;
+      ++s.triggerPairs[p.b];
+    }
+    if (p.entered) {
+      ++runEnters;
+      ++s.enters[p.b];
+    }
+  }
+  endRun();
+  for (; old < s.dropped.size(); ++old) s.exits.push_back(static_cast<uint32_t>(old));
+}
+
+// Kept pairs (at the front of s.pairs) and fresh ones, both in order, merged in place.
+void Merge(State& s) {
+  if (s.pairs.empty()) {
+    std::swap(s.pairs, s.fresh);
+    return;
+  }
+  size_t i = s.pairs.size(), j = s.fresh.size(), w = i + j;
+  s.pairs.resize(w);
+  while (j > 0) {
+    if (i > 0 && s.pairs[i - 1].Key() > s.fresh[j - 1].Key())
+      s.pairs[--w] = s.pairs[--i];
+    else
+      s.pairs[--w] = s.fresh[--j];
+  }
+}
+
+uint64_t KindBit(uint32_t kind) { return uint64_t{1} << std::min<uint32_t>(kind, 63); }
+
+// Whether the entry's object is live and has a component of a kind that may take stays. Its kinds
+// are looked at again only when its components changed since they were last looked at (components
+// join at the end of the list, so the same number with the same last one are the same components).
+bool TakesStays(State& s, State::Entry& e, uint64_t stayKinds) {
+  SceneObject* o = e.object;
+  if (!IsAlive(o) || !o->ActiveInHierarchy()) return false;
+  const auto& comps = o->Components();
+  const uint64_t last = comps.empty() ? 0 : comps.back()->InstanceId();
+  if (e.kindsCount != comps.size() || e.kindsLast != last) {
+    e.kindsCount = static_cast<uint32_t>(comps.size());
+    e.kindsLast = last;
+    e.contactKinds = 0;
+    for (auto& c : comps) {
+      const uint32_t kind = KindOf(s, c.get());
+      if (s.kinds[kind].contact) e.contactKinds |= KindBit(kind);
+    }
+  }
+  return (e.contactKinds & stayKinds) != 0;
+}
+
+// The kinds that take trigger contacts and are not known to leave stays alone.
+uint64_t StayKinds(const State& s) {
+  uint64_t bits = 0;
+  for (uint32_t i = 0; i < s.kinds.size(); ++i)
+    if (s.kinds[i].contact && s.kinds[i].stays != State::Stays::Ignored) bits |= KindBit(i);
+  return bits;
+}
+
+// The enters of the fresh pairs. Objects whose receivers all keep their trigger contacts to
+// themselves (at the start of the enters) are told theirs after the others', each object all of its
+// own in the order of its pairs: in a pile every piece is told of every other, and so each piece's
+// work is done in one place rather than a little of it at every pair.
+void TellEnters(State& s) {
+  using Phase = State::Phase;
+  const uint32_t n = static_cast<uint32_t>(s.entries.size());
+  s.apart.assign(n, 0);
+  for (uint32_t i = 0; i < n; ++i) {
+    State::Entry& e = s.entries[i];
+    if (s.enters[i] == 0 || !Check(s, e)) continue;
+    bool keeps = true;
+    for (uint32_t r = e.receiversFrom; r < e.receiversFrom + e.receiversCount && keeps; ++r)
+      keeps = !s.receivers[r].contact || s.kinds[s.receivers[r].kind].keeps;
+    s.apart[i] = keeps;
+  }
+  // An object with more than one collider is told in the order of all their pairs: with the others.
+  s.objectsApart.clear();
+  for (uint32_t i = 0; i < n; ++i)
+    if (s.apart[i]) s.objectsApart.emplace_back(s.others[i].objectId, i);
+  std::sort(s.objectsApart.begin(), s.objectsApart.end());
+  for (size_t k = 1; k < s.objectsApart.size(); ++k)
+    if (s.objectsApart[k].first == s.objectsApart[k - 1].first)
+      s.apart[s.objectsApart[k].second] = s.apart[s.objectsApart[k - 1].second] = 0;
+  auto apart = [&](uint32_t i, const State::Pair& p) { return p.trigger && s.apart[i]; };
+  // The others, pair by pair. Meanwhile, for each object told apart, the earlier partners its pairs
+  // name it beside (the pairs that name it first follow in the fresh ones themselves) are counted
+  // as runs of partners one after another: a pile's earliest pieces, all of them.
+  s.firstOf.assign(n + 1, State::kGone);
+  s.runsOf.assign(n + 1, 0);
+  s.lastEarlier.assign(n, State::kGone);
+  for (size_t k = 0; k < s.fresh.size(); ++k) {
+    const State::Pair& p = s.fresh[k];
+    if (k == 0 || s.fresh[k - 1].a != p.a) s.firstOf[p.a] = static_cast<uint32_t>(k);
+    if (!p.entered) continue;
+    if (apart(p.b, p)) {
+      if (s.lastEarlier[p.b] == State::kGone || s.lastEarlier[p.b] + 1 != p.a) ++s.runsOf[p.b + 1];
+      s.lastEarlier[p.b] = p.a;
+    }
+    if (!apart(p.a, p)) DeliverToEntry<Phase::Enter>(s, p.a, p.b, p.trigger);
+    if (!apart(p.b, p)) DeliverToEntry<Phase::Enter>(s, p.b, p.a, p.trigger);
+  }
+  // Where each entry's pairs begin; for one without, where the next one's do.
+  s.firstOf[n] = static_cast<uint32_t>(s.fresh.size());
+  for (uint32_t i = n; i-- > 0;)
+    if (s.firstOf[i] == State::kGone) s.firstOf[i] = s.firstOf[i + 1];
+  for (uint32_t i = 0; i < n; ++i) s.runsOf[i + 1] += s.runsOf[i];
+  s.runs.resize(s.runsOf[n]);
+  s.cursor.assign(s.runsOf.begin(), s.runsOf.end() - 1);
+  std::fill(s.lastEarlier.begin(), s.lastEarlier.end(), State::kGone);
+  for (const State::Pair& p : s.fresh) {
+    if (!p.entered || !apart(p.b, p)) continue;
+    if (s.lastEarlier[p.b] == State::kGone || s.lastEarlier[p.b] + 1 != p.a)
+      s.runs[s.cursor[p.b]++] = {p.a, 1};
+    else
+      ++s.runs[s.cursor[p.b] - 1].count;
+    s.lastEarlier[p.b] = p.a;
+  }
+  for (uint32_t x = 0; x < n; ++x) {
+    if (!s.apart[x]) continue;
+    for (uint32_t k = s.runsOf[x]; k < s.runsOf[x + 1]; ++k)
+      for (uint32_t a = s.runs[k].first; a < s.runs[k].first + s.runs[k].count; ++a)
+        DeliverToEntry<Phase::Enter>(s, x, a, true);
+    for (uint32_t k = s.firstOf[x]; k < s.firstOf[x + 1]; ++k) {
+      const State::Pair& p = s.fresh[k];
+      if (p.entered && p.trigger) DeliverToEntry<Phase::Enter>(s, x, p.b, true);
+    }
+  }
+  if (s.runs.capacity() > std::max<size_t>(4096, s.fresh.size() / 8)) std::vector<State::Run>().swap(s.runs);
+}
+
+// Empties a scratch list, and lets it go when it holds far more than the passes now need.
+void Trim(std::vector<State::Pair>& v, size_t kept) {
+  v.clear();
+  if (v.capacity() > std::max<size_t>(4096, kept / 8)) std::vector<State::Pair>().swap(v);
+}
+
+}  // namespace
+
+long long Physics2D::ContactPairTests() { return S().pairTests; }
+
+long long Physics2D::ContactPairWork() { return S().work; }
+
+
+void ContactHandler::OnContactStay(Collider2D* other) {
+  (void)other;
+  defaultStayRan = true;
+}
+
+size_t Physics2D::ContactPairCount() { return S().pairs.size(); }
+
+size_t Physics2D::ContactPairBytes() {
+  const State& s = S();
+  auto bytes = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+  return bytes(s.pairs) + bytes(s.dropped) + bytes(s.fresh) + bytes(s.exits) + bytes(s.previousSides) + bytes(s.sides) +
+         bytes(s.known) + bytes(s.ids) + bytes(s.previousIds) + bytes(s.oldToNew) + bytes(s.dirty) +
+         bytes(s.triggerPairs) + bytes(s.enters) + bytes(s.apart) + bytes(s.firstOf) + bytes(s.runsOf) +
+         bytes(s.lastEarlier) + bytes(s.cursor) + bytes(s.runs);
+}
+
+void Physics2D::RunContacts() {
+  State& s = S();
+  if (s.dispatching) return;
+  using Phase = State::Phase;
+  s.world = &World::Get();
+
+  s.entries.clear();
+  s.bounds.clear();
+  s.others.clear();
+  s.ids.clear();
+  for (Collider2D* c : Colliders(s)) {
+    if (!c->IsLive()) continue;
+    const Shape2D& sh = c->WorldShape();
+    if (sh.Empty()) continue;
+    SceneObject* o = c->GetObject();
+    s.bounds.push_back({sh.min.x, sh.max.x, sh.min.y, sh.max.y, o, sh.box, c->isTrigger});
+    s.others.push_back({c, o, o->InstanceId()});
+    State::Entry& e = s.entries.emplace_back();
+    e.shape = &sh;
+    e.object = o;
+    e.id = c->InstanceId();
+    s.ids.push_back(e.id);
+    e.trigger = c->isTrigger;
+    e.collider = c;
+    e.version = c->ShapeVersion();
+  }
+  const uint32_t n = static_cast<uint32_t>(s.entries.size());
+
+  // What came, went or changed since the last pass, both lists in the order of the colliders' ids.
+  s.dirty.assign(n, 1);
+  s.triggerPairs.assign(n, 0);
+  s.oldToNew.assign(s.known.size(), State::kGone);
+  uint32_t changed = 0;
+  bool gone = false;
+  size_t k = 0;
+  for (uint32_t i = 0; i < n; ++i) {
+    State::Entry& e = s.entries[i];
+    for (; k < s.known.size() && s.previousIds[k] < e.id; ++k) gone = true;
+    if (k < s.known.size() && s.previousIds[k] == e.id) {
+      const State::Known& w = s.known[k];
+      s.oldToNew[k] = i;
+      s.dirty[i] = w.version != e.version || w.trigger != e.trigger;
+      e.kindsCount = w.componentCount;
+      e.kindsLast = w.lastComponent;
+      e.contactKinds = w.contactKinds;
+      s.triggerPairs[i] = w.triggerPairs;
+      ++k;
+    }
+    changed += s.dirty[i];
+  }
+  gone = gone || k < s.known.size();
+
+  // A pair whose colliders both stayed and did not change touches as it did: only pairs with a side
+  // that came or changed are looked for. A pass where nothing did keeps every pair as it is.
+  const bool search = changed > 0 || gone;
+  s.exits.clear();
+  if (search) {
+    s.pairTests = 0;
+    s.dropped.clear();
+    if (changed == n) {
+      // Every pair is looked for again.
+      std::swap(s.pairs, s.dropped);
+      s.pairs.clear();
+      std::fill(s.triggerPairs.begin(), s.triggerPairs.end(), 0);
+    } else {
+      // Kept pairs renumbered, at the front of their list, the rest moved to the dropped ones; when
+      // most entries changed, the pairs become the dropped ones and give up the few they keep.
+      const bool most = changed > n / 2;
+      if (most) std::swap(s.pairs, s.dropped);
+      std::vector<State::Pair>& from = most ? s.dropped : s.pairs;
+      std::vector<State::Pair>& to = most ? s.pairs : s.dropped;
+      size_t stay = 0;
+      for (size_t i = 0; i < from.size(); ++i) {
+        State::Pair p = from[i];
+        const uint32_t a = s.oldToNew[p.a], b = s.oldToNew[p.b];
+        const bool kept = a != State::kGone && b != State::kGone && !s.dirty[a] && !s.dirty[b];
+        if (!kept && p.trigger) {
+          if (a != State::kGone) --s.triggerPairs[a];
+          if (b != State::kGone) --s.triggerPairs[b];
+        }
+        if (kept) {
+          p.a = a;
+          p.b = b;
+          p.entered = false;
+        }
+        if (kept == !most)
+          from[stay++] = p;
+        else
+          to.push_back(p);
+      }
+      s.work += static_cast<long long>(from.size());
+      from.resize(stay);
+    }
+    BuildGrid(s);
+    FindFresh(s, changed);
+    s.work += s.pairTests;
+    Compare(s);
+  }
 
   // Tell both sides: exits, enters, then stays. Handlers may change anything; the pair lists stay
   // put until the next pass.
   s.receivers.clear();
   s.dispatching = true;
+  s.toldFrom = s.world->StructureVersion();
   for (uint32_t i : s.exits) {
-    const State::Pair& p = s.previous[i];
+    const State::Pair& p = s.dropped[i];
     const State::Side &a = s.previousSides[p.a], &b = s.previousSides[p.b];
     DeliverExit(s, a, b, p.trigger);
     DeliverExit(s, b, a, p.trigger);
   }
-  for (const State::Pair& p : s.current)
-    if (p.entered) {
-      DeliverToEntry<Phase::Enter>(s, p.a, p.b, p.trigger);
-      DeliverToEntry<Phase::Enter>(s, p.b, p.a, p.trigger);
-    }
-  for (const State::Pair& p : s.current)
-    if (!p.entered && p.trigger) {
+  if (search) {
+    TellEnters(s);
+    detail::contactEvent.entersComing = 0;
+    Merge(s);
+  }
+  // Stays only while an object in a pair with a trigger may take them: otherwise no handler would
+  // be called. A kind learnt to leave them alone may leave none that takes them.
+  auto anyTakesStays = [&] {
+    if (s.pairs.empty()) return false;
+    const uint64_t stayKinds = StayKinds(s);
+    for (uint32_t i = 0; i < n; ++i)
+      if (s.triggerPairs[i] > 0 && TakesStays(s, s.entries[i], stayKinds)) return true;
+    return false;
+  };
+  if (anyTakesStays()) {
+    uint64_t learnt = s.learnt;
+    // After a pass that kept every pair as it was, none is new.
+    for (const State::Pair& p : s.pairs) {
+      ++s.work;
+      if (!p.trigger || (search && p.entered)) continue;
       DeliverToEntry<Phase::Stay>(s, p.a, p.b, true);
       DeliverToEntry<Phase::Stay>(s, p.b, p.a, true);
+      if (s.learnt != learnt) {
+        learnt = s.learnt;
+        if (!anyTakesStays()) break;
+      }
     }
-  s.dispatching = false;
-
-  // The sides the kept pairs name, for the next pass (the comparison is done with the last ones).
-  s.sides.resize(s.entries.size());
-  s.previousIds.resize(s.entries.size());
-  for (size_t i = 0; i < s.entries.size(); ++i) {
-    const State::Entry& e = s.entries[i];
-    s.previousIds[i] = e.id;
-    s.sides[i].collider.Reset(e.collider);
-    s.sides[i].object.Reset(e.object);
   }
-  std::swap(s.previous, s.current);
-  std::swap(s.previousSides, s.sides);
+  s.dispatching = false;
+  detail::contactEvent.otherId = 0;
+
+  // What the next pass compares with: this one's entries, and, when they changed, their references.
+  if (search) {
+    s.sides.resize(n);
+    for (uint32_t i = 0; i < n; ++i) {
+      s.sides[i].collider.Reset(s.entries[i].collider);
+      s.sides[i].object.Reset(s.entries[i].object);
+    }
+    std::swap(s.previousSides, s.sides);
+    s.sides.clear();
+  }
+  std::swap(s.ids, s.previousIds);
+  s.known.resize(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    const State::Entry& e = s.entries[i];
+    s.known[i] = {e.version, e.kindsLast, e.contactKinds, e.kindsCount, s.triggerPairs[i], e.trigger};
+  }
+  Trim(s.dropped, s.pairs.size());
+  Trim(s.fresh, s.pairs.size());
 }
 
 }  // namespace engine

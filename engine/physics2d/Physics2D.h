@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,11 @@ class ContactHandler {
   // tells it no more. Overrides do not call it.
   virtual void OnContactStay(Collider2D* other);
   virtual void OnContactExit(Collider2D* other) { (void)other; }
+  // A type whose trigger handlers change nothing but its own object (its components' fields), and
+  // read nothing that handlers of other objects change, may say so: an object whose receivers all do
+  // is told its enters of a pass after the other objects', all of its own together, in the order of
+  // its pairs. A pile of pieces tells each piece of every other one; this tells each piece in one go.
+  virtual bool KeepsContactsToItself() const { return false; }
 };
 // Collisions: between two solid colliders.
 class CollideHandler {
@@ -56,8 +62,22 @@ struct RaycastHit2D {
 // deactivated or destroyed since), then enters, then stays (trigger pairs that touched already);
 // within each, pairs in the order of their colliders' creation. For each pair, the first-created
 // collider's object is told first, each of its enabled components in order; objects that are
-// inactive or gone are skipped. Events are fixed at the start of the pass: what handlers change
-// shows in the next pass. Two colliders on one object never make a pair.
+// inactive or gone are skipped. An object whose receivers all keep their contacts to themselves
+// (KeepsContactsToItself) is told its enters after the others', all of its own in the order of its
+// pairs. Events are fixed at the start of the pass: what handlers change shows in the next pass.
+// Two colliders on one object never make a pair. A pair of colliders that both stayed live and
+// unchanged (outline and trigger) touches as it did and is not looked at again: a pass where nothing
+// came, went or changed, and no receiver takes stays, walks no pairs.
+namespace detail {
+// What a handler may ask of the event it is told, while it is told; written by the contact pass.
+// Handlers ask at every enter of a pile, so this is kept here rather than looked up.
+struct ContactEvent {
+  uint64_t otherId;
+  uint32_t entersComing;
+};
+inline ContactEvent contactEvent{};
+}  // namespace detail
+
 class Physics2D {
  public:
   static constexpr unsigned kDefaultMask = Layers::kDefaultRaycastMask;
@@ -79,9 +99,21 @@ class Physics2D {
   static void RunContacts();
   // Live colliders, in creation order.
   static int ColliderCount();
-  // How many pairs of bounds the last contact pass compared: its broad phase's work, which follows
-  // the colliders and their neighbours, not the square of their number.
+  // How many pairs of bounds the last contact pass that looked for pairs compared: its broad phase's
+  // work, which follows the colliders that came or changed and their neighbours, not the square of
+  // their number. A pass looks for pairs only when a collider came, went, moved or changed.
   static long long ContactPairTests();
+  // The pairs every contact pass so far compared by their bounds, or walked again (the last pass's
+  // pairs renumbered, all of them walked for stays): a pass where nothing changed and no receiver
+  // takes stays adds nothing.
+  static long long ContactPairWork();
+  // While a contact or collision handler runs: the instance id of the other side's object, also once
+  // it is destroyed and the handler is told none.
+  static uint64_t ContactOtherObjectId() { return detail::contactEvent.otherId; }
+  // While an enter handler runs: how many enters the pass has still to tell the object through this
+  // collider, this one among them; 0 elsewhere. A list that grows by one at each can make room for
+  // them all at once.
+  static uint32_t ContactEntersComing() { return detail::contactEvent.entersComing; }
   // The pairs that touched at the last contact pass, and the bytes the pass keeps for its pairs
   // from one pass to the next (pair lists and per-pair scratch, by capacity).
   static size_t ContactPairCount();

@@ -8,6 +8,7 @@ namespace engine {
 
 void Shape2D::SetCircle(Vec2 c, float r) {
   circle = true;
+  box = false;
   points.clear();
   pathEnds.clear();
   center = c;
@@ -17,6 +18,7 @@ void Shape2D::SetCircle(Vec2 c, float r) {
 }
 
 void Shape2D::UpdateBounds() {
+  box = false;
   if (points.empty()) {
     min = max = Vec2{};
     return;
@@ -28,6 +30,18 @@ void Shape2D::UpdateBounds() {
     max.x = std::max(max.x, p.x);
     max.y = std::max(max.y, p.y);
   }
+  // Four corners of the bounds joined by edges along the axes, up or down and across in turn: the
+  // four corners, and the path is the bounds.
+  if (pathEnds.size() != 1 || points.size() != 4 || !(min.x < max.x && min.y < max.y) ||
+      !std::isfinite(max.x - min.x) || !std::isfinite(max.y - min.y))
+    return;
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec2 p = points[i], q = points[(i + 1) % 4], r = points[(i + 2) % 4];
+    if ((p.x != min.x && p.x != max.x) || (p.y != min.y && p.y != max.y)) return;
+    const bool upright = p.x == q.x;
+    if (upright == (p.y == q.y) || upright == (q.x == r.x)) return;
+  }
+  box = true;
 }
 
 namespace Geometry2D {
@@ -128,6 +142,7 @@ bool OverlapCircle(const Shape2D& s, Vec2 c, float r) {
 
 bool Overlap(const Shape2D& a, const Shape2D& b) {
   if (a.Empty() || b.Empty() || !a.BoundsOverlap(b)) return false;
+  if (a.box && b.box) return true;
   if (a.circle) return OverlapCircle(b, a.center, a.radius);
   if (b.circle) return PathsOverlapCircle(a, b.center, b.radius);
   return PathsOverlap(a, b);

@@ -15,15 +15,17 @@ struct Shape2D {
   std::vector<Vec2> points;         // every path's points, one path after another
   std::vector<uint32_t> pathEnds;   // one past each path's last point
   Vec2 min, max;                    // axis-aligned bounds
+  bool box = false;                 // one path that is its bounds: a rectangle along the axes, not flat
 
   void SetCircle(Vec2 c, float r);
   void ClearPaths() {
     circle = false;
+    box = false;
     points.clear();
     pathEnds.clear();
   }
   void EndPath() { pathEnds.push_back(static_cast<uint32_t>(points.size())); }
-  // Bounds of the paths (circles set theirs in SetCircle).
+  // Bounds of the paths (circles set theirs in SetCircle), and whether they are a box.
   void UpdateBounds();
   bool Empty() const { return !circle && points.empty(); }
   bool BoundsOverlap(const Shape2D& o) const {

@@ -30,6 +30,7 @@
 #include "src/scenes/story/PuzzleCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"
 #include "src/scenes/story/PuzzleStartArea.h"
+#include "src/scenes/story/TrashCan.h"
 #include "tests/play/PlaySupport.h"
 
 namespace {
@@ -522,6 +523,167 @@ TEST_F(BuildingTest, APileAtOneSpotListsEveryContactOnceWithoutScanningTheLists)
   ASSERT_TRUE(first->ActiveSelf());
   listsEveryOtherOnce();
   EXPECT_LE(ContactList::Probes() - moved, 6 * kPile * (std::bit_width(static_cast<unsigned>(kPile)) + 2));
+}
+
+// A stored pile of walls at one spot, as the pile above. Once it stands, a frame where nothing moves
+// does no contact work at all; the first wall carried over the pile on the arm makes each frame
+// compare its copy's pairs, not the pile's, and every list is right once it is down again.
+TEST_F(BuildingTest, AStillPileCostsNoContactWorkAndACarriedWallOnlyItsOwnPairs) {
+  constexpr int kPile = 200;
+  auto wall = [](int x) {
+    return R"({"key":"qiang","position":{"x":)" + std::to_string(x) +
+           R"(,"y":-25,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":0.3,"y":0.3,"z":1}}|)";
+  };
+  std::string pile = wall(-40);
+  for (int i = 1; i < kPile; ++i) pile += wall(0);
+  KeyValueStore::SetString("Puzzle", pile);
+  Start();
+  h.Frame();  // the first stays: pieces and ground leave them alone
+  const long long settled = Physics2D::ContactPairWork();
+  h.Frames(10);
+  EXPECT_EQ(Physics2D::ContactPairWork(), settled) << "ten frames of a still pile";
+
+  SceneObject* first = Pieces()[0]->GetObject();
+  Vec2 from, onPile;
+  ASSERT_TRUE(PlayDriver::ScreenPointOf(first, from));
+  ASSERT_TRUE(PlayDriver::ScreenPointOf(Pieces()[1]->GetObject(), onPile));
+  h.Press(from);
+  h.Frame();
+  ASSERT_TRUE(arm->isActive);
+  for (int step = 1; step <= 6; ++step) {
+    SCOPED_TRACE(step);
+    h.DragTo(from + (onPile + Vec2{30, 0} - from) * (static_cast<float>(step) / 6), 1);
+    EXPECT_LE(Physics2D::ContactPairTests(), 8 * kPile) << "bounds compared while the copy moves";
+  }
+  h.Release();
+  h.Seconds(0.3);
+  ASSERT_TRUE(arm->isActive);
+  h.Tap(kAside);
+  h.Seconds(0.4);
+  auto pieces = Pieces();
+  ASSERT_EQ(pieces.size(), static_cast<size_t>(kPile));
+  for (PuzzleItem* p : pieces) {
+    SCOPED_TRACE(p->GetObject()->InstanceId());
+    std::set<const SceneObject*> listed;
+    for (const auto& r : p->collisionGOs) listed.insert(r.Get());
+    EXPECT_EQ(listed.size(), p->collisionGOs.size()) << "each once";
+    EXPECT_EQ(listed.size(), static_cast<size_t>(kPile)) << "the other walls and the ground";
+    EXPECT_FALSE(listed.count(nullptr) || listed.count(p->GetObject()));
+  }
+}
+
+// Two walls up in the air hold each other firm. When one is destroyed outright, not shrunk away, or
+// only its collider is, the other hears the contact end with none for the collider, drops the wall
+// from its list all the same, and is loose.
+TEST_F(BuildingTest, AWallWhoseOnlyNeighbourIsDestroyedOutrightComesLoose) {
+  auto rec = [](float x) {
+    return R"({"key":"qiang","position":{"x":)" + std::to_string(x) +
+           R"(,"y":300,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":1,"y":1,"z":1}})" + std::string("|");
+  };
+  for (const bool wholeWall : {true, false}) {
+    SCOPED_TRACE(wholeWall ? "the wall" : "its collider");
+    KeyValueStore::SetString("Puzzle", rec(0) + rec(100));
+    Start();
+    h.Frame();
+    auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    PuzzleItem* kept = pieces[0];
+    ASSERT_EQ(kept->collisionGOs.size(), 1u);
+    ASSERT_TRUE(kept->isFirm);
+    SceneObject* neighbour = pieces[1]->GetObject();
+    if (wholeWall) {
+      Destroy(neighbour);
+      EXPECT_FALSE(kept->collisionGOs[0].Get()) << "a destroyed object reads as none at once";
+    } else {
+      Destroy(neighbour->GetComponent<Collider2D>());
+    }
+    h.Frame();
+    EXPECT_TRUE(kept->collisionGOs.empty());
+    EXPECT_FALSE(kept->isFirm);
+    EXPECT_NEAR(Alpha(kept->GetObject()), 0.4f, 1e-4);
+  }
+}
+
+// A list of contacts keeps the order they came in and finds each by its id in few steps, while they
+// come in order, out of it, back in it, and with ids whose high halves differ.
+TEST(ContactListTest, KeepsTheArrivalOrderAndFindsEveryIdInAFewSteps) {
+  constexpr uint64_t kHigh = uint64_t{1} << 32;
+  struct Case {
+    const char* what;
+    std::vector<uint64_t> added, removed, listed;
+  } cases[] = {
+      {"in order", {3, 5, 8, 13}, {}, {3, 5, 8, 13}},
+      {"twice", {3, 5, 3, 5}, {}, {3, 5}},
+      {"out of order", {8, 3, 13, 5, 3}, {}, {8, 3, 13, 5}},
+      {"back in order", {8, 3, 13, 5}, {8}, {3, 13, 5}},
+      {"the out of order one gone", {3, 8, 5, 13}, {5}, {3, 8, 13}},
+      {"the newest gone", {3, 5, 8}, {8, 21}, {3, 5}},
+      {"one gone between two still out of order", {5, 8, 3}, {8}, {5, 3}},
+      {"high halves", {7, kHigh + 2, 4, kHigh + 2, kHigh}, {4}, {7, kHigh + 2, kHigh}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContactList list;
+    for (uint64_t id : c.added) list.Add(id);
+    for (uint64_t id : c.removed) list.Remove(id);
+    std::vector<uint64_t> got;
+    for (ContactList::Entry e : list) got.push_back(e.Id());
+    EXPECT_EQ(got, c.listed);
+    for (uint64_t id : c.listed) {
+      list.Add(id);
+      EXPECT_EQ(list.size(), c.listed.size()) << id << " is listed";
+    }
+  }
+  // A thousand out of order: each look-up a binary search, each id kept in four bytes.
+  ContactList list;
+  const long long before = ContactList::Probes();
+  for (uint64_t i = 1000; i >= 1; --i) list.Add(i);
+  for (uint64_t i = 1; i <= 1000; ++i) list.Add(i);
+  EXPECT_EQ(list.size(), 1000u);
+  EXPECT_LE(ContactList::Probes() - before, 2000 * 13);
+  ContactList inOrder;
+  for (uint64_t i = 1; i <= 1000; ++i) inOrder.Add(i);
+  EXPECT_LE(inOrder.Bytes(), 1500 * sizeof(uint32_t));
+}
+
+// The lists are the components' registered fields: a scene file's references read as the objects,
+// a copy's references into the copied tree move to the copies, and writing gives the references
+// back. A listed object destroyed reads as none.
+TEST(ContactListTest, AFieldOfReferencesInSceneFilesCopiesAndWrites) {
+  PlayHarness h;
+  const char* scene = R"({"objects": [
+      {"id": 1, "name": "Can", "components": [{"TrashCan": {"collisionGOs": [{"ref": 2}, {"ref": 3}]}}],
+       "children": [{"id": 2, "name": "Inside"}]},
+      {"id": 3, "name": "Outside"}]})";
+  ASSERT_TRUE(h.LoadSceneText("Lists", scene)) << h.Logs().Dump();
+  SceneObject* can = h.FindAny("Can");
+  SceneObject* inside = h.FindAny("Can/Inside");
+  SceneObject* outside = h.FindAny("Outside");
+  ASSERT_TRUE(can && inside && outside);
+  auto names = [](const ContactList& list) {
+    std::vector<std::string> out;
+    for (ContactList::Entry e : list) out.push_back(e.Get() ? e.Get()->Name() : "(none)");
+    return out;
+  };
+  const ContactList& read = can->GetComponent<TrashCan>()->collisionGOs;
+  EXPECT_EQ(names(read), (std::vector<std::string>{"Inside", "Outside"}));
+
+  SceneObject* copy = CreateCopy(can);
+  ASSERT_TRUE(copy);
+  const ContactList& copied = copy->GetComponent<TrashCan>()->collisionGOs;
+  ASSERT_EQ(copied.size(), 2u);
+  EXPECT_EQ(copied[0].Get(), copy->GetTransform()->GetChild(0)->GetObject()) << "the copy of the listed child";
+  EXPECT_EQ(copied[1].Get(), outside) << "the same object outside the copied tree";
+
+  WriteContext ctx;
+  ctx.idsByObject = {{inside, 2}, {outside, 3}};
+  const FieldInfo* field = TypeRegistry::Get().Find("TrashCan")->FindField("collisionGOs");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->write(can->GetComponent<TrashCan>(), ctx), Json::parse(R"([{"ref": 2}, {"ref": 3}])"));
+
+  DestroyNow(outside);
+  EXPECT_EQ(names(read), (std::vector<std::string>{"Inside", "(none)"}));
+  EXPECT_EQ(names(copied)[1], "(none)");
 }
 
 TEST(PuzzleCtrlTest, GetSameItemsKeepsTheFirstListsOrderOnce) {

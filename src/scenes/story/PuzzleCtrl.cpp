@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_set>
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/store/KeyValueStore.h"
@@ -186,28 +185,49 @@ void PuzzleCtrl::DestoryPickUpItem() {
   DestoryItem();
 }
 
-// Breadth first over contacts from the ground: what the ground reaches is firm, the rest loose.
+// Breadth first over contacts from the ground: what the ground reaches is firm, the rest loose. The
+// contacts are read by their objects' ids, looked up among the pieces' (a destroyed piece is not
+// among them), and the walk ends once every piece is reached: in a pile the ground reaches them all.
 void PuzzleCtrl::CheckAllItem() {
   std::vector<PuzzleItem*> pieces = Gather();
-  std::unordered_set<const SceneObject*> unreached;
-  for (PuzzleItem* p : pieces) unreached.insert(p->GetObject());
+  struct Piece {
+    uint64_t id;
+    bool reached;
+  };
+  std::vector<Piece> byId;
+  for (PuzzleItem* p : pieces)
+    if (!p->GetObject()->IsDestroyed()) byId.push_back({p->GetObject()->InstanceId(), false});
+  std::sort(byId.begin(), byId.end(), [](const Piece& a, const Piece& b) { return a.id < b.id; });
+  byId.erase(std::unique(byId.begin(), byId.end(), [](const Piece& a, const Piece& b) { return a.id == b.id; }),
+             byId.end());
+  auto find = [&](uint64_t id) -> Piece* {
+    auto at = std::lower_bound(byId.begin(), byId.end(), id, [](const Piece& p, uint64_t v) { return p.id < v; });
+    return at != byId.end() && at->id == id ? &*at : nullptr;
+  };
+  size_t unreached = byId.size();
   std::deque<PuzzleItem*> queue;
-  std::unordered_set<const SceneObject*> reached;
-  auto reach = [&](const std::vector<Ref<SceneObject>>& contacts) {
-    for (const auto& r : contacts) {
-      SceneObject* o = r.Get();
-      if (!o || !unreached.erase(o)) continue;
-      reached.insert(o);
-      queue.push_back(o->GetComponent<PuzzleItem>());
+  auto reach = [&](const ContactList& contacts) {
+    for (ContactList::Entry listed : contacts) {
+      if (unreached == 0) return;
+      const uint64_t id = listed.Id();
+      Piece* p = find(id);
+      if (!p || p->reached) continue;
+      p->reached = true;
+      --unreached;
+      SceneObject* o = listed.Get();
+      queue.push_back(o ? o->GetComponent<PuzzleItem>() : nullptr);
     }
   };
   if (PuzzleStartArea* ground = puzzleStartArea.Get()) reach(ground->collisionGOs);
-  while (!queue.empty()) {
+  while (!queue.empty() && unreached > 0) {
     PuzzleItem* p = queue.front();
     queue.pop_front();
     if (p) reach(p->collisionGOs);
   }
-  for (PuzzleItem* p : pieces) p->ChangeDisplay(reached.count(p->GetObject()) > 0);
+  for (PuzzleItem* p : pieces) {
+    const Piece* at = find(p->GetObject()->InstanceId());
+    p->ChangeDisplay(at && at->reached);
+  }
 }
 
 std::vector<SceneObject*> PuzzleCtrl::GetSameItems(const std::vector<SceneObject*>& list1,

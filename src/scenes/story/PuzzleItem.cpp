@@ -86,19 +86,16 @@ std::optional<PuzzleItem::PuzzleItemData> PuzzleItem::PuzzleItemData::FromJson(s
 void PuzzleItem::OnCreated() {
   Group();
   // A copy starts touching nothing; its contacts arrive with the next contact pass.
-  contacts_.Clear(collisionGOs);
+  collisionGOs.Clear();
   ScaleChange(scaleValue);
 }
 
 // A hidden piece touches nothing; its contacts start afresh when it is shown again.
-void PuzzleItem::OnDisabled() { contacts_.Clear(collisionGOs); }
+void PuzzleItem::OnDisabled() { collisionGOs.Clear(); }
 
-CanvasGroup* PuzzleItem::Group() {
-  CanvasGroup* g = group_.Get();
-  if (!g) {
-    g = GetObject()->GetOrAddComponent<CanvasGroup>();
-    group_.Reset(g);
-  }
+CanvasGroup* PuzzleItem::AddGroup() {
+  CanvasGroup* g = GetObject()->GetOrAddComponent<CanvasGroup>();
+  group_.Reset(g);
   return g;
 }
 
@@ -111,7 +108,9 @@ void PuzzleItem::ScaleChange(float value) {
 
 void PuzzleItem::ChangeDisplay(bool firm) {
   isFirm = firm;
-  Group()->SetAlpha(firm ? 1.0f : 0.4f);
+  CanvasGroup* g = Group();
+  const float alpha = firm ? 1.0f : 0.4f;
+  if (g->Alpha() != alpha) g->SetAlpha(alpha);
 }
 
 void PuzzleItem::DeleteSelf() {
@@ -181,14 +180,16 @@ void PuzzleItem::OnPress(PointerEventData&) {
   }
 }
 
+// The pass tells none for a side that is gone, and it names the other side's object.
 void PuzzleItem::OnContactEnter(Collider2D* other) {
-  if (!IsAlive(other)) return;
-  contacts_.Add(collisionGOs, other->GetObject());
+  if (!other) return;
+  collisionGOs.Add(ContactList::IdOf(other));
   ChangeDisplay(true);
 }
 
+// Told none when the other side is gone: the pass still names its object.
 void PuzzleItem::OnContactExit(Collider2D* other) {
-  contacts_.Remove(collisionGOs, IsAlive(other) ? other->GetObject() : nullptr);
+  collisionGOs.Remove(ContactList::IdOf(other));
   if (collisionGOs.empty()) ChangeDisplay(false);
 }
 

@@ -6,18 +6,22 @@
 
 #include "engine/input/PointerEvents.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/EngineUse.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/story/ContactList.h"
 
-namespace engine {
-class CanvasGroup;
-}
 
 // One building piece of the puzzle level. It is firm while its trigger touches anything (the ground,
 // another piece) and shown faded while loose; a press hands it to the operating arm.
 class PuzzleItem : public Component, public PressHandler, public ContactHandler {
+  // First, beside the handler's own: every enter of a contact reads and writes these, and a pile of
+  // pieces tells each piece of every other one.
+  Ref<CanvasGroup> group_;  // added when missing
  public:
+  bool isFirm = false;
+  ContactList collisionGOs;
+
   // The piece's saved form: its template key and its local placement.
   struct PuzzleItemData {
     std::string key;
@@ -38,8 +42,6 @@ class PuzzleItem : public Component, public PressHandler, public ContactHandler 
   float scaleMin = 0.3f;
   float scaleValue = 0.5f;
   bool isActive = false;  // the arm's working copy
-  bool isFirm = false;
-  std::vector<Ref<SceneObject>> collisionGOs;
   Ref<ViewItemDisplay> viewItemDisplay;  // set once the piece is being removed
 
   void ScaleChange(float value);
@@ -59,14 +61,16 @@ class PuzzleItem : public Component, public PressHandler, public ContactHandler 
   void OnPress(PointerEventData& data) override;
   void OnContactEnter(Collider2D* other) override;
   void OnContactExit(Collider2D* other) override;
+  // Its contacts change its own list and look only.
+  bool KeepsContactsToItself() const override { return true; }
 
   static void Register();
 
  private:
-  // Added when missing. Kept: every contact's enter sets its alpha, and a pile of pieces brings
-  // each piece an enter from every other.
-  CanvasGroup* Group();
-
-  ContactList contacts_;
-  Ref<CanvasGroup> group_;
+  // Added when missing. Kept: every contact's enter sets its alpha.
+  CanvasGroup* Group() {
+    CanvasGroup* g = group_.Get();
+    return g ? g : AddGroup();
+  }
+  CanvasGroup* AddGroup();
 };

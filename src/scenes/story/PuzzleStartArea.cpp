@@ -7,11 +7,12 @@ void PuzzleStartArea::OnFirstFrame() {
 }
 
 void PuzzleStartArea::OnContactEnter(Collider2D* other) {
-  if (IsAlive(other)) contacts_.Add(collisionGOs, other->GetObject());
+  if (IsAlive(other)) collisionGOs.Add(ContactList::IdOf(other));
 }
 
+// Told none when the other side is gone: the pass still names its object.
 void PuzzleStartArea::OnContactExit(Collider2D* other) {
-  contacts_.Remove(collisionGOs, IsAlive(other) ? other->GetObject() : nullptr);
+  collisionGOs.Remove(ContactList::IdOf(other));
 }
 
 void PuzzleStartArea::Register() {

@@ -8,7 +8,7 @@
 // The ground of the building puzzle: a trigger that keeps the set of what touches it.
 class PuzzleStartArea : public Component, public ContactHandler {
  public:
-  std::vector<Ref<SceneObject>> collisionGOs;
+  ContactList collisionGOs;
   float scaleMax = 2;
   float scaleMin = 0.3f;
   bool isActive = false;
@@ -16,9 +16,7 @@ class PuzzleStartArea : public Component, public ContactHandler {
   void OnFirstFrame() override;
   void OnContactEnter(Collider2D* other) override;
   void OnContactExit(Collider2D* other) override;
+  bool KeepsContactsToItself() const override { return true; }  // its own list alone
 
   static void Register();
-
- private:
-  ContactList contacts_;
 };

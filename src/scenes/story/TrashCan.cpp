@@ -7,12 +7,13 @@
 
 void TrashCan::OnContactEnter(Collider2D* other) {
   if (!IsAlive(other)) return;
-  contacts_.Add(collisionGOs, other->GetObject());
+  collisionGOs.Add(ContactList::IdOf(other));
   ChenageDisplay();
 }
 
+// Told none when the other side is gone: the pass still names its object.
 void TrashCan::OnContactExit(Collider2D* other) {
-  contacts_.Remove(collisionGOs, IsAlive(other) ? other->GetObject() : nullptr);
+  collisionGOs.Remove(ContactList::IdOf(other));
   ChenageDisplay();
 }
 
@@ -31,10 +32,10 @@ void TrashCan::OnFrame() {
 }
 
 void TrashCan::DeleteItems() {
-  for (auto it = collisionGOs.rbegin(); it != collisionGOs.rend(); ++it)
-    if (SceneObject* o = it->Get())
+  for (size_t i = collisionGOs.size(); i-- > 0;)
+    if (SceneObject* o = collisionGOs[i].Get())
       if (auto* item = o->GetComponent<PuzzleItem>()) item->DeleteSelf();
-  contacts_.Clear(collisionGOs);
+  collisionGOs.Clear();
   ChenageDisplay();
   if (PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get()) ctrl->DestoryPickUpItem();
 }

@@ -9,7 +9,7 @@
 // hidden piece that was being edited.
 class TrashCan : public Component, public ContactHandler {
  public:
-  std::vector<Ref<SceneObject>> collisionGOs;
+  ContactList collisionGOs;
   bool isOpen = false;
 
   void DeleteItems();
@@ -20,7 +20,4 @@ class TrashCan : public Component, public ContactHandler {
   void OnContactExit(Collider2D* other) override;
 
   static void Register();
-
- private:
-  ContactList contacts_;
 };

@@ -177,6 +177,25 @@ TEST_F(ContactsTest, HandlersThatDestroyWhatTheyTouchDoNotDisturbThePass) {
   EXPECT_EQ(std::count(j.begin(), j.end(), "2 Mouth exit (gone)"), 5);
 }
 
+// What a handler destroys is none to every receiver told of it later in the same pass.
+TEST_F(ContactsTest, AnObjectDestroyedByAHandlerIsNoneToThoseToldOfItLater) {
+  struct EatsTheFirst : Component, ContactHandler {
+    bool ate = false;
+    void OnContactEnter(Collider2D* o) override {
+      if (o && !ate) Destroy(o->GetObject());
+      ate = true;
+    }
+  };
+  auto* mouth = Make<BoxCollider>("Mouth", {0, 0, 0});
+  mouth->isTrigger = true;
+  mouth->GetObject()->AddComponent<EatsTheFirst>();
+  Make<BoxCollider>("Crumb", {0, 0, 0});
+  Make<BoxCollider>("Ant", {0, 0, 0})->isTrigger = true;
+  h.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"1 Mouth enter Crumb", "1 Mouth enter Ant", "1 Ant enter Mouth",
+                                              "1 Ant enter (gone)"}));
+}
+
 // The events of a crowd of colliders of every size (specks, boxes, ones spanning the field, one far
 // away, two on one object) moving, leaving and coming back at random, against every pair tested
 // exactly, frame by frame.
@@ -385,4 +404,102 @@ TEST_F(ContactsTest, APileKeepsEveryPairInAFewBytesEach) {
   const size_t pairs = static_cast<size_t>(kPile) * (kPile - 1) / 2;
   ASSERT_EQ(Physics2D::ContactPairCount(), pairs);
   EXPECT_LE(Physics2D::ContactPairBytes(), 32 * pairs) << Physics2D::ContactPairBytes() / pairs << " bytes a pair";
+}
+
+namespace {
+
+// Notes its enters, and says its contacts keep to its own object.
+struct Keeper : Component, ContactHandler {
+  void OnContactEnter(Collider2D* o) override {
+    Journal().push_back(std::to_string(Clock::FrameCount()) + " " + Name() + "k enter " + NameOf(o));
+  }
+  bool KeepsContactsToItself() const override { return true; }
+};
+
+// Counts its contacts and takes no stays.
+struct Counter : Component, ContactHandler {
+  int enters = 0, exits = 0;
+  void OnContactEnter(Collider2D*) override { ++enters; }
+  void OnContactExit(Collider2D*) override { ++exits; }
+};
+
+}  // namespace
+
+// Five boxes at one spot. K1 keeps to itself and is told its enters after the others, all of them
+// in the order of its pairs; K2 has a probe beside its keeper and K3 two colliders, so both are told
+// in the pairs' order with the others.
+TEST_F(ContactsTest, ObjectsThatKeepContactsToThemselvesHearTheirEntersTogetherAfterTheOthers) {
+  auto make = [&](const char* name, bool keeper, bool probe) {
+    SceneObject* o = SceneObject::Create(name);
+    if (keeper) o->AddComponent<Keeper>();
+    if (probe) o->AddComponent<ContactProbe>();
+    o->AddComponent<BoxCollider>()->isTrigger = true;
+    return o;
+  };
+  make("A", false, true);
+  make("K1", true, false);
+  make("K2", true, true);
+  make("K3", true, false)->AddComponent<BoxCollider>()->size = {0.5f, 0.5f};
+  h.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{
+                        "1 A enter K1",                                             // K1 later
+                        "1 A enter K2", "1 K2k enter A", "1 K2 enter A",            //
+                        "1 A enter K3", "1 K3k enter A", "1 A enter K3", "1 K3k enter A",  // two colliders
+                        "1 K2k enter K1", "1 K2 enter K1",                          //
+                        "1 K3k enter K1", "1 K3k enter K1",                         //
+                        "1 K2k enter K3", "1 K2 enter K3", "1 K3k enter K2",        //
+                        "1 K2k enter K3", "1 K2 enter K3", "1 K3k enter K2",        //
+                        "1 K1k enter A", "1 K1k enter K2", "1 K1k enter K3", "1 K1k enter K3"}));
+}
+
+// Once a pile stands and its receivers are known to leave stays alone, a frame where nothing moves
+// looks at no pair at all. A box moved within the pile, out of it and back compares its own pairs
+// only, and its partners hear of it each time.
+TEST_F(ContactsTest, AStillPileLooksAtNoPairAndAMovedBoxAtItsOwnOnly) {
+  constexpr int kPile = 300;
+  std::vector<Counter*> counters;
+  for (int i = 0; i < kPile; ++i) {
+    SceneObject* o = SceneObject::Create("P" + std::to_string(i));
+    counters.push_back(o->AddComponent<Counter>());
+    o->AddComponent<BoxCollider>()->isTrigger = true;
+  }
+  h.Frames(2);  // every pair entered, then the counters' first stay
+  const long long settled = Physics2D::ContactPairWork();
+  h.Frames(3);
+  EXPECT_EQ(Physics2D::ContactPairWork(), settled) << "still frames";
+  Transform* moved = counters[kPile / 2]->GetTransform();
+  const Vec3 steps[] = {{0.1f, 0, 0}, {40, 0, 0}, {0, 0, 0}};
+  for (const Vec3& at : steps) {
+    SCOPED_TRACE(at.x);
+    moved->SetPosition(at);
+    h.Frame();
+    // The box's cells hold the whole pile: a few candidates for each other box, not every pair.
+    EXPECT_LE(Physics2D::ContactPairTests(), 8 * kPile) << "bounds compared for one moved box";
+  }
+  for (int i = 0; i < kPile; ++i) {
+    const bool it = i == kPile / 2;
+    EXPECT_EQ(counters[static_cast<size_t>(i)]->enters, it ? 2 * (kPile - 1) : kPile) << i;
+    EXPECT_EQ(counters[static_cast<size_t>(i)]->exits, it ? kPile - 1 : 1) << i;
+  }
+  EXPECT_EQ(Physics2D::ContactPairCount(), static_cast<size_t>(kPile) * (kPile - 1) / 2);
+}
+
+// An exit names the other side's object by its id, also once that object is destroyed and the
+// handler is told none.
+TEST_F(ContactsTest, AnExitNamesTheOtherSidesObjectEvenOnceItIsGone) {
+  struct Namer : Component, ContactHandler {
+    std::vector<uint64_t> exits;
+    void OnContactExit(Collider2D*) override { exits.push_back(Physics2D::ContactOtherObjectId()); }
+  };
+  SceneObject* area = SceneObject::Create("Area");
+  auto* namer = area->AddComponent<Namer>();
+  area->AddComponent<BoxCollider>()->isTrigger = true;
+  SceneObject* coin = SceneObject::Create("Coin");
+  coin->AddComponent<CircleCollider>();
+  const uint64_t coinId = coin->InstanceId();
+  h.Frames(2);
+  Destroy(coin);
+  h.Frame();
+  EXPECT_EQ(namer->exits, std::vector<uint64_t>{coinId});
+  EXPECT_EQ(Physics2D::ContactOtherObjectId(), 0u) << "outside the pass";
 }

@@ -162,3 +162,37 @@ TEST_F(QueriesTest, CollidersOnUIRectanglesFollowTheCanvasScale) {
   button->GetTransform()->SetLocalEulerAngles({0, 0, 90});
   EXPECT_EQ(Physics2D::OverlapPoint({21, 0.9f}), box);
 }
+
+// An outline that is its own bounds (four corners joined along the axes) meets another such as
+// their bounds meet, edges and corners that only touch included; any other outline with the same
+// bounds is tested exactly.
+TEST(OutlineTest, OnlyABoxAlongTheAxesMeetsOthersByItsBounds) {
+  auto path = [](std::vector<Vec2> points) {
+    Shape2D s;
+    s.points = std::move(points);
+    s.EndPath();
+    s.UpdateBounds();
+    return s;
+  };
+  const Shape2D unit = path({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  struct Case {
+    const char* what;
+    Shape2D other;
+    bool box, meets;
+  } cases[] = {
+      {"box sharing an edge", path({{1, 0}, {2, 0}, {2, 1}, {1, 1}}), true, true},
+      {"box touching a corner", path({{1, 1}, {1, 2}, {2, 2}, {2, 1}}), true, true},
+      {"box apart", path({{1.5f, 0}, {1.5f, 1}, {2, 1}, {2, 0}}), true, false},
+      // Three of its bounds' corners, each edge along an axis: the bounds reach the unit box, the
+      // outline does not.
+      {"three corners and back", path({{0.9f, 3}, {3, 3}, {3, 0.9f}, {3, 3}}), false, false},
+      {"a diamond in the same bounds", path({{1.5f, 0.9f}, {1.9f, 1.3f}, {1.5f, 1.7f}, {0.95f, 1.3f}}), false, false},
+      {"a flat box", path({{0.5f, 0.5f}, {0.5f, 0.5f}, {2, 0.5f}, {2, 0.5f}}), false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.other.box, c.box);
+    EXPECT_EQ(Geometry2D::Overlap(unit, c.other), c.meets);
+    EXPECT_EQ(Geometry2D::Overlap(c.other, unit), c.meets);
+  }
+}
