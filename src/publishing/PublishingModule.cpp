@@ -182,7 +182,6 @@ void InstallPublishing() {
   InstallShellPeers();
   engine::Engine::AddStaticReset([] {
     MyADManager::ResetStatics();
-    MyADEvent::ResetStatics();
     Canvas_Start_Honor::ResetStatics();
     Canvas_Start_Honor_overseas::ResetStatics();
     DHInterAD::ResetStatics();
