@@ -19,7 +19,7 @@
 namespace layout_game {
 
 inline bool Loading() {
-  MySceneLoader* loader = MySceneLoader::SceneLoaderInstance.Get();
+  MySceneLoader* loader = MySceneLoader::SceneLoaderInstance().Get();
   return loader && loader->Loading;
 }
 

@@ -64,7 +64,7 @@ void LoaderRoundTrip(benchmark::State& state) {
   for (auto _ : state) {
     for (const char* scene : {"Level1", "Map"}) {
       MySceneLoader::LoadScene(scene);
-      while (MySceneLoader::SceneLoaderInstance && MySceneLoader::SceneLoaderInstance->Loading) {
+      while (MySceneLoader::SceneLoaderInstance() && MySceneLoader::SceneLoaderInstance()->Loading) {
         h.Frame();
         ++frames;
       }

@@ -5,10 +5,6 @@
 namespace engine {
 namespace {
 Runtime* g_current = nullptr;
-std::vector<std::function<void()>>& StaticResets() {
-  static std::vector<std::function<void()>> r;
-  return r;
-}
 std::vector<std::pair<std::string, std::function<void(Runtime&)>>>& Installers() {
   static std::vector<std::pair<std::string, std::function<void(Runtime&)>>> v;
   return v;
@@ -32,12 +28,6 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 Runtime* Runtime::MakeCurrent() { return std::exchange(g_current, this); }
 void Runtime::Restore(Runtime* previous) { g_current = previous; }
-
-void Runtime::AddStaticReset(std::function<void()> fn) { StaticResets().push_back(std::move(fn)); }
-
-void Runtime::RunStaticResets() {
-  for (auto& r : StaticResets()) r();
-}
 
 void Runtime::AddModuleInstaller(std::string_view key, std::function<void(Runtime&)> install) {
   for (auto& [k, f] : Installers())

@@ -55,8 +55,6 @@ class Runtime {
   void AddHook(FrameStep step, std::function<void()> fn);
   // Runs when this engine shuts down, before its services go.
   void AddShutdownHook(std::function<void()> fn) { shutdownHooks_.push_back(std::move(fn)); }
-  // Process-wide resets of game statics, run whenever an engine shuts down.
-  static void AddStaticReset(std::function<void()> fn);
   // Process-wide: modules add their frame hooks and services to every engine made afterwards.
   static void AddModuleInstaller(std::string_view key, std::function<void(Runtime&)> install);
 
@@ -65,7 +63,8 @@ class Runtime {
   const EngineOptions& GetOptions() const { return options_; }
   bool InFrame() const { return inFrame_; }
 
-  // Per-engine state of a module, made on first use and destroyed with the engine (newest first).
+  // Per-engine state of a module, made on first use and destroyed with the engine (newest first). What
+  // a module keeps for the run lives in one of these, so the next engine starts from its defaults.
   template <class T>
   T& Service() {
     size_t i = detail::ServiceIndex<T>();
@@ -98,7 +97,6 @@ class Runtime {
   void RunHooks(FrameStep step);
   void RunShutdownHooks();
   void DestroyServices();
-  static void RunStaticResets();
   // The installers, in the order they were added, for a new engine.
   void RunInstallers();
   // Makes this the current runtime and returns the one before.

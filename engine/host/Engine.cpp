@@ -108,7 +108,6 @@ void Engine::Shutdown() {
   routines_.reset();
   Withdraw<World>();
   world_.reset();
-  RunStaticResets();
 }
 
 void RegisterCoreTypes() {

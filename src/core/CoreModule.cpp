@@ -1,6 +1,5 @@
 #include "src/core/CoreModule.h"
 
-#include "engine/host/Engine.h"
 #include "src/core/BGSoundPlay.h"
 #include "src/core/ButtonWithEvent.h"
 #include "src/core/ChangeScaleScript.h"
@@ -311,5 +310,4 @@ void InstallGameCore() {
   LimitOnceExec::Register();
   LoopExec::Register();
   MyGameStart::Register();
-  Engine::AddStaticReset([] { Globe::Reset(); });
 }

@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
-#include "engine/host/Engine.h"
+#include "src/core/CoreState.h"
+
+std::vector<std::string>& DontDestoryGO::keyNameList() { return CoreState::Get().keyNameList; }
 
 void DontDestoryGO::OnCreated() {
   if (keyName.empty()) keyName = Name();
-  if (std::find(keyNameList.begin(), keyNameList.end(), keyName) != keyNameList.end()) {
+  std::vector<std::string>& taken = keyNameList();
+  if (std::find(taken.begin(), taken.end(), keyName) != taken.end()) {
     Log::Info("重复的DontDestoryGO" + keyName);
     Destroy(GetObject());
     return;
   }
-  keyNameList.push_back(keyName);
+  taken.push_back(keyName);
   KeepAcrossScenes(GetObject());
 }
 
 void DontDestoryGO::Register() {
   TypeRegistry& r = TypeRegistry::Get();
   r.ComponentType<DontDestoryGO>("DontDestoryGO").Field("keyName", &DontDestoryGO::keyName);
-  Engine::AddStaticReset([] { DontDestoryGO::keyNameList.clear(); });
 }

@@ -8,8 +8,8 @@
 class DontDestoryGO : public Component {
  public:
   std::string keyName;
-  // Keys taken during this run; it only grows.
-  static inline std::vector<std::string> keyNameList;
+  // Keys taken during this run (CoreState); it only grows.
+  static std::vector<std::string>& keyNameList();
   void OnCreated() override;
 
   static void Register();

@@ -1,8 +1,8 @@
 #include "src/core/Globe.h"
 
-void Globe::Reset() {
-  screenW = 0;
-  screenH = 0;
-  LV_Num = 0;
-  lashenjingtouSound = "拉伸镜头";
-}
+#include "src/core/CoreState.h"
+
+float& Globe::screenW() { return CoreState::Get().screenW; }
+float& Globe::screenH() { return CoreState::Get().screenH; }
+int& Globe::LV_Num() { return CoreState::Get().LV_Num; }
+std::string& Globe::lashenjingtouSound() { return CoreState::Get().lashenjingtouSound; }

@@ -1,12 +1,11 @@
 #pragma once
 #include <string>
 
-// Game-wide values kept in memory only.
+// Game-wide values kept in memory only, for the run (CoreState).
 struct Globe {
-  static inline float screenW = 0;
-  static inline float screenH = 0;
+  static float& screenW();
+  static float& screenH();
   // The story level due next: 0 at launch.
-  static inline int LV_Num = 0;
-  static inline std::string lashenjingtouSound = "拉伸镜头";
-  static void Reset();
+  static int& LV_Num();
+  static std::string& lashenjingtouSound();
 };

@@ -1,24 +1,16 @@
 #include "src/core/MyADEvent.h"
 
 #include "engine/tween/EventBus.h"
+#include "src/core/CoreState.h"
 #include "src/core/EngineUse.h"
-
-namespace {
-MyADEvent& LastEvent() {
-  static MyADEvent e;
-  return e;
-}
-}  // namespace
 
 void MyADEvent::Trigger(std::string_view name) {
   MyADEvent e{std::string(name)};
-  LastEvent() = e;
+  CoreState::Get().lastADEvent = e;
   engine::EventBus::Broadcast(e);
 }
 
-const MyADEvent& MyADEvent::Last() { return LastEvent(); }
-
-void MyADEvent::ResetStatics() { LastEvent() = MyADEvent{}; }
+const MyADEvent& MyADEvent::Last() { return CoreState::Get().lastADEvent; }
 
 void MyADEvent::Register() {
   TypeRegistry& r = TypeRegistry::Get();

@@ -12,9 +12,8 @@ struct MyADEvent {
   static void HideBanner() { Trigger("HideBanner"); }
   static void UpdateHeight() { Trigger("UpdateHeight"); }
 
-  // The last event sent.
+  // The last event sent (CoreState).
   static const MyADEvent& Last();
-  static void ResetStatics();
 
   static void Register();
 };

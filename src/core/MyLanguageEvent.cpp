@@ -1,20 +1,20 @@
 #include "src/core/MyLanguageEvent.h"
 
-#include "engine/host/Engine.h"
 #include "engine/tween/EventBus.h"
+#include "src/core/CoreState.h"
 #include "src/core/EngineUse.h"
 
-MyLanguageEvent MyLanguageEvent::e;
+MyLanguageEvent& MyLanguageEvent::e() { return CoreState::Get().languageEvent; }
 
 void MyLanguageEvent::UpdateValue() { Trigger("UpdateValue"); }
 
 void MyLanguageEvent::Trigger(const std::string& EventName) {
-  e.EventName = EventName;
-  engine::EventBus::Broadcast(e);
+  MyLanguageEvent& shared = e();
+  shared.EventName = EventName;
+  engine::EventBus::Broadcast(shared);
 }
 
 void MyLanguageEvent::Register() {
   TypeRegistry& r = TypeRegistry::Get();
   r.RecordType<MyLanguageEvent>("MyLanguageEvent").Field("EventName", &MyLanguageEvent::EventName);
-  Engine::AddStaticReset([] { MyLanguageEvent::e = {}; });
 }

@@ -5,8 +5,8 @@
 struct MyLanguageEvent {
   std::string EventName;
 
-  // The one record that is filled and broadcast.
-  static MyLanguageEvent e;
+  // The one record that is filled and broadcast (CoreState).
+  static MyLanguageEvent& e();
 
   // Broadcasts "UpdateValue".
   static void UpdateValue();

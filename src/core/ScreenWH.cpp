@@ -5,8 +5,8 @@
 
 void ScreenWH::OnCreated() {
   GetScreenWH();
-  Globe::screenW = static_cast<float>(width);
-  Globe::screenH = static_cast<float>(height);
+  Globe::screenW() = static_cast<float>(width);
+  Globe::screenH() = static_cast<float>(height);
 }
 
 void ScreenWH::GetScreenWH() {

@@ -2,22 +2,24 @@
 
 #include "engine/tween/EventBus.h"
 #include "src/core/EngineUse.h"
+#include "src/dressup/DressupState.h"
 
-DressUpEvent DressUpEvent::e;
+DressUpEvent& DressUpEvent::e() { return DressupState::Get().dressUpEvent; }
 
 void DressUpEvent::ChangeType(DressType type) {
-  e.dressType = type;
+  e().dressType = type;
   Trigger(kChangeType);
 }
 
 void DressUpEvent::ChangeItem(int newItemId) {
-  e.itemId = newItemId;
+  e().itemId = newItemId;
   Trigger(kChangeItem);
 }
 
 void DressUpEvent::Trigger(const std::string& eventName) {
-  e.EventName = eventName;
-  engine::EventBus::Broadcast(e);
+  DressUpEvent& shared = e();
+  shared.EventName = eventName;
+  engine::EventBus::Broadcast(shared);
 }
 
 void DressUpEvent::Register() {

@@ -15,8 +15,8 @@ struct DressUpEvent {
 
   static constexpr const char* kChangeType = "ChangeType";
   static constexpr const char* kChangeItem = "ChangeItem";
-  // The one record every broadcast fills.
-  static DressUpEvent e;
+  // The one record every broadcast fills (DressupState).
+  static DressUpEvent& e();
 
   static void ChangeType(DressType type);
   static void ChangeItem(int newItemId);

@@ -1,6 +1,5 @@
 #include "src/dressup/DressupModule.h"
 
-#include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/dressup/BasicGridAdapter.h"
 #include "src/dressup/BrushChangeImage.h"
@@ -110,9 +109,4 @@ void InstallDressup() {
   ScreenShotScale::Register();
   // The reward lock: a dress-up item or sticker opened by a video from the ad manager.
   RewardBtn::Register();
-  engine::Engine::AddStaticReset([] {
-    RewardBtn::ResetStatics();
-    ScreenShotEvent::e = ScreenShotEvent();
-    DressUpEvent::e = DressUpEvent();
-  });
 }

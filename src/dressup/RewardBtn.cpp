@@ -10,6 +10,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/dressup/DressUpDataItem.h"
+#include "src/dressup/DressupState.h"
 #include "src/publishing/MyADManager.h"
 
 namespace {
@@ -23,10 +24,7 @@ DataInt* DataOf(SceneObject* o) { return o->GetComponentInChildren<DataInt>(true
 
 }  // namespace
 
-void RewardBtn::ResetStatics() {
-  usedKeyList.clear();
-  noTemplateLogged_ = false;
-}
+std::vector<std::string>& RewardBtn::usedKeyList() { return DressupState::Get().usedKeyList; }
 
 std::string RewardBtn::ComputeKey() const {
   std::vector<std::string> names;
@@ -40,7 +38,8 @@ void RewardBtn::OnCreated() {
   if (key.empty()) key = ComputeKey();
   if (typeKey.empty())
     if (auto* d = GetObject()->GetComponent<DressUpDataItem>()) typeKey = d->typeName;
-  isUsed = std::find(usedKeyList.begin(), usedKeyList.end(), key) != usedKeyList.end();
+  const std::vector<std::string>& used = usedKeyList();
+  isUsed = std::find(used.begin(), used.end(), key) != used.end();
   if (AutoCreate) Create();
 }
 
@@ -70,8 +69,9 @@ bool RewardBtn::LockApplies() const {
 SceneObject* RewardBtn::Template() {
   if (btnPrefab) return btnPrefab.Get();
   if (Assets::HasTemplate("RewardAdBtnPrefab")) btnPrefab.Reset(Assets::LoadTemplate("RewardAdBtnPrefab"));
-  if (!btnPrefab && !noTemplateLogged_) {
-    noTemplateLogged_ = true;
+  bool& logged = DressupState::Get().noRewardTemplateLogged;
+  if (!btnPrefab && !logged) {
+    logged = true;
     Log::Warning("RewardBtn: no overlay template \"RewardAdBtnPrefab\"; locked items stay usable");
   }
   return btnPrefab.Get();
@@ -127,7 +127,8 @@ void RewardBtn::Check() {
 void RewardBtn::Init() {
   key = ComputeKey();
   if (DataInt* d = DataOf(GetObject())) key += "_" + std::to_string(d->intValue1) + "_" + std::to_string(d->intValue2);
-  if (std::find(usedKeyList.begin(), usedKeyList.end(), key) != usedKeyList.end()) {
+  const std::vector<std::string>& used = usedKeyList();
+  if (std::find(used.begin(), used.end(), key) != used.end()) {
     isUsed = true;
     Clear();
   } else {
@@ -149,7 +150,8 @@ void RewardBtn::RewardBtnClick() {
 }
 
 void RewardBtn::Finish() {
-  if (std::find(usedKeyList.begin(), usedKeyList.end(), key) == usedKeyList.end()) usedKeyList.push_back(key);
+  std::vector<std::string>& used = usedKeyList();
+  if (std::find(used.begin(), used.end(), key) == used.end()) used.push_back(key);
   UnlockType(typeKey);
   Clear();
   RewardBtnEvent::FinishReward(key, GetObject());

@@ -23,8 +23,8 @@ class RewardBtn : public Component, public EventListener<RewardBtnEvent> {
   Ref<SceneObject> btnEntity;
   bool isFinish = false;
 
-  // Reward keys unlocked in this run; nothing is stored.
-  static inline std::vector<std::string> usedKeyList;
+  // Reward keys unlocked in this run (DressupState); nothing is stored.
+  static std::vector<std::string>& usedKeyList();
 
   void Create();
   void Clear();
@@ -46,7 +46,6 @@ class RewardBtn : public Component, public EventListener<RewardBtnEvent> {
   void OnEvent(const RewardBtnEvent& e) override;
 
   static void Register();
-  static void ResetStatics();
 
  private:
   bool LockApplies() const;
@@ -54,5 +53,4 @@ class RewardBtn : public Component, public EventListener<RewardBtnEvent> {
   void Close();
   void SetItemTouch(bool on);
   SceneObject* Template();
-  static inline bool noTemplateLogged_ = false;
 };

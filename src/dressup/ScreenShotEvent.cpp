@@ -2,14 +2,16 @@
 
 #include "engine/tween/EventBus.h"
 #include "src/core/EngineUse.h"
+#include "src/dressup/DressupState.h"
 
-ScreenShotEvent ScreenShotEvent::e;
+ScreenShotEvent& ScreenShotEvent::e() { return DressupState::Get().screenShotEvent; }
 
 void ScreenShotEvent::SendEvent(bool isOpen) { Trigger(isOpen ? kOpen : kClose); }
 
 void ScreenShotEvent::Trigger(const std::string& eventName) {
-  e.EventName = eventName;
-  engine::EventBus::Broadcast(e);
+  ScreenShotEvent& shared = e();
+  shared.EventName = eventName;
+  engine::EventBus::Broadcast(shared);
 }
 
 void ScreenShotEvent::Register() {

@@ -7,8 +7,8 @@ struct ScreenShotEvent {
 
   static constexpr const char* kOpen = "OpenScreenShot";
   static constexpr const char* kClose = "CloseScreenShot";
-  // The one record every broadcast reuses.
-  static ScreenShotEvent e;
+  // The one record every broadcast reuses (DressupState).
+  static ScreenShotEvent& e();
 
   static void SendEvent(bool isOpen);
   static void Trigger(const std::string& eventName);

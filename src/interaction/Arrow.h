@@ -24,7 +24,6 @@ class Arrow : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
 
-  static void ResetStatics() { instance.Reset(); }
   static void Register();
 };
 
@@ -45,8 +44,6 @@ class Arrow_point : public Component {
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-
-  static void ResetStatics() { instance.Reset(); }
 };
 
 // Element helpers shared with the contact pieces.

@@ -7,12 +7,12 @@
 
 // A copy pulled out of a list cell. It follows the finger; touching a target's trigger area activates
 // it and removes the copy; lifting the finger elsewhere flies it back, fades it and removes it.
-class DragBtn : public PulledCopy<DragBtn> {
+class DragBtn : public PulledCopy<DragBtn, &InteractionState::ActiveDragBtns> {
  public:
   MyTriggerCheck myTriggerCheck;
   bool showGuide = false;
 
-  static inline std::vector<Ref<DragBtn>>& ActiveDragBtns = live;
+  static std::vector<Ref<DragBtn>>& ActiveDragBtns() { return live(); }
 
   void SetActive();
   void Cancel();

@@ -14,6 +14,7 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/display/UIView.h"
 #include "src/interaction/Guide.h"
+#include "src/interaction/InteractionState.h"
 #include "src/interaction/ItemActionTrigger.h"
 #include "src/interaction/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
@@ -90,6 +91,8 @@ void DragItem::StartSetting() {
   defPos = GetTransform()->LocalPosition();
 }
 
+bool& DragItem::oneItemDraging() { return InteractionState::Get().oneItemDraging; }
+
 void DragItem::Play() {
   isActive = true;
   if (auto* down = MethodExtensionForEngine::GetOrAddComponent<PointerDown>(GetObject())) {
@@ -108,8 +111,8 @@ void DragItem::DragStart() {
     disableEvent.Invoke();
     return;
   }
-  if (oneTimeOneDrag && oneItemDraging) return;
-  oneItemDraging = true;
+  if (oneTimeOneDrag && oneItemDraging()) return;
+  oneItemDraging() = true;
   Tweens::Kill(GetTransform(), false);
   if (UIIcon && DragImage) {
     ShowPicture(UIIcon, false);
@@ -132,7 +135,7 @@ void DragItem::DragStart() {
 }
 
 void DragItem::OnFrame() {
-  if (!Input::GetMouseButton(0)) oneItemDraging = false;
+  if (!Input::GetMouseButton(0)) oneItemDraging() = false;
   if (!isActive || !isPickUp || isInAction) return;
   if (Input::GetMouseButton(0)) {
     Transform* t = GetTransform();

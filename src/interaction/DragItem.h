@@ -35,8 +35,8 @@ class DragItem : public Component {
   bool autoCloseMousePos = true;
   Vec3 touchOffsetPos;
   bool oneTimeOneDrag = false;
-  // Lives for the whole run: an item was lifted since the primary button went down.
-  static inline bool oneItemDraging = false;
+  // Lives for the whole run (InteractionState): an item was lifted since the primary button went down.
+  static bool& oneItemDraging();
   bool ChangeTopCanvasWhenDrag = true;
   std::vector<Ref<engine::Canvas>> m_changeOrderCanvasList;
   bool HideUIWhenDrag = false;
@@ -73,8 +73,6 @@ class DragItem : public Component {
 
   void OnFirstFrame() override { StartSetting(); }
   void OnFrame() override;
-
-  static void ResetStatics() { oneItemDraging = false; }
 
   static void Register();
 

@@ -45,8 +45,6 @@ class Guide : public Component {
   void OnCreated() override;
   void OnFrame() override;
 
-  static void ResetStatics() { instance.Reset(); }
-
   static void Register();
 
  private:

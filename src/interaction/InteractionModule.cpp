@@ -1,6 +1,5 @@
 #include "src/interaction/InteractionModule.h"
 
-#include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/core/MyTriggerCheck.h"
 #include "src/interaction/DragItem.h"
@@ -112,9 +111,4 @@ void InstallInteraction() {
   RegisterDragItem();
   RegisterToolkitTwo();
   RegisterHandsToolsAndListsTypes();
-  Engine::AddStaticReset([] {
-    ResetHandsToolsAndListsStatics();
-    Guide::ResetStatics();
-    DragItem::ResetStatics();
-  });
 }

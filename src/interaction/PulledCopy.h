@@ -5,11 +5,13 @@
 
 #include "engine/input/Input.h"
 #include "src/core/EngineUse.h"
+#include "src/interaction/InteractionState.h"
 #include "src/interaction/PointerWorld.h"
 
 // A copy pulled out of a list cell, following the finger once set active. Every live copy of a kind
-// is listed for the whole run, in creation order, so a group can be cleared.
-template <class Self>
+// is listed for the whole run, in creation order, so a group can be cleared; List names the kind's
+// list in the toolkit's run state.
+template <class Self, std::vector<Ref<Self>> InteractionState::*List>
 class PulledCopy : public Component {
  public:
   bool isActive = false;
@@ -20,7 +22,7 @@ class PulledCopy : public Component {
 
   // Last entry first: the dead are dropped, those of the group destroyed and dropped.
   static void ClearGroup(const std::string& groupId) {
-    auto& list = live;
+    auto& list = live();
     for (size_t i = list.size(); i-- > 0;) {
       Self* copy = list[i].Get();
       if (!copy) {
@@ -31,15 +33,13 @@ class PulledCopy : public Component {
       }
     }
   }
-  static void ResetStatics() { live.clear(); }
-
   void OnCreated() override {
     defPos = GetTransform()->Position();
-    live.emplace_back(static_cast<Self*>(this));
+    live().emplace_back(static_cast<Self*>(this));
   }
 
  protected:
-  static inline std::vector<Ref<Self>> live;
+  static std::vector<Ref<Self>>& live() { return InteractionState::Get().*List; }
 
   // While the finger is down the copy sits under it, at local z 0; false once it is up.
   bool FollowFinger() {
@@ -52,7 +52,8 @@ class PulledCopy : public Component {
   }
 
   void Unlist() {
-    live.erase(std::remove_if(live.begin(), live.end(), [this](const Ref<Self>& r) { return r.Get() == this; }),
-               live.end());
+    auto& list = live();
+    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Self>& r) { return r.Get() == this; }),
+               list.end());
   }
 };

@@ -7,12 +7,12 @@
 
 // A copy pulled out of a list that follows the finger, tells when its drag starts and ends (with
 // itself as the message value) and stays where it is dropped.
-class ScrollViewDragItem : public PulledCopy<ScrollViewDragItem> {
+class ScrollViewDragItem : public PulledCopy<ScrollViewDragItem, &InteractionState::ActiveScrollViewDragItems> {
  public:
   MyMessage dragStartMsg;
   MyMessage dragEndMsg;
 
-  static inline std::vector<Ref<ScrollViewDragItem>>& ActiveScrollViewDragItems = live;
+  static std::vector<Ref<ScrollViewDragItem>>& ActiveScrollViewDragItems() { return live(); }
 
   void SetActive();
   void DragEnd();

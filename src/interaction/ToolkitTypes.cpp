@@ -65,10 +65,3 @@ void RegisterHandsToolsAndListsTypes() {
   ItemFlyInOut::Register();
   RegisterPourTools();
 }
-
-void ResetHandsToolsAndListsStatics() {
-  DragBtn::ResetStatics();
-  ScrollViewDragItem::ResetStatics();
-  Arrow::ResetStatics();
-  Arrow_point::ResetStatics();
-}

@@ -2,4 +2,3 @@
 
 // The hands, tools, repeated drags, turning, tracing and pull-out lists of the toolkit.
 void RegisterHandsToolsAndListsTypes();
-void ResetHandsToolsAndListsStatics();

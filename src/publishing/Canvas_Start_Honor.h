@@ -54,7 +54,6 @@ class Canvas_Start_Honor : public Component, public StartCanvasPeer {
   void OnFirstFrame() override;
 
   static void Register();
-  static void ResetStatics() { instance_.Reset(); }
 
  private:
   Routine FetchList(int type);

@@ -94,7 +94,6 @@ class Canvas_Start_Honor_overseas : public Component,
   void OnEvent(const MyLanguageEvent& e) override;
 
   static void Register();
-  static void ResetStatics() { instance_.Reset(); }
 
  private:
   void Report(const char* path, HttpFields fields);

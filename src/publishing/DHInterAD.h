@@ -38,7 +38,6 @@ class DHInterAD : public Component {
   void OnDestroyed() override;
 
   static void Register();
-  static void ResetStatics() { instance_.Reset(); }
 
  private:
   void Click();

@@ -51,7 +51,6 @@ class MoreGameBtnAnim_guoNei : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
   static void Register();
-  static void ResetStatics() { instance_.Reset(); }
 
  private:
   static inline Ref<MoreGameBtnAnim_guoNei> instance_;

@@ -23,6 +23,7 @@
 #include "src/publishing/MyADBannerManager.h"
 #include "src/core/MyADEvent.h"
 #include "src/publishing/NoBannerSceneList.h"
+#include "src/publishing/PublishingState.h"
 #include "src/publishing/ShellPeers.h"
 #include "src/publishing/StudioLinks.h"
 
@@ -97,13 +98,14 @@ float MyADManager::InterIntervalTime() const {
 // ---- lifecycle ----
 
 void MyADManager::OnCreated() {
-  MyADManager* other = instance_.Get();
+  Ref<MyADManager>& kept = PublishingState::Get().adManager;
+  MyADManager* other = kept.Get();
   if (other && other != this) {
     duplicate_ = true;
     Destroy(GetObject());
     return;
   }
-  instance_.Reset(this);
+  kept.Reset(this);
   KeepAcrossScenes(GetObject());
   RegisterCallbacks();
   if (aDType == ADType::Google || aDType == ADType::HonorHaiWai) {
@@ -150,12 +152,10 @@ void MyADManager::OnFrame() {
 
 void MyADManager::OnDestroyed() { PluginBridge::UnregisterHandlers(this); }
 
-void MyADManager::ResetStatics() {
-  instance_.Reset();
-  bannerCloseTime = std::numeric_limits<float>::lowest();
-  mFinishAction = {};
-  mCloseAction = {};
-}
+MyADManager* MyADManager::Instance() { return PublishingState::Get().adManager.Get(); }
+double& MyADManager::bannerCloseTime() { return PublishingState::Get().bannerCloseTime; }
+RewardAction& MyADManager::mFinishAction() { return PublishingState::Get().mFinishAction; }
+RewardAction& MyADManager::mCloseAction() { return PublishingState::Get().mCloseAction; }
 
 // A fixed table: the plug-in reaches these names and no other method.
 void MyADManager::RegisterCallbacks() {
@@ -701,7 +701,7 @@ void MyADManager::StaticHideBanner() {
 
 void MyADManager::ShowBanner() {
   if (IsHideAllAD) return;
-  if (aDType == ADType::Honor && Now() < bannerCloseTime + 60) return;
+  if (aDType == ADType::Honor && Now() < bannerCloseTime() + 60) return;
   MyADBannerManager::Instance();  // listening before the events go out
   MyADEvent::ShowBanner();
   MyADEvent::UpdateHeight();
@@ -715,7 +715,7 @@ void MyADManager::HideBanner() {
 }
 
 void MyADManager::CloseBanner(const std::string&) {
-  bannerCloseTime = Now();
+  bannerCloseTime() = Now();
   HideBanner();
 }
 
@@ -785,8 +785,8 @@ void MyADManager::ShowRewardVideo(RewardAction finishAction, RewardAction closeA
     return;
   }
   IsRewardStandBY = false;
-  mFinishAction = std::move(finishAction);
-  mCloseAction = std::move(closeAction);
+  mFinishAction() = std::move(finishAction);
+  mCloseAction() = std::move(closeAction);
   Plugin("ShowRewardVideo");
   Log::Info("增加两个callBack");
   if (aDType != ADType::Honor) {
@@ -848,8 +848,8 @@ void MyADManager::RewardFinish(const std::string&) {
   WaitView::Instance()->Hide();
   ShellPeers::HideMissRewardView();
   Log::Info("ADS Java触发 激励成功 RewardFinish");
-  RewardAction finish = std::exchange(mFinishAction, {});
-  RewardAction close = std::exchange(mCloseAction, {});
+  RewardAction finish = std::exchange(mFinishAction(), {});
+  RewardAction close = std::exchange(mCloseAction(), {});
   finish.Run();
   close.Run();
 }
@@ -858,8 +858,8 @@ void MyADManager::RewardClose(const std::string&) {
   WaitView::Instance()->Hide();
   ShellPeers::HideMissRewardView();
   Log::Info("ADS Java触发 激励未成功 RewardClose");
-  mFinishAction = {};
-  RewardAction close = std::exchange(mCloseAction, {});
+  mFinishAction() = {};
+  RewardAction close = std::exchange(mCloseAction(), {});
   close.Run();
 }
 

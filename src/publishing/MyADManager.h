@@ -58,10 +58,10 @@ class MyADManager : public Component {
   const std::vector<ADType> showNativeADList{ADType::Google, ADType::Honor, ADType::HonorHaiWai};
   std::vector<ADType> hideRewardADList{ADType::Honor};  // grown by PingBiReward
 
-  // Run-time state; times are game time in seconds.
-  static inline double bannerCloseTime = std::numeric_limits<float>::lowest();
-  static inline RewardAction mFinishAction;
-  static inline RewardAction mCloseAction;
+  // Run-time state; times are game time in seconds. The shared ones live for the run (PublishingState).
+  static double& bannerCloseTime();
+  static RewardAction& mFinishAction();
+  static RewardAction& mCloseAction();
   bool isFirstStart = true;
   bool isPlaying = false;
   bool isHuoQuQuanXian = false;
@@ -78,7 +78,7 @@ class MyADManager : public Component {
   double reviewRequestTime = -std::numeric_limits<double>::infinity();
   double touchTime = 0;
 
-  static MyADManager* Instance() { return instance_.Get(); }
+  static MyADManager* Instance();
 
   bool IsGuoNei() const;
   static bool IsNativeADDisplayed();
@@ -200,8 +200,6 @@ class MyADManager : public Component {
   void OnFrame() override;
   void OnDestroyed() override;
 
-  static void ResetStatics();
-
   static void Register();
 
  private:
@@ -218,6 +216,4 @@ class MyADManager : public Component {
   bool initDone_ = false;
   bool adInitStarted_ = false;
   bool openShown_ = false;
-
-  static inline Ref<MyADManager> instance_;
 };

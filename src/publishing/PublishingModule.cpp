@@ -1,6 +1,5 @@
 #include "src/publishing/PublishingModule.h"
 
-#include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/interaction/OnScreen.h"
 #include "src/publishing/Canvas_Start_Honor.h"
@@ -180,17 +179,4 @@ void InstallPublishing() {
   RegisterMoreGames();
   RegisterSmallButtons();
   InstallShellPeers();
-  engine::Engine::AddStaticReset([] {
-    MyADManager::ResetStatics();
-    MyADEvent::ResetStatics();
-    Canvas_Start_Honor::ResetStatics();
-    Canvas_Start_Honor_overseas::ResetStatics();
-    DHInterAD::ResetStatics();
-    RewardBtnEvent::ResetStatics();
-    RecommendedGameListCtrl::ResetStatics();
-    GameOverWithRecommendedGame::ResetStatics();
-    ExitWithRecommendedGame::ResetStatics();
-    ExitWithRecommendedGame_HonorOverseas::ResetStatics();
-    MoreGameBtnAnim_guoNei::ResetStatics();
-  });
 }

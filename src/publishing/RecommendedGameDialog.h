@@ -46,7 +46,6 @@ class RecommendedGameDialog : public Component {
   void OnCreated() override {
     if (!instance_) instance_.Reset(static_cast<Self*>(this));
   }
-  static void ResetStatics() { instance_.Reset(); }
 
  private:
   static inline Ref<Self> instance_;

@@ -68,7 +68,6 @@ class RecommendedGameListCtrl : public RecommendedGameList {
   void OnCreated() override;
   void OnFirstFrame() override;
   static void Register();
-  static void ResetStatics() { instance_.Reset(); }
 
  private:
   static inline Ref<RecommendedGameListCtrl> instance_;

@@ -1,20 +1,22 @@
 #include "src/publishing/RewardBtnEvent.h"
 
 #include "engine/tween/EventBus.h"
+#include "src/publishing/PublishingState.h"
 
-RewardBtnEvent RewardBtnEvent::last_;
-
+// "RefreshAll" goes out with the key and object of the previous event left in place.
 void RewardBtnEvent::Trigger(const std::string& name) {
-  last_.EventName = name;
-  const RewardBtnEvent e = last_;
+  RewardBtnEvent& last = PublishingState::Get().lastRewardBtnEvent;
+  last.EventName = name;
+  const RewardBtnEvent e = last;
   EventBus::Broadcast(e);
 }
 
 void RewardBtnEvent::RefreshAll() { Trigger("RefreshAll"); }
 
 void RewardBtnEvent::FinishReward(const std::string& rewardKey, SceneObject* clickGO) {
-  last_.rewardKey = rewardKey;
-  last_.clickGO.Reset(clickGO);
+  RewardBtnEvent& last = PublishingState::Get().lastRewardBtnEvent;
+  last.rewardKey = rewardKey;
+  last.clickGO.Reset(clickGO);
   Trigger("FinishReward");
 }
 

@@ -15,9 +15,4 @@ struct RewardBtnEvent {
   static void Trigger(const std::string& name);
 
   static void Register();
-  static void ResetStatics() { last_ = {}; }
-
- private:
-  // "RefreshAll" goes out with the key and object of the previous event left in place.
-  static RewardBtnEvent last_;
 };

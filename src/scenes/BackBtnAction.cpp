@@ -41,7 +41,7 @@ void BackBtnAction::ExitAction() {
   MyADManager* m = MyADManager::Instance();
   if (!m) return;
   // A dialog opened now would stand over the scene that comes, or over the one still fading in.
-  const MySceneLoader* loader = MySceneLoader::SceneLoaderInstance.Get();
+  const MySceneLoader* loader = MySceneLoader::SceneLoaderInstance().Get();
   if (MySceneLoader::ChangeUnderWay() || (loader && (loader->FadingIn || loader->FadingOut))) {
     Log::Info("BackBtnAction: a scene change is under way; no exit is offered");
     return;
@@ -72,8 +72,8 @@ void BackBtnAction::ExitAction() {
     }
     case ADType::Tencent:
     case ADType::All:
-      if (GameSceneRunManager::IsFirstClickExitBtn) {
-        GameSceneRunManager::IsFirstClickExitBtn = false;
+      if (GameSceneRunManager::IsFirstClickExitBtn()) {
+        GameSceneRunManager::IsFirstClickExitBtn() = false;
         PluginBridge::Call("ShowCommon");
       } else {
         PluginBridge::Call("ShowExit");

@@ -1,5 +1,9 @@
 #include "src/scenes/GameSceneRunManager.h"
 
+#include "src/scenes/ScenesState.h"
+
+bool& GameSceneRunManager::IsFirstClickExitBtn() { return ScenesState::Get().IsFirstClickExitBtn; }
+
 void GameSceneRunManager::OnFirstFrame() { KeepAcrossScenes(GetObject()); }
 
 void GameSceneRunManager::Register() {

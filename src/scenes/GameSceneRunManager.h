@@ -4,7 +4,8 @@
 // An otherwise empty object kept across scene changes; it holds the back key's first-press flag.
 class GameSceneRunManager : public Component {
  public:
-  static inline bool IsFirstClickExitBtn = true;
+  // True until the back key's first press of the run (ScenesState).
+  static bool& IsFirstClickExitBtn();
 
   void OnFirstFrame() override;
   void Play() {}

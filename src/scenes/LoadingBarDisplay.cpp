@@ -12,7 +12,7 @@ void LoadingBarDisplay::OnEnabled() {
 }
 
 void LoadingBarDisplay::OnFrame() {
-  MySceneLoader* loader = MySceneLoader::SceneLoaderInstance.Get();
+  MySceneLoader* loader = MySceneLoader::SceneLoaderInstance().Get();
   if (!loader || !loader->Loading) return;
   const float hold = loader->MinimumLoadingScreenSeconds;
   const float held = hold > 0 ? std::clamp(loader->HeldSeconds() / hold, 0.0f, 1.0f) : 1.0f;

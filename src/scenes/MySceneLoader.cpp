@@ -8,6 +8,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/publishing/MyADManager.h"
 #include "src/publishing/NativeADLoadAnim.h"
+#include "src/scenes/ScenesState.h"
 
 namespace {
 
@@ -30,22 +31,19 @@ bool CheckBuildList(int buildIndex) {
 
 }  // namespace
 
-void MySceneLoader::ResetStatics() {
-  SceneLoaderInstance.Reset();
-  lastSceneName.clear();
-  announcer_.Reset();
-}
+Ref<MySceneLoader>& MySceneLoader::SceneLoaderInstance() { return ScenesState::Get().SceneLoaderInstance; }
+std::string& MySceneLoader::lastSceneName() { return ScenesState::Get().lastSceneName; }
 
 bool MySceneLoader::ChangeUnderWay() {
-  if (announcer_) return true;
-  MySceneLoader* loader = SceneLoaderInstance.Get();
+  if (ScenesState::Get().changeAnnouncer) return true;
+  MySceneLoader* loader = SceneLoaderInstance().Get();
   return loader && loader->Loading;
 }
 
-void MySceneLoader::AnnounceChange(Component* by) { announcer_.Reset(by); }
+void MySceneLoader::AnnounceChange(Component* by) { ScenesState::Get().changeAnnouncer.Reset(by); }
 
 MySceneLoader* MySceneLoader::Instance() {
-  if (MySceneLoader* loader = SceneLoaderInstance.Get()) return loader;
+  if (MySceneLoader* loader = SceneLoaderInstance().Get()) return loader;
   MySceneLoader* found = FindComponent<MySceneLoader>();
   if (!found) {
     const char* path = Screen::Width() > Screen::Height() ? kLandscapeTemplate : kPortraitTemplate;
@@ -58,13 +56,13 @@ MySceneLoader* MySceneLoader::Instance() {
       return nullptr;
     }
   }
-  SceneLoaderInstance.Reset(found);
+  SceneLoaderInstance().Reset(found);
   return found;
 }
 
 void MySceneLoader::LoadScene(const std::string& name) {
   MySuperInvoke::KillAll();
-  announcer_.Reset();
+  ScenesState::Get().changeAnnouncer.Reset();
   if (!CheckBuildList(name)) return;
   MySceneLoader* loader = Instance();
   if (!loader) return;
@@ -73,7 +71,7 @@ void MySceneLoader::LoadScene(const std::string& name) {
 
 void MySceneLoader::LoadScene(int buildIndex) {
   MySuperInvoke::KillAll();
-  announcer_.Reset();
+  ScenesState::Get().changeAnnouncer.Reset();
   if (!CheckBuildList(buildIndex)) return;
   if (MySceneLoader* loader = Instance()) loader->Load(buildIndex);
 }
@@ -81,7 +79,7 @@ void MySceneLoader::LoadScene(int buildIndex) {
 void MySceneLoader::ReStart() { LoadScene(Scenes::ActiveBuildIndex()); }
 
 void MySceneLoader::Hide() {
-  if (MySceneLoader* loader = SceneLoaderInstance.Get()) loader->GetObject()->SetActive(false);
+  if (MySceneLoader* loader = SceneLoaderInstance().Get()) loader->GetObject()->SetActive(false);
 }
 
 void MySceneLoader::ChooseAndLoad(MySceneLoader& loader, const std::string& name) {
@@ -93,9 +91,9 @@ void MySceneLoader::ChooseAndLoad(MySceneLoader& loader, const std::string& name
   const std::string lower = ToLowerAscii(name);
   if (m->aDType == ADType::Oppo) {
     // Back to the map from a level: the native-ad panel, whatever the other rules say.
-    const bool fromLevel =
-        !lastSceneName.empty() && lastSceneName != m->StartSceneName && lastSceneName != m->MapSceneName;
-    lastSceneName = name;
+    std::string& last = lastSceneName();
+    const bool fromLevel = !last.empty() && last != m->StartSceneName && last != m->MapSceneName;
+    last = name;
     if (fromLevel && name == m->MapSceneName) {
       loader.ShowYuanSheng(name);
       return;
@@ -333,7 +331,7 @@ void MySceneLoader::OnFrame() {
 
 void MySceneLoader::OnCreated() {
   // One loader per run, like every kept object: a later one (a scene that brings its own) goes.
-  MySceneLoader* older = SceneLoaderInstance.Get();
+  MySceneLoader* older = SceneLoaderInstance().Get();
   if (!older)
     for (MySceneLoader* other : FindComponents<MySceneLoader>(true))
       if (other != this && other->GetObject()->GetScene() == Scenes::PersistentScene()) older = other;

@@ -19,8 +19,9 @@ class MySceneLoader : public Component {
   static constexpr const char* kPortraitTemplate = "MySceneLoader_竖屏";
 
   CallbackList<> loadStartEvent;  // a load by build index starts
-  static inline Ref<MySceneLoader> SceneLoaderInstance;
-  static inline std::string lastSceneName;  // kept only in the Oppo edition
+  // The run's (ScenesState).
+  static Ref<MySceneLoader>& SceneLoaderInstance();
+  static std::string& lastSceneName();  // kept only in the Oppo edition
   Ref<SceneObject> yuanSheng;  // the native-ad loading panel
   Ref<SceneObject> tongYong;   // the generic loading panel
   Ref<SceneObject> LoadingScreen;
@@ -81,7 +82,6 @@ class MySceneLoader : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
 
-  static void ResetStatics();
   static void Register();
 
  private:
@@ -98,5 +98,4 @@ class MySceneLoader : public Component {
   void UpdateFadeBlocking();
 
   double holdStart_ = -1;
-  static inline Ref<Component> announcer_;
 };

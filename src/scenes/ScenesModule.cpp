@@ -1,6 +1,5 @@
 #include "src/scenes/ScenesModule.h"
 
-#include "engine/host/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/core/presentation/anim/SC_shakeCamera.h"
 #include "src/core/presentation/anim/ScaleController.h"
@@ -160,8 +159,4 @@ void InstallScenes() {
   RegisterPetHouseTypes();
   RegisterStepGameTypes();
   ShellPeers::Get().sceneChangeUnderWay = [] { return MySceneLoader::ChangeUnderWay(); };
-  Engine::AddStaticReset([] {
-    MySceneLoader::ResetStatics();
-    GameSceneRunManager::IsFirstClickExitBtn = true;
-  });
 }

@@ -83,7 +83,7 @@ inline void PassConsent(engine::PlayHarness& h) {
   ASSERT_FALSE(shown("PrivacyCanvas/PrivacyPolicyView/Page"));
 }
 
-inline MySceneLoader* Loader() { return MySceneLoader::SceneLoaderInstance.Get(); }
+inline MySceneLoader* Loader() { return MySceneLoader::SceneLoaderInstance().Get(); }
 inline bool Loading() { return Loader() && Loader()->Loading; }
 
 inline bool Shown(engine::Harness& h, const std::string& path) {

@@ -256,7 +256,7 @@ class SoakWatch {
 
   // The loader has loaded the scene and faded it in.
   static bool ChangeOver() {
-    MySceneLoader* l = MySceneLoader::SceneLoaderInstance.Get();
+    MySceneLoader* l = MySceneLoader::SceneLoaderInstance().Get();
     return !l || (!l->Loading && !l->FadingIn && !l->FadingOut);
   }
 

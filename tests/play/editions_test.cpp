@@ -373,7 +373,7 @@ void Editions::Play(const Row& r) {
   EXPECT_FALSE(Shown(h, "PrivacyCanvas/PrivacyPolicyView/Page"));
   h.Seconds(3);
   ASSERT_TRUE(MyADManager::Instance());
-  EXPECT_TRUE(RewardBtn::usedKeyList.empty());
+  EXPECT_TRUE(RewardBtn::usedKeyList().empty());
   // Nothing left in flight but a report the server holds.
   EXPECT_TRUE(testsupport::SettleReplies(server));
   EXPECT_EQ(Http::PendingCount(), static_cast<size_t>(server.Hanging()));

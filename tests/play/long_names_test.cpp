@@ -30,7 +30,7 @@ TEST(LongNames, LevelThreeWithALongNamedPieceInItsStoreStartsAndPlays) {
   PlayHarness h;
   ASSERT_TRUE(Scenes::LoadBuildList());
   KeyValueStore::SetString("Puzzle", Piece("qiang", -40) + "|" + Piece(kLong, 0) + "|" + Piece("men", 120) + "|");
-  Globe::LV_Num = 3;
+  Globe::LV_Num() = 3;
   // A look at the long name throws nothing at the game: the piece is skipped with one line.
   bool loaded = false;
   EXPECT_NO_THROW(loaded = h.LoadScene("LV3"));
@@ -79,7 +79,7 @@ TEST(LongNames, AScenesSpriteWithALongNameLoadsWithOneLine) {
     ASSERT_NE(at, std::string::npos);
     const size_t from = at + field.size();
     text.replace(from, text.find('"', from) - from, "Art/" + kLong);
-    Globe::LV_Num = 3;
+    Globe::LV_Num() = 3;
     ASSERT_TRUE(h.LoadSceneText(scene, text)) << h.Logs().Dump();
     h.Seconds(1);
     EXPECT_EQ(Scenes::ActiveSceneName(), scene);

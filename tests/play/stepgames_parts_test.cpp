@@ -117,15 +117,15 @@ TEST(PaintBucket, TheFirstColouringIsReportedOncePerRunAndNeverToAGoneStep) {
   Destroy(copy);
   h.Frame();
   EXPECT_EQ(YouQiTongGame::changeColorEvent().ListenerCount(), listening - 1);
-  EXPECT_EQ(YouQiTongGame::changeColorCount, 0);
+  EXPECT_EQ(YouQiTongGame::changeColorCount(), 0);
   a->Play();
   a->SelectColor(2);
   h.Seconds(0.5);
   ASSERT_TRUE(h.Tap("Canvas/PaintGame/Picture/Part3"));
-  EXPECT_EQ(YouQiTongGame::changeColorCount, 1);
+  EXPECT_EQ(YouQiTongGame::changeColorCount(), 1);
   EXPECT_TRUE(a->GuideIsOver);
   ASSERT_TRUE(h.Tap("Canvas/PaintGame/Picture/Part4"));
-  EXPECT_EQ(YouQiTongGame::changeColorCount, 1);
+  EXPECT_EQ(YouQiTongGame::changeColorCount(), 1);
   // A picture shorter than the buttons: one line naming the part, and nothing coloured.
   auto* part = h.Find("Canvas/PaintGame/Picture/Part0")->GetComponent<YouQiItem>();
   part->ChangeColor(3);
@@ -141,7 +141,7 @@ TEST(PaintBucket, TheFirstColouringIsReportedOncePerRunAndNeverToAGoneStep) {
   again->SelectColor(0);
   ASSERT_TRUE(h.Tap("Canvas/PaintGame/Picture/Part3"));
   EXPECT_FALSE(again->GuideIsOver);
-  EXPECT_EQ(YouQiTongGame::changeColorCount, 1);
+  EXPECT_EQ(YouQiTongGame::changeColorCount(), 1);
 }
 
 // Lists that do not fit say so once, naming the piece, and the step ends so the level goes on.

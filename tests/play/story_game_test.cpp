@@ -37,7 +37,7 @@ class StoryGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Scenes::LoadBuildList());
-    Globe::LV_Num = 0;
+    Globe::LV_Num() = 0;
   }
   void Load(const char* scene) {
     ASSERT_TRUE(h.LoadScene(scene)) << h.Logs().Dump();
@@ -97,7 +97,7 @@ class StoryMapTest : public StoryGameTest, public ::testing::WithParamInterface<
 
 TEST_P(StoryMapTest, ScrollsToTheLevelsStretchWithTheButtonsDeadUntilItEnds) {
   const MapCase c = GetParam();
-  Globe::LV_Num = c.level;
+  Globe::LV_Num() = c.level;
   Load("DiTu");
   auto* bar = At("Scrollbar_Horizontal")->GetComponent<Scrollbar>();
   auto* one = At("Scroll View/Content/guanqia/1")->GetComponent<Button>();
@@ -131,11 +131,11 @@ TEST_P(StoryMapTest, ScrollsToTheLevelsStretchWithTheButtonsDeadUntilItEnds) {
     ASSERT_TRUE(h.Tap("Canvas/Scroll View/Content/guanqia/1"));
   }
   EXPECT_EQ(Heard("关卡"), 1);
-  EXPECT_EQ(Globe::LV_Num, 1);
+  EXPECT_EQ(Globe::LV_Num(), 1);
   EXPECT_EQ(EffectsUnderCanvas("Star"), 1) << "effect 12";
   At("Scroll View/Content/guanqia/2")->GetComponent<Button>()->onClick.Invoke();
   EXPECT_EQ(Heard("关卡"), 1) << "only the first tap of the visit counts";
-  EXPECT_EQ(Globe::LV_Num, 1);
+  EXPECT_EQ(Globe::LV_Num(), 1);
   h.Seconds(0.45);
   EXPECT_FALSE(Loading());
   EXPECT_TRUE(Arrives("LV1"));
@@ -154,7 +154,7 @@ class LetterTest : public StoryGameTest {
  protected:
   void SetUp() override {
     StoryGameTest::SetUp();
-    Globe::LV_Num = 1;
+    Globe::LV_Num() = 1;
     Load("LV1");
     h.Frame();
   }
@@ -304,7 +304,7 @@ TEST_F(LetterTest, AChildWritesTheLetterAndSendsItWithThePigeonBackToTheMap) {
   ASSERT_TRUE(FramesUntil(h, [&] { return At("Ending/xiayiguan")->ActiveSelf(); }, 8));
   h.Seconds(0.3);
   ASSERT_TRUE(h.Tap("Canvas/Ending/xiayiguan"));
-  EXPECT_EQ(Globe::LV_Num, 2);
+  EXPECT_EQ(Globe::LV_Num(), 2);
   h.Seconds(0.9);
   EXPECT_FALSE(Loading());
   ASSERT_TRUE(Arrives("DiTu"));
@@ -646,7 +646,7 @@ class StoryWaitTest : public StoryGameTest, public ::testing::WithParamInterface
 
 TEST_P(StoryWaitTest, TheScheduledChangeWins) {
   const WaitCase c = GetParam();
-  Globe::LV_Num = 0;
+  Globe::LV_Num() = 0;
   Load(c.scene);
   h.Seconds(6.2);
   if (SceneObject* next = h.FindAny(c.first); next && !next->ActiveSelf()) next->SetActive(true);

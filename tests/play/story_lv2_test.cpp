@@ -31,7 +31,7 @@ class FaceCareTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Scenes::LoadBuildList());
-    Globe::LV_Num = 2;
+    Globe::LV_Num() = 2;
     ASSERT_TRUE(h.LoadScene("LV2")) << h.Logs().Dump();
     ASSERT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
     h.Frame();
@@ -157,7 +157,7 @@ TEST_F(FaceCareTest, EveryToolCaresForThePrinceAndTheThirteenthBringsTheNextButt
   const auto ok = std::find(heard.begin(), heard.end(), "ok");
   ASSERT_NE(ok, heard.end());
   EXPECT_NE(std::find(ok, heard.end(), "click_btn"), heard.end()) << "the click after the level sound";
-  EXPECT_EQ(Globe::LV_Num, 3);
+  EXPECT_EQ(Globe::LV_Num(), 3);
   h.Seconds(0.9);
   EXPECT_EQ(Scenes::ActiveSceneName(), "LV2");
   EXPECT_FALSE(HuangGuanJinDu::instance()) << "nothing in the level fills a crown, so none waits empty";

@@ -49,7 +49,7 @@ class BuildingTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(Scenes::LoadBuildList()); }
   void Start() {
-    Globe::LV_Num = 3;
+    Globe::LV_Num() = 3;
     ASSERT_TRUE(h.LoadScene("LV3")) << h.Logs().Dump();
     h.Frame();
     ctrl = PuzzleCtrl::Instance.Get();
@@ -163,7 +163,7 @@ TEST_F(BuildingTest, PiecesOnTheGroundStayAndTheSixthBringsTheNextButtonThatSave
   ASSERT_TRUE(h.Tap("Canvas/nextBtn"));
   EXPECT_TRUE(h.FindAny("Canvas/BigSuccess1(Clone)")) << "effect 0 of the story list";
   EXPECT_EQ(Heard("ok"), 1);
-  EXPECT_EQ(Globe::LV_Num, 4);
+  EXPECT_EQ(Globe::LV_Num(), 4);
   const std::string saved = KeyValueStore::GetString("Puzzle");
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '|'), 6);
   EXPECT_EQ(saved.rfind(R"({"key":"qiang","position":{"x":)", 0), 0u) << saved;

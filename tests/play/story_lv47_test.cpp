@@ -33,7 +33,7 @@ class DressUpLevelTest : public ::testing::Test {
  protected:
   void Load(const std::string& scene, int due) {
     ASSERT_TRUE(Scenes::LoadBuildList());
-    Globe::LV_Num = due;
+    Globe::LV_Num() = due;
     ASSERT_TRUE(h.LoadScene(scene)) << h.Logs().Dump();
     ASSERT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
     // The categories run through their pages once.
@@ -171,7 +171,7 @@ TEST_F(DressUpLevelTest, TheFinishButtonCelebratesAndLeavesForTheMapWithTheNextL
     const auto change = std::find(heard.begin(), heard.end(), "变身音效");
     ASSERT_NE(change, heard.end());
     EXPECT_NE(std::find(change, heard.end(), "ok"), heard.end());
-    EXPECT_EQ(Globe::LV_Num, c.next);
+    EXPECT_EQ(Globe::LV_Num(), c.next);
     EXPECT_FALSE(At("")->GetComponent<CanvasGroup>()->blocksRaycasts) << "the finished dress-up takes no more taps";
     h.Seconds(0.9);
     EXPECT_EQ(Scenes::ActiveSceneName(), c.scene);
@@ -239,14 +239,14 @@ TEST_F(DressUpLevelTest, ALevelWithoutItsDressUpSaysSoAndStillFinishes) {
   const std::string level =
       R"({"name": "LV7", "components": [{"LV7": {"FinishBtn": {"ref": 10}, "qingchutubiao": {"ref": 11}, "gongzhulian": {"ref": 12}}}]},
          {"name": "ParticleManager", "components": [{"ParticleManager": {"canvas": {"ref": 2}, "particlePathArray": ["Particle/BigSuccess1"]}}]})";
-  Globe::LV_Num = 7;
+  Globe::LV_Num() = 7;
   ASSERT_TRUE(h.LoadSceneText("NoDressUp", CameraCanvasScene(buttons, level)));
   h.Frames(2);
   EXPECT_EQ(h.Logs().Count("LV7: no dress-up system on _GameObject"), 1);
   EXPECT_TRUE(h.Find("Canvas/Face")->ActiveSelf());
   ASSERT_TRUE(h.Tap("Canvas/qingchutubiao"));
   ASSERT_TRUE(h.Tap("Canvas/FinishBtn"));
-  EXPECT_EQ(Globe::LV_Num, 8);
+  EXPECT_EQ(Globe::LV_Num(), 8);
   EXPECT_EQ(Heard("ok"), 1);
   EXPECT_TRUE(h.FindAny("Canvas/BigSuccess1(Clone)"));
   h.Seconds(1.2);

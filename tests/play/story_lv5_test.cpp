@@ -55,7 +55,7 @@ class SpaTest : public ::testing::Test {
  public:
   void SetUp() override {
     ASSERT_TRUE(Scenes::LoadBuildList());
-    Globe::LV_Num = 5;
+    Globe::LV_Num() = 5;
     ASSERT_TRUE(h.LoadScene("LV5")) << h.Logs().Dump();
     ASSERT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
     h.Frame();
@@ -263,7 +263,7 @@ TEST_F(SpaTest, TheWholeSpaFromTheIntroductionToTheMap) {
   const auto click = std::find(heard.begin(), heard.end(), "click_btn");
   ASSERT_NE(click, heard.end());
   EXPECT_NE(std::find(click, heard.end(), "ok"), heard.end()) << "the click before the level sound";
-  EXPECT_EQ(Globe::LV_Num, 6);
+  EXPECT_EQ(Globe::LV_Num(), 6);
   h.Seconds(0.9);
   EXPECT_EQ(Scenes::ActiveSceneName(), "LV5");
   EXPECT_FALSE(HuangGuanJinDu::instance()) << "nothing in the level fills a crown, so none waits empty";

@@ -60,7 +60,7 @@ class StoryLevelTest : public ::testing::Test {
  public:
   void Open(const char* scene, int level) {
     ASSERT_TRUE(Scenes::LoadBuildList());
-    Globe::LV_Num = level;
+    Globe::LV_Num() = level;
     ASSERT_TRUE(h.LoadScene(scene)) << h.Logs().Dump();
     ASSERT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
     h.Frame();
@@ -410,7 +410,7 @@ TEST_P(LevelFinishTest, EndsWithItsEffectSoundsAndLevelDue) {
   const int before = Effects(h, "BigSuccess1");
   ASSERT_TRUE(h.Tap(row.button));
   EXPECT_EQ(Audio::Silent()->PlayedNames(), row.sounds);
-  EXPECT_EQ(Globe::LV_Num, row.levelAfter);
+  EXPECT_EQ(Globe::LV_Num(), row.levelAfter);
   if (row.atOnce) {
     EXPECT_TRUE(Loading()) << "the map at once";
   } else {
@@ -419,7 +419,7 @@ TEST_P(LevelFinishTest, EndsWithItsEffectSoundsAndLevelDue) {
     EXPECT_FALSE(Loading()) << "the map waits a second";
   }
   ASSERT_TRUE(Arrives("DiTu"));
-  EXPECT_EQ(Globe::LV_Num, row.levelAfter);
+  EXPECT_EQ(Globe::LV_Num(), row.levelAfter);
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 

@@ -71,17 +71,17 @@ TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
   const Color32 pen = PixelAt(penHome), brush = PixelAt(brushHome);
   PullWheel(0, "Car/WheelSlots/Slot0");
   EXPECT_EQ(Alpha("Car/WheelSlots/Slot0/Wheel"), 1);
-  EXPECT_TRUE(DragBtn::ActiveDragBtns.empty()) << "a copy that lands is used up";
+  EXPECT_TRUE(DragBtn::ActiveDragBtns().empty()) << "a copy that lands is used up";
   // A copy dropped beside the car flies home and changes nothing.
   Vec3 cell1 = Cell("Wheel1");
   h.Press(Screen(cell1));
   h.MoveTo(Screen(cell1) + Vec2{30, 2});
-  ASSERT_EQ(DragBtn::ActiveDragBtns.size(), 1u);
+  ASSERT_EQ(DragBtn::ActiveDragBtns().size(), 1u);
   Shot("workshop-pulled");
   h.DragTo(Screen({-2, 2.5f, 0}), 8);
   h.Release();
   h.Seconds(0.8);
-  EXPECT_TRUE(DragBtn::ActiveDragBtns.empty());
+  EXPECT_TRUE(DragBtn::ActiveDragBtns().empty());
   EXPECT_EQ(Alpha("Car/WheelSlots/Slot1/Wheel"), 0);
   PullWheel(1, "Car/WheelSlots/Slot1");
   EXPECT_EQ(Alpha("Car/WheelSlots/Slot1/Wheel"), 1);
@@ -128,11 +128,11 @@ TEST_F(WorkshopTest, FromTheWheelsToTheLastLineAndTheVictoryView) {
   Vec3 cell = W("StickerTable/Stickers/Strip/Page0/Row/Cell0");
   h.Press(Screen(cell));
   h.MoveTo(Screen(cell) + Vec2{2, 30});
-  ASSERT_EQ(ScrollViewDragItem::ActiveScrollViewDragItems.size(), 1u);
+  ASSERT_EQ(ScrollViewDragItem::ActiveScrollViewDragItems().size(), 1u);
   h.DragTo(Screen(W("Car/StickerSpots/Spot")), 10);
   h.Release();
   h.Frames(2);
-  Vec3 dropped = ScrollViewDragItem::ActiveScrollViewDragItems[0]->GetTransform()->Position();
+  Vec3 dropped = ScrollViewDragItem::ActiveScrollViewDragItems()[0]->GetTransform()->Position();
   EXPECT_NEAR(dropped.x, W("Car/StickerSpots/Spot").x, 0.05f) << "the sticker stays where it is dropped";
   const Color32 sticker = PixelAt(dropped);
   h.Seconds(1.6);

@@ -25,7 +25,7 @@ void DestroyByContact::OnFrame() {
 
 void DestroyByContact::RestrictMoveInWindow(Transform* rect) {
   if (!rect) return;
-  const float halfW = Globe::screenW / 2, halfH = Globe::screenH / 2;
+  const float halfW = Globe::screenW() / 2, halfH = Globe::screenH() / 2;
   Vec3 p = rect->LocalPosition();
   Vec3 clamped{std::clamp(p.x, -halfW, halfW), std::clamp(p.y, -halfH, halfH), p.z};
   if (clamped.x != p.x || clamped.y != p.y) rect->SetLocalPosition(clamped);

@@ -1,7 +1,6 @@
 #include "src/scenes/stepgames/YouQiTongGame.h"
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/host/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -12,6 +11,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/Guide.h"
+#include "src/scenes/ScenesState.h"
 
 void YouQiItem::Register() {
   using C = YouQiItem;
@@ -39,13 +39,11 @@ void YouQiItem::ChangeColor(int colorIndex) {
   MyPlaySound::Play("ok");
   for (size_t i = 0; i < colorTrans.size(); ++i)
     if (colorTrans[i]) colorTrans[i]->GetObject()->SetActive(static_cast<int>(i) == colorIndex);
-  if (YouQiTongGame::changeColorCount == 0) YouQiTongGame::ChangeColor();
+  if (YouQiTongGame::changeColorCount() == 0) YouQiTongGame::ChangeColor();
 }
 
-CallbackList<>& YouQiTongGame::changeColorEvent() {
-  static CallbackList<> event;
-  return event;
-}
+int& YouQiTongGame::changeColorCount() { return ScenesState::Get().changeColorCount; }
+CallbackList<>& YouQiTongGame::changeColorEvent() { return ScenesState::Get().changeColorEvent; }
 
 void YouQiTongGame::Register() {
   using C = YouQiTongGame;
@@ -125,7 +123,7 @@ void YouQiTongGame::OnFrame() {
 }
 
 void YouQiTongGame::ChangeColor() {
-  ++changeColorCount;
+  ++changeColorCount();
   changeColorEvent().Invoke();
 }
 
@@ -143,5 +141,4 @@ void YouQiTongGame::Finish() {
 void RegisterPaintBucketTypes() {
   YouQiItem::Register();
   YouQiTongGame::Register();
-  Engine::AddStaticReset([] { YouQiTongGame::changeColorCount = 0; });
 }

@@ -31,7 +31,8 @@ class YouQiTongGame : public Component {
   std::vector<Ref<SceneObject>> ColorSelectBtns;
   Ref<SceneObject> dragItem;  // the cursor
   Ref<engine::Button> finBtn;
-  static inline int changeColorCount = 0;
+  // The run's (ScenesState).
+  static int& changeColorCount();
   static CallbackList<>& changeColorEvent();
   Ref<Transform> tiShiPos1, tiShiPos2;
   bool GuideIsOver = false;

@@ -26,8 +26,8 @@ void DiTu::OnCreated() {
   buttons.clear();
   if (SceneObject* levels = guanqia.Get())
     for (Button* b : levels->GetComponentsInChildren<Button>(true)) buttons.emplace_back(b);
-  if (Globe::LV_Num >= 2 && Globe::LV_Num <= 8)
-    if (Scrollbar* bar = BarOf(Scrollbar_Horizontal.Get())) bar->SetValue(StartValue(Globe::LV_Num));
+  if (Globe::LV_Num() >= 2 && Globe::LV_Num() <= 8)
+    if (Scrollbar* bar = BarOf(Scrollbar_Horizontal.Get())) bar->SetValue(StartValue(Globe::LV_Num()));
 }
 
 void DiTu::SetButtons(bool on) {
@@ -49,7 +49,7 @@ void DiTu::OnFirstFrame() {
     SetButtons(true);
     return;
   }
-  if (Globe::LV_Num <= 1) {
+  if (Globe::LV_Num() <= 1) {
     Ref<Scrollbar> keep(bar);
     Tweens::Float(this, [keep] { return keep ? keep->Value() : 0.f; },
                   [keep](float v) {
@@ -58,7 +58,7 @@ void DiTu::OnFirstFrame() {
                   0, 6)
         .OnComplete(this, [this] { SetButtons(true); });
   } else {
-    StartRoutine(ScrollToLevel(Globe::LV_Num), "ScrollToLevel");
+    StartRoutine(ScrollToLevel(Globe::LV_Num()), "ScrollToLevel");
   }
 }
 
@@ -88,7 +88,7 @@ void DiTu::Cilck_(Button* button) {
   }
   const int level = static_cast<int>(*number);
   lv_num = level;
-  Globe::LV_Num = level;
+  Globe::LV_Num() = level;
   story::ChangeLater(this, "ToScence", 0.5f);
 }
 

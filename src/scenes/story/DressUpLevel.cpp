@@ -47,7 +47,7 @@ void DressUpLevel::NextLevel(int nextLevel) {
   ShowWholeModel();
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
-  Globe::LV_Num = nextLevel;
+  Globe::LV_Num() = nextLevel;
   story::ChangeLater(this, "ToMap", 1);
 }
 

@@ -362,7 +362,7 @@ void LV1::NextLevel() {
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
   MyPlaySound::Play(clickSoundName);
-  Globe::LV_Num = 2;
+  Globe::LV_Num() = 2;
   story::ChangeLater(this, "ToMap", 1);
 }
 

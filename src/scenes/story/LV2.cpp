@@ -50,7 +50,7 @@ void LV2::NextLevel() {
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
   MyPlaySound::Play(clickSoundName);
-  Globe::LV_Num = 3;
+  Globe::LV_Num() = 3;
   story::ChangeLater(this, "ToMap", 1);
 }
 

@@ -19,7 +19,7 @@ void LV3::OnFirstFrame() {
 void LV3::NextLevel() {
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
-  Globe::LV_Num = 4;
+  Globe::LV_Num() = 4;
   story::ChangeLater(this, "ToMap", 1);
 }
 

@@ -65,7 +65,7 @@ void LV5::NextLevel() {
   MyPlaySound::Play(clickSoundName);
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
-  Globe::LV_Num = 6;
+  Globe::LV_Num() = 6;
   story::ChangeLater(this, "ToMap", 1);
 }
 

@@ -62,7 +62,7 @@ void LV6::Clear() {
 void LV6::NextLevel() {
   ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
   MyPlaySound::Play(tongguan);
-  Globe::LV_Num = 7;
+  Globe::LV_Num() = 7;
   story::ChangeLater(this, "ToMap", 1);
 }
 

@@ -74,7 +74,7 @@ void LV8::ScaleTea(float scale) {
 void LV8::Zoom(float value) {
   if (!isSound) {
     isSound = true;
-    MyPlaySound::Play(Globe::lashenjingtouSound);
+    MyPlaySound::Play(Globe::lashenjingtouSound());
   }
   ScaleTea(1 + 0.4f * value);
 }

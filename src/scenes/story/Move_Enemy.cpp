@@ -7,15 +7,15 @@
 #include "src/core/Globe.h"
 
 void Move_Enemy::OnFirstFrame() {
-  if (Name() == kMarkerName && Globe::LV_Num != 0) {
+  if (Name() == kMarkerName && Globe::LV_Num() != 0) {
     Transform* parent = GetTransform()->Parent();
     Transform* grand = parent ? parent->Parent() : nullptr;
     Transform* levels = grand ? grand->Find("guanqia") : nullptr;
-    Transform* button = levels ? levels->Find(std::to_string(Globe::LV_Num)) : nullptr;
+    Transform* button = levels ? levels->Find(std::to_string(Globe::LV_Num())) : nullptr;
     if (button && button->ChildCount() > 1)
       parent->SetPosition(button->GetChild(1)->Position() + Vec3{0.01f, -0.3f, 0});
     else
-      Log::Warning("Move_Enemy: no marker spot for level " + std::to_string(Globe::LV_Num));
+      Log::Warning("Move_Enemy: no marker spot for level " + std::to_string(Globe::LV_Num()));
   }
   vector = GetTransform()->LocalPosition();
 }

@@ -218,12 +218,12 @@ TEST(ParticleManagerAlone, WithoutACanvasLogsAndParentsUnderTheSceneRoot) {
 TEST_F(ParticleTest, ScaleByScreenAndOrderFromTheCanvas) {
   SceneObject* e = manager->Show({0, 0, 0}, "cluster");
   ASSERT_TRUE(SystemOf(e, "A") && SystemOf(e, "B"));
-  Globe::screenW = 750;
-  Globe::screenH = 1750;
+  Globe::screenW() = 750;
+  Globe::screenH() = 1750;
   PSScale* s = e->AddComponent<PSScale>();
   h.Frame();
   EXPECT_FLOAT_EQ(s->psScaleFloat, 1);  // exactly 1000 more keeps 1
-  Globe::screenH = 1751;
+  Globe::screenH() = 1751;
   s->Play();
   EXPECT_FLOAT_EQ(s->psScaleFloat, 0.7f);
   EXPECT_FLOAT_EQ(e->GetTransform()->Find("A")->LocalScale().x, 0.7f);

@@ -26,7 +26,7 @@ class DragOutTest : public ::testing::Test {
   // Live copies in the registry.
   static int LiveCopies() {
     int n = 0;
-    for (auto& r : DragBtn::ActiveDragBtns) n += r.Get() != nullptr;
+    for (auto& r : DragBtn::ActiveDragBtns()) n += r.Get() != nullptr;
     return n;
   }
   struct Hit {
@@ -66,7 +66,7 @@ TEST_F(DragOutTest, AcrossAVerticalListPullsACopyThatActivatesTheCarAtTheContact
   h.MoveTo(cell + Vec2{30, 2});
   ASSERT_EQ(LiveCopies(), 1);
   EXPECT_FALSE(list->vertical) << "the list stops scrolling while the copy is out";
-  SceneObject* copy = DragBtn::ActiveDragBtns.front()->GetObject();
+  SceneObject* copy = DragBtn::ActiveDragBtns().front()->GetObject();
   const std::string copyName = copy->Name();
   EXPECT_NEAR(WorldOf(copy).x, 0.3f, 0.01f);
   // The highlight sits behind the cell's holder.
@@ -103,7 +103,7 @@ TEST_F(DragOutTest, ALiftFliesTheCopyBackWithoutTouchingWhatItPasses) {
   h.Press(free);
   h.MoveTo(free + Vec2{0, 40});
   ASSERT_EQ(LiveCopies(), 1);
-  DragBtn* copy = DragBtn::ActiveDragBtns.front().Get();
+  DragBtn* copy = DragBtn::ActiveDragBtns().front().Get();
   copy->myTriggerCheck.targetTriggers = {Ref<SceneObject>(car->GetObject())};
   copy->myTriggerCheck.InitWithGO(copy->GetObject());
   h.DragTo(ScreenOf({-4, -3, 0}), 4);
@@ -121,7 +121,7 @@ TEST_F(DragOutTest, ALiftFliesTheCopyBackWithoutTouchingWhatItPasses) {
   EXPECT_NEAR(WorldOf(copy->GetObject()).x, home.x, 0.01f);
   h.Seconds(0.25);
   EXPECT_EQ(LiveCopies(), 0);
-  EXPECT_TRUE(DragBtn::ActiveDragBtns.empty());
+  EXPECT_TRUE(DragBtn::ActiveDragBtns().empty());
 }
 
 TEST_F(DragOutTest, ClearGroupRemovesItsGroupAndPrunesTheDead) {
@@ -135,17 +135,17 @@ TEST_F(DragOutTest, ClearGroupRemovesItsGroupAndPrunesTheDead) {
   pull(ScreenOf({0, 0, 0}), {30, 2});
   pull(ScreenOf({0, 0, 0}), {-30, 1});
   pull(ScreenOf({-4, 0, 0}), {0, 40});
-  ASSERT_EQ(DragBtn::ActiveDragBtns.size(), 3u);
+  ASSERT_EQ(DragBtn::ActiveDragBtns().size(), 3u);
   DragBtn::ClearGroup("wheels");
-  ASSERT_EQ(DragBtn::ActiveDragBtns.size(), 1u);
-  EXPECT_EQ(DragBtn::ActiveDragBtns[0]->groupId, "free");
+  ASSERT_EQ(DragBtn::ActiveDragBtns().size(), 1u);
+  EXPECT_EQ(DragBtn::ActiveDragBtns()[0]->groupId, "free");
   // A scene change leaves the last entry dead; a clear of another group prunes it.
   ASSERT_TRUE(h.LoadSceneText("Other", CanvasScene("")));
   h.Frame();
-  ASSERT_EQ(DragBtn::ActiveDragBtns.size(), 1u);
-  EXPECT_EQ(DragBtn::ActiveDragBtns[0].Get(), nullptr);
+  ASSERT_EQ(DragBtn::ActiveDragBtns().size(), 1u);
+  EXPECT_EQ(DragBtn::ActiveDragBtns()[0].Get(), nullptr);
   DragBtn::ClearGroup("wheels");
-  EXPECT_TRUE(DragBtn::ActiveDragBtns.empty());
+  EXPECT_TRUE(DragBtn::ActiveDragBtns().empty());
 }
 
 namespace {
@@ -195,8 +195,8 @@ TEST(StickerListTest, ACopyReportsItsDragAndStaysWhereDropped) {
   Vec2 cell = ScreenOf({0, 0, 0});
   h.Press(cell);
   h.MoveTo(cell + Vec2{-30, 3});
-  ASSERT_EQ(ScrollViewDragItem::ActiveScrollViewDragItems.size(), 1u);
-  ScrollViewDragItem* copy = ScrollViewDragItem::ActiveScrollViewDragItems[0].Get();
+  ASSERT_EQ(ScrollViewDragItem::ActiveScrollViewDragItems().size(), 1u);
+  ScrollViewDragItem* copy = ScrollViewDragItem::ActiveScrollViewDragItems()[0].Get();
   ASSERT_EQ(board->got, std::vector<std::string>{"start " + copy->Name()});
   h.DragTo(ScreenOf({3, 1, 0}), 6);
   h.Release();
@@ -209,11 +209,11 @@ TEST(StickerListTest, ACopyReportsItsDragAndStaysWhereDropped) {
   h.Release();
   EXPECT_NEAR(WorldOf(copy->GetObject()).x, 3, 0.05f);
   ScrollViewDragItem::ClearGroup("other");
-  EXPECT_EQ(ScrollViewDragItem::ActiveScrollViewDragItems.size(), 1u);
+  EXPECT_EQ(ScrollViewDragItem::ActiveScrollViewDragItems().size(), 1u);
   std::string name = copy->Name();
   ScrollViewDragItem::ClearGroup("stickers");
   h.Frame();
-  EXPECT_TRUE(ScrollViewDragItem::ActiveScrollViewDragItems.empty());
+  EXPECT_TRUE(ScrollViewDragItem::ActiveScrollViewDragItems().empty());
   EXPECT_EQ(h.Find("Canvas/" + name), nullptr);
 }
 
@@ -345,7 +345,7 @@ TEST(PullOutCreators, WhichSwipesPullOutFollowsTheListByEachKindsRule) {
     PlayHarness h;
     ASSERT_TRUE(h.LoadSceneText("PullOut", CanvasScene(scene)));
     h.Frame();
-    auto copies = [] { return DragBtn::ActiveDragBtns.size() + ScrollViewDragItem::ActiveScrollViewDragItems.size(); };
+    auto copies = [] { return DragBtn::ActiveDragBtns().size() + ScrollViewDragItem::ActiveScrollViewDragItems().size(); };
     auto pulls = [&](Vec2 move) {
       const size_t before = copies();
       h.Press(ScreenOf({0, 0, 0}));

@@ -152,7 +152,7 @@ TEST(LocalizedItems, DisabledItemsOtherEventsAndUnknownLanguagesChangeNothing) {
   MyLanguageEvent::Trigger("Other");
   EXPECT_EQ(h.Logs().Count(" Receive message: Other"), 4);
   EXPECT_EQ(TextOf(h, "Canvas/Title"), "早上好");
-  EXPECT_EQ(MyLanguageEvent::e.EventName, "Other");
+  EXPECT_EQ(MyLanguageEvent::e().EventName, "Other");
 
   // A stored value that is no language leaves every item as it is.
   KeyValueStore::SetInt("MyAppLanguage", 3);

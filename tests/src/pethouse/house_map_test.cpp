@@ -14,7 +14,7 @@ TEST(HouseMapTest, ARoomButtonWithoutASceneNameLoadsNothing) {
   EXPECT_EQ(h.Logs().Count("MapManager2: room button Room1 has no scene name"), 1);
   ASSERT_TRUE(h.Tap("Canvas/Room1"));
   h.Seconds(1);
-  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance);
+  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance());
   ASSERT_TRUE(h.Tap("Canvas/Room0"));
   ASSERT_TRUE(h.FramesUntil([] { return Scenes::ActiveSceneName() == "Level1"; }, 15));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);

@@ -98,7 +98,7 @@ TEST_F(Rewards, UnlockByVideoThroughTheStandIn) {
   EXPECT_FALSE(Locked("Hat1"));
   EXPECT_FALSE(Locked("Hat2"));  // same type
   EXPECT_TRUE(Locked("Scarf"));
-  EXPECT_EQ(RewardBtn::usedKeyList, std::vector<std::string>{"Map_Canvas_Panel__Hat1"});
+  EXPECT_EQ(RewardBtn::usedKeyList(), std::vector<std::string>{"Map_Canvas_Panel__Hat1"});
 
   // A refresh while a video is ready locks the type mate again, not the finished item.
   m->RewardSuccess("");
@@ -127,7 +127,7 @@ TEST_F(Rewards, LateRewardAfterSceneChangeGrantsNothing) {
   h.Seconds(6);
   DesktopPlugin::Get().Send({"RewardFinish", ""});
   h.Frames(2);
-  EXPECT_TRUE(RewardBtn::usedKeyList.empty());
+  EXPECT_TRUE(RewardBtn::usedKeyList().empty());
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 

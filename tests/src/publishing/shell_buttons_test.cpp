@@ -228,7 +228,7 @@ TEST_F(ShellButtons, BackKeyByEdition) {
   }
   // Tencent: the first press of the run asks for the plug-in's prompt, every later one its exit.
   Start(R"({"aDType": "Tencent", "companyType": "Brisonel"})");
-  GameSceneRunManager::IsFirstClickExitBtn = true;
+  GameSceneRunManager::IsFirstClickExitBtn() = true;
   auto* back = SceneObject::Create("Back")->AddComponent<BackBtnAction>();
   h->Frame();
   engine::DesktopPlugin::Get().ClearCalls();

@@ -21,7 +21,7 @@ class LoaderPanelTest : public ::testing::Test {
     ASSERT_TRUE(ad);
     ad->StartSceneName = "A";
   }
-  MySceneLoader* Loader() { return MySceneLoader::SceneLoaderInstance.Get(); }
+  MySceneLoader* Loader() { return MySceneLoader::SceneLoaderInstance().Get(); }
   bool Native() { return LoaderPartShown(h, "SceneLoader(Clone)/LoadingScreen/yuanSheng"); }
   bool Generic() { return LoaderPartShown(h, "SceneLoader(Clone)/LoadingScreen/tongYong"); }
   // Loads the scene and answers which panel showed between the fades, "native" or "generic".

@@ -16,7 +16,7 @@ class LoaderTest : public ::testing::Test {
     ASSERT_TRUE(h.RunBuildList());
     h.Frame();
   }
-  MySceneLoader* Loader() { return MySceneLoader::SceneLoaderInstance.Get(); }
+  MySceneLoader* Loader() { return MySceneLoader::SceneLoaderInstance().Get(); }
   float FadeAlpha() {
     MySceneLoader* l = Loader();
     if (!l || !l->FadeImage || !l->FadeImage->GetObject()->ActiveInHierarchy()) return 0;
@@ -250,7 +250,7 @@ TEST(LoaderWithoutTemplate, NoLoaderMeansNoSceneChangeButTheCallsAreCancelled) {
   bool callRan = false;
   MySuperInvoke::Run(0.2f, [&] { callRan = true; });
   MySceneLoader::LoadScene("B");
-  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance);
+  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance());
   EXPECT_TRUE(h.Logs().ContainsError("MySceneLoader_横屏"));
   h.Seconds(1);
   EXPECT_FALSE(callRan);

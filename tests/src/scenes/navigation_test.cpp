@@ -60,7 +60,7 @@ TEST_F(NavigationTest, HonorInterstitialComesAfterTheLoadHasStarted) {
   const int sink = Log::AddSink([&](const LogEntry& e) {
     if (e.text != "谷歌广告") return;
     asked = true;
-    loadingWhenAsked = MySceneLoader::SceneLoaderInstance && MySceneLoader::SceneLoaderInstance->Loading;
+    loadingWhenAsked = MySceneLoader::SceneLoaderInstance() && MySceneLoader::SceneLoaderInstance()->Loading;
     bannerHidesWhenAsked = DesktopPlugin::Get().CountCalls("HideBanner");
   });
   nav->ToScence("B");
@@ -68,7 +68,7 @@ TEST_F(NavigationTest, HonorInterstitialComesAfterTheLoadHasStarted) {
   EXPECT_TRUE(asked);
   EXPECT_TRUE(loadingWhenAsked);
   EXPECT_EQ(bannerHidesWhenAsked, 1);  // the loader's start hook ran first
-  ASSERT_TRUE(FramesUntil(h, [&] { return !MySceneLoader::SceneLoaderInstance->Loading; }));
+  ASSERT_TRUE(FramesUntil(h, [&] { return !MySceneLoader::SceneLoaderInstance()->Loading; }));
   EXPECT_EQ(Scenes::ActiveSceneName(), "B");
 }
 
@@ -79,8 +79,8 @@ TEST_F(NavigationTest, StoryMapAndOpeningGoThroughTheLoader) {
   nav->ToStart();
   EXPECT_TRUE(h.Logs().ContainsError("no scene \"KaiChang\""));
   nav->ToScence("B");
-  ASSERT_TRUE(MySceneLoader::SceneLoaderInstance);
-  ASSERT_TRUE(FramesUntil(h, [&] { return !MySceneLoader::SceneLoaderInstance->Loading; }));
+  ASSERT_TRUE(MySceneLoader::SceneLoaderInstance());
+  ASSERT_TRUE(FramesUntil(h, [&] { return !MySceneLoader::SceneLoaderInstance()->Loading; }));
   EXPECT_EQ(Scenes::ActiveSceneName(), "B");
 }
 
@@ -97,7 +97,7 @@ TEST_F(NavigationTest, ReloadButtonKeepsThePendingCallsAndReloadsWithItsOwnFade)
   EXPECT_TRUE(SceneTransition::Instance()->IsRunning());
   h.Seconds(3);
   EXPECT_TRUE(callRan);  // the platform's transition cancels nothing
-  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance);  // not through the loader
+  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance());  // not through the loader
   EXPECT_EQ(Scenes::ActiveSceneName(), "A");
   EXPECT_FALSE(before);
   EXPECT_TRUE(h.Find("Canvas/A"));  // the scene from its file again
@@ -106,13 +106,13 @@ TEST_F(NavigationTest, ReloadButtonKeepsThePendingCallsAndReloadsWithItsOwnFade)
 TEST_F(NavigationTest, RunObjectsAreKeptAndShareTheFirstPressFlag) {
   ASSERT_TRUE(h.LoadSceneText("A", R"({"objects": [{"name": "Run1", "components": [{"GameSceneRunManager": {}}]}]})"));
   h.Frame();
-  EXPECT_TRUE(GameSceneRunManager::IsFirstClickExitBtn);
-  GameSceneRunManager::IsFirstClickExitBtn = false;
+  EXPECT_TRUE(GameSceneRunManager::IsFirstClickExitBtn());
+  GameSceneRunManager::IsFirstClickExitBtn() = false;
   ASSERT_TRUE(h.LoadSceneText("B", R"({"objects": [{"name": "Run2", "components": [{"GameSceneRunManager": {}}]}]})"));
   h.Frame();
   EXPECT_TRUE(h.Find("Run1"));
   EXPECT_TRUE(h.Find("Run2"));
-  EXPECT_FALSE(GameSceneRunManager::IsFirstClickExitBtn);
+  EXPECT_FALSE(GameSceneRunManager::IsFirstClickExitBtn());
   ASSERT_TRUE(h.LoadSceneText("A", R"({"objects": []})"));
   EXPECT_TRUE(h.Find("Run2"));
 }

@@ -73,10 +73,10 @@ TEST_F(StartTest, TwoQuickTapsLoadTheNextSceneOnce) {
   EXPECT_EQ(PlayCount("琴"), 2);
   EXPECT_EQ(h.Find("Canvas/StartBtn")->GetTransform()->ChildCount(), 2);  // an effect each
   h.Seconds(1.0);
-  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance);  // 1.5 s after the first tap
+  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance());  // 1.5 s after the first tap
   h.Seconds(0.2);
-  ASSERT_TRUE(MySceneLoader::SceneLoaderInstance);
-  MySceneLoader* loader = MySceneLoader::SceneLoaderInstance.Get();
+  ASSERT_TRUE(MySceneLoader::SceneLoaderInstance());
+  MySceneLoader* loader = MySceneLoader::SceneLoaderInstance().Get();
   EXPECT_TRUE(loader->Loading);
   EXPECT_EQ(SceneChangesOfTheLoad(h, *loader), 1);
   EXPECT_EQ(Scenes::ActiveSceneName(), "B");
@@ -189,10 +189,10 @@ TEST_F(MapTest, ChoosingALevelWalksZoomsAndLoadsItsScene) {
   EXPECT_NEAR(zoom->zoomPos.x, 250, 1e-3);
   EXPECT_NEAR(zoom->zoomPos.y, -80, 1e-3);
   EXPECT_EQ(h.Find("Canvas/World")->GetTransform()->LocalScale(), Vec3(1.3f, 1.3f, 1));
-  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance);
+  EXPECT_FALSE(MySceneLoader::SceneLoaderInstance());
   h.Seconds(1.5);  // 2.5 s after the click
-  ASSERT_TRUE(MySceneLoader::SceneLoaderInstance);
-  ASSERT_TRUE(FramesUntil(h, [&] { return !MySceneLoader::SceneLoaderInstance->Loading; }));
+  ASSERT_TRUE(MySceneLoader::SceneLoaderInstance());
+  ASSERT_TRUE(FramesUntil(h, [&] { return !MySceneLoader::SceneLoaderInstance()->Loading; }));
   EXPECT_EQ(Scenes::ActiveSceneName(), "Map");
 }
 

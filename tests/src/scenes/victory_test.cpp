@@ -53,7 +53,7 @@ TEST_F(VictoryTest, NextPressedTwiceLoadsTheNextSceneOnce) {
   h.Seconds(1.5);
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Next"));
   h.Frame();
-  MySceneLoader* loader = MySceneLoader::SceneLoaderInstance.Get();
+  MySceneLoader* loader = MySceneLoader::SceneLoaderInstance().Get();
   ASSERT_TRUE(loader && loader->Loading);
   // The fade covers the screen by now, so the second press comes by the button's action itself.
   view->ToMap();

@@ -29,8 +29,8 @@ std::string Body(int id, const std::string& name, int x, int y, const std::strin
 class ContactPieceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Globe::screenW = 1334;
-    Globe::screenH = 750;
+    Globe::screenW() = 1334;
+    Globe::screenH() = 750;
     const std::string kids = Body(10, "selinna", -400, 0, R"(, {"DestroyByContact": {}}, {"SC_shakeCamera": {"selfCamera": {"ref": 1}}})") +
                              "," + Body(11, "Bug", 0, 0) + "," + Body(12, "Net", 400, 0, R"(, {"DestroyByContact": {}})") + "," +
                              Body(13, "Ball", 0, 300) + "," +

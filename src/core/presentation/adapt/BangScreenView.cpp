@@ -1,18 +1,13 @@
 #include "src/core/presentation/adapt/BangScreenView.h"
 
-#include "engine/host/Engine.h"
 #include "engine/render/Screen.h"
+#include "src/core/CoreState.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/adapt/ScreenNotch.h"
 
 namespace {
-Ref<BangScreenView>& Kept() {
-  static Ref<BangScreenView> kept;
-  return kept;
-}
+Ref<BangScreenView>& Kept() { return CoreState::Get().keptBangScreenView; }
 }  // namespace
-
-void BangScreenView::ResetStatics() { Kept().Reset(); }
 
 void BangScreenView::OnCreated() {
   if (BangScreenView* other = Kept().Get(); other && other != this) {
@@ -92,5 +87,4 @@ void BangScreenView::Register() {
       .Field("lineHeight", &B::lineHeight)
       .Method("UpdateHeight", &B::UpdateHeight)
       .Method("UpdateWidth", &B::UpdateWidth);
-  Engine::AddStaticReset([] { BangScreenView::ResetStatics(); });
 }

@@ -23,7 +23,6 @@ class BangScreenView : public Component, public EventListener<MyADEvent> {
   void OnMMEvent(const MyADEvent& e);
   void OnEvent(const MyADEvent& e) override { OnMMEvent(e); }
 
-  static void ResetStatics();
   static void Register();
 
  private:

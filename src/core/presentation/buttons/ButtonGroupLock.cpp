@@ -1,14 +1,12 @@
 #include "src/core/presentation/buttons/ButtonGroupLock.h"
 
-#include "engine/host/Engine.h"
 #include <algorithm>
 
-std::unordered_map<std::string, std::vector<Ref<SceneObject>>>& ButtonGroupLock::BtnDic() {
-  static std::unordered_map<std::string, std::vector<Ref<SceneObject>>> dic;
-  return dic;
-}
+#include "src/core/CoreState.h"
 
-void ButtonGroupLock::ResetStatics() { BtnDic().clear(); }
+std::unordered_map<std::string, std::vector<Ref<SceneObject>>>& ButtonGroupLock::BtnDic() {
+  return CoreState::Get().buttonGroups;
+}
 
 void ButtonGroupLock::OnCreated() {
   if (groupName.empty()) return;
@@ -19,5 +17,4 @@ void ButtonGroupLock::OnCreated() {
 
 void ButtonGroupLock::Register() {
   TypeRegistry::Get().ComponentType<ButtonGroupLock>("ButtonGroupLock").Field("groupName", &ButtonGroupLock::groupName);
-  Engine::AddStaticReset([] { ButtonGroupLock::ResetStatics(); });
 }

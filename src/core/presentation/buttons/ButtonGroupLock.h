@@ -11,8 +11,8 @@ class ButtonGroupLock : public Component {
  public:
   std::string groupName;
 
+  // CoreState
   static std::unordered_map<std::string, std::vector<Ref<SceneObject>>>& BtnDic();
-  static void ResetStatics();
 
   void OnCreated() override;
 

@@ -1,6 +1,5 @@
 #include "src/core/presentation/buttons/GroupBtn.h"
 
-#include "engine/host/Engine.h"
 #include "engine/ui/Button.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/anim/MyUGUI.h"
@@ -35,5 +34,4 @@ void GroupBtn::Register() {
       .Field("unselectedDisplay", &G::unselectedDisplay)
       .Field("defSelected", &G::defSelected)
       .Method("Click", &G::Click);
-  Engine::AddStaticReset([] { GroupBtnEvent::ResetStatics(); });
 }

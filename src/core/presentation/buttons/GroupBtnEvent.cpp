@@ -1,19 +1,20 @@
 #include "src/core/presentation/buttons/GroupBtnEvent.h"
 
 #include "engine/tween/EventBus.h"
+#include "src/core/CoreState.h"
 
-GroupBtnEvent GroupBtnEvent::e;
+GroupBtnEvent& GroupBtnEvent::e() { return CoreState::Get().groupBtnEvent; }
 
 void GroupBtnEvent::Click(const std::string& groupId, SceneObject* clickGO) {
-  e.EventName = "ClickItem";
-  e.groupId = groupId;
-  e.clickGO.Reset(clickGO);
-  EventBus::Broadcast(e);
+  GroupBtnEvent& shared = e();
+  shared.EventName = "ClickItem";
+  shared.groupId = groupId;
+  shared.clickGO.Reset(clickGO);
+  EventBus::Broadcast(shared);
 }
 
 void GroupBtnEvent::Trigger(std::string_view eventName) {
-  e.EventName = std::string(eventName);
-  EventBus::Broadcast(e);
+  GroupBtnEvent& shared = e();
+  shared.EventName = std::string(eventName);
+  EventBus::Broadcast(shared);
 }
-
-void GroupBtnEvent::ResetStatics() { e = GroupBtnEvent(); }

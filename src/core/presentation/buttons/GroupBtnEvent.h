@@ -13,10 +13,9 @@ struct GroupBtnEvent {
   GroupBtnEvent() = default;
   explicit GroupBtnEvent(std::string_view name) : EventName(name) {}
 
-  // The one shared record the static operations fill and broadcast.
-  static GroupBtnEvent e;
+  // The one shared record the static operations fill and broadcast (CoreState).
+  static GroupBtnEvent& e();
   static void Click(const std::string& groupId, SceneObject* clickGO);
   // Keeps the group and button of the last broadcast.
   static void Trigger(std::string_view eventName);
-  static void ResetStatics();
 };

@@ -1,6 +1,5 @@
 #include "src/core/presentation/display/UIView.h"
 
-#include "engine/host/Engine.h"
 #include "src/core/presentation/display/ViewDisplay.h"
 
 void UIView::OnCreated() {
@@ -25,13 +24,10 @@ void UIView::SelfHide() {
   if (ViewDisplay* d = GetObject()->GetComponent<ViewDisplay>()) d->Hide();
 }
 
-void UIView::ResetStatics() { instance.Reset(); }
-
 void UIView::Register() {
   TypeRegistry& r = TypeRegistry::Get();
   r.ComponentType<UIView>("UIView")
       .Field("IsInstance", &UIView::IsInstance)
       .Method("SelfShow", &UIView::SelfShow)
       .Method("SelfHide", &UIView::SelfHide);
-  Engine::AddStaticReset([] { UIView::ResetStatics(); });
 }

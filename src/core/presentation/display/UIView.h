@@ -15,7 +15,6 @@ class UIView : public Component {
   void SelfHide();
 
   void OnCreated() override;
-  static void ResetStatics();
 
   static void Register();
 

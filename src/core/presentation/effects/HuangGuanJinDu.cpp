@@ -1,6 +1,5 @@
 #include "src/core/presentation/effects/HuangGuanJinDu.h"
 
-#include "engine/host/Engine.h"
 #include <algorithm>
 
 #include "engine/tween/ui/UITweens.h"
@@ -9,7 +8,6 @@
 
 void HuangGuanJinDu::OnCreated() { instance_.Reset(this); }
 HuangGuanJinDu* HuangGuanJinDu::instance() { return instance_.Get(); }
-void HuangGuanJinDu::ResetStatics() { instance_.Reset(); }
 void HuangGuanJinDu::Finish() { finEvent.Invoke(); }
 
 void HuangGuanJinDu::ShowJinDuTiao(std::function<void()> action) {
@@ -40,5 +38,4 @@ void HuangGuanJinDu::Register() {
       .Field("finEvent", &HuangGuanJinDu::finEvent)
       .Method("Play", &HuangGuanJinDu::Play)
       .Method("Finish", &HuangGuanJinDu::Finish);
-  Engine::AddStaticReset([] { HuangGuanJinDu::ResetStatics(); });
 }

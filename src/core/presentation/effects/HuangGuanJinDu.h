@@ -17,7 +17,6 @@ class HuangGuanJinDu : public Component {
   void Finish();
 
   void OnCreated() override;
-  static void ResetStatics();
 
   static void Register();
 

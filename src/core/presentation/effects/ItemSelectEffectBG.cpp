@@ -1,6 +1,5 @@
 #include "src/core/presentation/effects/ItemSelectEffectBG.h"
 
-#include "engine/host/Engine.h"
 #include "src/core/presentation/effects/ItemSelectHighlight.inl"
 
 template class ItemSelectHighlight<ItemSelectEffectBG>;
@@ -10,5 +9,4 @@ void ItemSelectEffectBG::Register() {
   r.ComponentType<ItemSelectEffectBG>("ItemSelectEffectBG")
       .Method("Show", static_cast<void (ItemSelectEffectBG::*)(Transform*)>(&ItemSelectEffectBG::Show))
       .Method("ShowParticle", &ItemSelectEffectBG::ShowParticle);
-  Engine::AddStaticReset([] { ItemSelectEffectBG::ResetStatics(); });
 }

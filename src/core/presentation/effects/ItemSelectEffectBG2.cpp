@@ -1,6 +1,5 @@
 #include "src/core/presentation/effects/ItemSelectEffectBG2.h"
 
-#include "engine/host/Engine.h"
 #include "src/core/presentation/effects/ItemSelectHighlight.inl"
 
 template class ItemSelectHighlight<ItemSelectEffectBG2>;
@@ -10,5 +9,4 @@ void ItemSelectEffectBG2::Register() {
   r.ComponentType<ItemSelectEffectBG2>("ItemSelectEffectBG2")
       .Method("Show", static_cast<void (ItemSelectEffectBG2::*)(Transform*)>(&ItemSelectEffectBG2::Show))
       .Method("ShowParticle", &ItemSelectEffectBG2::ShowParticle);
-  Engine::AddStaticReset([] { ItemSelectEffectBG2::ResetStatics(); });
 }

@@ -13,7 +13,6 @@ class ItemSelectHighlight : public Component {
   void ShowParticle();
 
   void OnCreated() override { instance_.Reset(static_cast<Self*>(this)); }
-  static void ResetStatics() { instance_.Reset(); }
 
  private:
   static inline Ref<Self> instance_;

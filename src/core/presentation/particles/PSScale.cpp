@@ -7,7 +7,7 @@ void PSScale::Play() { ResetScale(); }
 void PSScale::Finish() { finEvent.Invoke(); }
 
 void PSScale::ResetScale() {
-  psScaleFloat = Globe::screenH - Globe::screenW > 1000 ? 0.7f : 1.0f;
+  psScaleFloat = Globe::screenH() - Globe::screenW() > 1000 ? 0.7f : 1.0f;
   for (ParticleSystem* system : GetObject()->GetComponentsInChildren<ParticleSystem>(true)) {
     system->scalingMode = ParticleScaling::Local;
     system->GetTransform()->SetLocalScale({psScaleFloat, psScaleFloat, psScaleFloat});

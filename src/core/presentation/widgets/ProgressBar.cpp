@@ -1,6 +1,5 @@
 #include "src/core/presentation/widgets/ProgressBar.h"
 
-#include "engine/host/Engine.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Slider.h"
@@ -74,5 +73,4 @@ void ProgressBar::Register() {
       .Method("Show", static_cast<void (ProgressBar::*)(float)>(&ProgressBar::Show))
       .Method("ShowWithZero", &ProgressBar::ShowWithZero)
       .Method("Hide", &ProgressBar::Hide);
-  Engine::AddStaticReset([] { ProgressBar::ResetInstance(); });
 }

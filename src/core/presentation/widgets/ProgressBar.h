@@ -24,7 +24,6 @@ class ProgressBar : public Component {
 
   // The last bar created with IsInstance; none once it is destroyed.
   static ProgressBar* Instance() { return instance_.Get(); }
-  static void ResetInstance() { instance_.Reset(); }
 
   void OnCreated() override;
   void OnFirstFrame() override;
