@@ -278,11 +278,22 @@ def _lift_children(o):
             _lift_children(c)
 
 
-def write_json(path, doc):
-    """A scene, template or record as every generator writes it: one-space indent, a newline at the end."""
+def root_per_line(doc):
+    """A scene's text with each of its root objects on one line."""
+    head = '{"comment": %s, ' % json.dumps(doc["comment"], ensure_ascii=False) if "comment" in doc else "{"
+    return head + '"objects": [\n' + ",\n".join(" " + json.dumps(o, ensure_ascii=False) for o in doc["objects"]) + \
+        "\n]}\n"
+
+
+def write_json(path, doc, indent=1, ensure_ascii=False, layout=None):
+    """A scene, template or record as every generator writes it: one-space indent (None: one line), a
+    newline at the end; or in the layout given (a function of the document to its text)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
+        if layout:
+            f.write(layout(doc))
+            return
+        json.dump(doc, f, ensure_ascii=ensure_ascii, indent=indent)
         f.write("\n")
 
 

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pethouse_words  # noqa: E402
-from common import ROOT  # noqa: E402
+from common import ROOT, root_per_line, write_json  # noqa: E402
 
 # The pictures of a face: a picture with one of these sprites is a face.
 FACE_SPRITES = {"Art/bear", "Art/bunny", "Art/Story/princess", "Art/PetHouse/face_happy", "Art/PetHouse/face_upset"}
@@ -96,15 +96,7 @@ def indented(doc):
     return json.dumps(doc, ensure_ascii=False, indent=1) + "\n"
 
 
-def root_per_line(doc):
-    head = '{"comment": %s, ' % json.dumps(doc["comment"], ensure_ascii=False) if "comment" in doc else "{"
-    return head + '"objects": [\n' + ",\n".join(" " + json.dumps(o, ensure_ascii=False) for o in doc["objects"]) + \
-        "\n]}\n"
-
-
-def object_per_line(doc):
-    head = '{"comment": %s, ' % json.dumps(doc["comment"], ensure_ascii=False) if "comment" in doc else "{"
-    return head + '"objects": [\n' + ",\n".join(pethouse_words.emit(o, 1) for o in doc["objects"]) + "\n]}\n"
+object_per_line = pethouse_words.object_per_line
 
 
 LAYOUTS = [indented, root_per_line, object_per_line]
@@ -165,8 +157,7 @@ def edit(rel):
         mark(find(roots, whole, rel), {"kind": "Whole"})
     if NOTE not in doc.get("comment", ""):
         doc["comment"] = (doc.get("comment", "") + " " + NOTE).strip()
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(layout(doc))
+    write_json(path, doc, layout=layout)
 
 
 def main():
