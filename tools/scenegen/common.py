@@ -126,9 +126,8 @@ def image(sprite=None, color=None, ray=True, **more):
 #     localize(title, WORDS["kitchen"])   # title: an object of the scene that already has its Text
 #
 # Never both languages in one string. Texts from the studio's servers or the plug-in keep a plain Text.
-# Once a scene has no text left without its item, take its file out of kPending in
-# tests/play/words_test.cpp, add the scene to kBothLanguages in tests/play/layout_test.cpp and to
-# kStops in tests/play/language_test.cpp.
+# Once a scene has no text left without its item, take its "words": "pending" out of
+# tools/scenegen/scenes.json: the words, layout and language tests then hold it to both languages.
 def _check_words(words):
     if len(words) not in (2, 3) or not words[0] or not words[1]:
         raise SystemExit("words need a Chinese and an English value: %r" % (words,))
