@@ -21,8 +21,9 @@ from common import ROOT, root_per_line, write_json  # noqa: E402
 FACE_SPRITES = {"Art/bear", "Art/bunny", "Art/Story/princess", "Art/PetHouse/face_happy", "Art/PetHouse/face_upset"}
 
 VICTORY_BEAR = "Canvas/Victory/group_1_Scale/Panel/Bear"
-LEVELS_WITH_VICTORY = ["Level1", "Level2", "Bath", "Picnic", "Baking", "Workshop", "FruitCut", "HulaHoop", "Wiring",
-                       "Repairs", "DressUp", "Colouring", "Wardrobe", "DressUpGrid"]
+# The map's levels (those with a slot in scenes.json) end in the victory view.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes.json"), encoding="utf-8") as f:
+    LEVELS_WITH_VICTORY = [s["name"] for s in json.load(f)["scenes"] if "slot" in s]
 
 # By file under assets/: (character, face). The character is the object that holds the character's own
 # parts; the face is its picture named, or, with None, every face picture under the character.
