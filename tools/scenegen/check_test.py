@@ -20,20 +20,26 @@ def git(repo, *args):
                           check=True, capture_output=True, text=True).stdout
 
 
+def scratch_repository(repo, tool):
+    """The source's generators and generated files in repo, as the generators write them, committed: a
+    test starts clean whatever the source holds. Returns the command that runs repo's all.py."""
+    for name in git(SOURCE, "ls-files", "-z", "-co", "--exclude-standard", "--", *TREES).split("\0"):
+        if name and os.path.exists(os.path.join(SOURCE, name)):
+            os.makedirs(os.path.dirname(os.path.join(repo, name)), exist_ok=True)
+            shutil.copy2(os.path.join(SOURCE, name), os.path.join(repo, name))
+    all_py = [sys.executable, os.path.join(repo, "tools", "scenegen", "all.py")]
+    subprocess.run(all_py + [tool], check=True, stdout=subprocess.DEVNULL)
+    git(repo, "init", "-q")
+    git(repo, "add", "-A")
+    git(repo, "commit", "-q", "-m", "generated")
+    return all_py
+
+
 def main():
     tool = os.path.abspath(sys.argv[1])
     repo = tempfile.mkdtemp(prefix="playbox-check-test-")
     try:
-        for name in git(SOURCE, "ls-files", "-z", "-co", "--exclude-standard", "--", *TREES).split("\0"):
-            if name and os.path.exists(os.path.join(SOURCE, name)):
-                os.makedirs(os.path.dirname(os.path.join(repo, name)), exist_ok=True)
-                shutil.copy2(os.path.join(SOURCE, name), os.path.join(repo, name))
-        all_py = [sys.executable, os.path.join(repo, "tools", "scenegen", "all.py")]
-        # The copy as its generators write it, committed: the check starts clean whatever the source holds.
-        subprocess.run(all_py + [tool], check=True, stdout=subprocess.DEVNULL)
-        git(repo, "init", "-q")
-        git(repo, "add", "-A")
-        git(repo, "commit", "-q", "-m", "generated")
+        all_py = scratch_repository(repo, tool)
         clean = subprocess.run(all_py + ["--check", tool], capture_output=True, text=True)
         if clean.returncode != 0:
             sys.exit("the check fails on a tree its generators just wrote:\n" + clean.stdout + clean.stderr)
