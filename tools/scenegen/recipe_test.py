@@ -78,7 +78,7 @@ def main():
         env = dict(os.environ, PLAYBOX_ASSETS=os.path.join(repo, "assets"), SDL_VIDEODRIVER="offscreen",
                    SDL_AUDIODRIVER="dummy", LC_ALL="C.UTF-8", PLAYBOX_APPLIST_SERVER="http://127.0.0.1:9",
                    PLAYBOX_ADAPI_SERVER="http://127.0.0.1:9")
-        run = subprocess.run([playbox, "--headless", "--seed", "5", "--data-dir", os.path.join(repo, "data"),
+        run = subprocess.run([playbox, "--headless", "--settle-net", "--seed", "5", "--data-dir", os.path.join(repo, "data"),
                               "--script", script], env=env, capture_output=True, text=True)
         if run.returncode != 0:
             sys.exit("the new level does not play from the map:\n" +
