@@ -17,6 +17,7 @@
 #include "src/core/MyLocalizationTextItem.h"
 #include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SceneManifest.h"
 #include "tests/play/WordsSupport.h"
 
 // The language as a parent meets it: the first start speaks the system's language (the overseas
@@ -27,25 +28,10 @@ namespace {
 
 using namespace play;
 
-// The scenes a child goes through after Start, in order: the scene, and what the child taps in the
-// scene before to get there ("" lets the game's loader bring it), after a choice that scene asks for
-// first. A scene joins once its words are in both languages (it has left the pending table of
-// tests/play/words_test.cpp).
-struct Stop {
-  const char* scene;
-  const char* tap;
-  const char* choice = "";
-};
-const Stop kStops[] = {
-    {"Map", "Canvas/StartBtn"}, {"Level1", ""},   {"Bath", ""},     {"Picnic", ""}, {"Baking", ""},
-    {"Workshop", ""},           {"FruitCut", ""}, {"HulaHoop", ""}, {"Wiring", ""}, {"Repairs", ""},
-    {"KaiChang", ""},           {"DiTu", "Canvas/kaishi"}, {"LV1", ""}, {"LV2", ""}, {"LV3", ""},
-    {"LV4", ""},                {"LV5", ""},      {"LV6", ""},      {"LV7", ""},    {"LV8", ""},
-    {"DressUp", ""}, {"Wardrobe", "Canvas/WardrobeDoor"}, {"DressUpGrid", "Canvas/DollDoor"}, {"Colouring", ""},
-    {"Map", ""}, {"PetHouse", "PetHouseDoor/Door"},
-    // The singing room's microphone line is written by the room itself.
-    {"练歌", "Canvas/Rooms/SingingBtn", "Canvas/PetSelect/Panel/Pet0Btn"},
-};
+// The scenes a child goes through after Start are the stops of tools/scenegen/scenes.json
+// (play::LanguageRoute): a scene joins once its words are in both languages. The praise words are
+// checked in this one, the room that makes them.
+constexpr const char* kPraiseRoom = "练歌";
 
 // What a parent opens on Start, and how it closes: a tap, or the back key where no tap opens it.
 struct View {
@@ -222,6 +208,8 @@ TEST_F(Language, TheFirstStartSpeaksTheSystemsLanguageOrTheEditions) {
 // opens on Start, and every scene after Start; the frames of each stop are saved and no text leaves
 // its box.
 TEST_F(Language, ThePanelSwitchesEveryWordOnStartAndAfterIt) {
+  const std::vector<ManifestScene> route = LanguageRoute("Start");
+  ASSERT_FALSE(route.empty());
   for (MyAppLanguageType to : {MyAppLanguageType::English, MyAppLanguageType::Chinese}) {
     const MyAppLanguageType from =
         to == MyAppLanguageType::English ? MyAppLanguageType::Chinese : MyAppLanguageType::English;
@@ -255,27 +243,31 @@ TEST_F(Language, ThePanelSwitchesEveryWordOnStartAndAfterIt) {
       h.Seconds(1);
     }
 
-    for (const Stop& stop : kStops) {
-      SCOPED_TRACE(stop.scene);
-      if (*stop.choice) {
+    bool praised = false;
+    for (const ManifestScene& stop : route) {
+      SCOPED_TRACE(stop.name);
+      if (!stop.choice.empty()) {
         ASSERT_TRUE(h.Tap(stop.choice));
         h.Seconds(2);
       }
-      if (*stop.tap) ASSERT_TRUE(h.Tap(stop.tap));
-      else MySceneLoader::LoadScene(stop.scene);
-      ASSERT_TRUE(ToScene(stop.scene));
+      if (stop.stop == ManifestScene::Stop::Tap) ASSERT_TRUE(h.Tap(stop.tap));
+      else MySceneLoader::LoadScene(stop.name);
+      ASSERT_TRUE(ToScene(stop.name));
       h.Seconds(1.5);
-      EXPECT_GT(ExpectWords(to, stop.scene), 0);
-      ExpectTextsFit(stop.scene);
-      Shot(stop.scene, to);
+      EXPECT_GT(ExpectWords(to, stop.name), 0);
+      ExpectTextsFit(stop.name);
+      Shot(stop.name, to);
+      if (stop.name != kPraiseRoom) continue;
+      // Praise words are copies of the room's templates, made while the child plays.
+      ASSERT_NE(WordFlowEffectManager::Instance(), nullptr);
+      const int before = ExpectWords(to, "the room");
+      WordFlowEffectManager::Instance()->Test();
+      WordFlowEffectManager::Instance()->ShowFail(WordFlowEffectManager::Instance()->GetTransform());
+      h.Frames(2);
+      EXPECT_EQ(ExpectWords(to, "the praise words"), before + 2);
+      praised = true;
     }
-    // Praise words are copies of the room's templates, made while the child plays.
-    ASSERT_NE(WordFlowEffectManager::Instance(), nullptr);
-    const int before = ExpectWords(to, "the room");
-    WordFlowEffectManager::Instance()->Test();
-    WordFlowEffectManager::Instance()->ShowFail(WordFlowEffectManager::Instance()->GetTransform());
-    h.Frames(2);
-    EXPECT_EQ(ExpectWords(to, "the praise words"), before + 2);
+    EXPECT_TRUE(praised) << "the route never reached " << kPraiseRoom;
   }
 }
 

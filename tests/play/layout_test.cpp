@@ -25,6 +25,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/core/MyAppLanguage.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SceneManifest.h"
 
 // What a child finds broken on the screen, over every scene of the build list at the screens the game
 // meets (a phone, a long notched phone, a tablet, a phone held upright, where the landscape game is
@@ -56,14 +57,8 @@ constexpr bool kLaterVisits = false;
 constexpr bool kLaterVisits = true;
 #endif
 
-// The scenes played in both languages; a scene joins once its file has left the pending table of
-// tests/play/words_test.cpp.
-const char* const kBothLanguages[] = {"Start",  "Loading",  "Map",      "Level1",   "Level2", "Bath",    "Picnic",
-                                     "Baking", "Workshop", "FruitCut", "HulaHoop", "Wiring", "Repairs", "KaiChang",
-                                     "DiTu",   "LV1",      "LV2",      "LV3",      "LV4",    "LV5",     "LV6",
-                                     "LV7",    "LV8",      "DressUp",  "Colouring", "Wardrobe", "DressUpGrid",
-                                     "PetHouse", "卧室",     "厨房",     "换装",     "浴室",   "照相",    "练歌",
-                                     "练歌2",  "花园"};
+// The scenes played in both languages are those of tools/scenegen/scenes.json whose words are not
+// pending (play::BothLanguageScenes).
 
 // Scenes that open otherwise once the child has chosen something there: each is checked once more
 // with these keys stored before the first scene starts.
@@ -174,6 +169,7 @@ bool Names(const PendingFinding& p, const Case& c) {
 std::vector<Case> Cases() {
   nlohmann::json j = nlohmann::json::parse(ReadText(std::string(PLAYBOX_SOURCE_DIR) + "/assets/scenes/build_list.json"),
                                            nullptr, false);
+  const std::vector<std::string> bothLanguages = BothLanguageScenes();
   std::vector<Case> out;
   for (ScreenSize s : kScreens)
     if (j.is_object() && j["scenes"].is_array())
@@ -186,8 +182,7 @@ std::vector<Case> Cases() {
           for (const StoredVisit& v : kStoredVisits)
             if (scene == v.scene) visits.push_back({scene, s, std::nullopt, false, &v});
         }
-        const bool both =
-            std::find(std::begin(kBothLanguages), std::end(kBothLanguages), scene) != std::end(kBothLanguages);
+        const bool both = std::find(bothLanguages.begin(), bothLanguages.end(), scene) != bothLanguages.end();
         for (Case& c : visits) {
           if (!both) {
             out.push_back(c);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SceneManifest.h"
 #include "tests/play/WordsSupport.h"
 
 // Every text a child or a parent reads shows one language, the current one: in the shipped scenes and
@@ -49,10 +50,18 @@ const FixedWords kFixedWords[] = {
      "each language's own name, whatever the current language, so a parent finds theirs"},
 };
 
-// Scenes and templates whose texts are not converted yet. A file leaves the table once its generator
-// writes every text through tools/scenegen/common.py (localized_text or localize) and is rerun: the test
-// then names it as clean and fails until its line here is removed.
-const std::set<std::string> kPending = {};
+// Templates whose texts are not converted yet (scenes are "pending" in tools/scenegen/scenes.json). A
+// file leaves the table once its generator writes every text through tools/scenegen/common.py
+// (localized_text or localize) and is rerun: the test then names it as clean and fails until its line
+// here (its scene's "words" there) is removed.
+const std::set<std::string> kPendingTemplates = {};
+
+std::set<std::string> Pending() {
+  std::set<std::string> out = kPendingTemplates;
+  for (const play::ManifestScene& s : play::SceneManifest())
+    if (s.pending) out.insert("scenes/" + s.name + ".json");
+  return out;
+}
 
 struct Finding {
   std::string path, kind, text;
@@ -167,6 +176,7 @@ std::string Shown(const std::vector<Finding>& findings) {
 }  // namespace
 
 TEST(Words, EveryShippedTextShowsOneLanguage) {
+  const std::set<std::string> pendingFiles = Pending();
   std::set<std::string> used, files;
   std::string unexpected, clean;
   for (const std::string& file : ShippedFiles()) {
@@ -176,15 +186,15 @@ TEST(Words, EveryShippedTextShowsOneLanguage) {
     files.insert(file);
     WordsCheck check(file, data);
     used.insert(check.used.begin(), check.used.end());
-    const bool pending = kPending.count(file) > 0;
+    const bool pending = pendingFiles.count(file) > 0;
     if (!pending && !check.findings.empty()) unexpected += "  " + file + ":\n" + Shown(check.findings);
     if (pending && check.findings.empty()) clean += "  \"" + file + "\",\n";
   }
   EXPECT_TRUE(unexpected.empty()) << "texts a player reads in one language only through a localized item, and never "
                                      "two languages in one text:\n"
                                   << unexpected;
-  EXPECT_TRUE(clean.empty()) << "files now clean, to be removed from kPending:\n" << clean;
-  for (const std::string& file : kPending) EXPECT_TRUE(files.count(file)) << "no scene or template " << file;
+  EXPECT_TRUE(clean.empty()) << "files now clean, no longer pending:\n" << clean;
+  for (const std::string& file : pendingFiles) EXPECT_TRUE(files.count(file)) << "no scene or template " << file;
   for (const FilledAtRunTime& f : kFilledAtRunTime)
     EXPECT_TRUE(used.count(std::string(f.component) + "." + f.field)) << "no text filled by " << f.component;
   for (const FixedWords& w : kFixedWords)

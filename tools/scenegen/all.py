@@ -3,30 +3,41 @@
 
     python3 tools/scenegen/all.py [--check] [path/to/dressup_data]
 
-The wardrobe generator finishes its doll grid with the dress-up data tool (build/tools/dressup_data/
-dressup_data, built there first when it is missing, unless a path is given). With --check it fails, naming the files, when the run changed,
-added or removed a file under the generated folders, or left one there that git does not track: a
-scene edited by hand, or a generator changed without its output committed."""
+The scenes, their generators and their slots on the map are those of tools/scenegen/scenes.json; the
+build list (assets/scenes/build_list.json) is written from it. The wardrobe generator finishes its doll
+grid with the dress-up data tool (build/tools/dressup_data/dressup_data, built there first when it is
+missing, unless a path is given). With --check the run is made in a scratch copy of the working tree,
+which it leaves as it is, and fails, naming the files, when the copy's generated folders differ from
+the tree's (a file changed, added or removed) or hold one that git does not track: a scene edited by
+hand, or a generator changed without its output committed."""
 import hashlib
+import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 TOOL = os.path.join(ROOT, "build", "tools", "dressup_data", "dressup_data")
+MANIFEST = os.path.join(HERE, "scenes.json")
 # What the generators write.
 GENERATED = ["assets", os.path.join("tests", "play", "scripts")]
-
-# The levels on the map after the first two, by slot, in the map's order.
-MAP_SLOTS = [("Bath", 3), ("Picnic", 4), ("Baking", 5), ("Workshop", 6), ("DressUp", 7), ("Colouring", 8),
-             ("FruitCut", 9), ("HulaHoop", 10), ("Wiring", 11), ("Repairs", 12), ("Wardrobe", 13), ("DressUpGrid", 14)]
+# Generators that take more than their own name.
+WITH_TOOL = {"make_wardrobe_scenes.py"}
 
 
-def steps(tool):
-    """(generator, its arguments). Level1, Level2, Start, Map, Loading, PetHouse and 卧室 are kept by hand
-    and only edited here; the scene generators after level_layout.py copy pieces of Level1, Level2 or
-    卧室, so those are finished first."""
+def manifest():
+    """The scenes of scenes.json, in the build list's order."""
+    with open(MANIFEST, encoding="utf-8") as f:
+        return json.load(f)["scenes"]
+
+
+def steps(tool, scenes):
+    """(generator, its arguments). The scenes kept by hand (Level1, Level2, Start, Map, Loading, PetHouse,
+    卧室) are only edited here, before the scene generators, which copy pieces of Level1, Level2,
+    卧室 and of the scenes named before them in the manifest."""
     # The shell's templates first: shell_buttons.py builds from the same pieces.
     yield "publishing_templates.py", []
     # Replaces the shell canvases of Start, Map, Level1 and Level2 that the next steps word and place.
@@ -35,30 +46,21 @@ def steps(tool):
     yield "shell_words.py", []
     # Places Start's and the map's pieces after they are worded: it scales their words' sizes too.
     yield "start_map_layout.py", []
-    for scene, slot in MAP_SLOTS:
-        yield "map_append.py", [scene, str(slot)]
+    # The generated levels on the map, by slot (Level1 and Level2 are on it by hand).
+    for s in sorted((s for s in scenes if "slot" in s and s["by"] != "hand"), key=lambda s: s["slot"]):
+        yield "map_append.py", [s["name"], str(s["slot"])]
     # The story sign after the map's levels.
     yield "story_sign.py", []
     # Places and words Level1 and Level2 after shell_buttons.py replaced their shell pack, and before
     # the generators below copy them.
     yield "level_layout.py", []
-    yield "baking.py", []
-    yield "workshop.py", []
-    yield "stepgames.py", []
-    yield "story.py", []
-    yield "story_lv3.py", []
-    yield "story_lv47.py", []
-    yield "story_lv5.py", []
-    yield "story_lv68.py", []
-    yield "make_toolkit_levels.py", []
-    yield "make_dressup_scenes.py", []
-    yield "make_wardrobe_scenes.py", [tool]
-    # Words the bedroom and the house map, kept by hand, before the rooms copy the bedroom's bubble and
-    # praise words.
+    # Words the bedroom and the house map before the rooms copy the bedroom's bubble and praise words.
     yield "pethouse_words.py", []
-    for room in ["pet_garden.py", "pet_bathroom.py", "pet_kitchen.py", "pet_singing.py", "pet_photo.py",
-                 "pet_changing.py"]:
-        yield room, []
+    seen = set()
+    for s in scenes:
+        if s["by"] != "hand" and s["by"] not in seen:
+            seen.add(s["by"])
+            yield s["by"], [tool] if s["by"] in WITH_TOOL else []
     # Marks the faces and whole pictures of the files written and edited above, in their layouts.
     yield "layout_marks.py", []
     yield "stepgames_script.py", []
@@ -71,21 +73,84 @@ def steps(tool):
     yield "pethouse_ghosts_script.py", []
 
 
-def snapshot():
+def git(*args, stdin=None):
+    return subprocess.run(["git", "-C", ROOT] + list(args), check=True, capture_output=True, text=True,
+                          input=stdin).stdout
+
+
+def tree_files():
+    """The working tree's files that git tracks or would (ignored ones aside), as they stand."""
+    names = git("ls-files", "-z", "--cached", "--others", "--exclude-standard").split("\0")
+    return sorted({n for n in names if n and os.path.lexists(os.path.join(ROOT, n))})
+
+
+def snapshot(root, names):
+    """The hash of each of those files under the generated folders of root."""
     files = {}
-    for top in GENERATED:
-        for folder, _, names in os.walk(os.path.join(ROOT, top)):
-            for name in names:
-                path = os.path.join(folder, name)
-                with open(path, "rb") as f:
-                    files[os.path.relpath(path, ROOT)] = hashlib.sha256(f.read()).hexdigest()
+    for name in names:
+        if any(name.startswith(top + os.sep) for top in GENERATED):
+            with open(os.path.join(root, name), "rb") as f:
+                files[name] = hashlib.sha256(f.read()).hexdigest()
     return files
 
 
-def untracked():
-    out = subprocess.run(["git", "-C", ROOT, "ls-files", "--others", "--exclude-standard", "--"] + GENERATED,
-                         check=True, capture_output=True, text=True).stdout
-    return out.split()
+def written(root):
+    """The files under root's generated folders that git would not ignore in the working tree."""
+    names = []
+    for top in GENERATED:
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            names += [os.path.relpath(os.path.join(folder, n), root) for n in files]
+    ignored = set(subprocess.run(["git", "-C", ROOT, "check-ignore", "-z", "--no-index", "--stdin"],
+                                 capture_output=True, text=True, input="\0".join(names)).stdout.split("\0"))
+    return [n for n in names if n not in ignored]
+
+
+def scratch_copy(names):
+    """A copy of the working tree's files in a new folder under the system's temporary one."""
+    copy = tempfile.mkdtemp(prefix="playbox-scenegen-")
+    for name in names:
+        source, target = os.path.join(ROOT, name), os.path.join(copy, name)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        shutil.copy2(source, target, follow_symlinks=False)
+    return copy
+
+
+def generate(root, tool):
+    """Runs the generators of the tree at root, the build list first."""
+    sys.path.insert(0, os.path.join(root, "tools", "scenegen"))
+    from common import write_json
+    sys.path.pop(0)
+    scenes = manifest()
+    write_json(os.path.join(root, "assets", "scenes", "build_list.json"), {"scenes": [s["name"] for s in scenes]},
+               indent=None)
+    for script, argv in steps(tool, scenes):
+        done = subprocess.run([sys.executable, os.path.join(root, "tools", "scenegen", script)] + argv,
+                              stdout=subprocess.DEVNULL)
+        if done.returncode != 0:
+            sys.exit("tools/scenegen/all.py: %s %s failed; the generators after it did not run"
+                     % (script, " ".join(argv)))
+
+
+def check(tool):
+    """Regenerates in a scratch copy and names what differs from the working tree, which stays as it is."""
+    names = tree_files()
+    copy = scratch_copy(names)
+    try:
+        generate(copy, tool)
+        before = snapshot(ROOT, names)
+        after = snapshot(copy, written(copy))
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+    changed = sorted(p for p in before.keys() | after.keys() if before.get(p) != after.get(p))
+    tracked = set(git("ls-files", "-z", "--", *GENERATED).split("\0"))
+    stray = sorted(p for p in after if p not in tracked and p not in changed)
+    for path in changed:
+        print("regenerated differently:", path)
+    for path in stray:
+        print("not committed:", path)
+    if changed or stray:
+        sys.exit("the generators do not reproduce the files of the working tree: change the generator, run "
+                 "tools/scenegen/all.py and commit what it writes")
 
 
 def dressup_tool(given):
@@ -107,31 +172,16 @@ def dressup_tool(given):
 
 def main():
     args = sys.argv[1:]
-    check = "--check" in args
+    checking = "--check" in args
     args = [a for a in args if a != "--check"]
     try:
         tool = dressup_tool(args[0] if args else None)
     except (OSError, subprocess.CalledProcessError) as e:
         sys.exit("tools/scenegen/all.py: the dress-up data tool could not be built: %s" % e)
-    before = snapshot() if check else None
-    for script, argv in steps(tool):
-        done = subprocess.run([sys.executable, os.path.normpath(os.path.join(HERE, script))] + argv,
-                              stdout=subprocess.DEVNULL)
-        if done.returncode != 0:
-            sys.exit("tools/scenegen/all.py: %s %s failed; the generators after it did not run"
-                     % (script, " ".join(argv)))
-    if not check:
-        return
-    after = snapshot()
-    changed = sorted(p for p in before.keys() | after.keys() if before.get(p) != after.get(p))
-    stray = sorted(set(untracked()) - set(changed))
-    for path in changed:
-        print("regenerated differently:", path)
-    for path in stray:
-        print("not committed:", path)
-    if changed or stray:
-        sys.exit("the generators do not reproduce the committed files: change the generator, run "
-                 "tools/scenegen/all.py and commit what it writes")
+    if checking:
+        check(tool)
+    else:
+        generate(ROOT, tool)
 
 
 if __name__ == "__main__":

@@ -126,9 +126,8 @@ def image(sprite=None, color=None, ray=True, **more):
 #     localize(title, WORDS["kitchen"])   # title: an object of the scene that already has its Text
 #
 # Never both languages in one string. Texts from the studio's servers or the plug-in keep a plain Text.
-# Once a scene has no text left without its item, take its file out of kPending in
-# tests/play/words_test.cpp, add the scene to kBothLanguages in tests/play/layout_test.cpp and to
-# kStops in tests/play/language_test.cpp.
+# Once a scene has no text left without its item, take its "words": "pending" out of
+# tools/scenegen/scenes.json: the words, layout and language tests then hold it to both languages.
 def _check_words(words):
     if len(words) not in (2, 3) or not words[0] or not words[1]:
         raise SystemExit("words need a Chinese and an English value: %r" % (words,))
@@ -278,11 +277,22 @@ def _lift_children(o):
             _lift_children(c)
 
 
-def write_json(path, doc):
-    """A scene, template or record as every generator writes it: one-space indent, a newline at the end."""
+def root_per_line(doc):
+    """A scene's text with each of its root objects on one line."""
+    head = '{"comment": %s, ' % json.dumps(doc["comment"], ensure_ascii=False) if "comment" in doc else "{"
+    return head + '"objects": [\n' + ",\n".join(" " + json.dumps(o, ensure_ascii=False) for o in doc["objects"]) + \
+        "\n]}\n"
+
+
+def write_json(path, doc, indent=1, ensure_ascii=False, layout=None):
+    """A scene, template or record as every generator writes it: one-space indent (None: one line), a
+    newline at the end; or in the layout given (a function of the document to its text)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
+        if layout:
+            f.write(layout(doc))
+            return
+        json.dump(doc, f, ensure_ascii=ensure_ascii, indent=indent)
         f.write("\n")
 
 

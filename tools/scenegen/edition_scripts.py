@@ -7,12 +7,11 @@ parameters. tests/play/edition_script.py runs each in its edition against the fa
 
     python3 tools/scenegen/edition_scripts.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SCRIPTS, wait, write_script  # noqa: E402
+from common import SCRIPTS, wait, write_json, write_script  # noqa: E402
 
 OUT = os.path.join(SCRIPTS, "editions")
 
@@ -135,9 +134,9 @@ def main():
         name, fields, steps = script(row)
         write_script(os.path.join(OUT, name + ".json"), steps)
         overseas = fields["aDType"] in ("Google", "HonorHaiWai")
-        with open(os.path.join(OUT, name + ".edition.json"), "w", encoding="utf-8") as f:
-            json.dump({"fields": fields, "storeParameters": "C7|com.playbox.game" if overseas else "com.playbox.game"}, f)
-            f.write("\n")
+        write_json(os.path.join(OUT, name + ".edition.json"),
+                   {"fields": fields, "storeParameters": "C7|com.playbox.game" if overseas else "com.playbox.game"},
+                   indent=None, ensure_ascii=True)
     print("wrote", len(ROWS), "scripts to", OUT)
 
 

@@ -15,14 +15,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pethouse_words  # noqa: E402
-from common import ROOT  # noqa: E402
+from common import ROOT, root_per_line, write_json  # noqa: E402
 
 # The pictures of a face: a picture with one of these sprites is a face.
 FACE_SPRITES = {"Art/bear", "Art/bunny", "Art/Story/princess", "Art/PetHouse/face_happy", "Art/PetHouse/face_upset"}
 
 VICTORY_BEAR = "Canvas/Victory/group_1_Scale/Panel/Bear"
-LEVELS_WITH_VICTORY = ["Level1", "Level2", "Bath", "Picnic", "Baking", "Workshop", "FruitCut", "HulaHoop", "Wiring",
-                       "Repairs", "DressUp", "Colouring", "Wardrobe", "DressUpGrid"]
+# The map's levels (those with a slot in scenes.json) end in the victory view.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes.json"), encoding="utf-8") as f:
+    LEVELS_WITH_VICTORY = [s["name"] for s in json.load(f)["scenes"] if "slot" in s]
 
 # By file under assets/: (character, face). The character is the object that holds the character's own
 # parts; the face is its picture named, or, with None, every face picture under the character.
@@ -96,15 +97,7 @@ def indented(doc):
     return json.dumps(doc, ensure_ascii=False, indent=1) + "\n"
 
 
-def root_per_line(doc):
-    head = '{"comment": %s, ' % json.dumps(doc["comment"], ensure_ascii=False) if "comment" in doc else "{"
-    return head + '"objects": [\n' + ",\n".join(" " + json.dumps(o, ensure_ascii=False) for o in doc["objects"]) + \
-        "\n]}\n"
-
-
-def object_per_line(doc):
-    head = '{"comment": %s, ' % json.dumps(doc["comment"], ensure_ascii=False) if "comment" in doc else "{"
-    return head + '"objects": [\n' + ",\n".join(pethouse_words.emit(o, 1) for o in doc["objects"]) + "\n]}\n"
+object_per_line = pethouse_words.object_per_line
 
 
 LAYOUTS = [indented, root_per_line, object_per_line]
@@ -165,8 +158,7 @@ def edit(rel):
         mark(find(roots, whole, rel), {"kind": "Whole"})
     if NOTE not in doc.get("comment", ""):
         doc["comment"] = (doc.get("comment", "") + " " + NOTE).strip()
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(layout(doc))
+    write_json(path, doc, layout=layout)
 
 
 def main():

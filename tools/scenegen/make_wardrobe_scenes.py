@@ -251,19 +251,6 @@ def find(o, key, sc):
     return None
 
 
-def place_in_build_list():
-    """Each scene right after the one before it ("Wardrobe" after "Colouring")."""
-    path = os.path.join(SCENES, "build_list.json")
-    d = json.load(open(path, encoding="utf-8"))
-    names = d["scenes"]
-    for scene, after in (("Wardrobe", "Colouring"), ("DressUpGrid", "Wardrobe")):
-        exists = os.path.exists(os.path.join(SCENES, scene + ".json"))
-        if exists and scene not in names and after in names:
-            names.insert(names.index(after) + 1, scene)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(d, ensure_ascii=False) + "\n")
-
-
 # --- DressUpGrid -----------------------------------------------------------------------------------
 
 KINDS = [  # custom name (the name table's), items: (sprite, tint), slot rectangles on the doll (head above, body below)
@@ -438,7 +425,6 @@ def main():
     for name, build, then in (("Wardrobe", wardrobe, None), ("DressUpGrid", dress_up_grid, "tools/dressup_data on its doll")):
         write_json(os.path.join(SCENES, name + ".json"), stamped(build(level2), then))
     subprocess.run([tool, os.path.join(SCENES, "DressUpGrid.json"), "Doll", os.path.join(ROOT, "assets")], check=True)
-    place_in_build_list()
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import generated_by, image, localize, path_ids, words_item  # noqa: E402
+from common import generated_by, image, localize, path_ids, root_per_line, words_item, write_json  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -201,11 +201,7 @@ def write(path, roots):
         b.number(r)
     # Ids from the objects' paths, so adding one to a room moves no other's.
     doc = path_ids([b.finish(r) for r in roots])
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('{"comment": %s, "objects": [\n' % json.dumps(generated_by(), ensure_ascii=False))
-        f.write(",\n".join(" " + json.dumps(o, ensure_ascii=False) for o in doc))
-        f.write("\n]}\n")
+    write_json(path, {"comment": generated_by(), "objects": doc}, layout=root_per_line)
 
 
 # The bedroom's furniture, keyed "<prefix><old id>" so two copies never clash.

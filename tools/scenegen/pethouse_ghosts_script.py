@@ -10,12 +10,11 @@ win by hammer sweeps. tests/play/edition_script.py runs it and fails on any erro
 The door and the choice are the steps of pethouse_screens.json; the sweeps are those of the pet
 house's row (pethouse_row_script.py). The run is fixed by its seed: SWEEPS ends the game just after
 its win, so rerun this after changing the ghost game."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import ROOT, SCRIPTS, wait, write_script  # noqa: E402
+from common import ROOT, SCRIPTS, wait, write_json, write_script  # noqa: E402
 from pethouse_row_script import ROOM, between, won  # noqa: E402
 
 OUT = os.path.join(SCRIPTS, "pethouse_ghosts.json")
@@ -48,8 +47,7 @@ def main():
         if "screenshot" in step:
             step["screenshot"] = "ghosts_" + step["screenshot"]
     write_script(OUT, steps)
-    with open(OUT[:-len(".json")] + ".edition.json", "w", encoding="utf-8") as f:
-        f.write(json.dumps({"fields": {}}) + "\n")
+    write_json(OUT[:-len(".json")] + ".edition.json", {"fields": {}}, indent=None)
     print("wrote %s (%d steps)" % (os.path.relpath(OUT, ROOT), len(steps)))
 
 

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SCENES, at_path, localize  # noqa: E402
+from common import SCENES, at_path, localize, write_json  # noqa: E402
 
 # The words by scene and object path: (Chinese, English[, English font size]).
 WORDS = {
@@ -126,6 +126,11 @@ def emit(o, indent):
     return out
 
 
+def object_per_line(doc):
+    head = '{"comment": %s, ' % json.dumps(doc["comment"], ensure_ascii=False) if "comment" in doc else "{"
+    return head + '"objects": [\n' + ",\n".join(emit(o, 1) for o in doc["objects"]) + "\n]}\n"
+
+
 def scene(name):
     path = os.path.join(SCENES, name + ".json")
     with open(path, encoding="utf-8") as f:
@@ -136,9 +141,7 @@ def scene(name):
         localize(at_path(data["objects"], p), words)
     for p, rect in PLACES[name].items():
         at_path(data["objects"], p)["rect"].update(rect)
-    with open(path, "w", encoding="utf-8") as f:
-        head = '{"comment": %s, ' % json.dumps(data["comment"], ensure_ascii=False) if "comment" in data else "{"
-        f.write(head + '"objects": [\n' + ",\n".join(emit(o, 1) for o in data["objects"]) + "\n]}\n")
+    write_json(path, data, layout=object_per_line)
 
 
 def main():

@@ -4,13 +4,12 @@
 
     python3 tools/scenegen/stepgames_script.py
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SCRIPTS, lift, screen, wait  # noqa: E402
+from common import SCRIPTS, lift, screen, wait, write_json  # noqa: E402
 from stepgames import FRUITS  # noqa: E402
 
 OUT = os.path.join(SCRIPTS, "stepgames_screens.json")
@@ -88,7 +87,5 @@ steps += [{"release": None}, {"tap": "Canvas/PaintGame/Palette/Colour0"}, {"tap"
           {"screenshot": "stepgames_repairs_victory.png"},
           {"tap": "Canvas/Victory/group_1_Scale/Panel/NextBtn"}, wait(9), {"expectScene": "Map"}]
 
-with open(OUT, "w", encoding="utf-8") as fh:
-    json.dump(steps, fh, ensure_ascii=False, indent=1)
-    fh.write("\n")
+write_json(OUT, steps)
 print("wrote", OUT)
