@@ -94,8 +94,6 @@ struct PendingFinding {
 const std::vector<PendingFinding> kPending = {
     // Colouring
     {"Colouring", "*", "Canvas/Title", "text-covered", "*", "*", "to mend: Canvas/ProgressBar (of the bar ProgressBar) lies over its letters"},
-    // DiTu
-    {"DiTu", "750x1334", "Canvas/Scrollbar_Horizontal", "under-banner", "*", "*", "to mend: its centre 136 px up, the banner 150 px high"},
     // DressUp
     {"DressUp", "*", "Canvas/DressUp/Class1View/Next/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
     {"DressUp", "1024x768 750x1334", "Canvas/DressUp/Class1View/Prev/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
@@ -132,9 +130,6 @@ const std::vector<PendingFinding> kPending = {
     // Wardrobe
     {"Wardrobe", "*", "Canvas/DollDoor/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.3:1 against what lies behind them"},
     {"Wardrobe", "*", "Canvas/ItemList/Down/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    // Workshop
-    {"Workshop", "750x1334", "Canvas/StickerTable/Left", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
-    {"Workshop", "750x1334", "Canvas/StickerTable/Right", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
     // 卧室
     {"卧室", "750x1334", "Canvas/RoomView/Window", "cut-by-edge", "*", "*", "to mend: a picture meant to be seen whole, 50 % of it past the left edge"},
     // 换装

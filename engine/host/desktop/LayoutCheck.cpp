@@ -956,7 +956,7 @@ std::vector<LayoutFinding> CheckAll(std::set<std::string>* shownTexts, const Box
   std::vector<LayoutFinding> out;
   const DesktopPlugin& plugin = DesktopPlugin::Get();
   const bool banner = plugin.IsShowing(PluginAd::Banner);
-  const float bannerTop = static_cast<float>(plugin.settings.bannerHeight);
+  const float bannerTop = static_cast<float>(plugin.BannerPixels());
   std::vector<Cover> covers;
   CollectCovers(covers);
   std::vector<ShownText> texts;
