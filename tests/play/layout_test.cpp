@@ -104,9 +104,6 @@ const std::vector<PendingFinding> kPending = {
     {"DressUp", "1024x768 750x1334", "Canvas/DressUp/ShowClass/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
     {"DressUp", "*", "Canvas/WardrobeDoor/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.3:1 against what lies behind them"},
     // LV3
-    {"LV3", "1334x750 2340x1080 2960x1440", "Canvas/classBtn/Scroll View/Viewport/Content/men", "overlaps", "*", "later", "to mend: 14 % of it under Canvas/ButtonPackage/Setting"},
-    {"LV3", "1334x750 2340x1080 2960x1440", "Canvas/classBtn/Scroll View/Viewport/Content/qiang", "overlaps", "*", "later", "to mend: 8 % of it under Canvas/ButtonPackage/Setting"},
-    {"LV3", "1024x768 750x1334", "Canvas/classBtn/Scroll View/Viewport/Content/zhuzi", "overlaps", "*", "later", "to mend: 1 % of it under Canvas/ButtonPackage/Setting"},
     // LV4
     {"LV4", "1024x768 750x1334", "Canvas/DressUp/Model/Head", "face-covered", "*", "*", "to mend: under Canvas/xiangfakuang (on arrival)"},
     // LV6
@@ -340,8 +337,9 @@ HarnessOptions FixtureOptions() {
 }  // namespace
 
 // Each check on a small scene that holds one of each fault, and what must not count: a button whose
-// own label takes the tap, a list item scrolled out of its view, what lies under a dialog's dim or a
-// catcher of taps over the whole screen.
+// own label takes the tap, a list item scrolled out of its view, one scrolled half out of it beside a
+// button (the half that is gone lies under nothing), what lies under a dialog's dim or a catcher of
+// taps over the whole screen.
 TEST(LayoutCatches, EachFaultOfASmallScene) {
   PlayHarness h(FixtureOptions());
   ASSERT_TRUE(h.LoadScene("Faults"));

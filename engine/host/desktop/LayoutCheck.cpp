@@ -349,7 +349,9 @@ void CheckPresses(SceneObject* o, const std::vector<Cover>& covers, bool bannerS
     EventSystem::RaycastAll(part.Center(), hits);
     SceneObject* top = hits.empty() ? nullptr : hits.front().object.Get();
     if (top && IsUnder(top, o)) {
-      answering.push_back({o, area, SortingKeyOf(o)});
+      // Only what shows of it can lie under another: a list's cell scrolled half out of its view is
+      // cut there, and nothing lies over the part that is gone.
+      answering.push_back({o, Intersect(area, clip), SortingKeyOf(o)});
       return;
     }
     Rect topArea;
