@@ -104,17 +104,6 @@ const std::vector<PendingFinding> kPending = {
     {"DressUp", "1024x768 750x1334", "Canvas/DressUp/ShowClass/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
     {"DressUp", "*", "Canvas/WardrobeDoor/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.3:1 against what lies behind them"},
     // LV3
-    // LV4
-    {"LV4", "1024x768 750x1334", "Canvas/DressUp/Model/Head", "face-covered", "*", "*", "to mend: under Canvas/xiangfakuang (on arrival)"},
-    // LV6
-    {"LV6", "1024x768 750x1334", "Canvas/Stage/DressUp/Class1View/Class_Necklace", "covered", "*", "*", "to mend: a tap at its centre reaches Canvas/ButtonPackage/Setting"},
-    {"LV6", "1024x768 750x1334", "Canvas/Stage/DressUp/Class2View", "cut-by-edge", "*", "*", "to mend: 7 % of it past the right edge"},
-    // LV7
-    {"LV7", "1024x768 750x1334", "Canvas/DressUp/Model/Head", "face-covered", "*", "*", "to mend: under Canvas/xiangfakuang (on arrival)"},
-    // Level2
-    {"Level2", "1334x750 2340x1080 2960x1440", "Canvas/TopBar/Board/Tens/Strip/0", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
-    {"Level2", "1334x750 2340x1080 2960x1440", "Canvas/TopBar/Board/Units/Strip/0", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
-    {"Level2", "1024x768 750x1334", "Canvas/TopBar/Timer/Time", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
     // PetHouse
     {"PetHouse", "*", "Canvas/Rooms/BathroomBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.9:1 against what lies behind them"},
     {"PetHouse", "*", "Canvas/Rooms/ChangingBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
