@@ -109,10 +109,6 @@ const std::vector<PendingFinding> kPending = {
     {"PetHouse", "*", "Canvas/Rooms/ChangingBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
     {"PetHouse", "*", "Canvas/Rooms/GardenBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
     {"PetHouse", "*", "Canvas/Rooms/KitchenBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.5:1 against what lies behind them"},
-    // Picnic
-    {"Picnic", "1024x768 750x1334", "Canvas/Room/Bear", "face-covered", "*", "*", "to mend: Canvas/Room/Grape (of the button Grape) lies over the face"},
-    // Start
-    {"Start", "750x1334", "Canvas/Detail/group_1_Fade/PrivacyPageBtn/Label", "low-contrast", "Chinese", "first", "to mend: its letters read at 3.1:1 against what lies behind them"},
     // Wardrobe
     {"Wardrobe", "*", "Canvas/DollDoor/Label", "low-contrast", "*", "*", "to mend: its letters read at 1.3:1 against what lies behind them"},
     {"Wardrobe", "*", "Canvas/ItemList/Down/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
@@ -386,7 +382,7 @@ TEST(LayoutCatches, WhatEyesFindOnASmallScene) {
 
 // In a walk, a cloud drifting over a title passes by (a look at one moment alone takes it for a cover),
 // and a pale praise word that shows for a moment after a tap, and is gone at every rest, is found
-// while it shows.
+// while it shows, against the pale wall: not against the dark shadow drifting past behind it.
 TEST(LayoutCatches, WhatPassesByAndWhatShowsAWhile) {
   PlayHarness h(FixtureOptions());
   ASSERT_TRUE(h.LoadScene("Words"));
