@@ -204,11 +204,14 @@ LV8_ITEMS = {
     "Flower": [("Clear", None, None), ("flower1", "Art/Story/flowers", [1, 0.6, 0.7, 1]),
                ("flower2", "Art/Story/flowers", [0.9, 0.7, 1, 1])],
 }
-LV8_PLACES = {"Cloth": (0, -200, 620, 150), "Cake": (0, -120, 160, 120), "Cup": (-150, -130, 100, 90), "Flower": (150, -100, 110, 130)}
+# The cup and the flowers low on the table, below the guests' chins.
+LV8_PLACES = {"Cloth": (0, -200, 620, 150), "Cake": (0, -120, 160, 120), "Cup": (-130, -150, 90, 80), "Flower": (140, -150, 100, 86)}
 LV8_DEFAULTS = ("Item_Cloth_cloth1", "Item_Cake_Clear", "Item_Cup_Clear", "Item_Flower_Clear")
 # The effects button's effects, one looping particle stream each: petals, hearts, bubbles, stars.
 LV8_EFFECTS = [("Petals", "#FFB0D0FF"), ("Hearts", "#FF6080FF"), ("Bubbles", "#A0E0FFFF"), ("Stars", "#FFE9A0FF")]
 PHOTO_CANVAS_ORDER = 50
+# The guests either side of the middle.
+GUEST_X = 185
 
 
 def effect(ids, name, colour):
@@ -286,11 +289,11 @@ def lv8():
     garden = obj(ids, "Garden", at(0, 0, 2400, 850), [image("Art/sky", [0.85, 0.95, 1, 1], ray=False)])
     lawn = obj(ids, "Lawn", at(0, -260, 2400, 330), [image("Art/hill", [0.65, 0.85, 0.55, 1], ray=False)])
     # Close enough to the table that the settings menu, fanned down the right edge of a 4:3 screen, passes
-    # beside the princess's face.
-    prince, wangzi_lian = figure(ids, "wangzi", -270, [0.45, 0.6, 0.95, 1], "wangzi_lian",
+    # beside the princess's face, with the slider's zoom at its highest too (it scales from the middle).
+    prince, wangzi_lian = figure(ids, "wangzi", -GUEST_X, [0.45, 0.6, 0.95, 1], "wangzi_lian",
                                  ("Art/Story/hair_short", [0.55, 0.32, 0.16, 1], (0, 160, 180, 86)),
                                  ("Art/Story/crown", (0, 205, 96, 64)))
-    princess, gongzhu_lian = figure(ids, "gongzhu", 270, [1, 0.65, 0.8, 1], "gongzhu_lian",
+    princess, gongzhu_lian = figure(ids, "gongzhu", GUEST_X, [1, 0.65, 0.8, 1], "gongzhu_lian",
                                     ("Art/Story/hair_long", [1, 0.85, 0.35, 1], (0, 110, 220, 200)),
                                     ("Art/Story/tiara", (0, 190, 96, 64)))
     table = obj(ids, "Table", at(0, -230, 640, 220), [image("Art/panel", [0.8, 0.6, 0.45, 1], ray=False)])
