@@ -352,7 +352,7 @@ TEST_F(TeaPartyTest, TheZoomSoundPlaysAtMostOnceASecond) {
 
 // In photo mode with the zoom at its highest, the guests' faces stay clear on every screen shape, the
 // narrow 4:3 ones most of all: of the settings menu fanned down the right edge, of the decorations on
-// the table, and of the screen's edges.
+// the table, and of the screen's edges; and the menu opened there shows whole, over photo mode's frame.
 TEST_F(TeaPartyTest, AtTheHighestZoomTheSettingsMenuLeavesTheFacesClearOnEveryScreen) {
   const std::pair<int, int> shapes[] = {{1334, 750}, {2340, 1080}, {1024, 768}, {750, 1334}, {2960, 1440}};
   Screen::SetLandscapeOnly(true);
@@ -379,6 +379,11 @@ TEST_F(TeaPartyTest, AtTheHighestZoomTheSettingsMenuLeavesTheFacesClearOnEverySc
     ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
     h.Seconds(0.5);
     ASSERT_TRUE(At("ButtonPackage")->GetComponent<ButtonPackage>()->isOpen);
+    // Each of its buttons in sight, none crossed by photo mode's frame.
+    for (const char* item : {"Cancel", "Start", "Map", "Like", "More"}) {
+      std::string why;
+      EXPECT_TRUE(IsSeen(At(std::string("ButtonPackage/") + item), why)) << item << ": " << why;
+    }
     EXPECT_EQ(faceFindings(), "") << "the menu open";
     h.SaveFrame(Shot("lv8-zoom-menu-" + std::to_string(width) + "x" + std::to_string(height)));
   }

@@ -356,8 +356,10 @@ def lv8():
     crown["components"][1]["HuangGuanJinDu"]["num"] = 0.25
     fill = crown["children"][0]["children"][0]
     # The top of a 4:3 screen has no room beside the categories: the settings menu fans down the right edge.
+    # Like the back button it draws over photo mode's frame, whose strips on a wide screen would cross
+    # its words.
     ui = canvas(ids, cam, [xiawucha, lizi, system, lens, zhaoxiangji, camera_btn, effects_btn, next_level, crown,
-                           mark_effect(crown), back, button_pack(ids, down=True)])
+                           mark_effect(crown), back, button_pack(ids, down=True, order=PHOTO_CANVAS_ORDER + 5)])
     photo_ui, capture = photo_canvas(ids, cam)
     start = obj(ids, "Opening", None, [{"MyGameStart": {"myMessage": {"TargetGO": ref(system), "MessageName": "Play"},
                                                         "delayTime": 0.5}}])
