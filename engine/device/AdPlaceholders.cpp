@@ -71,7 +71,7 @@ class AdPlaceholderSource : public DrawSource {
       Label(p, "Native ad", Middle(r, 0.6f, 0.3f), kDark);
     }
     if (plugin.IsShowing(PluginAd::Banner)) {
-      float bh = std::clamp(static_cast<float>(plugin.settings.bannerHeight), 8.0f, h / 3);
+      float bh = std::clamp(static_cast<float>(plugin.BannerPixels()), 8.0f, h / 3);
       Box(p, {0, 0, w, bh}, kBanner);
       Box(p, {0, bh - 3, w, 3}, kAccent);
       Label(p, "Banner ad", {w * 0.3f, bh * 0.2f, w * 0.4f, bh * 0.6f}, kLight);

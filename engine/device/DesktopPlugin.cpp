@@ -1,6 +1,7 @@
 #include "engine/device/DesktopPlugin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -9,6 +10,7 @@
 #include "engine/base/Runtime.h"
 #include "engine/net/Json.h"
 #include "engine/net/Settings.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -71,11 +73,11 @@ void DesktopPlugin::AnswerOwn(const std::string& m) {
     if (s.interstitialReady) Queue(now("ADInterIsReady", ""));
     if (s.rewardedReady) Queue(now("RewardSuccess", ""));
   } else if (m == "IsBannerReady") {
-    if (s.bannerReady) Queue(now("getBannerHeight", std::to_string(s.bannerHeight)));
+    if (s.bannerReady) Queue(now("getBannerHeight", std::to_string(BannerPixels())));
   } else if (m == "ShowBanner") {
     if (!s.bannerReady) return;
     show(PluginAd::Banner, true);
-    Queue(now("getBannerHeight", std::to_string(s.bannerHeight)));
+    Queue(now("getBannerHeight", std::to_string(BannerPixels())));
   } else if (m == "HideBanner") {
     show(PluginAd::Banner, false);
   } else if (m == "ShowAdmobInterstitial" || m == "ShowChartBoostInterstitial" || m == "ShowInterstitialJuHe") {
@@ -133,6 +135,12 @@ void DesktopPlugin::SetAnswers(const std::string& call, std::vector<PluginAnswer
 void DesktopPlugin::Send(PluginAnswer answer) { Queue(std::move(answer)); }
 
 bool DesktopPlugin::IsShowing(PluginAd ad) const { return showing_[static_cast<int>(ad)]; }
+
+int DesktopPlugin::BannerPixels() const {
+  const int w = Screen::WindowWidth(), h = Screen::WindowHeight();
+  if (w <= 0 || h <= 0 || w >= h) return settings.bannerHeight;
+  return static_cast<int>(std::lround(static_cast<double>(settings.bannerHeight) * w / h));
+}
 
 void DesktopPlugin::Queue(PluginAnswer answer, std::function<void()> then) {
   Pending p;

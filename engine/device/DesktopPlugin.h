@@ -15,7 +15,8 @@ struct DesktopPluginSettings {
   bool silent = false;                         // answers nothing at all
   std::string callbackObject = "MyADManager";  // the object its callbacks are addressed to
   bool bannerReady = true;
-  int bannerHeight = 150;  // screen pixels
+  // Screen pixels, held sideways; an upright window shows less (DesktopPlugin::BannerPixels).
+  int bannerHeight = 150;
   bool interstitialReady = true;
   bool rewardedReady = true;
   bool rewardGranted = true;  // a watched video earns its reward; false: closed without
@@ -76,6 +77,11 @@ class DesktopPlugin {
 
   // An ad the stand-in is "showing" (the desktop draws a placeholder while it is).
   bool IsShowing(PluginAd ad) const;
+  // The banner's height in screen pixels as it shows now and as it is reported: bannerHeight in a
+  // window held sideways. A phone's banner scales with the screen's width, so a window held upright
+  // (where a landscape game is letterboxed) shows it scaled by its width over its height: the banner
+  // the same phone would show, turned upright.
+  int BannerPixels() const;
 
   // Hands due callbacks to the bridge; the device module runs it at the start of each frame.
   void Tick();

@@ -92,20 +92,6 @@ const std::vector<PendingFinding> kPending = {
     // DiTu
     {"DiTu", "750x1334", "Canvas/Scrollbar_Horizontal", "under-banner", "*", "*", "to mend: its centre 136 px up, the banner 150 px high"},
     // LV3
-    {"LV3", "1334x750 2340x1080 2960x1440", "Canvas/classBtn/Scroll View/Viewport/Content/men", "overlaps", "*", "later", "to mend: 14 % of it under Canvas/ButtonPackage/Setting"},
-    {"LV3", "1334x750 2340x1080 2960x1440", "Canvas/classBtn/Scroll View/Viewport/Content/qiang", "overlaps", "*", "later", "to mend: 8 % of it under Canvas/ButtonPackage/Setting"},
-    {"LV3", "1024x768 750x1334", "Canvas/classBtn/Scroll View/Viewport/Content/zhuzi", "overlaps", "*", "later", "to mend: 1 % of it under Canvas/ButtonPackage/Setting"},
-    // LV4
-    {"LV4", "1024x768 750x1334", "Canvas/DressUp/Model/Head", "face-covered", "*", "*", "to mend: under Canvas/xiangfakuang (on arrival)"},
-    // LV6
-    {"LV6", "1024x768 750x1334", "Canvas/Stage/DressUp/Class1View/Class_Necklace", "covered", "*", "*", "to mend: a tap at its centre reaches Canvas/ButtonPackage/Setting"},
-    {"LV6", "1024x768 750x1334", "Canvas/Stage/DressUp/Class2View", "cut-by-edge", "*", "*", "to mend: 7 % of it past the right edge"},
-    // LV7
-    {"LV7", "1024x768 750x1334", "Canvas/DressUp/Model/Head", "face-covered", "*", "*", "to mend: under Canvas/xiangfakuang (on arrival)"},
-    // Level2
-    {"Level2", "1334x750 2340x1080 2960x1440", "Canvas/TopBar/Board/Tens/Strip/0", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
-    {"Level2", "1334x750 2340x1080 2960x1440", "Canvas/TopBar/Board/Units/Strip/0", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
-    {"Level2", "1024x768 750x1334", "Canvas/TopBar/Timer/Time", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
     // PetHouse
     {"PetHouse", "*", "Canvas/Rooms/BathroomBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.9:1 against what lies behind them"},
     {"PetHouse", "*", "Canvas/Rooms/ChangingBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
@@ -307,8 +293,9 @@ HarnessOptions FixtureOptions() {
 }  // namespace
 
 // Each check on a small scene that holds one of each fault, and what must not count: a button whose
-// own label takes the tap, a list item scrolled out of its view, what lies under a dialog's dim or a
-// catcher of taps over the whole screen.
+// own label takes the tap, a list item scrolled out of its view, one scrolled half out of it beside a
+// button (the half that is gone lies under nothing), what lies under a dialog's dim or a catcher of
+// taps over the whole screen.
 TEST(LayoutCatches, EachFaultOfASmallScene) {
   PlayHarness h(FixtureOptions());
   ASSERT_TRUE(h.LoadScene("Faults"));
@@ -366,7 +353,7 @@ TEST(LayoutCatches, WhatEyesFindOnASmallScene) {
 
 // In a walk, a cloud drifting over a title passes by (a look at one moment alone takes it for a cover),
 // and a pale praise word that shows for a moment after a tap, and is gone at every rest, is found
-// while it shows.
+// while it shows, against the pale wall: not against the dark shadow drifting past behind it.
 TEST(LayoutCatches, WhatPassesByAndWhatShowsAWhile) {
   PlayHarness h(FixtureOptions());
   ASSERT_TRUE(h.LoadScene("Words"));

@@ -1,15 +1,19 @@
-// Level2 on the shipped scene: its opening slide show speaks the language chosen, and its top bar's
-// counters stand clear of one another on every screen.
+// Level2 on the shipped scene: its opening slide show speaks the language chosen, its top bar's
+// counters stand clear of one another on every screen, and the window's cloud brings a rainbow there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/host/desktop/LayoutCheck.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "src/core/MyAppLanguage.h"
 #include "src/core/presentation/screens/SlideProjector.h"
+#include "tests/play/DressUpPlay.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/WordsSupport.h"
 
@@ -81,6 +85,43 @@ TEST(Level2TopBar, TheScoreboardLeavesTheTimerWholeOnEveryScreen) {
     const auto board = SpanX(h.FindAny("Canvas/TopBar/Board"));
     EXPECT_LE(timer.second, board.first) << "the timer ends at " << timer.second << ", the scoreboard begins at "
                                          << board.first;
+  }
+}
+
+// A tap on the window's cloud brings the rainbow into the window, on every screen: not over the top
+// bar, whose counters it would hide.
+TEST(Level2Window, TheCloudsRainbowShowsInTheWindowOverNoCounter) {
+  for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    HarnessOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    PlayHarness h(options);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
+    h.Seconds(1);
+    ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
+    h.Seconds(4.5);
+    ASSERT_TRUE(h.Tap("Canvas/Window/Cloud"));
+    h.Seconds(1.5);
+    auto* rainbow = h.FindAny("Rainbow")->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(rainbow && rainbow->GetSprite());
+    EXPECT_NEAR(rainbow->GetColor().a, 1, 0.01f) << "shown";
+    Vec3 corners[4];
+    ASSERT_TRUE(rainbow->WorldCorners(corners));
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const Vec3& c : corners) {
+      const Vec2 p = Camera::Main()->WorldToScreenPoint(c).xy();
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    EXPECT_TRUE(Inside({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, OnScreen(h.FindAny("Canvas/Window"))))
+        << "the rainbow from (" << lo.x << ", " << lo.y << ") to (" << hi.x << ", " << hi.y << ")";
+    std::string covered;
+    for (const LayoutFinding& f : CheckLayout())
+      if (f.kind == LayoutKind::kTextCovered) covered += FormatFinding(f) + "\n";
+    EXPECT_EQ(covered, "");
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
   }
 }
 

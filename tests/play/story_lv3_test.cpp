@@ -12,9 +12,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/host/desktop/LayoutCheck.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,6 +33,7 @@
 #include "src/scenes/story/PuzzleItem.h"
 #include "src/scenes/story/PuzzleStartArea.h"
 #include "src/scenes/story/TrashCan.h"
+#include "tests/play/DressUpPlay.h"
 #include "tests/play/PlaySupport.h"
 
 namespace {
@@ -307,6 +310,44 @@ TEST_F(BuildingTest, APieceLeftOnTheArmIsCarriedOnByItsHandAndPutDownWhereItIsLe
   const Vec3 now = Pieces()[0]->GetTransform()->Position();
   EXPECT_GT(now.x - was.x, 1.0f) << "about 150 canvas units to the right";
   EXPECT_NEAR(now.y, was.y, 1e-3);
+}
+
+// On a 4:3 screen, and on a phone held upright (the game letterboxed in a 4:3 band), a finger builds
+// as on a wide one: six pieces pulled out of the palette, each let go where it touches the ground,
+// near its ends too, and put down with a tap beside; the next button then shows and leads on.
+TEST_F(BuildingTest, OnANarrowScreenPiecesPulledOntoTheGroundStayAndTheNextButtonLeadsOn) {
+  for (auto [width, height] : {std::pair{1024, 768}, std::pair{750, 1334}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    h.Restart();
+    KeyValueStore::DeleteAll();
+    Screen::SetLandscapeOnly(true);
+    h.SetScreenSize(width, height);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    Start();
+    // The ground's top, where a piece let go touches it, from near its left end to near its right.
+    const Rect ground = OnScreen(h.FindAny("Canvas/PuzzleCtrl/Ground"));
+    const float top = ground.y + ground.height;
+    const Vec2 aside{ground.x + 20, static_cast<float>(Screen::Height()) * 0.75f};
+    const char* keys[] = {"qiang", "men", "chuang", "qiang", "men", "wuding"};
+    for (int k = 0; k < 6; ++k) {
+      SCOPED_TRACE(keys[k]);
+      const float x = ground.x + 40 + (ground.width - 80) * static_cast<float>(k) / 5;
+      Pull(keys[k], {x, top + 5});
+      ASSERT_TRUE(arm->isActive) << "let go at (" << x << ", " << top + 5 << "), the piece stays on the ground";
+      h.Seconds(0.3);
+      h.Tap(aside);
+      h.Seconds(0.4);
+      ASSERT_EQ(Pieces().size(), static_cast<size_t>(k + 1));
+    }
+    h.Seconds(0.5);
+    std::string why;
+    ASSERT_TRUE(IsSeen(h.FindAny("Canvas/nextBtn"), why)) << why;
+    ASSERT_TRUE(h.Tap("Canvas/nextBtn"));
+    EXPECT_EQ(Globe::LV_Num, 4);
+    const std::string saved = KeyValueStore::GetString("Puzzle");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '|'), 6) << saved;
+    ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
+  }
 }
 
 // The test keys work on the arm's copy only, one step a frame while held.

@@ -9,7 +9,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/host/desktop/LayoutCheck.h"
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +22,7 @@
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/scenes/story/LV4.h"
 #include "src/scenes/story/LV7.h"
+#include "tests/play/DressUpPlay.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/support/CameraCanvasScene.h"
 
@@ -283,6 +286,41 @@ TEST_F(DressUpLevelTest, TheHeadsZoomGoesWhenTheListsArePutAwayOrTheTickIsPresse
   EXPECT_NEAR(model->LocalScale().x, 1.0f, 0.01f) << "the whole prince before the map";
   Shot("lv4-finished");
   EXPECT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
+}
+
+// On every screen shape, the narrow 4:3 ones most of all, the thought bubble stands clear of the
+// model's hair with room between, and nothing but the model's own parts lies over the face: as the
+// level opens, and with the head zoomed in for new hair while the item list stands beside it.
+TEST_F(DressUpLevelTest, TheBubbleAndTheListsLeaveTheHeadClearOnEveryScreen) {
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{1334, 750}, {2340, 1080}, {1024, 768}, {750, 1334}, {2960, 1440}};
+  Screen::SetLandscapeOnly(true);
+  auto faceCovered = [] {
+    std::string out;
+    for (const LayoutFinding& f : CheckLayout())
+      if (f.kind == LayoutKind::kFaceCovered) out += FormatFinding(f) + "\n";
+    return out;
+  };
+  for (const char* scene : {"LV4", "LV7"})
+    for (Shape shape : shapes) {
+      SCOPED_TRACE(std::string(scene) + " at " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+      h.SetScreenSize(shape.width, shape.height);
+      Load(scene, scene == std::string("LV4") ? 4 : 7);
+      const Rect bubble = OnScreen(h.FindAny("Canvas/xiangfakuang"));
+      const Rect hair = OnScreen(At("Model/Group_Hair/hair1"));
+      EXPECT_GE(hair.x - (bubble.x + bubble.width), 10) << "the bubble's right side against the hair";
+      EXPECT_GE(bubble.x, 0);
+      EXPECT_EQ(faceCovered(), "");
+      Choose("Hair", "hair2");
+      // The zoom, and the star that flies from the head to the crown for the change.
+      h.Seconds(2);
+      ASSERT_NEAR(At("Model")->GetTransform()->LocalScale().x, 1.5f, 0.01f);
+      ASSERT_TRUE(At("Class2View")->GetComponent<ViewItemDisplay>()->isShowing());
+      EXPECT_EQ(faceCovered(), "") << "zoomed in";
+      EXPECT_TRUE(OnTheScreen(OnScreen(At("Model/Head"))));
+    }
 }
 
 }  // namespace

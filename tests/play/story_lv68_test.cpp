@@ -8,12 +8,15 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/host/desktop/LayoutCheck.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/object/Find.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/render/Sprite.h"
@@ -26,6 +29,7 @@
 #include "src/dressup/DressUpDataItem.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ScreenShotManager.h"
+#include "src/scenes/ButtonPackage.h"
 #include "src/scenes/story/LV8.h"
 #include "tests/play/PlaySupport.h"
 
@@ -343,6 +347,45 @@ TEST_F(TeaPartyTest, TheZoomSoundPlaysAtMostOnceASecond) {
     h.Frames(6);
     frame += 12;
     EXPECT_NEAR(TeaScale(), 1 + 0.4f * moves[i].value, 0.002f) << "move " << i + 1;
+  }
+}
+
+// In photo mode with the zoom at its highest, the guests' faces stay clear on every screen shape, the
+// narrow 4:3 ones most of all: of the settings menu fanned down the right edge, of the decorations on
+// the table, and of the screen's edges; and the menu opened there shows whole, over photo mode's frame.
+TEST_F(TeaPartyTest, AtTheHighestZoomTheSettingsMenuLeavesTheFacesClearOnEveryScreen) {
+  const std::pair<int, int> shapes[] = {{1334, 750}, {2340, 1080}, {1024, 768}, {750, 1334}, {2960, 1440}};
+  Screen::SetLandscapeOnly(true);
+  auto faceFindings = [] {
+    std::string out;
+    for (const LayoutFinding& f : CheckLayout())
+      if (f.kind == LayoutKind::kFaceCovered || f.path.find("_lian") != std::string::npos) out += FormatFinding(f) + "\n";
+    return out;
+  };
+  for (auto [width, height] : shapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    h.SetScreenSize(width, height);
+    Open("LV8", 8);
+    h.Seconds(1.5);
+    // All four kinds on the table: the flowers stand nearest the princess.
+    Choose("Flower", "flower1");
+    FinishDecorating();
+    ASSERT_TRUE(h.Tap("Canvas/ScreenShotBtn"));
+    h.Seconds(1.2);
+    Slider()->SetValue(1);
+    h.Seconds(0.5);
+    ASSERT_NEAR(TeaScale(), 1.4f, 0.002f);
+    EXPECT_EQ(faceFindings(), "") << "the menu closed";
+    ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+    h.Seconds(0.5);
+    ASSERT_TRUE(At("ButtonPackage")->GetComponent<ButtonPackage>()->isOpen);
+    // Each of its buttons in sight, none crossed by photo mode's frame.
+    for (const char* item : {"Cancel", "Start", "Map", "Like", "More"}) {
+      std::string why;
+      EXPECT_TRUE(IsSeen(At(std::string("ButtonPackage/") + item), why)) << item << ": " << why;
+    }
+    EXPECT_EQ(faceFindings(), "") << "the menu open";
+    h.SaveFrame(Shot("lv8-zoom-menu-" + std::to_string(width) + "x" + std::to_string(height)));
   }
 }
 

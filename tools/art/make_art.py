@@ -168,6 +168,12 @@ def main():
     draw("sun_plain", 192, 192, [(circle(96, 96, 92), (1, 0.85, 0.3, 0.35)), (circle(96, 96, 70), (1, 0.82, 0.2, 1)),
                                  (circle(78, 78, 18), (1, 0.93, 0.55, 0.8))])
     draw("star", 128, 128, [(poly(star_points(64, 68, 62, 26)), WHITE)])
+    # Level 2's window: the rainbow a tap on its cloud brings, its bands from red outside to violet inside.
+    below = rrect(-10, 128, 266, 300, 0)
+    bands = [(0.95, 0.3, 0.3, 1), (1, 0.62, 0.2, 1), (1, 0.88, 0.3, 1), (0.4, 0.78, 0.38, 1), (0.3, 0.58, 0.95, 1),
+             (0.6, 0.4, 0.85, 1)]
+    draw("rainbow", 256, 132, [(minus(minus(circle(128, 128, 124 - 14 * k), circle(128, 128, 110 - 14 * k)), below), c)
+                               for k, c in enumerate(bands)])
     draw("bear", 256, 256, bear())
     draw("bunny", 256, 256, [
         (ellipse(92, 60, 22, 58), WHITE), (ellipse(164, 60, 22, 58), WHITE),

@@ -179,12 +179,22 @@ def level2():
     move(scene, "Canvas/Clock", [-175, 205], [140, 140])
     move(scene, "Canvas/Think", [-15, 215])
     move(scene, "Canvas/Bubbles", [215, 110])
+    # What rises from the toy box are soap bubbles, round and clear as the picnic's, not empty speech
+    # bubbles.
+    for k in range(3):
+        component(at(scene, "Canvas/Bubbles/Bubble%d" % k), "Image").update({"sprite": "Art/circle", "color": [0.75, 0.9, 1, 0.7]})
     # The title is drawn over the bubbles that rise from the box and float up past it.
     kids = at(scene, "Canvas")["children"]
     title = at(scene, "Canvas/Title")
     kids.remove(title)
     kids.insert(kids.index(at(scene, "Canvas/Bubbles")) + 1, title)
     move(scene, "Canvas/Twinkle", [-255, -20])
+    # The rainbow the window's cloud brings stands in the window, over its sky (a world sprite: 100
+    # canvas units to a world unit, the window centred at (-355, 190)), not over the top bar.
+    rainbow = at(scene, "Rainbow")
+    rainbow["transform"].update({"position": [-3.55, 2.0, 0], "scale": [0.78, 0.78, 1]})
+    # Its own colours, untinted; hidden until the cloud is tapped.
+    component(rainbow, "SpriteRenderer").update({"sprite": "Art/rainbow", "color": [1, 1, 1, 0]})
     # On a notched screen the timer steps in from the edge; the scoreboard beside it steps with it, or
     # it would cover the timer's digits.
     board = at(scene, "Canvas/TopBar/Board")

@@ -158,8 +158,9 @@ def kaichang():
     effect = obj(ids, "effect", at(-430, 0, 70, 70), [image("Art/star", [1, 1, 0.6, 1], ray=False)])
     effect1 = obj(ids, "effect1", at(-430, -60, 50, 50), [image("Art/star", [1, 0.8, 0.9, 1], ray=False)])
     stars = [obj(ids, "effect%d" % k, at(x, y, 46, 46), [image("Art/star", [1, 0.95, 0.5, 1], ray=False)], active=False)
-             for k, (x, y) in [(3, (-360, 70)), (4, (0, 90)), (5, (360, 70))]]
-    # Below the back button's row, which a 4:3 screen brings over the title's ends.
+             for k, (x, y) in [(3, (-300, 70)), (4, (0, 90)), (5, (300, 70))]]
+    # Below the back button's row, which a 4:3 screen brings over the title's ends; the stars that light
+    # on its top edge clear of the button too.
     title = obj(ids, "startTitle", at(0, 185, 860, 120), [{"TitleDisplay": {}}],
                 [title_img, effect, effect1] + stars + [move_pos])
     title["components"][0]["TitleDisplay"] = {"title": ref(title_img),

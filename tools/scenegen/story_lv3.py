@@ -24,7 +24,9 @@ WORDS = {"下一关": "Next", "墙": "Wall", "屋顶": "Roof", "圆顶": "Dome",
 
 TEMPLATES = os.path.join(RESOURCES, "Lv3")
 CELL = 150  # palette row height
-GROUND_Y = -240
+# The ground's trigger and the trash can's stay apart on every screen: the can takes what touches it
+# when a finger lets go, and were the ground to touch it, the first piece let go would go with it.
+GROUND_Y = -230
 # The middle of the building area, where a tapped piece lands: on the ground.
 FACTORY = (-120, GROUND_Y + 55)
 # The ground lies whole on a 4:3 screen, which shows 500 either side of the middle.
@@ -112,8 +114,9 @@ def lv3():
                  [image("Art/panel", [0.55, 0.78, 0.45, 1], ray=False), {"BoxCollider": {"size": [GROUND_W, 60], "isTrigger": True}},
                   {"PuzzleStartArea": {}}])
     factory = obj(ids, "factoryArea", at(FACTORY[0], FACTORY[1], 0, 0))
-    # Low in its corner, so that on a narrow screen it stays clear of the ground's end.
-    trash = obj(ids, "TrashCan", edge(-1, -585, -315, 92, 100),
+    # Low in its corner, so that on a narrow screen it stays clear of the ground's end, which then
+    # reaches over it.
+    trash = obj(ids, "TrashCan", edge(-1, -585, -320, 92, 100),
                 [image("Art/Lv3/trash", ray=False), {"BoxCollider": {"size": [92, 100], "isTrigger": True}}, {"TrashCan": {}}])
     pal = palette(ids)
     # Left of the settings menu fanned out along the top.

@@ -43,8 +43,8 @@ PRINCE = [
                           ("hair3", "Art/Story/hair_short", [0.28, 0.22, 0.22, 1], (0, 215), (250, 120))]),
     ("Crown", "王冠", [CLEAR, ("crown1", "Art/Story/crown", None, (0, 300), (150, 100)),
                             ("crown2", "Art/DressUp/hat2", None, (0, 300), (150, 100))]),
-    ("Sword", "宝剑", [CLEAR, ("sword1", "Art/Story/sword", None, (150, -110), (80, 220)),
-                            ("sword2", "Art/Story/sword", [1, 0.85, 0.45, 1], (150, -110), (80, 220))]),
+    ("Sword", "宝剑", [CLEAR, ("sword1", "Art/Story/sword", None, (150, -150), (80, 220)),
+                            ("sword2", "Art/Story/sword", [1, 0.85, 0.45, 1], (150, -150), (80, 220))]),
 ]
 
 PRINCESS = [
@@ -62,8 +62,8 @@ PRINCESS = [
                                  ("earring2", "Art/Story/earring", [1, 0.5, 0.75, 1], (0, 105), (260, 40))]),
     ("Tiara", "皇冠", [CLEAR, ("tiara1", "Art/Story/tiara", None, (0, 285), (150, 100)),
                             ("tiara2", "Art/Story/crown", [1, 0.7, 0.85, 1], (0, 285), (150, 100))]),
-    ("Wand", "魔杖", [("wand1", "Art/Story/wand", None, (165, -80), (70, 200)),
-                          ("wand2", "Art/Story/wand", [0.85, 0.7, 1, 1], (165, -80), (70, 200))]),
+    ("Wand", "魔杖", [("wand1", "Art/Story/wand", None, (165, -140), (70, 200)),
+                          ("wand2", "Art/Story/wand", [0.85, 0.7, 1, 1], (165, -140), (70, 200))]),
     ("Bag", "包包", [("bag1", "Art/Story/bag", [1, 0.6, 0.75, 1], (-165, -150), (100, 90)),
                         ("bag2", "Art/Story/bag", [0.6, 0.8, 1, 1], (-165, -150), (100, 90))]),
 ]
@@ -73,11 +73,18 @@ DECORATIONS = ("Necklace", "Earring", "Wand", "Bag")
 assert [PRINCESS[i][0] for i in (3, 4, 6, 7)] == list(DECORATIONS)
 
 MODEL_POS = (-260, -20)
-ZOOM = {"zoomScale": [1.5, 1.5, 1], "zoomPos": [-260, -230, 0], "durationTime": 0.6}
+# The model, its caption and the place to tap beside it follow the left edge a quarter of the way: on a
+# 4:3 screen they step right, leaving the thought bubble its room between the edge and the hair.
+MODEL_HOLD = 0.25
+# Where the zoom puts the model on a 4:3 screen (half its width 500): the zoomed head clear of the item
+# list on the right.
+ZOOM_X_4_3 = -270
+ZOOM = {"zoomScale": [1.5, 1.5, 1], "zoomPos": [ZOOM_X_4_3 + MODEL_HOLD / 2 * 1000, -230, 0], "durationTime": 0.6}
 PER_PAGE = 4
-# The lists and buttons right of the model follow the screen's right side half way: on a narrow screen
-# they keep inside it and leave the model most of its room.
+# The buttons right of the model follow the screen's right side half way, the lists a little less: on a
+# narrow screen they keep inside it and leave the model its room.
 RIGHT_HOLD = 0.5
+LIST_HOLD = 0.4
 
 
 def entry(layer, t, i=""):
@@ -135,9 +142,10 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     # Behind the body only what hangs behind it (the cape); the rest over it.
     back = [g for g, (t, _, _) in zip(groups, types) if t == "Cape"]
     front = [g for g in groups if g not in back]
-    model = obj(ids, "Model", at(MODEL_POS[0], MODEL_POS[1], 440, 640),
-                [{"ScaleController": dict(ZOOM, normalPos=[MODEL_POS[0], MODEL_POS[1], 0])}],
-                back + [legs, torso, neck, head, the_face] + front)
+    model = to_edge(obj(ids, "Model", at(MODEL_POS[0], MODEL_POS[1], 440, 640), [{"ScaleController": dict(ZOOM)}],
+                        back + [legs, torso, neck, head, the_face] + front), -1, MODEL_HOLD)
+    model["components"][0]["ScaleController"]["normalPos"] = model["rect"]["position"] + [0]
+    to_edge(hide_all, -1, MODEL_HOLD)
 
     # Categories on pages of a table; the items of the open one in a list below.
     pages = []
@@ -167,7 +175,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     nxt = button(ids, "Next", 255, 0, 50, 50, "Art/circle", [0.98, 0.62, 0.68, 1], ">", comps=[cg()], size=34)
     table["components"][1]["ScrollRectTable"].update({"leftBtn": ref(prev), "rightBtn": ref(nxt)})
     # Below the settings menu fanned out along the top.
-    class1 = obj(ids, "Class1View", edge(1, 270, 200, 570, 140, hold=RIGHT_HOLD),
+    class1 = obj(ids, "Class1View", edge(1, 270, 200, 570, 140, hold=LIST_HOLD),
                  [image("Art/panel", [1, 1, 1, 0.75]), cg(), {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}],
                  [table, prev, nxt])
 
@@ -183,7 +191,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
                                     [image("Art/panel", [1, 0.97, 0.9, 1]), entry("Class2", t, item),
                                      {"DressUpClass2BtnClick": {"modelManager": ref(system)}}], pic, active=False))
     items_o = obj(ids, "Content", full(), None, item_buttons)
-    class2 = obj(ids, "Class2View", edge(1, 270, 30, 570, 170, hold=RIGHT_HOLD),
+    class2 = obj(ids, "Class2View", edge(1, 270, 30, 570, 170, hold=LIST_HOLD),
                  [image("Art/panel", [1, 1, 1, 0.6]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                   {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(items_o)}},
                   {"SampleScrollView2": {"m_content": ref(items_o)}}], [items_o])
@@ -219,12 +227,13 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     system["components"][1]["DressUpFinishCheck"] = {"changeCount": 3, "targetTypeNames": [t for t, _, _ in types],
                                                       "isPlay": True}
 
-    # The thought bubble left of the head, held to the left edge: what the model dreams of. On a 4:3
-    # screen the lists fill the room right of the head, and the crown's bar the corner above.
-    bubble = obj(ids, "xiangfakuang", edge(-1, -587, 180, 150, 110), [image("Art/bubble", [1, 1, 1, 0.95], ray=False), cg(1, False)],
-                 [obj(ids, "Picture", at(-38, 12, 56, 56), [image(bubble_pic[0], bubble_pic[1], ray=False)]),
-                  obj(ids, "Words", at(30, 12, 84, 50), [text(bubble_words, 18)])])
-    title = obj(ids, "Title", at(-260, -345, 420, 50), [text("打扮", 30)])
+    # The thought bubble left of the head, held to the left edge below the crown's bar: what the model
+    # dreams of, its picture over its words. On a 4:3 screen the lists fill the room right of the head,
+    # so the bubble is narrow and the model steps right to leave it room.
+    bubble = obj(ids, "xiangfakuang", edge(-1, -602, 172, 120, 124), [image("Art/bubble", [1, 1, 1, 0.95], ray=False), cg(1, False)],
+                 [obj(ids, "Picture", at(0, 32, 50, 50), [image(bubble_pic[0], bubble_pic[1], ray=False)]),
+                  obj(ids, "Words", at(0, -8, 108, 28), [text(bubble_words, 18)])])
+    title = to_edge(obj(ids, "Title", at(-260, -345, 420, 50), [text("打扮", 30)]), -1, MODEL_HOLD)
     # The stars that fly to the crown at each of its steps.
     mark = [p for p in shared()[2] if p["name"] == "MarkEffect"][0]
     mark["components"][0]["MarkDisplayEffect"]["parent"] = ref(crown)

@@ -38,10 +38,11 @@ def mark_effect(crown):
     return mark
 
 
-def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124, hold=0.0):
-    """The category row, the item list of every type and the button that shows the categories again."""
+def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124, hold=0.0, step=130, list_width=600,
+                first_item=-200, show_hold=None):
+    """The category row, the item list of every type and the button that shows the categories again
+    (held to a side as the lists, or as show_hold gives)."""
     cats = []
-    step = 130
     first = -step * (len(types) - 1) / 2
     for k, t in enumerate(types):
         bx = first + step * k
@@ -64,17 +65,17 @@ def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124
                           [obj(ids, "X", full(), [text("X", 40, [0.9, 0.35, 0.4, 1])])])
             else:
                 pic = obj(ids, "Picture", at(0, 0, cell - 28, cell - 28), [image(sprite, colour, ray=False)])
-            buttons.append(obj(ids, "Item_%s_%s" % (t, item), at(-200 + 140 * i, 0, cell, cell),
+            buttons.append(obj(ids, "Item_%s_%s" % (t, item), at(first_item + 140 * i, 0, cell, cell),
                                [image("Art/panel", [1, 0.97, 0.92, 1]), entry("Class2", t, item),
                                 {"DressUpClass2BtnClick": {"modelManager": ref(system)}}], [pic], active=False))
     content = obj(ids, "Content", full(), None, buttons)
-    class2 = obj(ids, "Class2View", edge(1, x, y_items, 600, cell + 46, hold=hold),
+    class2 = obj(ids, "Class2View", edge(1, x, y_items, list_width, cell + 46, hold=hold),
                  [image("Art/panel", [1, 1, 1, 0.55]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                   {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(content)}},
                   {"SampleScrollView2": {"m_content": ref(content)}}], [content])
     show = button(ids, "ShowClass", x + 250, y_class, 100, 84, "Art/button", [0.98, 0.62, 0.68, 1], "▼",
                   comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}])
-    to_edge(show, 1, hold)
+    to_edge(show, 1, hold if show_hold is None else show_hold)
     return class1, class2, show, cats, buttons
 
 
@@ -113,16 +114,18 @@ LV6_ITEMS = {
 # Where each type sits on the princess, and its size.
 LV6_PLACES = {"Dress": (0, -170, 260, 280), "Hair": (0, 135, 290, 270), "Tiara": (0, 255, 130, 90), "Necklace": (0, 0, 120, 60)}
 LV6_DEFAULTS = ("Item_Dress_dress1", "Item_Hair_hair1", "Item_Tiara_Clear", "Item_Necklace_Clear")
+LV6_X = -170
 
 
 def lv6():
     ids = Ids(100)
     cam = camera(ids)
     bg = obj(ids, "BG", full(), [image("Art/panel", [1, 0.9, 0.95, 1], ray=False)])
-    wall = obj(ids, "Window", at(-150, 120, 520, 360), [image("Art/sky", [0.85, 0.93, 1, 1], ray=False)])
+    # The princess stands before her window, left of the lists; on a 4:3 screen her hair stays clear of them.
+    wall = obj(ids, "Window", at(LV6_X, 120, 520, 360), [image("Art/sky", [0.85, 0.93, 1, 1], ray=False)])
 
-    # The introduction: the princess and her speech bubble.
-    ren = obj(ids, "ren", at(-380, -90, 280, 440), [image("Art/bunny", [1, 0.85, 0.92, 1])] + shown("Scale"))
+    # The introduction: the princess who greets the child, whole on a 4:3 screen, as in level 1.
+    ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale"))
     talk_next = button(ids, "xiayiguan", 170, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(130, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!", 32)]),
@@ -132,7 +135,7 @@ def lv6():
     # The dress-up.
     system = obj(ids, "DressUp", full(), [{"DressUpSystemCreate2": {}}, {"DressUpFinishCheck": {
         "targetTypeNames": list(LV6_TYPES), "isPlay": True, "changeCount": 3}}])
-    hide_all = obj(ids, "HideAll", at(-150, 0, 520, 750), [image(None, [1, 1, 1, 0]), cg(0, False),
+    hide_all = obj(ids, "HideAll", at(LV6_X, 0, 520, 750), [image(None, [1, 1, 1, 0]), cg(0, False),
                                                            {"ViewItemDisplay": {"displayAnimType": "FadeFast"}}])
     parts, groups = [], {}
     for t in LV6_TYPES:
@@ -159,10 +162,13 @@ def lv6():
                features + [sparkle])
     face["components"][2]["DropImage_lv6"]["fendixingguang"] = ref(sparkle)
     body = obj(ids, "Body", at(0, -150, 150, 260), [image("Art/panel", SKIN, ray=False)])
-    model = obj(ids, "Model", at(-150, -30, 440, 660), None,
+    model = obj(ids, "Model", at(LV6_X, -30, 440, 660), None,
                 # The hair behind the face, framing it.
                 [body, groups["Hair"], groups["Dress"], face, groups["Necklace"], groups["Tiara"]])
-    class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 240, 270, 110)
+    # Right of the princess, inside a 4:3 screen and below the settings button and its menu along the top;
+    # the button that brings them back holds to the right edge.
+    class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 235, 195, 35, step=120,
+                                                      list_width=500, first_item=-174, show_hold=1.0)
     finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
     clear = to_edge(button(ids, "qingchutubiao", -560, 130, 100, 100, "Art/circle", [0.95, 0.5, 0.5, 1], "清除", size=26), -1)
     # The foundation brush and its copy, which follows the finger without catching it.
@@ -198,11 +204,14 @@ LV8_ITEMS = {
     "Flower": [("Clear", None, None), ("flower1", "Art/Story/flowers", [1, 0.6, 0.7, 1]),
                ("flower2", "Art/Story/flowers", [0.9, 0.7, 1, 1])],
 }
-LV8_PLACES = {"Cloth": (0, -200, 620, 150), "Cake": (0, -120, 160, 120), "Cup": (-150, -130, 100, 90), "Flower": (150, -100, 110, 130)}
+# The cup and the flowers low on the table, below the guests' chins.
+LV8_PLACES = {"Cloth": (0, -200, 620, 150), "Cake": (0, -120, 160, 120), "Cup": (-130, -150, 90, 80), "Flower": (140, -150, 100, 86)}
 LV8_DEFAULTS = ("Item_Cloth_cloth1", "Item_Cake_Clear", "Item_Cup_Clear", "Item_Flower_Clear")
 # The effects button's effects, one looping particle stream each: petals, hearts, bubbles, stars.
 LV8_EFFECTS = [("Petals", "#FFB0D0FF"), ("Hearts", "#FF6080FF"), ("Bubbles", "#A0E0FFFF"), ("Stars", "#FFE9A0FF")]
 PHOTO_CANVAS_ORDER = 50
+# The guests either side of the middle.
+GUEST_X = 185
 
 
 def effect(ids, name, colour):
@@ -280,11 +289,11 @@ def lv8():
     garden = obj(ids, "Garden", at(0, 0, 2400, 850), [image("Art/sky", [0.85, 0.95, 1, 1], ray=False)])
     lawn = obj(ids, "Lawn", at(0, -260, 2400, 330), [image("Art/hill", [0.65, 0.85, 0.55, 1], ray=False)])
     # Close enough to the table that the settings menu, fanned down the right edge of a 4:3 screen, passes
-    # beside the princess's face.
-    prince, wangzi_lian = figure(ids, "wangzi", -270, [0.45, 0.6, 0.95, 1], "wangzi_lian",
+    # beside the princess's face, with the slider's zoom at its highest too (it scales from the middle).
+    prince, wangzi_lian = figure(ids, "wangzi", -GUEST_X, [0.45, 0.6, 0.95, 1], "wangzi_lian",
                                  ("Art/Story/hair_short", [0.55, 0.32, 0.16, 1], (0, 160, 180, 86)),
                                  ("Art/Story/crown", (0, 205, 96, 64)))
-    princess, gongzhu_lian = figure(ids, "gongzhu", 270, [1, 0.65, 0.8, 1], "gongzhu_lian",
+    princess, gongzhu_lian = figure(ids, "gongzhu", GUEST_X, [1, 0.65, 0.8, 1], "gongzhu_lian",
                                     ("Art/Story/hair_long", [1, 0.85, 0.35, 1], (0, 110, 220, 200)),
                                     ("Art/Story/tiara", (0, 190, 96, 64)))
     table = obj(ids, "Table", at(0, -230, 640, 220), [image("Art/panel", [0.8, 0.6, 0.45, 1], ray=False)])
@@ -347,8 +356,10 @@ def lv8():
     crown["components"][1]["HuangGuanJinDu"]["num"] = 0.25
     fill = crown["children"][0]["children"][0]
     # The top of a 4:3 screen has no room beside the categories: the settings menu fans down the right edge.
+    # Like the back button it draws over photo mode's frame, whose strips on a wide screen would cross
+    # its words.
     ui = canvas(ids, cam, [xiawucha, lizi, system, lens, zhaoxiangji, camera_btn, effects_btn, next_level, crown,
-                           mark_effect(crown), back, button_pack(ids, down=True)])
+                           mark_effect(crown), back, button_pack(ids, down=True, order=PHOTO_CANVAS_ORDER + 5)])
     photo_ui, capture = photo_canvas(ids, cam)
     start = obj(ids, "Opening", None, [{"MyGameStart": {"myMessage": {"TargetGO": ref(system), "MessageName": "Play"},
                                                         "delayTime": 0.5}}])

@@ -349,7 +349,9 @@ void CheckPresses(SceneObject* o, const std::vector<Cover>& covers, bool bannerS
     EventSystem::RaycastAll(part.Center(), hits);
     SceneObject* top = hits.empty() ? nullptr : hits.front().object.Get();
     if (top && IsUnder(top, o)) {
-      answering.push_back({o, area, SortingKeyOf(o)});
+      // Only what shows of it can lie under another: a list's cell scrolled half out of its view is
+      // cut there, and nothing lies over the part that is gone.
+      answering.push_back({o, Intersect(area, clip), SortingKeyOf(o)});
       return;
     }
     Rect topArea;
@@ -684,6 +686,16 @@ struct Motion {
     return std::fabs(a.x - b.x) <= 1 && std::fabs(a.y - b.y) <= 1 && std::fabs(a.width - b.width) <= 1 &&
            std::fabs(a.height - b.height) <= 1;
   }
+  // Seen before and now with its middle elsewhere: on its way past (a star flying over, turning as it
+  // goes), not growing or fading in its place.
+  bool Passing(const SceneObject* o) const {
+    if (!before) return false;
+    auto was = before->find(o->InstanceId());
+    auto is = now.find(o->InstanceId());
+    if (was == before->end() || is == now.end()) return false;
+    const Vec2 a = was->second.Center(), b = is->second.Center();
+    return std::fabs(a.x - b.x) > 2 || std::fabs(a.y - b.y) > 2;
+  }
 };
 
 // Whether a box meets a letter by more than a pixel's touch.
@@ -817,28 +829,44 @@ float Luminance(float r, float g, float b) {
   return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
 }
 
-// Each text against what is drawn behind its letters: a frame drawn with no text in it, and the
-// text's colour laid over each pixel behind its letters as its alpha lays it (asShown: as it shows
-// once its fade has ended, the groups' fade aside). A text reads when three quarters of those pixels
-// give 3:1 or more.
-void CheckContrast(const std::vector<ShownText>& shown, bool asShown, std::vector<LayoutFinding>& out) {
+// Each text against what is drawn behind its letters: a frame drawn with no text in it, nor the
+// pictures passing by (a star flying past is gone the next moment; a text's own button moving with it
+// stays), and the text's colour laid over
+// each pixel behind its letters as its alpha lays it (asShown: as it shows once its fade has ended,
+// the groups' fade aside). A text reads when three quarters of those pixels give 3:1 or more.
+void CheckContrast(const std::vector<ShownText>& shown, bool asShown, const std::vector<Picture>& pictures,
+                   const Motion& motion, std::vector<LayoutFinding>& out) {
   if (shown.empty() || !Rendering::Device()) return;
-  std::vector<std::pair<Text*, Color>> hidden;
+  std::vector<std::pair<Graphic*, Color>> hidden;
+  std::vector<std::pair<SpriteRenderer*, Color>> hiddenSprites;
+  auto hide = [](auto* g, auto& list) {
+    list.emplace_back(g, g->GetColor());
+    Color c = g->GetColor();
+    c.a = 0;
+    g->SetColor(c);
+  };
   ForEachObject(
       [&](SceneObject* o) {
         for (auto* t : o->GetComponents<Text>())
-          if (Live(t)) {
-            hidden.emplace_back(t, t->GetColor());
-            Color c = t->GetColor();
-            c.a = 0;
-            t->SetColor(c);
-          }
+          if (Live(t)) hide(static_cast<Graphic*>(t), hidden);
         return true;
       },
       false);
+  for (const Picture& p : pictures) {
+    if (!motion.Passing(p.object) || std::any_of(shown.begin(), shown.end(), [&](const ShownText& t) {
+          return IsUnder(t.object, p.object) || IsUnder(p.object, t.object);
+        }))
+      continue;
+    for (auto& c : p.object->Components()) {
+      if (!Live(c.get()) || dynamic_cast<Text*>(c.get())) continue;
+      if (auto* g = dynamic_cast<Graphic*>(c.get())) hide(g, hidden);
+      if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) hide(r, hiddenSprites);
+    }
+  }
   Texture frame(0, 0);
   const bool drawn = Rendering::ReadScreen(frame);
-  for (auto& [t, c] : hidden) t->SetColor(c);
+  for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) it->first->SetColor(it->second);
+  for (auto it = hiddenSprites.rbegin(); it != hiddenSprites.rend(); ++it) it->first->SetColor(it->second);
   if (!drawn) return;
   for (const ShownText& s : shown) {
     const float a = asShown && s.groupAlpha > 0 ? std::min(1.0f, s.color.a / s.groupAlpha) : s.color.a;
@@ -932,7 +960,7 @@ std::vector<LayoutFinding> CheckWords(const std::function<bool(const ShownText&)
   for (const LayoutFinding& f : meet)
     if (among(standing, f)) out.push_back(f);
   CheckTextsCovered(standing, scan.pictures, motion, out);
-  CheckContrast(measured, true, out);
+  CheckContrast(measured, true, scan.pictures, motion, out);
   return out;
 }
 
@@ -956,7 +984,7 @@ std::vector<LayoutFinding> CheckAll(std::set<std::string>* shownTexts, const Box
   std::vector<LayoutFinding> out;
   const DesktopPlugin& plugin = DesktopPlugin::Get();
   const bool banner = plugin.IsShowing(PluginAd::Banner);
-  const float bannerTop = static_cast<float>(plugin.settings.bannerHeight);
+  const float bannerTop = static_cast<float>(plugin.BannerPixels());
   std::vector<Cover> covers;
   CollectCovers(covers);
   std::vector<ShownText> texts;
@@ -987,9 +1015,9 @@ std::vector<LayoutFinding> CheckAll(std::set<std::string>* shownTexts, const Box
     std::vector<ShownText> measured;
     for (const ShownText& t : texts)
       if (measure(t)) measured.push_back(t);
-    CheckContrast(measured, false, out);
+    CheckContrast(measured, false, pictures, motion, out);
   } else {
-    CheckContrast(texts, false, out);
+    CheckContrast(texts, false, pictures, motion, out);
   }
   if (shownTexts)
     for (const ShownText& t : texts) shownTexts->insert(t.path);

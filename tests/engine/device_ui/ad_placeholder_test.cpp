@@ -70,3 +70,33 @@ TEST(AdPlaceholders, ShowWhileTheStandInHasAnAdShowing) {
   }
   EXPECT_EQ(h->Logs().ErrorCount(), 0) << h->Logs().Dump();
 }
+
+// A phone's banner scales with the screen's width: held upright, where the landscape game shows in a
+// 4:3 band, the stand-in's banner is the one it shows sideways turned upright (150 px over 1334 in a
+// 750 px wide window: 84 px), drawn along the band's bottom; sideways it keeps its setting.
+TEST(AdPlaceholders, TheBannerOfAnUprightWindowIsScaledByItsWidth) {
+  struct Case {
+    int width, height;
+    int banner;
+  } cases[] = {{1334, 750, 150}, {1024, 768, 150}, {750, 1334, 84}, {1080, 2340, 69}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    InstallPlayModules();
+    InstallDeviceModule();
+    HarnessOptions o;
+    o.assetsRoot = Fixture("assets");
+    o.screenWidth = c.width;
+    o.screenHeight = c.height;
+    o.landscapeOnly = true;
+    PlayHarness h(o);
+    ASSERT_TRUE(h.LoadScene("Photo"));
+    h.Frame();
+    DesktopPlugin::Get().settings.bannerHeight = 150;
+    EXPECT_EQ(DesktopPlugin::Get().BannerPixels(), c.banner);
+    PluginBridge::Call("ShowBanner");
+    const Color32 banner = Over({0.16f, 0.18f, 0.24f, 1}, 0.95f, kGrass);
+    EXPECT_TRUE(Near(At(h, 40, c.banner - 6), banner)) << Show(At(h, 40, c.banner - 6));
+    EXPECT_FALSE(Near(At(h, 40, c.banner + 3), banner, 40)) << Show(At(h, 40, c.banner + 3));
+    PluginBridge::Call("HideBanner");
+  }
+}
