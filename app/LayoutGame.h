@@ -69,6 +69,9 @@ inline constexpr const char* kMenuFans =
     "the settings menu, when the child opens it, fans out along the top over what lies there until it is "
     "closed again";
 inline constexpr const char* kHandPoints = "the guiding hand points at what it shows, over it, until the child acts";
+inline constexpr const char* kWaitsHalfSeen =
+    "a button that cannot be pressed yet (the instruments until a take starts, the replay until one has ended) "
+    "shows at half strength, its words too, until it can be";
 inline constexpr const char* kPiecesPile =
     "a tap on the palette sets every piece at the middle of the ground, where they lie on one another and under the "
     "piece in hand";
@@ -89,6 +92,8 @@ inline const std::vector<AllowedFinding>& Allowed() {
       {"Wiring", "*", "Canvas/WireGame/Posts/*", "text-covered", kHandPoints},
       {"花园", "*", "Canvas/Games/PaoPaoGame/Keys/*", "text-covered", kHandPoints},
       {"Level1", "*", "Canvas/Room/Bear", "face-covered", kHandPoints},
+      {"练歌2", "*", "Canvas/Buttons/Instruments/*", "low-contrast", kWaitsHalfSeen},
+      {"练歌2", "*", "Canvas/Buttons/ReplayBtn/Label", "low-contrast", kWaitsHalfSeen},
   };
   return allowed;
 }

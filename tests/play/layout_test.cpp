@@ -92,8 +92,6 @@ struct PendingFinding {
   const char* reason;
 };
 const std::vector<PendingFinding> kPending = {
-    // Colouring
-    {"Colouring", "1024x768 750x1334", "Canvas/Title", "text-covered", "*", "*", "to mend: Canvas/ProgressBar (of the bar ProgressBar) lies over its letters"},
     // DiTu
     {"DiTu", "750x1334", "Canvas/Scrollbar_Horizontal", "under-banner", "*", "*", "to mend: its centre 136 px up, the banner 150 px high"},
     // LV3
@@ -111,11 +109,6 @@ const std::vector<PendingFinding> kPending = {
     {"Level2", "1334x750 2340x1080 2960x1440", "Canvas/TopBar/Board/Tens/Strip/0", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
     {"Level2", "1334x750 2340x1080 2960x1440", "Canvas/TopBar/Board/Units/Strip/0", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
     {"Level2", "1024x768 750x1334", "Canvas/TopBar/Timer/Time", "text-covered", "*", "*", "to mend: Rainbow lies over its letters"},
-    // PetHouse
-    {"PetHouse", "*", "Canvas/Rooms/BathroomBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.9:1 against what lies behind them"},
-    {"PetHouse", "*", "Canvas/Rooms/ChangingBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
-    {"PetHouse", "*", "Canvas/Rooms/GardenBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
-    {"PetHouse", "*", "Canvas/Rooms/KitchenBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.5:1 against what lies behind them"},
     // Picnic
     {"Picnic", "1024x768 750x1334", "Canvas/Room/Bear", "face-covered", "*", "*", "to mend: Canvas/Room/Grape (of the button Grape) lies over the face"},
     // Start
@@ -123,19 +116,6 @@ const std::vector<PendingFinding> kPending = {
     // Workshop
     {"Workshop", "750x1334", "Canvas/StickerTable/Left", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
     {"Workshop", "750x1334", "Canvas/StickerTable/Right", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
-    // 练歌2
-    {"练歌2", "*", "Canvas/Buttons/Instruments/BellBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/Instruments/DrumBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.2:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/Instruments/PianoBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/Instruments/TrackBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/Instruments/TrumpetBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.1:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/ReplayBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    // 花园
-    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
-    {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-past-screen", "Chinese", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
-    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/H", "text-covered", "English", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
-    {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/I", "text-past-screen", "English", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
-    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Y", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look1 lies over its letters"},
 };
 
 std::string SizeName(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
