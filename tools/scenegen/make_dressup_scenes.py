@@ -159,6 +159,22 @@ def place_photo_controls(canvas_kids, places):
             walk(o)
 
 
+# The victory card beside the bear, not over its face: the bear's head reaches 80 right of the middle,
+# a 4:3 screen 500; the card, a little smaller, stands between them there and further in on wider ones.
+# (x, scale) of the card about the screen's middle.
+VICTORY_BESIDE_BEAR = (210, 0.85)
+
+
+def place_victory_card(canvas_kids, place):
+    x, scale = place
+    for o in canvas_kids:
+        if o["name"] == "Victory":
+            for group in o["children"]:
+                for c in group.get("children", []):
+                    if c["name"] == "Panel":
+                        c["rect"].update({"position": [x, 0], "scale": [scale, scale, 1]})
+
+
 def localize_borrowed(o):
     for c in o.get("components", []):
         if "Text" in c and c["Text"].get("text") in BORROWED_WORDS:
@@ -436,6 +452,7 @@ def dressup(level2):
     for o in canvas_kids:
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Crown")
+    place_victory_card(canvas_kids, VICTORY_BESIDE_BEAR)
     bg = sc.obj("Background", FULL, [image(None, [0.98, 0.9, 0.93, 1], False)])
     title = sc.obj("Title", rect(MODEL_X - 5, 330, 270, 70), words_text("dressup", 40) + photo_hidden())
     # In photo mode the side column goes; the frame buttons stand right, where the lists were.
