@@ -72,6 +72,9 @@ inline constexpr const char* kHandPoints = "the guiding hand points at what it s
 inline constexpr const char* kLetGoStays =
     "a thing the child carries stays where the finger lets it go, over the bear's face too, until the child picks it up "
     "again";
+inline constexpr const char* kWaitsHalfSeen =
+    "a button that cannot be pressed yet (the instruments until a take starts, the replay until one has ended) "
+    "shows at half strength, its words too, until it can be";
 inline constexpr const char* kPiecesPile =
     "a tap on the palette sets every piece at the middle of the ground, where they lie on one another and under the "
     "piece in hand";
@@ -93,6 +96,8 @@ inline const std::vector<AllowedFinding>& Allowed() {
       {"花园", "*", "Canvas/Games/PaoPaoGame/Keys/*", "text-covered", kHandPoints},
       {"Level1", "*", "Canvas/Room/Bear", "face-covered", kHandPoints},
       {"Picnic", "*", "Canvas/Room/Bear", "face-covered", kLetGoStays},
+      {"练歌2", "*", "Canvas/Buttons/Instruments/*", "low-contrast", kWaitsHalfSeen},
+      {"练歌2", "*", "Canvas/Buttons/ReplayBtn/Label", "low-contrast", kWaitsHalfSeen},
   };
   return allowed;
 }

@@ -186,6 +186,9 @@ TEST(DressUpGridPlayTest, PupilsAreRubbedInAndAReplacedOneStaysUntilRubbedOff) {
   EXPECT_EQ(g.Worn("Entity1_美瞳"), "0,1,2");
   ASSERT_TRUE(g.h.Tap("Canvas/Next"));
   g.h.Seconds(1.5);
+  // The victory card leaves the doll's face in sight, the doll back from the close-up of its eyes.
+  EXPECT_FALSE(
+      OnScreen(g.h.Find("Canvas/Victory/group_1_Scale/Panel")).Overlaps(OnScreen(g.h.Find("Canvas/Doll/Head"))));
   ASSERT_TRUE(g.h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
   ASSERT_TRUE(FramesUntil(
       g.h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));

@@ -574,6 +574,35 @@ TEST(DressUpScreensTest, TheButtonsReadRightAndAnswerOnA4to3Screen) {
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
+// The victory card after the photo stands beside the bear the child dressed, whole on the screen,
+// with its face in sight under the dim, at every screen shape.
+TEST(DressUpScreensTest, TheVictoryCardLeavesTheBearsFaceInSight) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h;
+    h.SetScreenSize(w, hgt);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadSceneText("DressUp", AssetsScene("DressUp")));
+    h.Seconds(3);
+    for (auto [type, item] : {std::pair{"Hat", "hat2"}, std::pair{"Dress", "dress2"}, std::pair{"Top", "top1"}}) {
+      ASSERT_TRUE(h.Tap(kRoot + "Class1View/Table/Pages/Page0/Row/Class_" + type)) << type;
+      h.Seconds(0.3);
+      ASSERT_TRUE(h.Tap(kItems + "Item_" + type + "_" + item)) << item;
+      h.Seconds(0.4);
+    }
+    ASSERT_TRUE(FramesUntil(h, [&] { return Shown(h, kRoot + "Finish"); }, 3));
+    ASSERT_TRUE(h.Tap(kRoot + "Finish"));
+    h.Seconds(1.5);
+    ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
+    h.Seconds(1.5);
+    ASSERT_TRUE(Shown(h, "Canvas/Victory/group_1_Scale/Panel/NextBtn"));
+    const Rect card = OnScreen(h.Find("Canvas/Victory/group_1_Scale/Panel"));
+    EXPECT_FALSE(card.Overlaps(OnScreen(h.FindAny(kRoot + "Model/Head")))) << "the card over the bear's face";
+    EXPECT_TRUE(OnTheScreen(card));
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  }
+}
+
 // The home button leaves for the map at any moment, the wardrobe door for the wardrobe.
 TEST(DressUpScreensTest, HomeLeadsToTheMapAndTheDoorToTheWardrobe) {
   for (const auto& [button, scene] : {std::pair<std::string, std::string>{"Canvas/HomeBtn", "Map"},

@@ -87,8 +87,6 @@ struct PendingFinding {
   const char* reason;
 };
 const std::vector<PendingFinding> kPending = {
-    // Colouring
-    {"Colouring", "1024x768 750x1334", "Canvas/Title", "text-covered", "*", "*", "to mend: Canvas/ProgressBar (of the bar ProgressBar) lies over its letters"},
     // DiTu
     {"DiTu", "750x1334", "Canvas/Scrollbar_Horizontal", "under-banner", "*", "*", "to mend: its centre 136 px up, the banner 150 px high"},
     // LV3
@@ -104,19 +102,6 @@ const std::vector<PendingFinding> kPending = {
     // Workshop
     {"Workshop", "750x1334", "Canvas/StickerTable/Left", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
     {"Workshop", "750x1334", "Canvas/StickerTable/Right", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
-    // 练歌2
-    {"练歌2", "*", "Canvas/Buttons/Instruments/BellBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/Instruments/DrumBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.2:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/Instruments/PianoBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/Instruments/TrackBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.3:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/Instruments/TrumpetBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.1:1 against what lies behind them"},
-    {"练歌2", "*", "Canvas/Buttons/ReplayBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.0:1 against what lies behind them"},
-    // 花园
-    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
-    {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/F", "text-past-screen", "Chinese", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
-    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/H", "text-covered", "English", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look0 lies over its letters"},
-    {"花园", "1024x768 750x1334", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/I", "text-past-screen", "English", "*", "to mend: while the game waits for the first key (time slowed), a bubble stands with its letter past the right edge"},
-    {"花园", "*", "Canvas/Games/PaoPaoGame/Bubbles/Bubble/Letters/Y", "text-covered", "Chinese", "*", "to mend: Canvas/Games/PaoPaoGame/Bubbles/Bubble/HuDie/Look1 lies over its letters"},
 };
 
 std::string SizeName(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }

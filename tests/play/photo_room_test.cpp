@@ -188,3 +188,38 @@ TEST(PhotoRoomBubbleTest, TheOffersStandClearOfThePetAndItsHat) {
     EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
   }
 }
+
+// The dress-up's clothes are cut for a taller figure: on the pet, what is worn on the head sits on
+// its head and what is worn on the body ends a little past its paws, so that on the stage the shutter
+// below stays clear of the dress a child chose, on a 4:3 screen too.
+TEST(PhotoRoomClothesTest, EachPieceSitsOnThePet) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h;
+    h.SetScreenSize(w, hgt);
+    EnterFromHouse(h, 1, "PhotoBtn", "照相");
+    h.Seconds(1.2);
+    const Rect pet = OnScreen(h.FindAny("Canvas/DressUp/Model/Pet"));
+    const float middle = pet.y + pet.height / 2, top = pet.y + pet.height;
+    const std::string model = "Canvas/DressUp/Model/";
+    for (const char* piece : {"Group_Hat/hat1", "Group_Hat/hat2", "Group_Hair/hair1", "Group_Hair/hair2"}) {
+      const Rect r = OnScreen(h.FindAny(model + piece));
+      const float centre = r.y + r.height / 2;
+      EXPECT_TRUE(centre > middle && centre < top) << piece << " off the head: its centre at " << centre
+                                                   << ", the pet from " << middle << " to " << top;
+    }
+    for (const char* piece : {"Group_Dress/dress1", "Group_Dress/dress2", "Group_Top/top1", "Group_Top/top2",
+                              "Group_Pants/pants1", "Group_Pants/pants2"}) {
+      const Rect r = OnScreen(h.FindAny(model + piece));
+      EXPECT_LE(r.y + r.height, middle) << piece << " over the face";
+      EXPECT_GE(r.y, pet.y - 0.15f * pet.height) << piece << " hangs far below the paws";
+    }
+    // The chosen dress on the stage, and the shutter under it.
+    SceneObject* dress = h.FindAny(model + "Group_Dress/dress1");
+    ASSERT_TRUE(dress->ActiveInHierarchy()) << "the dress worn from the start";
+    ASSERT_TRUE(h.Tap("Canvas/NextBtn"));
+    h.Seconds(1.2);
+    EXPECT_FALSE(OnScreen(h.FindAny("Canvas/PhotoPanel/group_1_Fade/Shutter")).Overlaps(OnScreen(dress)))
+        << "the shutter covers the dress";
+  }
+}

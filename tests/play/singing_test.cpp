@@ -6,6 +6,7 @@
 
 #include "engine/audio/Microphone.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/host/desktop/LayoutCheck.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -203,6 +204,9 @@ TEST_F(MusicMakerTest, ATakeReplaysWithItsTimingAndTracksCycle) {
   EXPECT_EQ(engine::Audio::Silent()->MusicClip(), "backing_1");
   h.Seconds(1);
   EXPECT_EQ(WordsUnder(h.FindAny("Canvas/ProgressBar")), std::vector<std::string>{});
+  // Half seen while they wait, the instruments' words read clearly on the screen once they can be pressed.
+  for (const LayoutFinding& f : CheckLayout())
+    EXPECT_FALSE(f.kind == LayoutKind::kLowContrast && f.path.rfind(inst, 0) == 0) << FormatFinding(f);
   ASSERT_TRUE(h.Tap(inst + "DrumBtn"));
   h.Seconds(1);
   // Tracks 0, 1, 2, 0.

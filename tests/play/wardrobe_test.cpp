@@ -270,6 +270,8 @@ TEST(WardrobePlayTest, TapPullOutZoomAndSaveAPhoto) {
   h.Seconds(0.5);
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Done"));
   h.Seconds(1.5);
+  // The victory card leaves the dressed bear's face in sight.
+  EXPECT_FALSE(OnScreen(h.Find("Canvas/Victory/group_1_Scale/Panel")).Overlaps(OnScreen(h.Find("Canvas/Bear/Head"))));
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
   ASSERT_TRUE(FramesUntil(
       h, [] { return Scenes::ActiveSceneName() == "Map"; }, 10));

@@ -159,6 +159,22 @@ def place_photo_controls(canvas_kids, places):
             walk(o)
 
 
+# The victory card beside the bear, not over its face: the bear's head reaches 80 right of the middle,
+# a 4:3 screen 500; the card, a little smaller, stands between them there and further in on wider ones.
+# (x, scale) of the card about the screen's middle.
+VICTORY_BESIDE_BEAR = (210, 0.85)
+
+
+def place_victory_card(canvas_kids, place):
+    x, scale = place
+    for o in canvas_kids:
+        if o["name"] == "Victory":
+            for group in o["children"]:
+                for c in group.get("children", []):
+                    if c["name"] == "Panel":
+                        c["rect"].update({"position": [x, 0], "scale": [scale, scale, 1]})
+
+
 def localize_borrowed(o):
     for c in o.get("components", []):
         if "Text" in c and c["Text"].get("text") in BORROWED_WORDS:
@@ -436,6 +452,7 @@ def dressup(level2):
     for o in canvas_kids:
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Crown")
+    place_victory_card(canvas_kids, VICTORY_BESIDE_BEAR)
     bg = sc.obj("Background", FULL, [image(None, [0.98, 0.9, 0.93, 1], False)])
     title = sc.obj("Title", rect(MODEL_X - 5, 330, 270, 70), words_text("dressup", 40) + photo_hidden())
     # In photo mode the side column goes; the frame buttons stand right, where the lists were.
@@ -501,10 +518,11 @@ def colouring(level2):
             ("BrushChangeImage", {"ImageTrigger": None})], key="Card%d" % i))
     crayon = sc.obj("Crayon", rect(230, -90, 60, 150), [image("Art/DressUp/crayon"), ("UIDragFSM", {
         "isTriggerWithDraging": True})], key="Crayon")
+    # The hint over the crayon: a crayon let go on it leaves its words whole.
     card_step = sc.obj("CardStep", rect(230, 220, 520, 260), [("CanvasGroup", {}), ("ViewItemDisplay", {
         "displayAnimType": "Scale"})], [
-        sc.obj("Hint", rect(0, 100, 460, 50), words_text("pick", 32)),
-        sc.obj("Cards", rect(0, 0, 420, 140), children=cards), crayon], key="CardStep")
+        sc.obj("Cards", rect(0, 0, 420, 140), children=cards), crayon,
+        sc.obj("Hint", rect(0, 100, 460, 50), words_text("pick", 32))], key="CardStep")
 
     sheet = dict(scale=[0.8, 0.8, 1])
     paper = sc.obj("Paper", rect(-50, 0, 520, 340, **sheet), [image("Art/DressUp/paper", [1, 1, 1, 1], False)])
@@ -549,7 +567,8 @@ def colouring(level2):
         + [("FrameBtn%d" % (i + 1), ((1, 0.5), (-350 + 120 * i, 215))) for i in range(3)]))
     bg = sc.obj("Background", FULL, [image(None, [0.93, 0.96, 1, 1], False)])
     title = sc.obj("Title", rect(WINDOW_X, 330, 420, 70), words_text("colouring", 44) + photo_hidden())
-    cam, canvas = camera_and_canvas(sc, [bg, title, garden, mist, frame, sponge, card_step, painting, bar, particles(sc)]
+    # The title over the play pieces: the sponge or the crayon let go on it leaves its words whole.
+    cam, canvas = camera_and_canvas(sc, [bg, garden, mist, frame, sponge, card_step, painting, bar, title, particles(sc)]
                                     + canvas_kids)
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.
     no_banner = sc.obj("NoBannerSceneList", transform={}, comps=[("NoBannerSceneList", {

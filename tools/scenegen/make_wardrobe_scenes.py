@@ -15,8 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_dressup_scenes import (FULL, PINK_BTN, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas,  # noqa: E402
-                                 DONE_INSET, door, edge, home, image, particles, place_photo_controls, rect,
-                                 victory_ref, words_text)
+                                 DONE_INSET, door, edge, home, image, particles, place_photo_controls,
+                                 place_victory_card, rect, victory_ref, words_text)
 from common import RESOURCES, stamped, write_json  # noqa: E402
 
 CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
@@ -227,6 +227,9 @@ def wardrobe(level2):
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Bear")
     # The shutter beside the bear's feet at the largest zoom, under the mirror.
     place_photo_controls(canvas_kids, {"Shutter": ((0.5, 0), (100, 110)), "Done": ((1, 0), DONE_INSET)})
+    # The victory card over the mirror, right of the bear's head (25 right of the middle), within a 4:3
+    # screen (500).
+    place_victory_card(canvas_kids, (262, 0.7))
     title = sc.obj("Title", rect(0, 330, 420, 70), words_text("wardrobe", 44) + photo_hidden)
     item_list["children"] += [up, down]
     doll_door = door(sc, "DollDoor", "doll", "DressUpGrid")
@@ -392,12 +395,17 @@ def dress_up_grid(level2):
                    key="Brush")
     nxt = sc.obj("Next", edge(580, 320, 90, 90), [image("Art/tick"), ("Button", {}), ("CanvasGroup", {}),
                                                     ("ViewItemDisplay", {"displayAnimType": "Scale"})], key="Next")
-    nxt["components"][1]["Button"]["onClick"] = [{"target": victory_ref(), "method": "Victory"}]
     the_doll = doll(sc)
+    # The whole doll back at its place for the victory, not the close-up of its eyes.
+    nxt["components"][1]["Button"]["onClick"] = [{"target": R("Doll"), "method": "ToNormal"},
+                                                 {"target": victory_ref(), "method": "Victory"}]
     canvas_kids, roots = borrowed(level2)
     for o in canvas_kids:
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Doll")
+    # The victory card over the item grid, right of the doll's head (70 right of the middle), within a
+    # 4:3 screen (500).
+    place_victory_card(canvas_kids, (285, 0.62))
     cam, canvas = camera_and_canvas(sc, [bg, title, the_doll, class1, class2, brush, nxt, home(sc, -440, 320),
                                          particles(sc)] + canvas_kids)
     game = sc.obj("Game", transform={}, comps=[("DressUpGameController", {

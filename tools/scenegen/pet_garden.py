@@ -57,10 +57,12 @@ def letters_game():
     bubble = obj("Bubble", at(0, 0, 130), [{"ZiMuItem": {
         "ziMuArray": [R("zimu" + ch) for ch in letters], "huDieArray": [R("huDieLook0"), R("huDieLook1")],
         "hideArray": [R("bubbleBall"), R("bubbleLetters")], "huDie": R("huDie")}}], [
-        obj("Ball", FULL, [img("Art/bubble", [0.85, 0.95, 1, 0.9])], key="bubbleBall"),
+        obj("Ball", FULL, [img("Art/PetHouse/bubble", [0.85, 0.95, 1, 0.9])], key="bubbleBall"),
         obj("Letters", FULL, [], [obj(ch, FULL, [text(ch, 58, [0.3, 0.35, 0.75, 1])], key="zimu" + ch, active=False)
                                   for ch in letters], key="bubbleLetters"),
-        obj("HuDie", at(34, 34, 56), [], [
+        # Perched on the bubble's rim, above and right of the widest letter's ink (W, 26 from the middle,
+        # and the caps' tops, 21 above it): it never hides a stroke of the letter.
+        obj("HuDie", at(44, 44, 44), [], [
             obj("Look0", FULL, [img("Art/PetHouse/butterfly", [1, 0.55, 0.75, 1])], key="huDieLook0"),
             obj("Look1", FULL, [img("Art/PetHouse/butterfly", [0.6, 0.7, 1, 1])], key="huDieLook1", active=False)],
             key="huDie"),
@@ -69,10 +71,14 @@ def letters_game():
         "startPosArray": [R("bubbleStart0"), R("bubbleStart1"), R("bubbleStart2")], "ziMuPrefab": R("bubble", "ZiMuItem"),
         "endPos": R("bubbleEnd"), "btns": [R("key" + ch) for ch in letters], "petPos": R("paoPet"),
         "paoPaoParent": R("bubbles")}}], [
-        obj("Start0", at(720, 190), key="bubbleStart0"),
-        obj("Start1", at(720, 90), key="bubbleStart1"),
-        obj("Start2", at(720, -10), key="bubbleStart2"),
-        obj("End", at(-740, 90), key="bubbleEnd"),
+        # Held to the screen's sides, so that bubbles come in at the right edge and leave past the left
+        # one at every width. A bubble is made every 1.5 s; when time nearly stops at 4.5 s the newest
+        # has its letter still wholly past the edge (36 out) and the one before it, 1.5 s on its way
+        # at the slowest, its letter wholly in.
+        pin(obj("Start0", at(703, 190), key="bubbleStart0"), "r"),
+        pin(obj("Start1", at(703, 90), key="bubbleStart1"), "r"),
+        pin(obj("Start2", at(703, -10), key="bubbleStart2"), "r"),
+        pin(obj("End", at(-740, 90), key="bubbleEnd"), "l"),
         photos("paopao", 170, (-400, -20)),
         obj("PetPos", at(-345, 75), key="paoPet"),  # by the pet's ear, off its face
         obj("Bubbles", FULL, key="bubbles"),

@@ -47,6 +47,7 @@ def photo_dressup():
     model["components"][0]["ScaleController"]["zoomPos"] = [-200, -110, 0]
     model["children"] = [photos("photo", 300, (0, 20))] + [c for c in model["children"]
                                                              if c["name"] not in ("Body", "Head")]
+    fit_to_pet(model)
     by = {c["name"]: c for c in dress["children"]}
     for name, side in (("HideAll", "l"), ("Model", "l"), ("Tool_Hair", "l"), ("Class1View", "tr"), ("Class2View", "r"),
                        ("ShowClass", "tr"), ("ListHide", "r"), ("ListShow", "r"), ("ListTogglePos", "r")):
@@ -64,6 +65,29 @@ def photo_dressup():
     dress["children"] = [c for c in dress["children"] if c not in tools]
     dress["children"].insert(1, group)
     return dress
+
+
+# The dress-up's clothes are cut for the bear, a head above a tall body; the pet in its 300 box has its
+# head's top 128 above the model's middle, its smile down to -19 and its paws at -126. Each group of
+# clothes moves (and the body's clothes shrink) onto the pet: a hat's brim on the top of its head, hair
+# down to its brow, the body's clothes from under its smile to a little past its paws, the sticker on
+# its body. (scale, x, y) of the group's rectangle about the model's middle.
+PET_FIT = {"Group_Hat": (1, 0, -77), "Group_Hair": (1, 0, -50), "Group_Dress": (0.6, 0, -4),
+           "Group_Top": (0.6, 0, -4), "Group_Pants": (0.6, 0, 33), "Group_Sticker": (1, -30, 40)}
+
+
+def fit_to_pet(model):
+    """Moves the bear's clothes onto the pet (PET_FIT), with the sticker's frame and the hair's sparkle
+    points."""
+    for c in model["children"]:
+        if c["name"] in PET_FIT:
+            scale, x, y = PET_FIT[c["name"]]
+            c["rect"].update({"position": [x, y], "scale": [scale, scale, 1]})
+        elif c["name"] == "StickerFrame":
+            _, x, y = PET_FIT["Group_Sticker"]
+            c["rect"]["position"] = [c["rect"]["position"][0] + x, c["rect"]["position"][1] + y]
+        elif c["name"] in ("Point1", "Point2"):
+            c["rect"]["position"] = [c["rect"]["position"][0], c["rect"]["position"][1] + PET_FIT["Group_Hair"][2]]
 
 
 def readable(o):

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Gives the words of the two pet-house scenes kept by hand, the house map and the bedroom, one language
-at a time, the current one, and places the pieces of theirs that a narrow (4:3) screen would cut:
+at a time, the current one, places the pieces of theirs that a narrow (4:3) screen would cut and deepens
+the room buttons too light for their white labels:
 
     python3 tools/scenegen/pethouse_words.py
 
@@ -66,6 +67,17 @@ PLACES = {
         "Canvas/RoomView/YangGame/Points/Wait": {"position": [-380, -250]},
         "Canvas/RoomView/YangGame/Hint": {"position": [-370, -100]},
         "Canvas/RoomView/SmokeGame/Dryer": {"position": [-380, -250]},
+    },
+}
+
+# The house map's room buttons that carry white labels on colours too light for them: each deepened to
+# read at 3.4:1 or better, keeping its hue.
+COLOURS = {
+    "PetHouse": {
+        "Canvas/Rooms/GardenBtn": [0.3, 0.58, 0.33, 1],
+        "Canvas/Rooms/BathroomBtn": [0.28, 0.53, 0.8, 1],
+        "Canvas/Rooms/KitchenBtn": [0.82, 0.44, 0.24, 1],
+        "Canvas/Rooms/ChangingBtn": [0.78, 0.36, 0.66, 1],
     },
 }
 
@@ -141,6 +153,8 @@ def scene(name):
         localize(at_path(data["objects"], p), words)
     for p, rect in PLACES[name].items():
         at_path(data["objects"], p)["rect"].update(rect)
+    for p, colour in COLOURS.get(name, {}).items():
+        next(c for c in at_path(data["objects"], p)["components"] if "Image" in c)["Image"]["color"] = colour
     write_json(path, data, layout=object_per_line)
 
 
