@@ -87,21 +87,8 @@ struct PendingFinding {
   const char* reason;
 };
 const std::vector<PendingFinding> kPending = {
-    // DiTu
-    {"DiTu", "750x1334", "Canvas/Scrollbar_Horizontal", "under-banner", "*", "*", "to mend: its centre 136 px up, the banner 150 px high"},
-    // LV3
-    // PetHouse
-    {"PetHouse", "*", "Canvas/Rooms/BathroomBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.9:1 against what lies behind them"},
-    {"PetHouse", "*", "Canvas/Rooms/ChangingBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
-    {"PetHouse", "*", "Canvas/Rooms/GardenBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.6:1 against what lies behind them"},
-    {"PetHouse", "*", "Canvas/Rooms/KitchenBtn/Label", "low-contrast", "*", "*", "to mend: its letters read at 2.5:1 against what lies behind them"},
-    // Picnic
-    {"Picnic", "1024x768 750x1334", "Canvas/Room/Bear", "face-covered", "*", "*", "to mend: Canvas/Room/Grape (of the button Grape) lies over the face"},
-    // Start
-    {"Start", "750x1334", "Canvas/Detail/group_1_Fade/PrivacyPageBtn/Label", "low-contrast", "Chinese", "first", "to mend: its letters read at 3.1:1 against what lies behind them"},
-    // Workshop
-    {"Workshop", "750x1334", "Canvas/StickerTable/Left", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
-    {"Workshop", "750x1334", "Canvas/StickerTable/Right", "under-banner", "*", "*", "to mend: its centre 147 px up, the banner 150 px high"},
+    // 花园
+    {"花园", "*", "Canvas/Words/Praise1(Clone)/Word/Text", "low-contrast", "*", "*", "to mend: 2.8:1 against the pixels behind its letters, 99 % of them below 3:1 (while shown in play 2)"},
 };
 
 std::string SizeName(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }

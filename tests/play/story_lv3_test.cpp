@@ -343,7 +343,7 @@ TEST_F(BuildingTest, OnANarrowScreenPiecesPulledOntoTheGroundStayAndTheNextButto
     std::string why;
     ASSERT_TRUE(IsSeen(h.FindAny("Canvas/nextBtn"), why)) << why;
     ASSERT_TRUE(h.Tap("Canvas/nextBtn"));
-    EXPECT_EQ(Globe::LV_Num, 4);
+    EXPECT_EQ(Globe::LV_Num(), 4);
     const std::string saved = KeyValueStore::GetString("Puzzle");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '|'), 6) << saved;
     ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
