@@ -412,6 +412,28 @@ TEST_F(BedroomTest, GhostsTaughtThenKnockedOutWithTheHammer) {
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
+// A game destroyed in its teaching freeze (the room left for another scene however it is left)
+// leaves the next scene running at normal time.
+TEST(PetHouseFreeze, AGameLeftInItsFreezeLeavesTheNextSceneRunning) {
+  struct Case {
+    const char* room;
+    const char* door;
+    const char* game;
+  };
+  for (const Case& c : {Case{"卧室", "BedroomBtn", "MusicBtn"}, Case{"花园", "GardenBtn", "RopeBtn"},
+                        Case{"花园", "GardenBtn", "LettersBtn"}}) {
+    SCOPED_TRACE(std::string(c.room) + " " + c.game);
+    PlayHarness h;
+    EnterFromHouse(h, 0, c.door, c.room);
+    h.Seconds(1.5);
+    StartGame(h, c.game);
+    ASSERT_TRUE(FramesUntil(h, [] { return Clock::TimeScale() < 0.01f; }, 10)) << "no teaching freeze";
+    ASSERT_TRUE(h.LoadScene("换装"));
+    h.Frame();
+    EXPECT_EQ(Clock::TimeScale(), 1);
+  }
+}
+
 // Leaving the room through the next-part button during a game's teaching, before the freeze or
 // in it: time runs again, the bubble comes and its offer loads the next room.
 TEST(BedroomLeave, TheTeachingFreezeEndsWhenTheRoomIsLeft) {

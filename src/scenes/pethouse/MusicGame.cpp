@@ -115,5 +115,10 @@ void MusicGame::EndTeaching() {
 }
 
 void MusicGame::Pause() {
-  if (score == 0) Clock::SetTimeScale(0.00001f);
+  if (score == 0) Clock::SetTimeScale(kFrozen);
+}
+
+// A game left in its teaching freeze must not leave the next scene frozen.
+void MusicGame::OnDestroyed() {
+  if (isTeaching && Clock::TimeScale() == kFrozen) Clock::SetTimeScale(1);
 }

@@ -30,6 +30,7 @@ class MusicGame : public Component {
   CallbackList<> finEvent;
 
   void OnFrame() override;
+  void OnDestroyed() override;
   void Play();
   void AddScore();
   void BeAttacked();
@@ -40,6 +41,8 @@ class MusicGame : public Component {
   void EndTeaching();
 
   static void Register();
+
+  static constexpr float kFrozen = 0.00001f;
 
  private:
   void ShowProgress();

@@ -74,7 +74,7 @@ void MusicItemCtrl::OpenWindow() {
   const float r = reactionTime;
   if (game_ && game_->isTeaching) {
     MySuperInvoke::Run(this, 0.9f * r, [this] {
-      if (game_ && game_->isTeaching && game_->score == 0) Clock::SetTimeScale(0.00001f);
+      if (game_ && game_->isTeaching && game_->score == 0) Clock::SetTimeScale(MusicGame::kFrozen);
       if (Guide* guide = Guide::Instance(); guide && guideGO) guide->CreateAt(guideGO->GetTransform());
     });
   } else {

@@ -68,6 +68,7 @@ void PaoPaoGameManager::Play() {
     std::vector<ZiMuItem*> bubbles = Bubbles();
     if (bubbles.empty()) return;
     Clock::SetTimeScale(kTeachScale);
+    frozen_ = true;
     const size_t key = static_cast<size_t>(bubbles.front()->index);
     Button* b = key < btns.size() ? btns[key].Get() : nullptr;
     Guide* guide = Guide::Instance();
@@ -111,6 +112,7 @@ void PaoPaoGameManager::BtnClick(int btnKey) {
 
 void PaoPaoGameManager::AddScore() {
   Clock::SetTimeScale(1);
+  frozen_ = false;
   if (score == 0) PetHouseTools::BarShowWithZero();
   ++score;
   PetHouseTools::BarMove(static_cast<float>(score) / kScoreMax, 0.2f);
@@ -197,4 +199,9 @@ void PaoPaoItem::Register() {
 void PaoPaoItem::AnimPlay() {
   if (auto* display = GetObject()->GetOrAddComponent<ViewItemDisplay>()) display->Show();
   MyPlaySound::Play("doudou");
+}
+
+// A game left in its teaching freeze must not leave the next scene frozen.
+void PaoPaoGameManager::OnDestroyed() {
+  if (frozen_) Clock::SetTimeScale(1);
 }

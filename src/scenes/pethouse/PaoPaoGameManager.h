@@ -26,6 +26,7 @@ class PaoPaoGameManager : public Component {
   static constexpr float kTeachScale = 0.0001f;
 
   void OnFrame() override;
+  void OnDestroyed() override;
   void Init();
   void Clear();
   void Play();
@@ -40,6 +41,7 @@ class PaoPaoGameManager : public Component {
  private:
   std::vector<ZiMuItem*> Bubbles() const;
   bool noStartWarned_ = false;
+  bool frozen_ = false;  // its teaching holds the time scale
 };
 
 // A bubble with a letter and a butterfly.

@@ -68,6 +68,7 @@ void TiaoShengGame::Play() {
     MySuperInvoke::Run(this, 0.2f, [this] {
       if (jumpTime >= 0) return;
       Clock::SetTimeScale(kTeachScale);
+      frozen_ = true;
       if (Guide* guide = Guide::Instance()) guide->CreateAt(GetTransform());
     });
   });
@@ -101,6 +102,7 @@ void TiaoShengGame::OnFrame() {
     if (Clock::TimeScale() == kTeachScale)
       if (Guide* guide = Guide::Instance()) guide->End();
     Clock::SetTimeScale(1);
+    frozen_ = false;
     if (LimitExec::Instance()->IsUsable("Jump", kJumpEvery, this)) {
       if (jumpAnim) jumpAnim->PlayOneTime();
       jumpTime = Clock::Time();
@@ -155,4 +157,9 @@ void TiaoShengGame::Finish() {
   MySuperInvoke::Run(this, 1.7f, [this] {
     if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->HideImmediately();
   });
+}
+
+// A game left in its teaching freeze must not leave the next scene frozen.
+void TiaoShengGame::OnDestroyed() {
+  if (frozen_) Clock::SetTimeScale(1);
 }

@@ -33,6 +33,7 @@ class TiaoShengGame : public Component {
   static constexpr float kTeachScale = 0.0001f;
 
   void OnFrame() override;
+  void OnDestroyed() override;
   void Init();
   void Play();
   void ShowNext();
@@ -46,4 +47,5 @@ class TiaoShengGame : public Component {
  private:
   void ShowOnly(int shown);
   void Judge(double now);
+  bool frozen_ = false;  // its teaching holds the time scale
 };
