@@ -1,10 +1,23 @@
-// Story level 3 with a stored building of 1,000 small walls, two wide and 500 high, each overlapping
-// the walls around it: loading it with its first contact pass (every contact entered), 60 contact
-// passes after it, and leaving the level. Beside it, in the same run, the plain baseline: the same
-// level with a building of 100 walls, 50 high, and with one wall, whose cost both subtract. Prints
-// each (median of the runs) and the ratio of the cost per wall at 1,000 to that at 100: about 1 while
-// the level grows with its pieces, 10 with their square.
-//   build/bench/scenes/lv3_pieces [runs]
+// Story level 3 with stored buildings, in two shapes.
+//
+// A pile: 1,000 walls stored at one spot on the ground (a child tapping a palette cell again and
+// again), so every wall touches every other and each lists all the others. Loading the level to its
+// first frame, 60 frames after it, and the contact pass alone against a flat pass over the same
+// pairs in the same run: the exact test of each pair and a stay told to both sides, without the
+// broad phase, the comparison with the last pass or the lookup of the receivers. Prints their ratio,
+// the bytes the pass keeps per touching pair, and the peak memory of the process. The pile is timed
+// in the thread's processor time, so other work on the machine does not count.
+//
+// Walls: a building of 1,000 small walls, two wide and 500 high, each overlapping the walls around
+// it: loading it with its first contact pass (every contact entered), 60 contact passes after it,
+// and leaving the level. Beside it, in the same run, the plain baseline: the same level with a
+// building of 100 walls, 50 high, and with one wall, whose cost both subtract. Prints each (median
+// of the runs) and the ratio of the cost per wall at 1,000 to that at 100: about 1 while the level
+// grows with its pieces, 10 with their square.
+//   build/bench/scenes/lv3_pieces [runs] [piled walls]
+#include <sys/resource.h>
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,11 +27,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/AllModules.h"
 #include "src/scenes/story/PuzzleCtrl.h"
+#include "src/scenes/story/PuzzleItem.h"
+#include "src/scenes/story/PuzzleStartArea.h"
 
 using namespace engine;
 
@@ -28,13 +44,24 @@ constexpr int kPieces = 1000;
 constexpr int kBaseline = 100;
 constexpr int kColumns = 2;
 constexpr int kPasses = 60;
+constexpr int kPiled = 1000;
 using Clock = std::chrono::steady_clock;
+
+std::string Wall(int x, int y) {
+  return R"({"key":"qiang","position":{"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) +
+         R"(,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":0.3,"y":0.3,"z":1}}|)";
+}
 
 std::string Walls(int pieces) {
   std::string s;
-  for (int i = 0; i < pieces; ++i)
-    s += R"({"key":"qiang","position":{"x":)" + std::to_string(-200 + 44 * (i % kColumns)) + R"(,"y":)" +
-         std::to_string(-25 + 24 * (i / kColumns)) + R"(,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":0.3,"y":0.3,"z":1}}|)";
+  for (int i = 0; i < pieces; ++i) s += Wall(-200 + 44 * (i % kColumns), -25 + 24 * (i / kColumns));
+  return s;
+}
+
+// On the ground, all at one spot.
+std::string Pile(int pieces) {
+  std::string s;
+  for (int i = 0; i < pieces; ++i) s += Wall(0, -25);
   return s;
 }
 
@@ -45,14 +72,37 @@ struct Run {
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-Run Play(PlayHarness& h, int pieces) {
-  // The level starts with nothing stored; the building is loaded by hand, timed with its first
-  // contact pass (every contact entered), apart from the level's own first frame.
-  KeyValueStore::SetString("Puzzle", "");
+// This thread's processor time: what the pile costs, whatever else the machine runs meanwhile.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// On a shared machine the middle run is steadier than the mean.
+double Median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+double PeakMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+void LoadLevel(PlayHarness& h) {
   if (!h.LoadScene("LV3")) {
     std::fprintf(stderr, "lv3_pieces: LV3 does not load\n%s", h.Logs().Dump().c_str());
     std::exit(1);
   }
+}
+
+Run Play(PlayHarness& h, int pieces) {
+  // The level starts with nothing stored; the building is loaded by hand, timed with its first
+  // contact pass (every contact entered), apart from the level's own first frame.
+  KeyValueStore::SetString("Puzzle", "");
+  LoadLevel(h);
   h.Frame();
   PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get();
   KeyValueStore::SetString("Puzzle", Walls(pieces));
@@ -72,22 +122,97 @@ Run Play(PlayHarness& h, int pieces) {
   return run;
 }
 
-// On a shared machine the middle run is steadier than the mean.
-double Median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-  return v[v.size() / 2];
+// A touching pair as the flat pass sees it: both outlines and both handlers, found beforehand.
+struct FlatPair {
+  Collider2D *a, *b;
+  const Shape2D *sa, *sb;
+  ContactHandler *ha, *hb;
+};
+
+ContactHandler* HandlerOf(Collider2D* c) {
+  for (auto& comp : c->GetObject()->Components())
+    if (auto* h = dynamic_cast<ContactHandler*>(comp.get())) return h;
+  return nullptr;
+}
+
+// The pile loaded with the level, its frames, and its contact pass against the flat one.
+void PlayPile(PlayHarness& h, int pieces, int runs) {
+  KeyValueStore::SetString("Puzzle", Pile(pieces));
+  const double t0 = CpuMs();
+  LoadLevel(h);
+  h.Frame();
+  const double firstMs = CpuMs() - t0;
+  PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get();
+  size_t firm = 0, listed = 0;
+  std::vector<Collider2D*> colliders;
+  for (PuzzleItem* p : ctrl->Gather()) {
+    firm += p->isFirm;
+    listed += p->collisionGOs.size();
+    colliders.push_back(p->GetObject()->GetComponent<Collider2D>());
+  }
+  if (firm != static_cast<size_t>(pieces) || listed != static_cast<size_t>(pieces) * static_cast<size_t>(pieces)) {
+    std::fprintf(stderr, "lv3_pieces: the pile stands wrong: %zu firm, %zu contacts listed\n", firm, listed);
+    std::exit(1);
+  }
+  colliders.push_back(ctrl->puzzleStartArea->GetObject()->GetComponent<Collider2D>());
+  std::vector<double> frames;
+  for (int i = 0; i < kPasses; ++i) {
+    const double f0 = CpuMs();
+    h.Frame();
+    frames.push_back(CpuMs() - f0);
+  }
+  const double worstFrame = *std::max_element(frames.begin(), frames.end());
+
+  std::vector<ContactHandler*> handlers;
+  for (Collider2D* c : colliders) handlers.push_back(HandlerOf(c));
+  std::vector<FlatPair> flat;
+  for (size_t i = 0; i < colliders.size(); ++i)
+    for (size_t j = i + 1; j < colliders.size(); ++j)
+      if (colliders[i]->IsTouching(colliders[j]))
+        flat.push_back({colliders[i], colliders[j], &colliders[i]->WorldShape(), &colliders[j]->WorldShape(),
+                        handlers[i], handlers[j]});
+  const size_t kept = Physics2D::ContactPairCount();
+  if (kept != flat.size()) {
+    std::fprintf(stderr, "lv3_pieces: the contact pass keeps %zu pairs, %zu touch\n", kept, flat.size());
+    std::exit(1);
+  }
+  std::vector<double> pass, plain;
+  for (int r = 0; r < std::max(15, runs); ++r) {
+    const double c0 = CpuMs();
+    Physics2D::RunContacts();
+    const double c1 = CpuMs();
+    for (const FlatPair& p : flat)
+      if (Geometry2D::Overlap(*p.sa, *p.sb)) {
+        p.ha->OnContactStay(p.b);
+        p.hb->OnContactStay(p.a);
+      }
+    const double c2 = CpuMs();
+    pass.push_back(c1 - c0);
+    plain.push_back(c2 - c1);
+  }
+  const double bytesPerPair = static_cast<double>(Physics2D::ContactPairBytes()) / static_cast<double>(kept);
+  std::printf("lv3_pieces pile_%d first_frame_ms=%.1f frame_ms median=%.2f worst=%.2f\n", pieces, firstMs,
+              Median(frames), worstFrame);
+  std::printf("lv3_pieces pile_%d contact_pass_ms=%.2f flat_pass_ms=%.2f contact_over_flat=%.2f pairs=%zu\n", pieces,
+              Median(pass), Median(plain), Median(pass) / Median(plain), kept);
+  std::printf("lv3_pieces pile_%d bytes_per_kept_pair=%.1f peak_mb=%.0f\n", pieces, bytesPerPair, PeakMb());
+  h.LoadSceneText("Bench", R"({"objects": []})");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  const int piled = argc > 2 ? std::max(2, std::atoi(argv[2])) : kPiled;
   Log::SetMinimumPrintLevel(LogLevel::Error);
   InstallEverything();
   HarnessOptions o;
   o.assetsRoot = std::string(PLAYBOX_BENCH_ASSETS);
   PlayHarness h(o);
   Scenes::LoadBuildList();
+  // First, while the process's peak is the pile's own.
+  PlayPile(h, piled, runs);
+
   const int sizes[] = {1, kBaseline, kPieces};
   std::vector<double> first[3], frames[3], leave[3];
   long long pairs[3] = {};

@@ -3,10 +3,13 @@
 // and faded by an endless linear alpha tween (1 to 0.2) of 1 to 2 s.
 //   peer_scene N                drawn every frame in the desktop window, vsync off
 //   peer_scene N --update-only  the same scene headless, without drawing
-//   peer_scene --ratio          headless at N = 1,000 and 5,000 beside a plain loop over flat arrays
-//                               that computes the same eased values and writes the same positions and
-//                               alphas; prints both (median frame), their ratio and how each grows
-//                               with N
+//   peer_scene --ratio          headless at N = 1,000 and 5,000, the engine's update frame for frame
+//                               beside two hand-written loops with the same maths: one over flat
+//                               arrays alone (the limit), one that writes the same positions and
+//                               alphas into a sprite's three heap objects as ours are laid out (an
+//                               object, its transform and its renderer, made as the engine makes
+//                               them); prints the median frame of each, the engine's ratio to both,
+//                               and how each grows with N
 // Prints mean_frame_ms=X over 600 frames after 60 warm-up frames: the time of the engine's frame
 // (update, tweens, drawing and presenting; not the host's pause between frames), then the drawing
 // driver SDL chose.
@@ -19,6 +22,7 @@
 #include <random>
 #include <vector>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -108,30 +112,10 @@ int UpdateOnly(int n) {
   return 0;
 }
 
-double UpdateOnlyMs(int n) {
-  EngineOptions eo;
-  eo.assetsRoot = PEER_ASSETS;
-  eo.seed = 1;
-  eo.seedGiven = true;
-  Engine engine(eo);
-  if (!Scenes::LoadBuildList() || !Scenes::LoadNow("Peer")) return -1;
-  Spawn(n);
-  FrameTimer timer;
-  for (int f = 0; f < kWarmup + kMeasured; ++f) {
-    timer.Begin();
-    engine.Step(1.0 / 60);
-    timer.End();
-  }
-  return timer.Median();
-}
-
-// The same scene as a hand-written loop: flat arrays of starts, ends and durations, the out-quad
-// move and the linear fade, both endless there-and-back, into flat arrays of positions and alphas.
-struct FlatScene {
-  std::vector<float> startX, startY, moveSeconds, fadeSeconds, x, y, alpha;
-  double time = 0;
-
-  explicit FlatScene(int n) {
+// The loops' sprites: the same kind of places and loop lengths as the scene's, from a seeded source.
+struct Layout {
+  std::vector<float> startX, startY, moveSeconds, fadeSeconds;
+  explicit Layout(int n) {
     std::mt19937 random(1);
     const float halfW = 1334 / kPixelsPerUnit / 2, halfH = 750 / kPixelsPerUnit / 2;
     std::uniform_real_distribution<float> across(-halfW, halfW), up(-halfH, halfH), seconds(1.0f, 2.0f);
@@ -141,58 +125,138 @@ struct FlatScene {
       moveSeconds.push_back(seconds(random));
       fadeSeconds.push_back(seconds(random));
     }
-    x.resize(startX.size());
-    y.resize(startX.size());
-    alpha.resize(startX.size());
-  }
-  // Progress in [0, 1] of an endless there-and-back loop of the given length.
-  static float YoyoProgress(double t, float seconds) {
-    double loops = t / seconds;
-    double whole = std::floor(loops);
-    float p = static_cast<float>(loops - whole);
-    return (static_cast<int64_t>(whole) & 1) ? 1 - p : p;
-  }
-  void Step(float delta) {
-    time += delta;
-    const float dx = 100 / kPixelsPerUnit, dy = 50 / kPixelsPerUnit;
-    size_t n = startX.size();
-    for (size_t i = 0; i < n; ++i) {
-      float m = YoyoProgress(time, moveSeconds[i]);
-      float eased = m * (2 - m);  // out-quad
-      x[i] = startX[i] + dx * eased;
-      y[i] = startY[i] + dy * eased;
-      alpha[i] = 1 + (0.2f - 1) * YoyoProgress(time, fadeSeconds[i]);
-    }
   }
 };
 
-double FlatMs(int n, double& checksum) {
-  FlatScene scene(n);
-  FrameTimer timer;
-  for (int f = 0; f < kWarmup + kMeasured; ++f) {
-    timer.Begin();
-    scene.Step(1.0f / 60);
-    timer.End();
-    checksum += scene.x[static_cast<size_t>(f) % scene.x.size()] + scene.alpha[0];
+// Clocks of endless there-and-back loops, advanced in place: a phase in [0, 2) per loop, whose
+// distance from 1 gives the progress both ways without a branch.
+struct Clocks {
+  std::vector<float> moveStep, fadeStep, movePhase, fadePhase;
+  Clocks(const Layout& l, float delta) {
+    for (size_t i = 0; i < l.startX.size(); ++i) {
+      moveStep.push_back(delta / l.moveSeconds[i]);
+      fadeStep.push_back(delta / l.fadeSeconds[i]);
+    }
+    movePhase.assign(moveStep.size(), 0.0f);
+    fadePhase.assign(moveStep.size(), 0.0f);
   }
-  return timer.Median();
+  static float Advance(float& phase, float step) {
+    float p = phase + step;
+    p -= p >= 2.0f ? 2.0f : 0.0f;
+    phase = p;
+    return 1.0f - std::fabs(p - 1.0f);
+  }
+};
+
+constexpr float kDx = 100 / kPixelsPerUnit, kDy = 50 / kPixelsPerUnit;
+
+// The limit: everything in flat arrays, nothing but the maths and the stores.
+struct FlatLoop {
+  Layout layout;
+  Clocks clocks;
+  std::vector<float> x, y, alpha;
+  FlatLoop(int n, float delta)
+      : layout(n), clocks(layout, delta), x(layout.startX.size()), y(x.size()), alpha(x.size()) {}
+  void Step() {
+    const size_t n = x.size();
+    for (size_t i = 0; i < n; ++i) {
+      float m = Clocks::Advance(clocks.movePhase[i], clocks.moveStep[i]);
+      float eased = m * (2 - m);  // out-quad
+      x[i] = layout.startX[i] + kDx * eased;
+      y[i] = layout.startY[i] + kDy * eased;
+      alpha[i] = 1 + (0.2f - 1) * Clocks::Advance(clocks.fadePhase[i], clocks.fadeStep[i]);
+    }
+  }
+  double Checksum() const { return x[x.size() / 2] + alpha[0]; }
+};
+
+// The same loop writing where the engine must: the transform's position (its world matrix marked
+// stale) and the renderer's alpha, of sprites each made of the three heap objects the engine makes.
+// They are left out of the world, so the engine's frame never visits them.
+struct HeapLoop {
+  Layout layout;
+  Clocks clocks;
+  std::vector<std::shared_ptr<SceneObject>> objects;
+  std::vector<Transform*> transforms;
+  std::vector<SpriteRenderer*> renderers;
+  HeapLoop(int n, float delta, const std::shared_ptr<Sprite>& sprite) : layout(n), clocks(layout, delta) {
+    for (int i = 0; i < n; ++i) {
+      auto o = std::make_shared<SceneObject>();
+      auto* r = o->AddComponent<SpriteRenderer>();
+      r->SetSprite(sprite);
+      o->GetTransform()->SetPosition({layout.startX[static_cast<size_t>(i)], layout.startY[static_cast<size_t>(i)], 0});
+      transforms.push_back(o->GetTransform());
+      renderers.push_back(r);
+      objects.push_back(std::move(o));
+    }
+  }
+  void Step() {
+    const size_t n = transforms.size();
+    for (size_t i = 0; i < n; ++i) {
+      float m = Clocks::Advance(clocks.movePhase[i], clocks.moveStep[i]);
+      float eased = m * (2 - m);
+      transforms[i]->SetPosition({layout.startX[i] + kDx * eased, layout.startY[i] + kDy * eased, 0});
+      float a = 1 + (0.2f - 1) * Clocks::Advance(clocks.fadePhase[i], clocks.fadeStep[i]);
+      renderers[i]->SetColor(renderers[i]->GetColor().WithAlpha(a));
+    }
+  }
+  double Checksum() const { return transforms[transforms.size() / 2]->LocalPosition().x + renderers[0]->GetColor().a; }
+};
+
+struct Medians {
+  double engine = -1, flat = 0, heap = 0;
+};
+
+// Frame for frame: the engine's step, then each loop's, so a busy machine slows all three alike.
+Medians RatioAt(int n, double& checksum) {
+  EngineOptions eo;
+  eo.assetsRoot = PEER_ASSETS;
+  eo.seed = 1;
+  eo.seedGiven = true;
+  Engine engine(eo);
+  Medians m;
+  if (!Scenes::LoadBuildList() || !Scenes::LoadNow("Peer")) return m;
+  Spawn(n);
+  const float delta = 1.0f / 60;
+  auto texture = Texture::Create(32, 32);
+  texture->Fill(Color32{255, 170, 40, 255});
+  texture->Apply();
+  HeapLoop heap(n, delta, Sprite::FromTexture(texture, kPixelsPerUnit));
+  FlatLoop flat(n, delta);
+  FrameTimer engineTimer, flatTimer, heapTimer;
+  for (int f = 0; f < kWarmup + kMeasured; ++f) {
+    engineTimer.Begin();
+    engine.Step(delta);
+    engineTimer.End();
+    flatTimer.Begin();
+    flat.Step();
+    flatTimer.End();
+    heapTimer.Begin();
+    heap.Step();
+    heapTimer.End();
+    checksum += flat.Checksum() + heap.Checksum();
+  }
+  m.engine = engineTimer.Median();
+  m.flat = flatTimer.Median();
+  m.heap = heapTimer.Median();
+  return m;
 }
 
 int Ratio() {
   InstallRenderModule();
   InstallTweenModule();
   const int sizes[2] = {1000, 5000};
-  double scene[2], flat[2], checksum = 0;
+  Medians m[2];
+  double checksum = 0;
   for (int k = 0; k < 2; ++k) {
-    scene[k] = UpdateOnlyMs(sizes[k]);
-    if (scene[k] < 0) return 1;
-    flat[k] = FlatMs(sizes[k], checksum);
-    std::printf("N=%d update_only_ms=%.4f flat_loop_ms=%.4f ratio=%.2f\n", sizes[k], scene[k], flat[k],
-                scene[k] / flat[k]);
+    m[k] = RatioAt(sizes[k], checksum);
+    if (m[k].engine < 0) return 1;
+    std::printf("N=%d update_only_ms=%.4f flat_loop_ms=%.4f heap_loop_ms=%.4f ratio_to_flat=%.2f ratio_to_heap=%.2f\n",
+                sizes[k], m[k].engine, m[k].flat, m[k].heap, m[k].engine / m[k].flat, m[k].engine / m[k].heap);
   }
-  std::printf("growth 1000->5000 (linear: 5.00): update_only=%.2f flat_loop=%.2f\n", scene[1] / scene[0],
-              flat[1] / flat[0]);
-  std::printf("(checksum %.3f)\n", checksum);
+  std::printf("growth 1000->5000 (linear: 5.00): update_only=%.2f flat_loop=%.2f heap_loop=%.2f\n",
+              m[1].engine / m[0].engine, m[1].flat / m[0].flat, m[1].heap / m[0].heap);
+  std::printf("(medians of %d frames after %d warm-up frames; checksum %.3f)\n", kMeasured, kWarmup, checksum);
   return 0;
 }
 

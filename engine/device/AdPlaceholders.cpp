@@ -65,7 +65,9 @@ class AdPlaceholderSource : public DrawSource {
     const DesktopPlugin& plugin = DesktopPlugin::Get();
     float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     if (plugin.IsShowing(PluginAd::Native)) {
-      Rect r = Panel(p, w, h, 0.6f, 0.45f, kNative);
+      Rect r = NativeAdPlaceholderRect(w, h);
+      Box(p, r, kNative);
+      Box(p, {r.x, r.y + r.height - r.height * 0.06f, r.width, r.height * 0.06f}, kAccent);
       Label(p, "Native ad", Middle(r, 0.6f, 0.3f), kDark);
     }
     if (plugin.IsShowing(PluginAd::Banner)) {
@@ -89,6 +91,12 @@ struct AdPlaceholderState {
 };
 
 }  // namespace
+
+Rect NativeAdPlaceholderRect(float width, float height) {
+  const float side = std::min(width, height);
+  const float w = side * 0.72f, h = side * 0.36f;
+  return {(width - w) / 2, height / 2 + side * 0.1f - h / 2, w, h};
+}
 
 void InstallAdPlaceholders(Runtime& engine) {
   auto& st = engine.Service<AdPlaceholderState>();

@@ -1,6 +1,7 @@
 #include "engine/object/SceneObject.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Runtime.h"
 #include "engine/object/Transform.h"
 #include "engine/object/UIRect.h"
 #include "engine/object/World.h"
@@ -27,7 +28,7 @@ SceneObject* SceneObject::Create(std::string_view name, Transform* parent, bool 
   World& world = World::Get();
   if (parent && IsAlive(parent)) {
     SceneObject* p = parent->GetObject();
-    raw->parent_ = p;
+    raw->LinkParent(p);
     raw->scene_ = p->scene_;
     raw->isPrototype_ = p->isPrototype_;
     p->children_.push_back(std::move(o));
@@ -45,6 +46,16 @@ SceneObject* SceneObject::Create(std::string_view name, Transform* parent, bool 
   return raw;
 }
 
+void SceneObject::Retire(std::shared_ptr<Component> replaced) {
+  if (!Runtime::HasCurrent()) return;
+  if (World* world = Runtime::Current().FindService<World>()) world->RetireReplaced(std::move(replaced));
+}
+
+void SceneObject::LinkParent(SceneObject* parent) {
+  parent_ = parent;
+  transform_->hasParent_ = parent != nullptr;
+}
+
 UIRect* SceneObject::GetRect() const {
   return transform_->isRect_ ? static_cast<UIRect*>(transform_) : nullptr;
 }
@@ -58,9 +69,12 @@ UIRect* SceneObject::EnsureRect() {
   r->created_ = transform_->created_;
   r->started_ = transform_->started_;
   r->RawSetLocal(transform_->localPosition_, transform_->localRotation_, transform_->localScale_);
+  r->hasParent_ = transform_->hasParent_;
   transform_->MarkDestroyed();
+  std::shared_ptr<Component> replaced = std::move(components_[0]);
   components_[0] = r;
   transform_ = r.get();
+  Retire(std::move(replaced));
   r->ForceWorldDirty();
   r->UpdateFromLocalPosition();
   r->Relayout(true);
@@ -76,9 +90,12 @@ Transform* SceneObject::DropRect() {
   t->created_ = transform_->created_;
   t->started_ = transform_->started_;
   t->RawSetLocal(transform_->localPosition_, transform_->localRotation_, transform_->localScale_);
+  t->hasParent_ = transform_->hasParent_;
   transform_->MarkDestroyed();
+  std::shared_ptr<Component> replaced = std::move(components_[0]);
   components_[0] = t;
   transform_ = t.get();
+  Retire(std::move(replaced));
   t->ForceWorldDirty();
   return t.get();
 }

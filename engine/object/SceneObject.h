@@ -46,6 +46,8 @@ class SceneObject : public Object {
 
   Scene* GetScene() const { return scene_; }
   SceneObject* Parent() const { return parent_; }
+  // Part of a loaded template: never runs, and is never destroyed through the world.
+  bool IsTemplatePart() const { return isPrototype_; }
   const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
   const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
@@ -137,6 +139,10 @@ class SceneObject : public Object {
   friend class ObjectCopier;
 
   static const TypeInfo* TypeInfoOf(const std::type_info& t);
+  // Every change of parent_ goes through here: the transform caches whether there is one.
+  void LinkParent(SceneObject* parent);
+  // A transform swapped for a rectangle (or back) leaves the game as a destroyed component does.
+  static void Retire(std::shared_ptr<Component> replaced);
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -51,8 +51,7 @@ void Transform::ForceWorldDirty() {
   MarkWorldDirty();
 }
 
-void Transform::SetLocalPosition(Vec3 p) {
-  localPosition_ = p;
+void Transform::LocalPositionChanged() {
   if (isRect_) static_cast<UIRect*>(this)->UpdateFromLocalPosition();
   MarkWorldDirty();
 }
@@ -79,7 +78,7 @@ const Mat4& Transform::LocalToWorld() const {
 
 Vec3 Transform::Position() const { return LocalToWorld().Translation(); }
 
-void Transform::SetPosition(Vec3 p) {
+void Transform::SetPositionUnderParent(Vec3 p) {
   Transform* parent = Parent();
   SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }
@@ -201,7 +200,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   else if (self->scene_)
     removeFrom(self->scene_->roots_);
   Scene* newScene = np ? np->scene_ : self->scene_;
-  self->parent_ = np;
+  self->LinkParent(np);
   if (np)
     np->children_.push_back(keep);
   else if (newScene)

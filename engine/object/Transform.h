@@ -17,7 +17,12 @@ class Transform : public Component {
 
   // Local placement.
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p);
+  // Inline for the common write (a plain transform whose world matrix is already stale); the rest
+  // goes out of line.
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    if (isRect_ || !worldDirty_) LocalPositionChanged();
+  }
   Quat LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q);
   Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -27,7 +32,13 @@ class Transform : public Component {
 
   // World placement.
   Vec3 Position() const;
-  void SetPosition(Vec3 p);
+  // A root's world position is its local one.
+  void SetPosition(Vec3 p) {
+    if (hasParent_)
+      SetPositionUnderParent(p);
+    else
+      SetLocalPosition(p);
+  }
   Quat Rotation() const;
   void SetRotation(Quat q);
   Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
@@ -54,6 +65,8 @@ class Transform : public Component {
 
   // Hierarchy.
   Transform* Parent() const;
+  // Whether the object sits under another, without reaching the object.
+  bool HasParent() const { return hasParent_; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int ChildCount() const;
   Transform* GetChild(int index) const;
@@ -83,14 +96,23 @@ class Transform : public Component {
   virtual void OnParentLayoutChanged() {}
   void RawSetLocal(Vec3 p, Quat r, Vec3 s);
 
-  Vec3 localPosition_{};
-  Quat localRotation_{};
-  Vec3 localScale_{1, 1, 1};
+  // What a position write reads sits together in 16 aligned bytes, so in one cache line.
+  alignas(16) Vec3 localPosition_{};
   bool isRect_ = false;
+  bool hasParent_ = false;  // kept by SceneObject with its parent link
 
  private:
-  mutable Mat4 localToWorld_{};
   mutable bool worldDirty_ = true;
+
+ protected:
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+
+ private:
+  void LocalPositionChanged();
+  void SetPositionUnderParent(Vec3 p);
+
+  mutable Mat4 localToWorld_{};
 };
 
 }  // namespace engine

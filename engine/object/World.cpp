@@ -188,10 +188,16 @@ void World::RunStep(uint8_t flag) {
 void World::RunFrame() { RunStep<&Component::OnFrame>(Component::kWantsFrame); }
 void World::RunAfterFrame() { RunStep<&Component::OnAfterFrame>(Component::kWantsAfterFrame); }
 
+void World::MarkDestroyed(Component* c) {
+  if (c->IsDestroyed()) return;
+  c->MarkDestroyed();
+  for (auto& h : markHooks_) h(c);
+}
+
 void World::MarkTreeDestroyed(SceneObject* o) {
   o->MarkDestroyed();
-  for (auto& c : o->components_) c->MarkDestroyed();
-  for (auto& ch : o->children_) MarkTreeDestroyed(ch.get());
+  for (size_t i = 0; i < o->components_.size(); ++i) MarkDestroyed(o->components_[i].get());
+  for (size_t i = 0; i < o->children_.size(); ++i) MarkTreeDestroyed(o->children_[i].get());
 }
 
 void World::Destroy(Object* o) {
@@ -203,7 +209,7 @@ void World::Destroy(Object* o) {
       Log::Error("Destroy: a transform cannot be destroyed; destroy its object instead");
       return;
     }
-    c->MarkDestroyed();
+    MarkDestroyed(c);
   } else {
     o->MarkDestroyed();
   }
@@ -252,7 +258,7 @@ void World::DetachObject(SceneObject* o) {
     removeFrom(o->parent_->children_);
   else if (o->scene_)
     removeFrom(o->scene_->roots_);
-  o->parent_ = nullptr;
+  o->LinkParent(nullptr);
   graveyard_.push_back(keep);
 }
 
@@ -309,10 +315,16 @@ void World::DestroyNow(Object* o) {
     if (c->owner_)
       for (auto& x : c->owner_->components_) present = present || x.get() == c;
     if (!present) return;
-    c->MarkDestroyed();
+    MarkDestroyed(c);
     RunComponentDestroy(c);
     DetachComponent(c);
   }
+}
+
+void World::RetireReplaced(std::shared_ptr<Component> c) {
+  if (!c) return;
+  for (auto& h : destroyHooks_) h(c.get());
+  graveyard_.push_back(std::move(c));
 }
 
 void World::ReleaseGraveyard() {

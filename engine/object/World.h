@@ -63,6 +63,13 @@ class World {
   using ComponentHook = std::function<void(Component*)>;
   void AddDeactivateHook(ComponentHook hook) { deactivateHooks_.push_back(std::move(hook)); }
   void AddDestroyHook(ComponentHook hook) { destroyHooks_.push_back(std::move(hook)); }
+  // Called for every component the moment it is destroyed (it reads as absent from then on), before
+  // its destruction callbacks, which may come only at the frame's end.
+  void AddMarkHook(ComponentHook hook) { markHooks_.push_back(std::move(hook)); }
+
+  // A component taken out of its object without a destruction of its own (a transform swapped for a
+  // rectangle): what holds it by id lets go now, and its memory stays until the frame is over.
+  void RetireReplaced(std::shared_ptr<Component> c);
 
   size_t LiveObjectCount() const;
 
@@ -74,6 +81,7 @@ class World {
   void DisableComponent(Component* c);
   void QueueStart(Component* c);
   void MarkTreeDestroyed(SceneObject* o);
+  void MarkDestroyed(Component* c);
   void RunDestroyCallbacks(SceneObject* o);
   void RunComponentDestroy(Component* c);
   void DetachObject(SceneObject* o);
@@ -101,6 +109,7 @@ class World {
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<ComponentHook> deactivateHooks_;
   std::vector<ComponentHook> destroyHooks_;
+  std::vector<ComponentHook> markHooks_;
   WorldLinks links_;
   int building_ = 0;
   bool iterating_ = false;

@@ -13,37 +13,53 @@
 namespace engine {
 
 struct Physics2D::State {
-  // A pair kept from one pass to the next: references, since either side may go in between.
+  // A pair kept from one pass to the next: its colliders' places in that pass's side list (a before
+  // b, as their ids are), and whether either is a trigger. A pile of pieces keeps every pair of
+  // them, so a pair is kept small.
   struct Pair {
-    Ref<Collider2D> ca, cb;  // ca.Id() < cb.Id(); ids stay readable once a side is gone
-    Ref<SceneObject> oa, ob;
-    bool trigger = false;
+    uint32_t a;
+    uint32_t b : 30;
+    uint32_t trigger : 1;
+    uint32_t entered : 1;  // new in this pass: told enter, not stay
   };
-  // A pair found in this pass. Within a pass raw pointers are safe: nothing is released before
+  // A collider of a pass as the pairs kept from it name it: references, since either may go before
+  // the next pass.
+  struct Side {
+    Ref<Collider2D> collider;
+    Ref<SceneObject> object;
+  };
+  // A live collider of this pass. Within a pass raw pointers are safe: nothing is released before
   // the end of the frame.
-  struct Found {
-    uint64_t a, b;
-    Collider2D *ca, *cb;
-    SceneObject *oa, *ob;
-    bool trigger;
-  };
   struct Entry {
     float minX, maxX, minY, maxY;
     Collider2D* collider;
     const Shape2D* shape;
     SceneObject* object;
+    uint64_t id;
+    bool trigger;
     int64_t cellX = 0, cellY = 0, cellX1 = 0, cellY1 = 0;  // the grid cells its bounds cover
+    // Its object's receivers as found at its last delivery in this pass, with how many components
+    // it had and its last: found again only when those change.
+    const Component* lastComponent = nullptr;
+    uint32_t componentCount = 0, receiversFrom = 0, receiversCount = 0;
+    bool receiversKnown = false;
+    // As its object was after `checkedAt` handler calls: live (there and active), and with a
+    // receiver that takes stays. Nothing changes it until a handler runs.
+    uint64_t checkedAt = 0;
+    bool live = false, takesStays = false;
   };
   enum class Phase { Enter, Stay, Exit };
-  struct Event {
-    Collider2D *ca, *cb;
-    SceneObject *oa, *ob;
-    bool trigger;
-    Phase phase;
-  };
+  enum class Stays : uint8_t { Unknown, Ignored, Taken };
   struct HandlerKind {
     const std::type_info* type;
     bool contact, collide;
+    Stays stays = Stays::Unknown;  // learnt at its first stay: whether it overrides the default
+  };
+  struct Receiver {
+    Component* component;
+    ContactHandler* contact;  // none when it does not take trigger contacts
+    CollideHandler* collide;  // none when it does not take collisions
+    uint32_t kind;            // in kinds
   };
   // Where a collider stands in query order.
   struct QueryKey {
@@ -58,18 +74,27 @@ struct Physics2D::State {
   std::vector<uint64_t> colliderIds;
   size_t holes = 0;
   std::vector<Pair> previous, current;
-  std::vector<Found> found;
+  std::vector<Side> previousSides, sides;  // the side lists previous and current name
+  std::vector<uint64_t> previousIds;       // the ids of previousSides' colliders, kept once they are gone
   std::vector<Entry> entries;
   std::vector<float> extents;                      // scratch for the cell size
-  std::vector<std::pair<uint64_t, uint32_t>> cells;  // (cell, entry), sorted so a cell's entries are together
+  // An entry in one of its cells, with whether the cell is in its first column and its first row.
+  struct Cell {
+    uint64_t key;
+    uint32_t entry;
+    bool firstColumn, firstRow;
+    bool operator<(const Cell& o) const { return key != o.key ? key < o.key : entry < o.entry; }
+  };
+  std::vector<Cell> cells;  // sorted so a cell's entries are together
   std::vector<uint32_t> large;                     // entries over too many cells: tested against all
   enum class Place : uint8_t { Grid, Large, None };
   std::vector<Place> placeOf;                      // by entry
   std::vector<uint32_t> partners;                  // of one entry, later ones it touches
   long long pairTests = 0;                         // of the last pass
-  std::vector<Event> exits, enters, stays;
-  std::vector<Component*> receivers;
+  std::vector<uint32_t> exits;                     // places in previous of the pairs that ended
+  std::vector<Receiver> receivers;                 // the entries' receivers; past them, an exit's
   std::vector<HandlerKind> kinds;  // which component types handle contacts, learnt as they come
+  uint64_t calls = 1;              // handlers called so far: what entries were checked after
   // Scratch of SortForQuery, kept so queries asked every frame do not allocate once grown.
   std::vector<QueryKey> keys;
   std::vector<uint32_t> ranked;
@@ -323,42 +348,123 @@ void Physics2D::Unregister(Collider2D* c) {
 
 namespace {
 
-// Whether components of c's type take contacts or collisions, without a cast for those that do not.
-const Physics2D::State::HandlerKind& KindOf(Physics2D::State& s, Component* c) {
+// Set by the default stay: the type of the handler just told leaves stays alone.
+bool defaultStayRan = false;
+
+// Whether components of c's type take contacts or collisions (its place in s.kinds), without a cast
+// for those that do not.
+uint32_t KindOf(Physics2D::State& s, Component* c) {
   const std::type_info* t = &typeid(*c);
-  for (auto& k : s.kinds)
-    if (k.type == t) return k;
+  for (uint32_t i = 0; i < s.kinds.size(); ++i)
+    if (s.kinds[i].type == t) return i;
   s.kinds.push_back({t, dynamic_cast<ContactHandler*>(c) != nullptr, dynamic_cast<CollideHandler*>(c) != nullptr});
-  return s.kinds.back();
+  return static_cast<uint32_t>(s.kinds.size() - 1);
 }
 
-void Deliver(Physics2D::State& s, SceneObject* o, bool trigger, Physics2D::State::Phase phase, Collider2D* mine,
-             Collider2D* other, SceneObject* otherObject) {
-  using Phase = Physics2D::State::Phase;
-  if (!IsAlive(o) || !o->ActiveInHierarchy()) return;
-  // Handlers may add or remove components: walk a snapshot.
-  s.receivers.clear();
+// Appends the receivers among o's components to s.receivers; each is cast to its handlers here,
+// once, not at every delivery.
+void FindReceivers(Physics2D::State& s, const SceneObject* o) {
   for (auto& c : o->Components()) {
-    const auto& k = KindOf(s, c.get());
-    if (trigger ? k.contact : k.collide) s.receivers.push_back(c.get());
+    const uint32_t kind = KindOf(s, c.get());
+    const auto& k = s.kinds[kind];
+    if (k.contact || k.collide)
+      s.receivers.push_back({c.get(), k.contact ? dynamic_cast<ContactHandler*>(c.get()) : nullptr,
+                             k.collide ? dynamic_cast<CollideHandler*>(c.get()) : nullptr, kind});
   }
-  for (size_t i = 0; i < s.receivers.size(); ++i) {
-    Component* c = s.receivers[i];
+}
+
+// The receivers of the entry's object, s.receivers[from, from + count): those found at its last
+// delivery while its components are the same. Handlers may add or remove components; a delivery
+// walks the receivers as they were when it began. Components join an object at the end of its list
+// and leave it, within a frame, only to wait unreleased until the frame is over (only a transform is
+// swapped in place, and it takes no contacts): the same number with the same last one hold the same
+// receivers.
+inline void ReceiversOf(Physics2D::State& s, Physics2D::State::Entry& e, size_t& from, size_t& count) {
+  const auto& comps = e.object->Components();
+  const Component* last = comps.empty() ? nullptr : comps.back().get();
+  if (!e.receiversKnown || e.componentCount != comps.size() || e.lastComponent != last) {
+    e.componentCount = static_cast<uint32_t>(comps.size());
+    e.lastComponent = last;
+    e.receiversFrom = static_cast<uint32_t>(s.receivers.size());
+    FindReceivers(s, e.object);
+    e.receiversCount = static_cast<uint32_t>(s.receivers.size() - e.receiversFrom);
+    e.receiversKnown = true;
+  }
+  from = e.receiversFrom;
+  count = e.receiversCount;
+}
+
+// Tells o's receivers s.receivers[from, from + count) of one event.
+template <Physics2D::State::Phase phase>
+inline void Tell(Physics2D::State& s, SceneObject* o, size_t from, size_t count, bool trigger, Collider2D* mine,
+                 Collider2D* other, SceneObject* otherObject) {
+  using Phase = Physics2D::State::Phase;
+  using Stays = Physics2D::State::Stays;
+  for (size_t i = from; i < from + count; ++i) {
+    const Physics2D::State::Receiver r = s.receivers[i];
+    if (trigger ? !r.contact : !r.collide) continue;
+    if constexpr (phase == Phase::Stay)
+      if (s.kinds[r.kind].stays == Stays::Ignored) continue;
+    Component* c = r.component;
     if (c->IsDestroyed() || !c->Enabled() || !o->ActiveInHierarchy()) continue;
     // An earlier handler may have destroyed the other side.
     Collider2D* otherLive = IsAlive(other) ? other : nullptr;
+    ++s.calls;
     if (trigger) {
-      auto* h = dynamic_cast<ContactHandler*>(c);
-      if (phase == Phase::Enter) h->OnContactEnter(otherLive);
-      if (phase == Phase::Stay) h->OnContactStay(otherLive);
-      if (phase == Phase::Exit) h->OnContactExit(otherLive);
+      if constexpr (phase == Phase::Enter) r.contact->OnContactEnter(otherLive);
+      if constexpr (phase == Phase::Stay) {
+        const bool learn = s.kinds[r.kind].stays == Stays::Unknown;
+        defaultStayRan = false;
+        r.contact->OnContactStay(otherLive);
+        if (learn) s.kinds[r.kind].stays = defaultStayRan ? Stays::Ignored : Stays::Taken;
+      }
+      if constexpr (phase == Phase::Exit) r.contact->OnContactExit(otherLive);
     } else {
-      auto* h = dynamic_cast<CollideHandler*>(c);
       Collision2D col{otherLive, IsAlive(mine) ? mine : nullptr, IsAlive(otherObject) ? otherObject : nullptr};
-      if (phase == Phase::Enter) h->OnCollideEnter(col);
-      if (phase == Phase::Exit) h->OnCollideExit(col);
+      if constexpr (phase == Phase::Enter) r.collide->OnCollideEnter(col);
+      if constexpr (phase == Phase::Exit) r.collide->OnCollideExit(col);
     }
   }
+}
+
+// An enter or a stay, to the side of entry `mine` of a pair of this pass.
+// Objects that are inactive or gone are skipped, and so are stays to objects whose receivers all
+// leave them alone; what is known of the object holds until a handler is called.
+template <Physics2D::State::Phase phase>
+inline void DeliverToEntry(Physics2D::State& s, uint32_t mine, uint32_t other, bool trigger) {
+  Physics2D::State::Entry& e = s.entries[mine];
+  SceneObject* o = e.object;
+  if (e.checkedAt != s.calls) {
+    e.checkedAt = s.calls;
+    e.live = IsAlive(o) && o->ActiveInHierarchy();
+    if (e.live) {
+      size_t from = 0, count = 0;
+      ReceiversOf(s, e, from, count);
+      e.takesStays = false;
+      for (size_t i = from; i < from + count; ++i) {
+        const Physics2D::State::Receiver& r = s.receivers[i];
+        e.takesStays = e.takesStays || (r.contact && s.kinds[r.kind].stays != Physics2D::State::Stays::Ignored);
+      }
+    }
+  }
+  if (!e.live) return;
+  if constexpr (phase == Physics2D::State::Phase::Stay)
+    if (!e.takesStays) return;
+  const Physics2D::State::Entry& f = s.entries[other];
+  Tell<phase>(s, o, e.receiversFrom, e.receiversCount, trigger, e.collider, f.collider, f.object);
+}
+
+// An exit, to one side of a pair of the last pass: its colliders and objects as they are now.
+void DeliverExit(Physics2D::State& s, const Physics2D::State::Side& mine, const Physics2D::State::Side& other,
+                 bool trigger) {
+  SceneObject* o = mine.object.Get();
+  if (!IsAlive(o) || !o->ActiveInHierarchy()) return;
+  // Past the entries' receivers, dropped again once told.
+  const size_t from = s.receivers.size();
+  FindReceivers(s, o);
+  Tell<Physics2D::State::Phase::Exit>(s, o, from, s.receivers.size() - from, trigger, mine.collider.Get(),
+                                      other.collider.Get(), other.object.Get());
+  s.receivers.resize(from);
 }
 
 }  // namespace
@@ -425,9 +531,24 @@ void Exact(Physics2D::State& s, uint32_t i, uint32_t j) {
 
 long long Physics2D::ContactPairTests() { return S().pairTests; }
 
+void ContactHandler::OnContactStay(Collider2D* other) {
+  (void)other;
+  defaultStayRan = true;
+}
+
+size_t Physics2D::ContactPairCount() { return S().previous.size(); }
+
+size_t Physics2D::ContactPairBytes() {
+  const State& s = S();
+  return (s.previous.capacity() + s.current.capacity()) * sizeof(State::Pair) + s.exits.capacity() * sizeof(uint32_t) +
+         (s.previousSides.capacity() + s.sides.capacity()) * sizeof(State::Side) +
+         s.previousIds.capacity() * sizeof(uint64_t);
+}
+
 void Physics2D::RunContacts() {
   State& s = S();
   if (s.dispatching) return;
+  using Phase = State::Phase;
 
   // Broad phase over the bounds (a grid), then the exact test.
   s.entries.clear();
@@ -435,9 +556,9 @@ void Physics2D::RunContacts() {
     if (!c->IsLive()) continue;
     const Shape2D& sh = c->WorldShape();
     if (sh.Empty()) continue;
-    s.entries.push_back({sh.min.x, sh.max.x, sh.min.y, sh.max.y, c, &sh, c->GetObject()});
+    s.entries.push_back(
+        {sh.min.x, sh.max.x, sh.min.y, sh.max.y, c, &sh, c->GetObject(), c->InstanceId(), c->isTrigger});
   }
-  s.found.clear();
   s.pairTests = 0;
   const double cell = CellSize(s);
   s.cells.clear();
@@ -459,13 +580,51 @@ void Physics2D::RunContacts() {
     e.cellY = r.y0;
     e.cellY1 = r.y1;
     for (int64_t y = r.y0; y <= r.y1; ++y)
-      for (int64_t x = r.x0; x <= r.x1; ++x) s.cells.emplace_back(CellKey(x, y), i);
+      for (int64_t x = r.x0; x <= r.x1; ++x) s.cells.push_back({CellKey(x, y), i, x == r.x0, y == r.y0});
   }
   std::sort(s.cells.begin(), s.cells.end());
+
+  // Each pair found is compared with the last pass's at once, both lists in the order of their
+  // colliders' ids: the last pass's pairs before it ended, the one that matches it went on.
+  s.exits.clear();
+  s.current.clear();
+  size_t old = 0;
+  auto before = [](uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; };
+  auto oldIds = [&](size_t i, uint64_t& a, uint64_t& b) {
+    a = s.previousIds[s.previous[i].a];
+    b = s.previousIds[s.previous[i].b];
+  };
+  auto found = [&](uint32_t a, uint32_t b) {
+    const uint64_t ia = s.entries[a].id, ib = s.entries[b].id;
+    const bool trigger = s.entries[a].trigger || s.entries[b].trigger;
+    uint64_t oa = 0, ob = 0;
+    for (; old < s.previous.size(); ++old) {
+      oldIds(old, oa, ob);
+      if (!before(oa, ob, ia, ib)) break;
+      s.exits.push_back(static_cast<uint32_t>(old));
+    }
+    bool entered = true;
+    if (old < s.previous.size() && oa == ia && ob == ib) {
+      // A trigger switched on or off ends the one kind of contact and starts the other.
+      if (s.previous[old].trigger != trigger)
+        s.exits.push_back(static_cast<uint32_t>(old));
+      else
+        entered = false;
+      ++old;
+    }
+    State::Pair p{};
+    p.a = a;
+    p.b = b;
+    p.trigger = trigger;
+    p.entered = entered;
+    s.current.push_back(p);
+  };
+
   // Entries are in creation order: each finds the later ones it touches, so the pairs come out in
   // the order of their colliders. A large entry tests every later one; one in the grid the later
   // ones in its cells (each in one cell only: the one holding the lower-left corner of where their
-  // bounds would meet, which lies in both) and the later large ones.
+  // bounds would meet, which lies in both, so in the first column and row of one of them) and the
+  // later large ones.
   for (uint32_t a = 0; a < s.entries.size(); ++a) {
     const State::Entry& e = s.entries[a];
     s.partners.clear();
@@ -478,84 +637,57 @@ void Physics2D::RunContacts() {
       for (int64_t y = e.cellY; y <= e.cellY1; ++y)
         for (int64_t x = e.cellX; x <= e.cellX1; ++x) {
           const uint64_t key = CellKey(x, y);
-          for (auto it = std::upper_bound(s.cells.begin(), s.cells.end(), std::make_pair(key, a));
-               it != s.cells.end() && it->first == key; ++it) {
+          const bool column = x == e.cellX, row = y == e.cellY;
+          for (auto it = std::upper_bound(s.cells.begin(), s.cells.end(), State::Cell{key, a, false, false});
+               it != s.cells.end() && it->key == key; ++it) {
             ++s.pairTests;
-            const State::Entry& f = s.entries[it->second];
-            if (CellKey(std::max(e.cellX, f.cellX), std::max(e.cellY, f.cellY)) == key) Exact(s, a, it->second);
+            if ((column || it->firstColumn) && (row || it->firstRow)) Exact(s, a, it->entry);
           }
         }
       for (auto l = std::upper_bound(s.large.begin(), s.large.end(), a); l != s.large.end(); ++l) {
         ++s.pairTests;
         Exact(s, a, *l);
       }
-      std::sort(s.partners.begin(), s.partners.end());
+      // Partners from one cell come in order already: a pile at one spot is all in one.
+      if (!std::is_sorted(s.partners.begin(), s.partners.end())) std::sort(s.partners.begin(), s.partners.end());
     }
-    for (uint32_t b : s.partners) {
-      const State::Entry& f = s.entries[b];
-      s.found.push_back({e.collider->InstanceId(), f.collider->InstanceId(), e.collider, f.collider, e.object, f.object,
-                         e.collider->isTrigger || f.collider->isTrigger});
-    }
+    for (uint32_t b : s.partners) found(a, b);
   }
+  for (; old < s.previous.size(); ++old) s.exits.push_back(static_cast<uint32_t>(old));
 
-  // Compare with the last pass.
-  s.exits.clear();
-  s.enters.clear();
-  s.stays.clear();
-  s.current.clear();
-  auto before = [](uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; };
-  auto keep = [&](const State::Found& f, State::Pair* from) {
-    State::Pair p;
-    if (from) {
-      p = std::move(*from);
-    } else {
-      p.ca.Reset(f.ca);
-      p.cb.Reset(f.cb);
-      p.oa.Reset(f.oa);
-      p.ob.Reset(f.ob);
-    }
-    p.trigger = f.trigger;
-    s.current.push_back(std::move(p));
-  };
-  auto exitOf = [&](const State::Pair& p) {
-    s.exits.push_back({p.ca.Get(), p.cb.Get(), p.oa.Get(), p.ob.Get(), p.trigger, State::Phase::Exit});
-  };
-  auto enterOf = [&](const State::Found& f) {
-    s.enters.push_back({f.ca, f.cb, f.oa, f.ob, f.trigger, State::Phase::Enter});
-  };
-  size_t i = 0, j = 0;
-  while (i < s.previous.size() || j < s.found.size()) {
-    State::Pair* old = i < s.previous.size() ? &s.previous[i] : nullptr;
-    const State::Found* now = j < s.found.size() ? &s.found[j] : nullptr;
-    if (!now || (old && before(old->ca.Id(), old->cb.Id(), now->a, now->b))) {
-      exitOf(*old);
-      ++i;
-    } else if (!old || before(now->a, now->b, old->ca.Id(), old->cb.Id())) {
-      enterOf(*now);
-      keep(*now, nullptr);
-      ++j;
-    } else {
-      if (old->trigger != now->trigger) {
-        exitOf(*old);
-        enterOf(*now);
-      } else if (now->trigger) {
-        s.stays.push_back({now->ca, now->cb, now->oa, now->ob, true, State::Phase::Stay});
-      }
-      keep(*now, old);
-      ++i;
-      ++j;
-    }
-  }
-
-  // Tell both sides; handlers may change anything, the pair lists stay put until the next pass.
+  // Tell both sides: exits, enters, then stays. Handlers may change anything; the pair lists stay
+  // put until the next pass.
+  s.receivers.clear();
   s.dispatching = true;
-  for (auto* list : {&s.exits, &s.enters, &s.stays})
-    for (const State::Event& e : *list) {
-      Deliver(s, e.oa, e.trigger, e.phase, e.ca, e.cb, e.ob);
-      Deliver(s, e.ob, e.trigger, e.phase, e.cb, e.ca, e.oa);
+  for (uint32_t i : s.exits) {
+    const State::Pair& p = s.previous[i];
+    const State::Side &a = s.previousSides[p.a], &b = s.previousSides[p.b];
+    DeliverExit(s, a, b, p.trigger);
+    DeliverExit(s, b, a, p.trigger);
+  }
+  for (const State::Pair& p : s.current)
+    if (p.entered) {
+      DeliverToEntry<Phase::Enter>(s, p.a, p.b, p.trigger);
+      DeliverToEntry<Phase::Enter>(s, p.b, p.a, p.trigger);
+    }
+  for (const State::Pair& p : s.current)
+    if (!p.entered && p.trigger) {
+      DeliverToEntry<Phase::Stay>(s, p.a, p.b, true);
+      DeliverToEntry<Phase::Stay>(s, p.b, p.a, true);
     }
   s.dispatching = false;
+
+  // The sides the kept pairs name, for the next pass (the comparison is done with the last ones).
+  s.sides.resize(s.entries.size());
+  s.previousIds.resize(s.entries.size());
+  for (size_t i = 0; i < s.entries.size(); ++i) {
+    const State::Entry& e = s.entries[i];
+    s.previousIds[i] = e.id;
+    s.sides[i].collider.Reset(e.collider);
+    s.sides[i].object.Reset(e.object);
+  }
   std::swap(s.previous, s.current);
+  std::swap(s.previousSides, s.sides);
 }
 
 }  // namespace engine

@@ -24,7 +24,9 @@ class ContactHandler {
  public:
   virtual ~ContactHandler() = default;
   virtual void OnContactEnter(Collider2D* other) { (void)other; }
-  virtual void OnContactStay(Collider2D* other) { (void)other; }
+  // A type that keeps this one leaves stays alone: the contact pass learns so at its first stay and
+  // tells it no more. Overrides do not call it.
+  virtual void OnContactStay(Collider2D* other);
   virtual void OnContactExit(Collider2D* other) { (void)other; }
 };
 // Collisions: between two solid colliders.
@@ -80,6 +82,10 @@ class Physics2D {
   // How many pairs of bounds the last contact pass compared: its broad phase's work, which follows
   // the colliders and their neighbours, not the square of their number.
   static long long ContactPairTests();
+  // The pairs that touched at the last contact pass, and the bytes the pass keeps for its pairs
+  // from one pass to the next (pair lists and per-pair scratch, by capacity).
+  static size_t ContactPairCount();
+  static size_t ContactPairBytes();
 
   // Collider bookkeeping.
   static void Register(Collider2D* c);

@@ -50,7 +50,7 @@ std::shared_ptr<SceneObject> ObjectCopier::MakeTree(const SceneObject* src, std:
   for (auto& ch : src->children_) {
     if (ch->IsDestroyed()) continue;
     auto nch = MakeTree(ch.get(), pairs, ctx);
-    nch->parent_ = o.get();
+    nch->LinkParent(o.get());
     o->children_.push_back(nch);
   }
   return o;
@@ -67,7 +67,7 @@ SceneObject* ObjectCopier::Copy(const SceneObject* source, Transform* parent, Co
   world.BeginBuild();
   // Into the tree first, so rectangles lay out in their new parent.
   if (parent) {
-    rootRaw->parent_ = parent->GetObject();
+    rootRaw->LinkParent(parent->GetObject());
     parent->GetObject()->children_.push_back(root);
   } else {
     scene->roots_.push_back(root);

@@ -192,7 +192,7 @@ SceneObject* SceneReader::BuildObject(const Json& j, Scene* scene, SceneObject* 
   if (isRect) raw->EnsureRect();
   // Joins the tree first, so rectangles lay out inside their parent.
   if (parent) {
-    raw->parent_ = parent;
+    raw->LinkParent(parent);
     parent->children_.push_back(o);
   } else {
     scene->roots_.push_back(o);

@@ -24,25 +24,25 @@ void F3(Vec3 p, float* v) {
 }
 
 void ReadPosX(Object* o, float* v) { v[0] = T(o)->Position().x; }
-void WritePosX(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WritePosX(Object* o, const float* v) {
   Vec3 p = T(o)->Position();
   p.x = v[0];
   T(o)->SetPosition(p);
 }
 void ReadPosY(Object* o, float* v) { v[0] = T(o)->Position().y; }
-void WritePosY(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WritePosY(Object* o, const float* v) {
   Vec3 p = T(o)->Position();
   p.y = v[0];
   T(o)->SetPosition(p);
 }
 void ReadLocalX(Object* o, float* v) { v[0] = T(o)->LocalPosition().x; }
-void WriteLocalX(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WriteLocalX(Object* o, const float* v) {
   Vec3 p = T(o)->LocalPosition();
   p.x = v[0];
   T(o)->SetLocalPosition(p);
 }
 void ReadLocalY(Object* o, float* v) { v[0] = T(o)->LocalPosition().y; }
-void WriteLocalY(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WriteLocalY(Object* o, const float* v) {
   Vec3 p = T(o)->LocalPosition();
   p.y = v[0];
   T(o)->SetLocalPosition(p);
@@ -52,30 +52,35 @@ void ReadAnchored(Object* o, float* v) {
   v[0] = p.x;
   v[1] = p.y;
 }
-void WriteAnchored(Object* o, const float* v) { R(o)->SetAnchoredPosition({v[0], v[1]}); }
+[[gnu::always_inline]] inline void WriteAnchored(Object* o, const float* v) { R(o)->SetAnchoredPosition({v[0], v[1]}); }
 void ReadAnchored3D(Object* o, float* v) { F3(R(o)->AnchoredPosition3D(), v); }
-void WriteAnchored3D(Object* o, const float* v) { R(o)->SetAnchoredPosition3D({v[0], v[1], v[2]}); }
+[[gnu::always_inline]] inline void WriteAnchored3D(Object* o, const float* v) {
+  R(o)->SetAnchoredPosition3D({v[0], v[1], v[2]});
+}
 void ReadAnchoredX(Object* o, float* v) { v[0] = R(o)->AnchoredPosition().x; }
-void WriteAnchoredX(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WriteAnchoredX(Object* o, const float* v) {
   Vec2 p = R(o)->AnchoredPosition();
   p.x = v[0];
   R(o)->SetAnchoredPosition(p);
 }
 void ReadAnchoredY(Object* o, float* v) { v[0] = R(o)->AnchoredPosition().y; }
-void WriteAnchoredY(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WriteAnchoredY(Object* o, const float* v) {
   Vec2 p = R(o)->AnchoredPosition();
   p.y = v[0];
   R(o)->SetAnchoredPosition(p);
 }
 
-constexpr TweenProperty kPosX{1, ReadPosX, WritePosX};
-constexpr TweenProperty kPosY{1, ReadPosY, WritePosY};
-constexpr TweenProperty kLocalX{1, ReadLocalX, WriteLocalX};
-constexpr TweenProperty kLocalY{1, ReadLocalY, WriteLocalY};
-constexpr TweenProperty kAnchored{2, ReadAnchored, WriteAnchored};
-constexpr TweenProperty kAnchored3D{3, ReadAnchored3D, WriteAnchored3D};
-constexpr TweenProperty kAnchoredX{1, ReadAnchoredX, WriteAnchoredX};
-constexpr TweenProperty kAnchoredY{1, ReadAnchoredY, WriteAnchoredY};
+bool UnderParent(const Object* o) { return static_cast<const Transform*>(o)->HasParent(); }
+
+constexpr TweenProperty kPosX{1, ReadPosX, WritePosX, kChannelPosition, WriteRun<1, WritePosX, UnderParent>, true};
+constexpr TweenProperty kPosY{1, ReadPosY, WritePosY, kChannelPosition, WriteRun<1, WritePosY, UnderParent>, true};
+constexpr TweenProperty kLocalX{1, ReadLocalX, WriteLocalX, kChannelPosition, WriteRun<1, WriteLocalX>};
+constexpr TweenProperty kLocalY{1, ReadLocalY, WriteLocalY, kChannelPosition, WriteRun<1, WriteLocalY>};
+constexpr TweenProperty kAnchored{2, ReadAnchored, WriteAnchored, kChannelPosition, WriteRun<2, WriteAnchored>};
+constexpr TweenProperty kAnchored3D{3, ReadAnchored3D, WriteAnchored3D, kChannelPosition,
+                                    WriteRun<3, WriteAnchored3D>};
+constexpr TweenProperty kAnchoredX{1, ReadAnchoredX, WriteAnchoredX, kChannelPosition, WriteRun<1, WriteAnchoredX>};
+constexpr TweenProperty kAnchoredY{1, ReadAnchoredY, WriteAnchoredY, kChannelPosition, WriteRun<1, WriteAnchoredY>};
 
 Tween Make(Object* target, const TweenProperty& p, const float* to, float duration) {
   return TweenSystem::Get().MakeValue(target, &p, to, duration);

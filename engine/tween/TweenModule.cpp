@@ -29,7 +29,11 @@ void InstallTweenModule() {
         sys->Update(clock.deltaTime, clock.unscaledDeltaTime);
       }
     });
-    e->FindService<World>()->AddDestroyHook([e](Component* c) {
+    World* world = e->FindService<World>();
+    world->AddMarkHook([e](Component* c) {
+      if (TweenSystem* sys = e->FindService<TweenSystem>()) sys->OnTargetMarked(c->InstanceId());
+    });
+    world->AddDestroyHook([e](Component* c) {
       if (TweenSystem* sys = e->FindService<TweenSystem>()) sys->OnTargetDestroyed(c->InstanceId());
     });
   });

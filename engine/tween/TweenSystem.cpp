@@ -1,10 +1,19 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
@@ -47,22 +56,31 @@ void WriteLocalEuler(Object* o, const float* v) { AsTransform(o)->SetLocalEulerA
 void ReadWorldEuler(Object* o, float* v) { FromVec3(AsTransform(o)->EulerAngles(), v); }
 void WriteWorldEuler(Object* o, const float* v) { AsTransform(o)->SetEulerAngles(ToVec3(v)); }
 void ReadPosition(Object* o, float* v) { FromVec3(AsTransform(o)->Position(), v); }
-void WritePosition(Object* o, const float* v) { AsTransform(o)->SetPosition(ToVec3(v)); }
+[[gnu::always_inline]] inline void WritePosition(Object* o, const float* v) { AsTransform(o)->SetPosition(ToVec3(v)); }
 void ReadLocalPosition(Object* o, float* v) { FromVec3(AsTransform(o)->LocalPosition(), v); }
-void WriteLocalPosition(Object* o, const float* v) { AsTransform(o)->SetLocalPosition(ToVec3(v)); }
+[[gnu::always_inline]] inline void WriteLocalPosition(Object* o, const float* v) {
+  AsTransform(o)->SetLocalPosition(ToVec3(v));
+}
 void ReadLocalScale(Object* o, float* v) { FromVec3(AsTransform(o)->LocalScale(), v); }
-void WriteLocalScale(Object* o, const float* v) { AsTransform(o)->SetLocalScale(ToVec3(v)); }
+[[gnu::always_inline]] inline void WriteLocalScale(Object* o, const float* v) {
+  AsTransform(o)->SetLocalScale(ToVec3(v));
+}
 
-constexpr TweenProperty kLocalRotation{4, ReadLocalRotation, WriteLocalRotation};
-constexpr TweenProperty kWorldRotation{4, ReadWorldRotation, WriteWorldRotation};
-constexpr TweenProperty kLocalEuler{3, ReadLocalEuler, WriteLocalEuler};
-constexpr TweenProperty kWorldEuler{3, ReadWorldEuler, WriteWorldEuler};
+constexpr TweenProperty kLocalRotation{4, ReadLocalRotation, WriteLocalRotation, kChannelRotation};
+constexpr TweenProperty kWorldRotation{4, ReadWorldRotation, WriteWorldRotation, kChannelRotation};
+constexpr TweenProperty kLocalEuler{3, ReadLocalEuler, WriteLocalEuler, kChannelRotation};
+constexpr TweenProperty kWorldEuler{3, ReadWorldEuler, WriteWorldEuler, kChannelRotation};
 
 }  // namespace
 
-const TweenProperty kPositionProperty{3, ReadPosition, WritePosition};
-const TweenProperty kLocalPositionProperty{3, ReadLocalPosition, WriteLocalPosition};
-const TweenProperty kLocalScaleProperty{3, ReadLocalScale, WriteLocalScale};
+bool TransformUnderParent(const Object* o) { return static_cast<const Transform*>(o)->HasParent(); }
+
+const TweenProperty kPositionProperty{3, ReadPosition, WritePosition, kChannelPosition,
+                                      WriteRun<3, WritePosition, TransformUnderParent>, true};
+const TweenProperty kLocalPositionProperty{3, ReadLocalPosition, WriteLocalPosition, kChannelPosition,
+                                           WriteRun<3, WriteLocalPosition>};
+const TweenProperty kLocalScaleProperty{3, ReadLocalScale, WriteLocalScale, kChannelScale,
+                                        WriteRun<3, WriteLocalScale>};
 
 namespace {
 
@@ -118,6 +136,11 @@ struct alignas(64) TweenSystem::State {
   bool inSequence : 1 = false;
   bool world : 1 = false;
   bool hasExtra : 1 = false;  // the cold part (callbacks, curve, path, members) was written
+  // A component in a scene of the live world: the world's hooks tell when it is destroyed and end its
+  // tweens before its memory goes, so a hot step reads neither its destroyed flag nor the weak pointer.
+  bool hookCovered : 1 = false;
+  Where where = Where::State;
+  uint8_t lane = 0;
   uint8_t callbackMask = 0;  // which callbacks are set, so steps need not look at them
   int loops = 1;  // -1 endless
   int64_t completedLoops = 0;
@@ -138,6 +161,45 @@ struct alignas(64) TweenSystem::State {
   float elasticity = 1;
   int count = 1;  // hops or vibrato
   uint32_t prevT = kNone, nextT = kNone;
+};
+
+// Hot tweens of one property whose targets have no other tween on an overlapping value, in creation
+// order: clocks, starts and changes, and targets in arrays of their own, so a step is a pass over the
+// clocks and a pass of writes.
+struct TweenSystem::Lane {
+  // What its tweens share, so the passes have no choice to make per tween.
+  const TweenProperty* prop = nullptr;
+  Ease ease = kDefaultEase;
+  bool yoyo = false;
+  bool realTime = false;
+  std::vector<uint64_t> ids;
+  std::vector<uint32_t> slots;
+  std::vector<uint8_t> status;
+  // The clocks. The loops done follow from the position: within a lane a tween never stands on the
+  // end of a loop.
+  std::vector<double> position;
+  // In double, as the full step reckons: the passes convert nothing.
+  std::vector<double> duration, delay, timeScale;
+  std::vector<double> loops;  // INT32_MAX when endless
+  std::vector<double> end;    // where the last loop ends
+  std::vector<Object*> targets;
+  std::vector<float> ac;     // start then change, size floats each, per tween
+  std::vector<float> eased;  // what the clock pass found, for the write pass
+  size_t cursor = 0;         // the walk's place this frame
+  bool marked = false;       // a target was destroyed since the last step
+  bool holes = false;        // some tween has left or been marked since the lane was last compacted
+
+  // Where a tween at this position stands.
+  int64_t LoopsDone(size_t i) const {
+    return static_cast<int64_t>((position[i] - delay[i]) / duration[i]);
+  }
+  double Next(size_t i, double delta) const { return position[i] + delta * timeScale[i]; }
+
+  size_t Size() const { return ids.size(); }
+  size_t Find(uint64_t id) const {
+    auto it = std::lower_bound(ids.begin(), ids.end(), id);
+    return it != ids.end() && *it == id ? static_cast<size_t>(it - ids.begin()) : Size();
+  }
 };
 
 struct TweenSystem::Extra {
@@ -207,7 +269,10 @@ uint32_t TweenSystem::Alloc(Kind kind, const Object* target, float duration) {
   s.kind = kind;
   s.duration = std::max(0.0f, duration);
   if (target) BindTarget(slot, target);
-  order_.push_back({slot, s.id});
+  OrderItem item;
+  item.id = s.id;
+  item.slot = slot;
+  order_.push_back(item);
   ++liveTopLevel_;
   return slot;
 }
@@ -221,6 +286,8 @@ void TweenSystem::BindTarget(uint32_t slot, const Object* target) {
   s.alive = target->weak_from_this();
   s.targetId = target->InstanceId();
   s.hasTarget = true;
+  auto* c = dynamic_cast<const Component*>(target);
+  s.hookCovered = c && c->GetObject() && c->GetObject()->GetScene() && !c->GetObject()->IsTemplatePart();
   Link(slot);
 }
 
@@ -699,8 +766,9 @@ void TweenSystem::Finish(uint32_t slot, bool callbacks) {
 }
 
 void TweenSystem::Remove(uint32_t slot, bool callbacks) {
+  if (states_[slot].id == 0 || states_[slot].dead) return;
+  Cool(slot, false);
   State& s = states_[slot];
-  if (s.id == 0 || s.dead) return;
   s.dead = true;
   s.playing = false;
   orderDirty_ = true;
@@ -755,45 +823,509 @@ inline bool TweenSystem::StepPlain(State& s, double position) {
   return true;
 }
 
-void TweenSystem::Update(float gameDelta, float realDelta) {
-  Enter();
-  size_t n = order_.size();
-  // Steps over many tweens wait on memory: the states further ahead and the targets of those a few
-  // items ahead are fetched while this one runs.
-  constexpr size_t kStatesAhead = 16, kAhead = 6;
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kStatesAhead < n) {
-      const char* st = reinterpret_cast<const char*>(&states_[order_[i + kStatesAhead].slot]);
-      __builtin_prefetch(st);
-      __builtin_prefetch(st + 64);
+// ---- hot tweens ----
+
+namespace {
+
+// The default ease and the linear one written out: the table's own formulas, ends included.
+inline float EaseFast(Ease ease, float q) {
+  return ease == Ease::OutQuad ? 1.0f - (1.0f - q) * (1.0f - q) : ease == Ease::Linear ? q : EvaluateEase(ease, q);
+}
+
+// Progress within loop k, the yoyo's way back chosen by a mask: the direction changes from tween to
+// tween, and a branch on it is a guess that fails half the time.
+inline float Progress(bool yoyo, int64_t k, double local) {
+  const uint64_t back = 0 - static_cast<uint64_t>(yoyo & static_cast<bool>(k & 1));
+  const uint64_t bits = (std::bit_cast<uint64_t>(1.0 - local) & back) | (std::bit_cast<uint64_t>(local) & ~back);
+  return static_cast<float>(std::bit_cast<double>(bits));
+}
+
+inline float EasedAt(Ease ease, bool yoyo, int64_t k, double local) { return EaseFast(ease, Progress(yoyo, k, local)); }
+
+}  // namespace
+
+bool TweenSystem::HotEligible(const State& s) const {
+  return s.kind == Kind::Value && s.callbackMask == 0 && !s.hasCurve && s.started && s.captured && !s.complete &&
+         s.playing && !s.dead && !s.inSequence && s.loopType != LoopType::Incremental && s.duration >= 1e-3f &&
+         s.hookCovered && s.prop->writeRun != nullptr;
+}
+
+// Lanes step in creation order with the walk, but one lane after another between two of its items:
+// a value may have one lane tween, and a world placement may join one only on a root.
+bool TweenSystem::LaneEligible(uint32_t slot) const {
+  const State& s = states_[slot];
+  if (s.prop->world && static_cast<const Transform*>(s.target)->HasParent()) return false;
+  auto it = byTarget_.find(s.targetId);
+  if (it == byTarget_.end()) return true;
+  for (uint32_t cur = it->second.head; cur != kNone; cur = states_[cur].nextT) {
+    if (cur == slot) continue;
+    const State& o = states_[cur];
+    if (o.id == 0 || o.dead) continue;
+    if (!o.prop || o.prop->channel == kChannelAny || s.prop->channel == kChannelAny ||
+        o.prop->channel == s.prop->channel)
+      return false;
+  }
+  return true;
+}
+
+void TweenSystem::Heat(size_t index) {
+  OrderItem& it = order_[index];
+  State& s = states_[it.slot];
+  it.mode = kItemHot;
+  it.realTime = s.realTime;
+  it.yoyo = s.loopType == LoopType::Yoyo;
+  it.ease = s.ease;
+  it.target = s.target;
+  it.write = s.prop->write;
+  it.position = s.position;
+  it.completedLoops = s.completedLoops;
+  it.loops = s.loops;
+  it.duration = s.duration;
+  it.delay = s.delay;
+  it.timeScale = s.timeScale;
+  for (int i = 0; i < 4; ++i) {
+    it.a[i] = s.a[i];
+    it.c[i] = s.c[i];
+  }
+  s.where = Where::Item;
+  if (LaneEligible(it.slot)) laneCandidates_.push_back({it.slot, it.id});
+}
+
+size_t TweenSystem::FindItem(uint64_t id) const {
+  auto it = std::lower_bound(order_.begin(), order_.end(), id,
+                             [](const OrderItem& o, uint64_t key) { return o.id < key; });
+  // A tween that left for a lane this frame may still have its old item in front of the new one.
+  while (it != order_.end() && it->id == id && it->mode == kItemGone) ++it;
+  return it != order_.end() && it->id == id ? static_cast<size_t>(it - order_.begin()) : order_.size();
+}
+
+void TweenSystem::InsertOrdered(uint32_t slot, bool stepped) {
+  uint64_t id = states_[slot].id;
+  auto at = std::lower_bound(order_.begin(), order_.end(), id,
+                             [](const OrderItem& o, uint64_t key) { return o.id < key; });
+  OrderItem item;
+  item.id = id;
+  item.slot = slot;
+  order_.insert(at, item);
+  if (walking_) {
+    // One that stepped in its lane this frame lands behind the walk's place; one that did not lands
+    // ahead of it, and the walk steps it there.
+    if (stepped) ++walkAt_;
+    ++walkEnd_;
+  }
+}
+
+void TweenSystem::Cool(uint32_t slot, bool rejoin) {
+  State& s = states_[slot];
+  if (s.where == Where::State) return;
+  if (s.where == Where::Item) {
+    size_t i = FindItem(s.id);
+    const OrderItem& it = order_[i];
+    s.position = it.position;
+    s.completedLoops = it.completedLoops;
+    order_[i].mode = kItemCold;
+  } else {
+    Lane& lane = lanes_[s.lane];
+    size_t i = lane.Find(s.id);
+    s.position = lane.position[i];
+    s.completedLoops = lane.LoopsDone(i);
+    lane.status[i] = kLaneGone;
+    lane.holes = true;
+    lanesDirty_ = true;
+    s.where = Where::State;
+    if (rejoin) InsertOrdered(slot, walking_ && i < lane.cursor);
+  }
+  s.where = Where::State;
+}
+
+TweenSystem::Lane& TweenSystem::LaneFor(const TweenProperty* prop, Ease ease, bool yoyo, bool realTime) {
+  for (Lane& l : lanes_)
+    if (l.prop == prop && l.ease == ease && l.yoyo == yoyo && l.realTime == realTime) return l;
+  Lane& l = lanes_.emplace_back();
+  l.prop = prop;
+  l.ease = ease;
+  l.yoyo = yoyo;
+  l.realTime = realTime;
+  return l;
+}
+
+inline bool TweenSystem::StepHot(OrderItem& it, double delta) {
+  double pos = it.position + delta;
+  double t = pos - it.delay;
+  double dur = it.duration;
+  double loopsDone = t / dur;
+  auto loopIdx = static_cast<int64_t>(loopsDone);
+  // The last loop's end: the full step, which ends the tween.
+  if (it.loops >= 0 &&
+      (loopIdx >= it.loops || pos >= static_cast<double>(it.delay) + dur * static_cast<double>(it.loops)))
+    return false;
+  double local = loopsDone - static_cast<double>(loopIdx);
+  it.position = pos;
+  // Loops crossed: each one's end is written, as the full step does.
+  for (int64_t k = it.completedLoops; k < loopIdx; ++k) {
+    float e = EasedAt(it.ease, it.yoyo, k, 1.0);
+    float v[4] = {it.a[0] + it.c[0] * e, it.a[1] + it.c[1] * e, it.a[2] + it.c[2] * e, it.a[3] + it.c[3] * e};
+    it.write(it.target, v);
+  }
+  it.completedLoops = loopIdx;
+  float e = EasedAt(it.ease, it.yoyo, loopIdx, local);
+  float v[4] = {it.a[0] + it.c[0] * e, it.a[1] + it.c[1] * e, it.a[2] + it.c[2] * e, it.a[3] + it.c[3] * e};
+  it.write(it.target, v);
+  return true;
+}
+
+#if defined(__x86_64__)
+namespace {
+
+// The lane's clock pass four at a time where the processor has the wider registers (the same IEEE
+// operations, none fused). Stops at the first four it cannot finish alone: one that is not live or
+// reaches its end; answers where it stopped.
+template <bool kHoles>
+__attribute__((target("avx2"))) size_t ClockFours(size_t i, size_t e, double delta, int yoyo, bool outQuad,
+                                                  double* position, const double* timeScale, const double* delay,
+                                                  const double* duration, const double* loops, const double* end,
+                                                  const uint8_t* status, float* qs) {
+  const __m256d vdelta = _mm256_set1_pd(delta);
+  const __m128i odd = _mm_set1_epi32(yoyo);
+  const __m256d sign = _mm256_set1_pd(-0.0);
+  for (; i + 4 <= e; i += 4) {
+    if (kHoles) {
+      uint32_t four;
+      std::memcpy(&four, status + i, sizeof four);
+      if (four != 0) return i;
     }
-    if (i + kAhead < n) {
-      const char* p = reinterpret_cast<const char*>(states_[order_[i + kAhead].slot].target);
-      if (p) {
-        __builtin_prefetch(p - 16);  // the shared count sits before the object
-        __builtin_prefetch(p + 64);
+    const __m256d pos =
+        _mm256_add_pd(_mm256_loadu_pd(position + i), _mm256_mul_pd(vdelta, _mm256_loadu_pd(timeScale + i)));
+    const __m256d loopsDone =
+        _mm256_div_pd(_mm256_sub_pd(pos, _mm256_loadu_pd(delay + i)), _mm256_loadu_pd(duration + i));
+    const __m256d ends = _mm256_or_pd(_mm256_cmp_pd(loopsDone, _mm256_loadu_pd(loops + i), _CMP_GE_OQ),
+                                      _mm256_cmp_pd(pos, _mm256_loadu_pd(end + i), _CMP_GE_OQ));
+    if (_mm256_movemask_pd(ends) != 0) return i;
+    const __m128i idx = _mm256_cvttpd_epi32(loopsDone);
+    const __m256d local = _mm256_sub_pd(loopsDone, _mm256_cvtepi32_pd(idx));
+    const __m256d turn = _mm256_cvtepi32_pd(_mm_and_si128(idx, odd));
+    __m128 eased = _mm256_cvtpd_ps(_mm256_andnot_pd(sign, _mm256_sub_pd(turn, local)));
+    if (outQuad) {
+      const __m128 oneMinus = _mm_sub_ps(_mm_set1_ps(1.0f), eased);
+      eased = _mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(oneMinus, oneMinus));
+    }
+    _mm_storeu_ps(qs + i, eased);
+    _mm256_storeu_pd(position + i, pos);
+  }
+  return i;
+}
+
+const bool kWide = [] {
+  __builtin_cpu_init();  // before main: the processor is not yet known otherwise
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+}  // namespace
+#endif
+
+void TweenSystem::StepLaneRun(Lane& lane, size_t b, size_t e, double gameDelta, double realDelta) {
+  const double delta = lane.realTime ? realDelta : gameDelta;
+  const int64_t yoyo = lane.yoyo ? 1 : 0;
+  double* position = lane.position.data();
+  const double* duration = lane.duration.data();
+  const double* delay = lane.delay.data();
+  const double* timeScale = lane.timeScale.data();
+  const double* loops = lane.loops.data();
+  const double* end = lane.end.data();
+  uint8_t* status = lane.status.data();
+  float* qs = lane.eased.data();
+  bool special = lane.marked;
+  lane.marked = false;
+  // The clocks, with the full step's own arithmetic and no branch on a tween's direction: a tween
+  // that has left, lost its target or reaches its end is marked and left for the full step below.
+  // Short bodies, so many tweens' divisions are in flight at once.
+  auto one = [&](size_t i) {
+    const double pos = position[i] + delta * timeScale[i];
+    const double loopsDone = (pos - delay[i]) / duration[i];
+    const bool ends = loopsDone >= loops[i] || pos >= end[i];
+    const auto loopIdx = static_cast<int64_t>(loopsDone);
+    if (status[i] == kLaneLive) {
+      if (ends) {
+        status[i] = kLaneEnds;
+        special = true;
+      } else {
+        position[i] = pos;
       }
     }
-    OrderItem item = order_[i];
-    State& s = states_[item.slot];
-    if (s.id != item.id || s.dead || s.inSequence || !s.playing) continue;
+    qs[i] = EaseFast(lane.ease, Progress(yoyo != 0, loopIdx, loopsDone - static_cast<double>(loopIdx)));
+  };
+  const bool outQuad = lane.ease == Ease::OutQuad, linear = lane.ease == Ease::Linear;
+  size_t i = b;
+#if defined(__SSE2__)
+  // Two at a time: the same IEEE operations, and a loop index below 2^31 (a tween reaching that many
+  // loops takes the full step, as one at its end does).
+  auto pairs = [&]<bool kHoles>() {
+    const __m128d vdelta = _mm_set1_pd(delta);
+    const __m128i odd = _mm_set1_epi32(static_cast<int>(yoyo));
+    const __m128d sign = _mm_set1_pd(-0.0);
+    for (; i + 2 <= e; i += 2) {
+      const __m128d pos = _mm_add_pd(_mm_loadu_pd(position + i), _mm_mul_pd(vdelta, _mm_loadu_pd(timeScale + i)));
+      const __m128d loopsDone = _mm_div_pd(_mm_sub_pd(pos, _mm_loadu_pd(delay + i)), _mm_loadu_pd(duration + i));
+      const __m128d ends =
+          _mm_or_pd(_mm_cmpge_pd(loopsDone, _mm_loadu_pd(loops + i)), _mm_cmpge_pd(pos, _mm_loadu_pd(end + i)));
+      const __m128i idx = _mm_cvttpd_epi32(loopsDone);
+      const __m128d local = _mm_sub_pd(loopsDone, _mm_cvtepi32_pd(idx));
+      // |1 - local| on the way back, |0 - local| on the way there: the same values as 1 - local and
+      // local, as local lies in [0, 1).
+      const __m128d turn = _mm_cvtepi32_pd(_mm_and_si128(idx, odd));
+      const __m128d q = _mm_andnot_pd(sign, _mm_sub_pd(turn, local));
+      __m128 eased = _mm_cvtpd_ps(q);
+      if (outQuad) {  // the ease table's own operations
+        const __m128 oneMinus = _mm_sub_ps(_mm_set1_ps(1.0f), eased);
+        eased = _mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(oneMinus, oneMinus));
+      }
+      _mm_storel_pi(reinterpret_cast<__m64*>(qs + i), eased);
+      const int endMask = _mm_movemask_pd(ends);
+      if ((!kHoles || (status[i] | status[i + 1]) == kLaneLive) && endMask == 0) {
+        _mm_storeu_pd(position + i, pos);
+        continue;
+      }
+      one(i);
+      one(i + 1);
+    }
+  };
+  if (outQuad || linear) {
+#if defined(__x86_64__)
+    while (kWide && i + 4 <= e) {
+      i = lane.holes ? ClockFours<true>(i, e, delta, static_cast<int>(yoyo), outQuad, position, timeScale, delay,
+                                        duration, loops, end, status, qs)
+                     : ClockFours<false>(i, e, delta, static_cast<int>(yoyo), outQuad, position, timeScale, delay,
+                                         duration, loops, end, status, qs);
+      if (i + 4 > e) break;
+      for (size_t k = 0; k < 4; ++k) one(i + k);
+      i += 4;
+    }
+#endif
+    if (lane.holes)
+      pairs.template operator()<true>();
+    else
+      pairs.template operator()<false>();
+  }
+#endif
+  for (; i < e; ++i) one(i);
+  // Writes.
+  // The clock pass marks only what it found at its end: a status it set is not live.
+  special |= lane.prop->writeRun(&lane.targets[b], &lane.ac[b * 2 * lane.prop->size], qs + b, &lane.status[b], e - b,
+                                 lane.holes || special);
+  if (!special) return;
+  // What the passes found: ends, destroyed targets, and world placements now under a parent, all back
+  // to the ordered walk (none of them runs user code: hot tweens have no callbacks).
+  for (size_t k = b; k < e; ++k) {
+    uint8_t st = lane.status[k];
+    if (st == kLaneLive || st == kLaneGone) continue;
+    uint32_t slot = lane.slots[k];
+    if (st == kLaneEnds) {
+      double to = lane.Next(k, delta);
+      Cool(slot, false);
+      Goto(slot, to, true);
+      if (IsLive(slot, states_[slot].id)) InsertOrdered(slot, true);
+    } else if (st == kLaneDestroyed) {
+      Cool(slot, false);
+      EndQuietly(slot);
+    } else {
+      Cool(slot);
+    }
+  }
+}
+
+void TweenSystem::FlushLanes(uint64_t below, double gameDelta, double realDelta) {
+  uint64_t next = ~0ull;
+  for (Lane& lane : lanes_) {
+    size_t b = lane.cursor, n = lane.Size();
+    if (b >= n) continue;
+    size_t e = below == ~0ull ? n
+                              : static_cast<size_t>(std::lower_bound(lane.ids.begin() + static_cast<std::ptrdiff_t>(b),
+                                                                     lane.ids.end(), below) -
+                                                    lane.ids.begin());
+    lane.cursor = e;
+    if (e > b) StepLaneRun(lane, b, e, gameDelta, realDelta);
+    if (e < n) next = std::min(next, lane.ids[e]);
+  }
+  laneNext_ = next;
+}
+
+void TweenSystem::MoveCandidatesToLanes() {
+  for (auto [slot, id] : laneCandidates_) {
+    State& s = states_[slot];
+    if (s.id != id || s.where != Where::Item || !LaneEligible(slot)) continue;
+    size_t i = FindItem(id);
+    OrderItem& it = order_[i];
+    if (it.target->IsDestroyed()) continue;
+    Lane& lane = LaneFor(s.prop, it.ease, it.yoyo, it.realTime);
+    s.lane = static_cast<uint8_t>(&lane - lanes_.data());
+    s.where = Where::Lane;
+    lane.ids.push_back(id);
+    lane.slots.push_back(slot);
+    lane.status.push_back(kLaneLive);
+    lane.position.push_back(it.position);
+    lane.duration.push_back(it.duration);
+    lane.delay.push_back(it.delay);
+    lane.timeScale.push_back(it.timeScale);
+    lane.loops.push_back(it.loops < 0 ? std::numeric_limits<int32_t>::max() : it.loops);
+    lane.end.push_back(it.loops < 0 ? std::numeric_limits<double>::infinity()
+                                    : static_cast<double>(it.delay) + static_cast<double>(it.duration) * it.loops);
+    lane.targets.push_back(it.target);
+    const int n = s.prop->size;
+    for (int k = 0; k < n; ++k) lane.ac.push_back(it.a[k]);
+    for (int k = 0; k < n; ++k) lane.ac.push_back(it.c[k]);
+    lane.eased.push_back(0);
+    it.mode = kItemGone;
+    orderDirty_ = true;
+    lanesDirty_ = true;
+  }
+  laneCandidates_.clear();
+}
+
+void TweenSystem::CompactLanes() {
+  for (Lane& lane : lanes_) {
+    const size_t n = lane.Size();
+    const size_t w = static_cast<size_t>(lane.prop->size);
+    bool sorted = std::is_sorted(lane.ids.begin(), lane.ids.end());
+    if (sorted) {
+      size_t k = 0;
+      for (size_t i = 0; i < n; ++i) {
+        if (lane.status[i] != kLaneLive) continue;
+        if (k != i) {
+          lane.ids[k] = lane.ids[i];
+          lane.slots[k] = lane.slots[i];
+          lane.position[k] = lane.position[i];
+          lane.duration[k] = lane.duration[i];
+          lane.delay[k] = lane.delay[i];
+          lane.timeScale[k] = lane.timeScale[i];
+          lane.loops[k] = lane.loops[i];
+          lane.end[k] = lane.end[i];
+          lane.targets[k] = lane.targets[i];
+          std::copy_n(lane.ac.begin() + static_cast<std::ptrdiff_t>(i * 2 * w), 2 * w,
+                      lane.ac.begin() + static_cast<std::ptrdiff_t>(k * 2 * w));
+        }
+        lane.status[k] = kLaneLive;
+        ++k;
+      }
+      lane.ids.resize(k);
+      lane.slots.resize(k);
+      lane.status.resize(k);
+      lane.position.resize(k);
+      lane.duration.resize(k);
+      lane.delay.resize(k);
+      lane.timeScale.resize(k);
+      lane.loops.resize(k);
+      lane.end.resize(k);
+      lane.targets.resize(k);
+      lane.ac.resize(k * 2 * w);
+      lane.eased.resize(k);
+      lane.holes = false;
+      continue;
+    }
+    // Newcomers joined at the back; those made before others go back into creation order.
+    std::vector<size_t> keep;
+    keep.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+      if (lane.status[i] == kLaneLive) keep.push_back(i);
+    std::sort(keep.begin(), keep.end(), [&](size_t x, size_t y) { return lane.ids[x] < lane.ids[y]; });
+    Lane out;
+    out.prop = lane.prop;
+    out.ease = lane.ease;
+    out.yoyo = lane.yoyo;
+    out.realTime = lane.realTime;
+    out.ids.reserve(keep.size());
+    for (size_t i : keep) {
+      out.ids.push_back(lane.ids[i]);
+      out.slots.push_back(lane.slots[i]);
+      out.status.push_back(kLaneLive);
+      out.position.push_back(lane.position[i]);
+      out.duration.push_back(lane.duration[i]);
+      out.delay.push_back(lane.delay[i]);
+      out.timeScale.push_back(lane.timeScale[i]);
+      out.loops.push_back(lane.loops[i]);
+      out.end.push_back(lane.end[i]);
+      out.targets.push_back(lane.targets[i]);
+      out.ac.insert(out.ac.end(), lane.ac.begin() + static_cast<std::ptrdiff_t>(i * 2 * w),
+                    lane.ac.begin() + static_cast<std::ptrdiff_t>((i + 1) * 2 * w));
+    }
+    out.eased.resize(keep.size());
+    lane = std::move(out);
+  }
+}
+
+void TweenSystem::Update(float gameDelta, float realDelta) {
+  Enter();
+  const double gd = gameDelta, rd = realDelta;
+  for (Lane& lane : lanes_) lane.cursor = 0;
+  laneNext_ = 0;
+  walking_ = true;
+  walkAt_ = 0;
+  walkEnd_ = order_.size();
+  // Steps over many tweens wait on memory: the states and targets of the items a few ahead are
+  // fetched while this one runs.
+  constexpr size_t kAhead = 8;
+  while (walkAt_ < walkEnd_) {
+    // Lane tweens made before this one step first, so every write keeps its place in creation order.
+    if (order_[walkAt_].id > laneNext_) {
+      FlushLanes(order_[walkAt_].id, gd, rd);
+      continue;
+    }
+    if (walkAt_ + kAhead < walkEnd_) {
+      const OrderItem& ahead = order_[walkAt_ + kAhead];
+      if (ahead.mode == kItemHot) {
+        __builtin_prefetch(ahead.target);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
+      } else if (ahead.mode == kItemCold) {
+        const char* st = reinterpret_cast<const char*>(&states_[ahead.slot]);
+        __builtin_prefetch(st);
+        __builtin_prefetch(st + 64);
+      }
+    }
+    const size_t i = walkAt_++;
+    OrderItem& item = order_[i];
+    if (item.mode == kItemGone) continue;
+    if (item.mode == kItemHot) {  // its target is alive: the world's mark hook cools it at once
+      double d = (item.realTime ? rd : gd) * static_cast<double>(item.timeScale);
+      if (StepHot(item, d)) continue;
+      uint32_t slot = item.slot;
+      double to = item.position + d;
+      Cool(slot);
+      Goto(slot, to, true);
+      continue;
+    }
+    const uint32_t slot = item.slot;
+    const uint64_t id = item.id;
+    State& s = states_[slot];
+    if (s.id != id || s.dead || s.inSequence || !s.playing) continue;
     if (!TargetAlive(s)) {
-      EndQuietly(item.slot);
+      EndQuietly(slot);
       continue;
     }
     double d = static_cast<double>(s.realTime ? realDelta : gameDelta) * static_cast<double>(s.timeScale);
     double to = s.position + d;
-    if (!StepPlain(s, to)) Goto(item.slot, to, true);
+    if (!StepPlain(s, to)) Goto(slot, to, true);
+    // Callbacks may have moved the order: find the item again.
+    if (IsLive(slot, id) && HotEligible(states_[slot])) {
+      size_t at = i < order_.size() && order_[i].id == id ? i : FindItem(id);
+      if (at < order_.size() && order_[at].mode == kItemCold) Heat(at);
+    }
   }
+  FlushLanes(~0ull, gd, rd);
+  walking_ = false;
+  if (!laneCandidates_.empty()) MoveCandidatesToLanes();
   if (orderDirty_) {
     orderDirty_ = false;
     size_t w = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
-      OrderItem item = order_[i];
+      const OrderItem& item = order_[i];
+      if (item.mode == kItemGone) continue;
       const State& s = states_[item.slot];
       if (s.id == item.id && !s.dead && !s.inSequence) order_[w++] = item;
     }
     order_.resize(w);
+  }
+  if (lanesDirty_) {
+    lanesDirty_ = false;
+    CompactLanes();
   }
   Leave();
 }
@@ -992,6 +1524,25 @@ int TweenSystem::KillTarget(uint64_t targetId, bool complete) {
   return count;
 }
 
+void TweenSystem::OnTargetMarked(uint64_t targetId) {
+  auto it = byTarget_.find(targetId);
+  if (it == byTarget_.end()) return;
+  for (uint32_t cur = it->second.head; cur != kNone; cur = states_[cur].nextT) {
+    State& s = states_[cur];
+    if (s.where == Where::Item) {
+      Cool(cur);  // the walk's full step ends it
+    } else if (s.where == Where::Lane) {
+      Lane& lane = lanes_[s.lane];
+      size_t i = lane.Find(s.id);
+      if (lane.status[i] == kLaneLive) {
+        lane.status[i] = kLaneDestroyed;  // its next step ends it
+        lane.marked = true;
+        lane.holes = true;
+      }
+    }
+  }
+}
+
 void TweenSystem::OnTargetDestroyed(uint64_t targetId) {
   auto it = byTarget_.find(targetId);
   if (it == byTarget_.end()) return;
@@ -1002,17 +1553,20 @@ void TweenSystem::OnTargetDestroyed(uint64_t targetId) {
 }
 
 void TweenSystem::SetEase(uint32_t slot, Ease e) {
+  Cool(slot);
   states_[slot].ease = e;
   states_[slot].hasCurve = false;
 }
 
 void TweenSystem::SetCurve(uint32_t slot, const AnimationCurve& c) {
+  Cool(slot);
   extras_[slot].curve = c;
   states_[slot].hasCurve = true;
   states_[slot].hasExtra = true;
 }
 
 void TweenSystem::SetDelay(uint32_t slot, float d) {
+  Cool(slot);
   State& s = states_[slot];
   if (s.started) {
     Log::Warning("Tween: the delay of a started tween stays as it was");
@@ -1022,12 +1576,14 @@ void TweenSystem::SetDelay(uint32_t slot, float d) {
 }
 
 void TweenSystem::SetLoops(uint32_t slot, int count, LoopType type) {
+  Cool(slot);
   State& s = states_[slot];
   s.loops = count < 0 ? -1 : std::max(1, count);
   s.loopType = type;
 }
 
 void TweenSystem::SetRelative(uint32_t slot, bool on) {
+  Cool(slot);
   State& s = states_[slot];
   if (s.captured && s.kind != Kind::Path) {
     Log::Warning("Tween: relative must be set before the tween starts");
@@ -1037,6 +1593,7 @@ void TweenSystem::SetRelative(uint32_t slot, bool on) {
 }
 
 void TweenSystem::SetFrom(uint32_t slot, const float* v, int n) {
+  Cool(slot);
   State& s = states_[slot];
   if (s.started || s.captured) {
     Log::Warning("Tween: a start value must be given before the tween starts");
@@ -1069,11 +1626,21 @@ void TweenSystem::SetFrom(uint32_t slot, const float* v, int n) {
   ApplyAt(slot, 0, 0, false);
 }
 
-void TweenSystem::SetTimeScale(uint32_t slot, float scale) { states_[slot].timeScale = std::max(0.0f, scale); }
-void TweenSystem::SetRealTime(uint32_t slot, bool on) { states_[slot].realTime = on; }
-void TweenSystem::SetAutoKill(uint32_t slot, bool on) { states_[slot].autoKill = on; }
+void TweenSystem::SetTimeScale(uint32_t slot, float scale) {
+  Cool(slot);
+  states_[slot].timeScale = std::max(0.0f, scale);
+}
+void TweenSystem::SetRealTime(uint32_t slot, bool on) {
+  Cool(slot);
+  states_[slot].realTime = on;
+}
+void TweenSystem::SetAutoKill(uint32_t slot, bool on) {
+  Cool(slot);
+  states_[slot].autoKill = on;
+}
 
 void TweenSystem::SetTarget(uint32_t slot, const Object* target) {
+  Cool(slot);
   State& s = states_[slot];
   if (s.kind != Kind::Sequence) {
     Log::Warning("Tween: only a sequence takes a target of its own");
@@ -1084,6 +1651,7 @@ void TweenSystem::SetTarget(uint32_t slot, const Object* target) {
 }
 
 void TweenSystem::SetCallback(uint32_t slot, int kind, const Object* bound, std::function<void()> fn) {
+  Cool(slot);
   Callback& cb = extras_[slot].cb[kind];
   states_[slot].hasExtra = true;
   if (fn)
@@ -1096,6 +1664,7 @@ void TweenSystem::SetCallback(uint32_t slot, int kind, const Object* bound, std:
 
 void TweenSystem::Play(uint32_t slot, bool on) {
   if (!Editable(slot)) return;
+  Cool(slot);
   State& s = states_[slot];
   if (on && s.complete) return;
   s.playing = on;
@@ -1103,6 +1672,7 @@ void TweenSystem::Play(uint32_t slot, bool on) {
 
 void TweenSystem::Restart(uint32_t slot, bool includeDelay, bool fromHere) {
   if (!Editable(slot)) return;
+  Cool(slot);
   Enter();
   State& s = states_[slot];
   s.position = includeDelay ? 0.0 : s.delay;
@@ -1126,6 +1696,7 @@ void TweenSystem::Restart(uint32_t slot, bool includeDelay, bool fromHere) {
 
 void TweenSystem::Complete(uint32_t slot, bool withCallbacks) {
   if (!Editable(slot)) return;
+  Cool(slot);
   State& s = states_[slot];
   if (s.complete) return;
   if (!TargetAlive(s)) {
@@ -1148,6 +1719,8 @@ void TweenSystem::Complete(uint32_t slot, bool withCallbacks) {
 
 void TweenSystem::Kill(uint32_t slot, bool complete) {
   if (!Editable(slot)) return;
+  // It ends here, so a lane tween need not rejoin the order first.
+  Cool(slot, false);
   Enter();
   uint64_t id = states_[slot].id;
   if (complete) Complete(slot, true);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
+#include "src/interaction/OnScreen.h"
 
 void TipQuanBtn::LogOnce(const std::string& what) {
   if (std::find(logged_.begin(), logged_.end(), what) != logged_.end()) return;
@@ -35,6 +36,24 @@ void TipQuanBtn::OnFrame() {
   if (!p) return;
   if (isRight) p->Rotate(Vec3(0, 0, 1));
   if (isLeft) p->Rotate(Vec3(0, 0, -1));
+}
+
+void TipQuanBtn::OnDragBegin(PointerEventData&) {
+  dragFrom_ = GetTransform()->Position();
+  if (Transform* p = parent.Get()) parentFrom_ = p->Position();
+}
+
+void TipQuanBtn::OnDragEnd(PointerEventData&) {
+  Transform* self = GetTransform();
+  const Vec3 before = self->Position();
+  const bool stays = RestOnScreen(self);
+  Transform* p = parent.Get();
+  if (!stays) {
+    self->SetPosition(dragFrom_);
+    if (p) p->SetPosition(parentFrom_);
+    return;
+  }
+  if (p) p->SetPosition(p->Position() + (self->Position() - before));
 }
 
 void TipQuanBtn::OnDrag(PointerEventData& data) {

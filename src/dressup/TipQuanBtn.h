@@ -9,7 +9,9 @@ class Button;
 
 // The adjustment frame around a placed decoration: dragged, it moves the decoration; "add" and
 // "reduce" scale it in steps of 0.1 between 0.8 and 1.5; two held buttons turn it; "ok" closes it.
-class TipQuanBtn : public Component, public DragHandler {
+// Let go, frame and decoration rest wholly on the screen, as every toy a child moves does, or go back
+// to where the drag began when a button would take a press on the frame there.
+class TipQuanBtn : public Component, public DragBeginHandler, public DragHandler, public DragEndHandler {
  public:
   Ref<engine::Button> addBtn;
   Ref<engine::Button> reduceBtn;
@@ -26,7 +28,9 @@ class TipQuanBtn : public Component, public DragHandler {
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDragBegin(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
+  void OnDragEnd(PointerEventData& data) override;
 
   void _Add();
   void _Reduce();
@@ -47,5 +51,7 @@ class TipQuanBtn : public Component, public DragHandler {
   // A step pressed while one runs replaces it.
   Tween parentTween_;
   Tween selfTween_;
+  Vec3 dragFrom_;
+  Vec3 parentFrom_;
   std::vector<std::string> logged_;
 };

@@ -145,7 +145,11 @@ void DragItem::OnFrame() {
     BackHome();
   } else {
     DragEnd();
-    KeepWhollyOnScreen(GetTransform());
+    if (!RestOnScreen(GetTransform())) {
+      UnbindPress();
+      isBackHomeAniming = true;
+      MoveHome(backHomeTime);
+    }
   }
 }
 
@@ -193,6 +197,10 @@ void DragItem::BackHomeSetting(float duration) {
   UnbindPress();
   isBackHomeAniming = true;
   DragEnd();
+  MoveHome(duration);
+}
+
+void DragItem::MoveHome(float duration) {
   Transform* t = GetTransform();
   if (duration > 0) {
     Tweens::LocalMove(t, defPos, duration);

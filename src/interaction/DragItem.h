@@ -11,7 +11,8 @@ class ItemActionTrigger;
 
 // The item a child picks up and drags. Armed (Play), a press lifts it above the UI and it follows
 // the finger; its action trigger (on a child) finds its targets; after the last one it goes home and
-// finishes (finMsg, finEvent).
+// finishes (finMsg, finEvent). One that stays where it is let go rests wholly on the screen, and
+// goes home instead where something else (a button) would take a press on it.
 class DragItem : public Component {
  public:
   Ref<Transform> UIIcon;
@@ -89,6 +90,8 @@ class DragItem : public Component {
 
  private:
   void DragEnd();
+  // The way home itself, presses off until it has arrived.
+  void MoveHome(float duration);
   void FadeMarkInLater();
   ListenerId pressListener_ = 0;
 };

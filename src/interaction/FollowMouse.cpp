@@ -46,6 +46,7 @@ void FollowMouse::SetEnable(bool value) {
   UIInteractiveItem::SetEnable(value);
   SceneObject* item = This();
   if (value) {
+    home_ = item->GetTransform()->LocalPosition();
     lastClickTime = Now();
     if (followStartType == FollowStartType::AutoStart) {
       DragStart();
@@ -129,12 +130,19 @@ void FollowMouse::OnFrame() {
       t->SetLocalPosition(Vec3{});
     else
       KeepWhollyOnScreen(t);
-    if (canvas) {
-      Ref<Canvas> weak(canvas);
-      MySuperInvoke::Run(0.2f, kSortingTag, [weak] {
-        if (Canvas* c = weak.Get()) c->overrideSorting = false;
-      });
-    }
+    // Whether its own press wins where it lies shows once it is drawn among the rest again.
+    const bool rests = !positionResetWhenUntouch;
+    Ref<Canvas> weak(canvas);
+    Ref<Transform> moved(t);
+    const Vec3 home = home_;
+    auto settle = [weak, moved, rests, home] {
+      if (Canvas* c = weak.Get()) c->overrideSorting = false;
+      if (rests && moved && !PressReaches(moved.Get())) moved->SetLocalPosition(home);
+    };
+    if (canvas)
+      MySuperInvoke::Run(0.2f, kSortingTag, settle);
+    else
+      settle();
     return;
   }
   MySuperInvoke::Kill(kSortingTag);

@@ -14,7 +14,8 @@ class Collider2D;
 enum class FollowStartType { AutoStart = 0, ClickStart = 1 };
 
 // A step in which the item sticks to the finger: carried until it comes near a place (place mode),
-// or rubbed over trigger zones that answer each contact (zone mode).
+// or rubbed over trigger zones that answer each contact (zone mode). Let go, it rests wholly on the
+// screen, or where it lay when the step began if something else would take a press on it there.
 class FollowMouse : public UIInteractiveItem {
  public:
   Ref<SceneObject> targetPosGO;
@@ -88,6 +89,7 @@ class FollowMouse : public UIInteractiveItem {
   float lastCreateTime = 0;
   Tween snapTween_;
   Vec3 lastPos;
+  Vec3 home_;
   float lastClickTime = 1;
   bool warnedZone_ = false;
   std::vector<engine::Collider2D*> hits_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "engine/input/EventSystem.h"
 #include "engine/render/RectUtility.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -51,7 +53,38 @@ bool ShownBounds(Transform* item, Rect& out) {
   }
   return any;
 }
+// The screen rectangle around the item's pictures that take presses.
+bool PressedBounds(Transform* item, Rect& out) {
+  bool any = false;
+  for (Graphic* g : item->GetObject()->GetComponentsInChildren<Graphic>()) {
+    if (!g->Enabled() || !g->raycastTarget) continue;
+    if (const UIRect* rect = g->GetRect()) GrowByRect(out, any, rect);
+  }
+  return any;
+}
+
+bool IsPartOf(const SceneObject* o, const SceneObject* item) {
+  for (; o; o = o->Parent())
+    if (o == item) return true;
+  return false;
+}
 }  // namespace
+
+bool PressReaches(Transform* item) {
+  Rect bounds;
+  if (!IsAlive(item) || !PressedBounds(item, bounds)) return true;
+  static std::vector<RaycastHit> hits;  // main thread only
+  EventSystem::RaycastAll(bounds.Center(), hits);
+  const SceneObject* self = item->GetObject();
+  for (size_t i = 0; i < hits.size(); ++i)
+    if (IsPartOf(hits[i].object.Get(), self)) return i == 0;
+  return true;
+}
+
+bool RestOnScreen(Transform* item) {
+  KeepWhollyOnScreen(item);
+  return PressReaches(item);
+}
 
 void SetCoveredBottom(std::function<float()> canvasUnits) { CoveredBottom() = std::move(canvasUnits); }
 

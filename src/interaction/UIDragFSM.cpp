@@ -15,6 +15,7 @@ void UIDragFSM::OnFirstFrame() {
     parentCanvas.Reset(Canvas::Of(GetObject()));
   }
   if (!mainGO) mainGO.Reset(GetObject());
+  home_ = GetTransform()->LocalPosition();
   if (UseStartPos)
     if (UIRect* r = GetTransform()->AsRect()) defaultPos = Vec3(r->AnchoredPosition());
 }
@@ -25,7 +26,18 @@ void UIDragFSM::FollowPointer() {
   t->SetPosition({world.x, world.y, t->Position().z});
 }
 
+void UIDragFSM::Rest() {
+  Transform* t = GetTransform();
+  if (!RestOnScreen(t)) homeTween_ = Tweens::LocalMove(t, home_, 0.2f);
+}
+
+void UIDragFSM::FollowMouseStart() {
+  homeTween_.Kill(false);
+  followMouse = true;
+}
+
 void UIDragFSM::OnDragBegin(PointerEventData&) {
+  homeTween_.Kill(false);
   if (TopLayerWhenDrag && parentCanvas) GetTransform()->SetParent(parentCanvas->GetTransform(), true);
 }
 
@@ -42,7 +54,7 @@ void UIDragFSM::OnDragEnd(PointerEventData&) {
   if (ResetPosWhenDragEnd) {
     if (UIRect* r = GetTransform()->AsRect()) r->SetAnchoredPosition({defaultPos.x, defaultPos.y});
   } else {
-    KeepWhollyOnScreen(GetTransform());
+    Rest();
   }
   if (isTriggerWithDragEnd) TriggerCheck(dropped);
 }
@@ -52,7 +64,7 @@ void UIDragFSM::OnFrame() {
   if (!followMouse) return;
   if (!Input::GetMouseButton(0)) {
     followMouse = false;
-    KeepWhollyOnScreen(GetTransform());
+    Rest();
     return;
   }
   FollowPointer();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/input/PointerEvents.h"
+#include "engine/tween/Tween.h"
 #include "src/core/EngineUse.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class UIDragFSM : public Component, public DragBeginHandler, public DragHandler,
   bool followMouse = false;
   unsigned castLayerMask = 0;  // none: the default layers
 
-  void FollowMouseStart() { followMouse = true; }
+  void FollowMouseStart();
   void FollowMouseEnd() { followMouse = false; }
   void TriggerCheck();
   void TriggerCheck(Vec3 position);
@@ -40,4 +41,7 @@ class UIDragFSM : public Component, public DragBeginHandler, public DragHandler,
 
  private:
   void FollowPointer();
+  void Rest();
+  Vec3 home_;
+  Tween homeTween_;
 };

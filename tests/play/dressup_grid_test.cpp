@@ -145,6 +145,28 @@ TEST(DressUpGridPlayTest, PupilsAreRubbedInAndAReplacedOneStaysUntilRubbedOff) {
   EXPECT_EQ(g.h.Logs().ErrorCount(), 0);
 }
 
+// The brush let go on the next button, or past the corner onto the screen under it, comes home: a
+// tap on the brush where it lies then is the brush's, and the doll is not finished by it.
+TEST(DressUpGridPlayTest, TheBrushLetGoOnTheNextButtonComesHome) {
+  for (Vec2 past : {Vec2(0, 0), Vec2(140, 140)}) {
+    SCOPED_TRACE(past.x);
+    GridPlay g;
+    g.h.Seconds(4);
+    ASSERT_TRUE(g.h.Find("Canvas/Next")->GetComponent<ViewItemDisplay>()->isShowing());
+    const Vec2 home = g.h.ScreenPointOf("Canvas/Brush");
+    ASSERT_TRUE(g.h.Press("Canvas/Brush"));
+    g.h.DragTo(g.h.ScreenPointOf("Canvas/Next") + past, 12);
+    g.h.Release();
+    g.h.Seconds(0.5);
+    EXPECT_NEAR((g.h.ScreenPointOf("Canvas/Brush") - home).Length(), 0, 1);
+    if (past.x > 0) g.h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-dressupgrid-brush-home.png");
+    ASSERT_TRUE(g.h.Tap("Canvas/Brush"));
+    g.h.Seconds(1.5);
+    EXPECT_FALSE(g.h.Find("Canvas/Victory")->GetComponent<ViewDisplay>()->isShowing()) << "the doll is not finished";
+    EXPECT_EQ(Scenes::ActiveSceneName(), "DressUpGrid");
+  }
+}
+
 // What the child sees of the doll: the five categories whole in their panel, the dress below the
 // bear's mouth from the first frame, and the eyes in the middle of the screen when zoomed for colour.
 TEST(DressUpGridPlayTest, CategoriesWholeDressBelowTheMouthEyesInTheMiddle) {

@@ -21,6 +21,7 @@
 #include "src/interaction/TriggerActivation.h"
 #include "engine/ui/Image.h"
 #include "tests/play/DressUpPlay.h"
+#include "tests/play/SoakWatch.h"
 
 using namespace play;
 
@@ -415,6 +416,72 @@ TEST(DressUpPlayTest, TheStickerFrameScalesBetweenItsLimitsAndTurnsWhileHeld) {
   p.h.FindAny(frame)->GetComponent<TipQuanBtn>()->_Open();
   p.h.Seconds(1);
   EXPECT_NEAR(p.h.FindAny(frame)->GetTransform()->LocalScale().x, 0.8f, 1e-3);
+}
+
+// The sticker's frame flung off the screen and let go off the glass: frame and sticker come to rest
+// wholly on the screen beside that edge, still in hand, and the sticker is in the photo. By the left
+// edge the frame would lie under the hair button, past the top-left corner under the house button:
+// there it goes back to where the drag began.
+TEST(DressUpPlayTest, TheStickerFrameLetGoOffTheScreenStaysOnItAndTheStickerIsInThePhoto) {
+  struct Fling {
+    const char* name;
+    Vec2 to;  // where the finger leaves the glass, in screen sizes
+    bool back;
+  };
+  for (const Fling& f : {Fling{"off the right edge", {1.3f, 0.5f}, false}, Fling{"off the bottom edge", {0.3f, -0.3f}, false},
+                         Fling{"off the left edge", {-0.3f, 0.53f}, true},
+                         Fling{"past the top-left corner", {-0.2f, 1.2f}, true}}) {
+    SCOPED_TRACE(f.name);
+    DressUpPlay p;
+    p.Category("Sticker");
+    p.Item("Sticker", "sticker1");
+    const std::string frame = kRoot + "Model/StickerFrame";
+    ASSERT_TRUE(p.Shows(frame));
+    p.h.Seconds(0.5);
+    SceneObject* sticker = p.Part("Sticker", "sticker1");
+    const Vec2 from = p.h.ScreenPointOf(frame);
+    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    p.h.Press(from + Vec2(0, 40));
+    p.h.DragTo(Vec2(f.to.x * screen.x, f.to.y * screen.y), 8);
+    p.h.Release(Vec2(f.to.x * screen.x, f.to.y * screen.y));
+    p.h.Seconds(0.5);
+    EXPECT_TRUE(WhollyOnScreen(p.h.FindAny(frame)));
+    EXPECT_TRUE(OnTheScreen(OnScreen(sticker)));
+    EXPECT_NEAR(sticker->GetTransform()->Position().x, p.h.FindAny(frame)->GetTransform()->Position().x, 1e-4);
+    EXPECT_NEAR(sticker->GetTransform()->Position().y, p.h.FindAny(frame)->GetTransform()->Position().y, 1e-4);
+    if (f.back) {
+      EXPECT_NEAR((p.h.ScreenPointOf(frame) - from).Length(), 0, 1);
+      continue;
+    }
+    EXPECT_GT((p.h.ScreenPointOf(frame) - from).Length(), 100) << "it rests by the edge it was flung to";
+    // Still in hand: a drag on the frame moves it again.
+    const Vec2 rest = p.h.ScreenPointOf(frame);
+    p.h.Press(rest);
+    p.h.DragTo(Vec2(screen.x * 0.3f, screen.y * 0.5f), 6);
+    p.h.Release();
+    EXPECT_GT((p.h.ScreenPointOf(frame) - rest).Length(), 50);
+    p.h.Press(p.h.ScreenPointOf(frame));
+    p.h.DragTo(Vec2(f.to.x * screen.x, f.to.y * screen.y), 8);
+    p.h.Release(Vec2(f.to.x * screen.x, f.to.y * screen.y));
+    p.h.Seconds(0.5);
+    ASSERT_TRUE(p.h.Tap(frame + "/ok"));
+    p.h.Seconds(0.5);
+    p.Category("Hat");
+    p.Item("Hat", "hat1");
+    p.Category("Dress");
+    p.Item("Dress", "dress2");
+    p.Category("Top");
+    p.Item("Top", "top1");
+    ASSERT_TRUE(FramesUntil(p.h, [&] { return p.Shows(kRoot + "Finish"); }, 3));
+    p.h.Seconds(3);
+    ASSERT_TRUE(p.h.Tap(kRoot + "Finish"));
+    p.h.Seconds(1.5);
+    ASSERT_TRUE(Shown(p.h, "Canvas/PhotoPanel/group_1_Fade/Shutter"));
+    EXPECT_TRUE(OnTheScreen(OnScreen(sticker))) << "in the photo";
+    EXPECT_TRUE(sticker->ActiveInHierarchy());
+    EXPECT_GT(CanvasGroup::GroupAlpha(sticker), 0.9f);
+    if (f.to.y < 0) p.h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-dressup_sticker_photo.png");
+  }
 }
 
 // What the child finds on the screen: the hair button shows hair beside the one brush, the clear items

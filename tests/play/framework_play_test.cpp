@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/EventBus.h"
 #include "engine/ui/Button.h"
@@ -84,7 +85,7 @@ TEST_F(FrameworkPlayTest, PhotoFramesKeepOneChoice) {
   };
   EXPECT_EQ(shown(), "100");
   h.FindAny("Canvas/PhotoPanel")->GetComponent<ViewDisplay>()->Show();
-  h.Seconds(1.5);
+  h.Seconds(2.5);  // the frame buttons fade in last
   Audio::Silent()->ClearEvents();
   ASSERT_TRUE(h.Tap(panel + "FrameBtns/FrameBtn3"));
   EXPECT_EQ(shown(), "001");
@@ -127,14 +128,43 @@ TEST_F(FrameworkPlayTest, NotchBarOnTallPortraitAndOncePerRun) {
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 
+// On the notched screen the shade lies over the strip of the left edge, top to bottom, and the top
+// bar, its counters and the shell's column stand beside the strips of both edges.
 TEST_F(FrameworkPlayTest, WideScreenStretchesTheLevelFloorAndNarrowsTheTopBar) {
   h.SetScreenSize(2340, 1080);
   Open("Level2");
   h.Seconds(0.2);
   EXPECT_NEAR(h.FindAny("Canvas/Floor")->GetTransform()->LocalScale().x, 2340.0f / 1080 - 1334.0f / 750 + 1, 1e-3f);
   EXPECT_EQ(h.FindAny("Canvas/TopBar")->GetTransform()->AsRect()->SizeDelta().x, -128);
-  EXPECT_EQ(Alpha("Canvas/TopBar/NotchShade"), 1);
   EXPECT_EQ(h.FindAny("Canvas/TopBar/Timer")->GetTransform()->AsRect()->AnchoredPosition().x, 90 + 64);
+  ASSERT_TRUE(h.FindAny("Canvas/NotchShade")) << "no notch shade of its own on the canvas";
+  EXPECT_EQ(Alpha("Canvas/NotchShade"), 1);
+  const float strip = 64.0f * 1080 / 750;
+  auto span = [&](const std::string& path) {
+    float lo = 1e9f, hi = -1e9f;
+    for (Vec3 c : h.FindAny(path)->GetTransform()->AsRect()->WorldCorners()) {
+      const float x = Camera::Main()->WorldToScreenPoint(c).x;
+      lo = std::min(lo, x);
+      hi = std::max(hi, x);
+    }
+    return std::pair{lo, hi};
+  };
+  const auto [shadeFrom, shadeTo] = span("Canvas/NotchShade");
+  EXPECT_NEAR(shadeFrom, 0, 1);
+  EXPECT_NEAR(shadeTo, strip, 1);
+  float lowest = 1e9f, highest = -1e9f;
+  for (Vec3 c : h.FindAny("Canvas/NotchShade")->GetTransform()->AsRect()->WorldCorners()) {
+    lowest = std::min(lowest, Camera::Main()->WorldToScreenPoint(c).y);
+    highest = std::max(highest, Camera::Main()->WorldToScreenPoint(c).y);
+  }
+  EXPECT_NEAR(lowest, 0, 1);
+  EXPECT_NEAR(highest, 1080, 1);
+  for (const char* piece : {"Canvas/TopBar/Timer", "Canvas/TopBar/Board", "Canvas/TopBar/Coins", "Canvas/ShellPack/Like",
+                            "Canvas/ShellPack/WatchBtn", "Canvas/ShellPack/Sticker1", "Canvas/ShellPack/Sticker2"}) {
+    const auto [from, to] = span(piece);
+    EXPECT_GE(from, strip - 0.5f) << piece;
+    EXPECT_LE(to, 2340 - strip + 0.5f) << piece;
+  }
 }
 
 TEST_F(FrameworkPlayTest, CloudsDriftAndTheBirdFollowsTheToken) {

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Screen.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/device/DesktopPlugin.h"
 #include "engine/render/Camera.h"
 #include "src/core/PlayerSaveData.h"
 #include "src/scenes/MapSceneTemplate.h"
@@ -190,6 +192,44 @@ TEST_F(MapPlay, TheShippedMapHoldsAButtonAndAMarkPerLevelAndOnlyLevelsTheBuildHo
   EXPECT_EQ(map->buttons.size(), map->sceneNames.size());
   for (const std::string& name : map->sceneNames) EXPECT_TRUE(Scenes::InBuildList(name)) << name;
   EXPECT_EQ(h.FindAny("Level3"), nullptr);
+}
+
+// A level chosen on the shipped map: the token walks to its mark while the map zooms towards it, and in
+// every frame until the level is called the token's face stays above the banner band (the bottom 150 of
+// the canvas's 750 units, the stand-in's banner included), for a level of the lower row and of the
+// upper row, going on and going back, and for the level the token stands on.
+TEST_F(MapPlay, TheWalkingTokenStaysAboveTheBannerThroughTheZoom) {
+  struct Case {
+    int from, to;
+  };
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{2340, 1080}}) {
+    for (Case c : {Case{0, 0}, Case{0, 1}, Case{1, 0}, Case{1, 2}, Case{2, 1}, Case{1, 1}}) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt) + " from " + std::to_string(c.from) + " to " +
+                   std::to_string(c.to));
+      h.Restart();
+      KeyValueStore::DeleteAll();  // a fresh store: no visit count that asks for a rating
+      h.SetScreenSize(w, hgt);
+      ASSERT_TRUE(Scenes::LoadBuildList());
+      PlayerSaveData::SetLastLevel(c.from);
+      auto* map = OpenMap(AssetsScene("Map"));
+      ASSERT_TRUE(map);
+      const Vec2 at = h.ScreenPointOf(kContent + std::to_string(c.to));
+      if (at.x < 100 || at.x > static_cast<float>(w) - 100) {
+        ASSERT_TRUE(ScrollTo(c.to));
+      }
+      const float band = std::max(static_cast<float>(hgt) * 150.0f / 750.0f,
+                                  static_cast<float>(DesktopPlugin::Get().settings.bannerHeight));
+      SceneObject* face = h.FindAny("Token/Face");
+      ASSERT_TRUE(face && h.Tap(kContent + std::to_string(c.to)));
+      float lowest = 1e9f;
+      ASSERT_TRUE(FramesUntil(h, [&] {
+        lowest = std::min(lowest, OnScreen(face).y);
+        return Loading();
+      }, 4));
+      EXPECT_TRUE(At(map, c.to));
+      EXPECT_GE(lowest, band - 0.5f) << "the token's face dips " << band - lowest << " px under the banner's top";
+    }
+  }
 }
 
 // Fourteen levels: the content scrolls until the last mark shows, the token walks the whole road to

@@ -232,8 +232,10 @@ TEST_F(RepairsTest, PlugsWrenchScissorsDoughAndPaintToTheVictoryView) {
   h.Seconds(2.1);
   EXPECT_LT(Vec3::Distance(Guide::Instance()->hand->Position(), W("PaintGame/Picture/Part1")), 0.3f)
       << "then at the picture";
-  const Vec2 border = (h.ScreenPointOf("Canvas/PaintGame/Picture/Part0") + h.ScreenPointOf("Canvas/PaintGame/Picture/Part1")) * 0.5f;
-  h.Press(border);
+  // Where the wing's picture meets the head's.
+  Rect wing;
+  ASSERT_TRUE(ShownBounds(At("PaintGame/Picture/Part0"), wing));
+  h.Press({wing.x + wing.width, h.ScreenPointOf("Canvas/PaintGame/Picture/Part0").y});
   h.Frame();
   EXPECT_TRUE(At("PaintGame/Picture/Part0/Colour1")->ActiveSelf());
   EXPECT_TRUE(At("PaintGame/Picture/Part1/Colour1")->ActiveSelf());

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/device/AdPlaceholders.h"
+#include "engine/device/DesktopPlugin.h"
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
 #include "engine/net/Http.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PlayerSaveData.h"
+#include "src/core/presentation/adapt/ScreenNotch.h"
 #include "src/publishing/CustomerServiceCtrl.h"
 #include "src/publishing/DHInterAD.h"
 #include "src/publishing/ExitWithRecommendedGame.h"
@@ -73,6 +76,10 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 // The banner band: the bottom 150 of the canvas's 750 units.
 float BannerTop() { return static_cast<float>(Screen::Height()) * 150.0f / 750.0f; }
+
+// On a notched screen held sideways, the strip along each side edge where the notch may stand: 64 of
+// the canvas's units (the phone turned either way), none on other screens.
+float NotchStrip() { return IsNotchedScreen() ? static_cast<float>(Screen::Height()) * 64.0f / 750.0f : 0.0f; }
 
 std::string Describe(const Rect& r) {
   return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
@@ -645,8 +652,9 @@ TEST_F(ShellStartMap, PlayToTheMapHoldsThePanelsCountAndTakesATapAsTheMapFadesIn
 
 // The start screen and the map in the editions whose pieces differ, with the studio's apps in (the
 // animated rows), on the three screen shapes: no button of the screen over another, all on the
-// screen and above the banner band, each taking a tap at its centre; the start bear's face free;
-// the pet-house door above every level button, wherever the road is scrolled.
+// screen and above the banner band, out of the notch's strips on the notched screen, each taking a
+// tap at its centre; the start bear's face free; the pet-house door above every level button,
+// wherever the road is scrolled; the map's notch shade over the notch.
 TEST_F(ShellStartMap, StartAndMapLayoutAtTheThreeScreenShapes) {
   fakestudio::FakeStudioServer server;
   ASSERT_TRUE(server.Start());
@@ -688,13 +696,14 @@ TEST_F(ShellStartMap, StartAndMapLayoutAtTheThreeScreenShapes) {
         h.Seconds(1);
       }
       Shot("start-" + tag);
-      const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(hgt)};
+      // On the screen, clear of the notch's strips where the screen has them.
+      const Rect clear{NotchStrip(), 0, w - 2 * NotchStrip(), static_cast<float>(hgt)};
       auto check = [&](const std::vector<SceneObject*>& buttons, const std::vector<SceneObject*>& extra) {
         std::vector<SceneObject*> all = buttons;
         all.insert(all.end(), extra.begin(), extra.end());
         for (size_t i = 0; i < all.size(); ++i) {
           const Rect a = ScreenRect(all[i]);
-          EXPECT_TRUE(Inside(a, screen)) << all[i]->Name() << " " << Describe(a);
+          EXPECT_TRUE(Inside(a, clear)) << all[i]->Name() << " " << Describe(a) << " off the screen or in the notch's strip";
           EXPECT_GE(a.y, BannerTop() - 0.5f) << all[i]->Name() << " " << Describe(a);
           for (size_t j = i + 1; j < all.size(); ++j) {
             if (IsOrUnder(all[j], all[i]) || IsOrUnder(all[i], all[j])) continue;
@@ -726,6 +735,16 @@ TEST_F(ShellStartMap, StartAndMapLayoutAtTheThreeScreenShapes) {
       Shot("map-" + tag);
       std::vector<SceneObject*> fixed = PressableButtons({h.Find("ShellButtons"), h.Find("StorySign"), h.Find("PetHouseDoor")});
       check(fixed, {});
+      // The notch shade shows on the notched screen only, over the strip of the left edge, top to bottom.
+      SceneObject* shade = h.Find("Canvas/NotchShade");
+      ASSERT_TRUE(shade);
+      EXPECT_EQ(CanvasGroup::GroupAlpha(shade) > 0.5f, NotchStrip() > 0);
+      if (NotchStrip() > 0) {
+        const Rect r = ScreenRect(shade);
+        EXPECT_TRUE(std::abs(r.x) < 1 && std::abs(r.width - NotchStrip()) < 1 && std::abs(r.y) < 1 &&
+                    std::abs(r.height - static_cast<float>(hgt)) < 1)
+            << "the shade lies at " << Describe(r) << ", not over the notch's strip";
+      }
       const Rect door = ScreenRect(h.Find("PetHouseDoor/Door"));
       auto* map = h.Find("Map")->GetComponent<MapSceneTemplate>();
       for (auto& b : map->buttons) {
@@ -954,8 +973,68 @@ TEST_F(ShellStartMap, OfflineTheExitDialogsSayWhatTheyAre) {
   }
 }
 
+// Before the map, in an edition with native ads between scenes, the stand-in's native ad stands in
+// the frame the loader's panel leaves for it, and the panel's words ("Ad" over the frame, "Loading"
+// under it, the percent) and its bar stay in view beside it, on the three screen shapes.
+TEST_F(ShellStartMap, TheStandInsNativeAdLeavesTheLoadersWordsInView) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    StartScreen(R"({"aDType": "Google"})", w, hgt);
+    ASSERT_TRUE(h.Tap("Canvas/StartBtn"));
+    auto part = [](const std::string& path) -> SceneObject* {
+      Transform* t = Loader() && Loader()->LoadingScreen ? Loader()->LoadingScreen->GetTransform()->Find("yuanSheng/" + path) : nullptr;
+      return t ? t->GetObject() : nullptr;
+    };
+    ASSERT_TRUE(FramesUntil(h, [&] {
+      SceneObject* p = part("Pack");
+      return p && p->ActiveInHierarchy() && DesktopPlugin::Get().IsShowing(PluginAd::Native);
+    }, 6)) << "no native ad on the loading screen";
+    h.Frames(10);
+    const Rect ad = NativeAdPlaceholderRect(static_cast<float>(w), static_cast<float>(hgt));
+    EXPECT_TRUE(Inside(ad, ScreenRect(part("AdFrame")))) << "the ad " << Describe(ad) << " outside its frame";
+    int words = 0;
+    for (const char* name : {"AdFrame/Label", "AdFrame/Label_en", "Pack/Caption", "Pack/Caption_en", "Pack/Percent", "Pack/Di"}) {
+      SceneObject* o = part(name);
+      ASSERT_TRUE(o) << name;
+      if (!o->ActiveInHierarchy()) continue;
+      ++words;
+      EXPECT_FALSE(Overlap(ad, ScreenRect(o))) << "the ad " << Describe(ad) << " covers " << name << " " << Describe(ScreenRect(o));
+    }
+    EXPECT_EQ(words, 4);
+    Shot("loading-native-" + std::to_string(w));
+    ASSERT_TRUE(ToScene("Map"));
+  }
+}
+
+// The "Loading" scene's toys walk across its grass, each moving on, none over its caption.
+TEST_F(ShellStartMap, TheLoadingScenesToysWalkUnderItsCaption) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    h.Restart();
+    h.SetScreenSize(w, hgt);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadSceneText("Loading", AssetsScene("Loading")));
+    SceneObject* parade = h.Find("Canvas/Parade");
+    SceneObject* caption = h.Find("Canvas/Caption");
+    ASSERT_TRUE(parade && caption);
+    const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(hgt)};
+    std::set<SceneObject*> seen, over;
+    for (int step = 0; step < 80; ++step) {
+      h.Frames(10);
+      for (auto& toy : parade->Children()) {
+        const Rect r = ScreenRect(toy.get());
+        if (!toy->ActiveInHierarchy() || !Overlap(r, screen)) continue;
+        seen.insert(toy.get());
+        if (Overlap(r, ScreenRect(caption)) && over.insert(toy.get()).second)
+          ADD_FAILURE() << toy->Name() << " passes over the caption, at frame " << 10 * (step + 1);
+      }
+    }
+    EXPECT_GE(seen.size(), 3u) << "the toys do not parade";
+  }
+}
+
 // Between two scenes the loader's loading screen shows toys walking across its grass, one after
-// another, on the screen, under the loading bar; the generic and the native-ad panel alike.
+// another, on the screen, under the loading bar and its words; the generic and the native-ad panel alike.
 TEST_F(ShellStartMap, TheLoadingScreenHasItsToyParade) {
   for (const char* fields : {R"({"aDType": "Tencent"})", R"({"aDType": "Google"})"}) {
     SCOPED_TRACE(fields);
@@ -989,7 +1068,17 @@ TEST_F(ShellStartMap, TheLoadingScreenHasItsToyParade) {
       Transform* percent = screenRoot->GetTransform()->Find(
           generic && generic->GetObject()->ActiveInHierarchy() ? "tongYong/Percent" : "yuanSheng/Pack/Percent");
       ASSERT_TRUE(percent);
-      for (auto [toy, x] : walking()) EXPECT_FALSE(Overlap(ScreenRect(toy), ScreenRect(percent->GetObject()))) << toy->Name();
+      // Over none of the screen's words, the percent included.
+      std::vector<SceneObject*> words;
+      std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
+        if (!o->ActiveInHierarchy()) return;
+        if (o->GetComponent<Text>()) words.push_back(o);
+        for (auto& c : o->Children()) collect(c.get());
+      };
+      collect(screenRoot);
+      EXPECT_NE(std::find(words.begin(), words.end(), percent->GetObject()), words.end());
+      for (auto [toy, x] : walking())
+        for (SceneObject* word : words) EXPECT_FALSE(Overlap(ScreenRect(toy), ScreenRect(word))) << toy->Name() << " over " << word->Name();
       if (!shot && seen.size() >= 2) {
         shot = true;
         Shot(std::string("loading-parade-") + (std::string(fields).find("Google") != std::string::npos ? "native" : "generic"));

@@ -10,6 +10,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/device/DesktopPlugin.h"
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clock.h"
@@ -20,6 +21,7 @@
 #include "src/core/Globe.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/publishing/MyADManager.h"
+#include "src/scenes/ButtonPackage.h"
 #include "src/scenes/story/DiTu.h"
 #include "src/scenes/story/LV1.h"
 #include "tests/play/PlaySupport.h"
@@ -364,6 +366,62 @@ TEST_F(LetterTest, ThePenLetGoOffTheScreenStaysOnItAndStillPicksAColour) {
   EXPECT_TRUE(Showing("Stage/huabi/huabi_duihao"));
 }
 
+// The pen let go on a button, or past the corner onto the screen under one, comes home to the colour
+// panel: a press where it lies then picks the pen, not the button, and the scribble chooses a colour.
+struct PenDrop {
+  const char* name;
+  bool colourFirst;  // a colour chosen first, so that the tick shows
+  const char* onto;  // the button it is let go on
+  Vec2 past;         // and so far past its middle, pixels
+};
+
+void PrintTo(const PenDrop& drop, std::ostream* os) { *os << drop.name; }
+
+class PenDropTest : public LetterTest, public ::testing::WithParamInterface<PenDrop> {};
+
+TEST_P(PenDropTest, ThePenLetGoOnAButtonComesHome) {
+  const PenDrop c = GetParam();
+  h.Seconds(1);
+  Level()->DecorationDone();
+  ASSERT_TRUE(FramesUntil(h, [&] { return !Level()->isClick; }, 6));
+  ASSERT_TRUE(Showing("Stage/huabi"));
+  const std::string pen = "Canvas/Stage/huabi/huabi_pen";
+  const Vec2 home = h.ScreenPointOf(pen);
+  if (c.colourFirst) {
+    ASSERT_TRUE(h.Press(pen));
+    Scribble("ka2");
+    h.Release();
+    h.Seconds(0.5);
+    ASSERT_TRUE(Showing("Stage/huabi/huabi_duihao"));
+  }
+  ASSERT_TRUE(h.Press(pen));
+  h.DragTo(h.ScreenPointOf(c.onto) + c.past, 10);
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_NEAR((h.ScreenPointOf(pen) - home).Length(), 0, 1) << "back in the colour panel";
+  if (std::string(c.name) == "PastTheTopRightCorner") Shot("lv1-pen-home");
+
+  // A tap on the pen where it lies is the pen's: neither the settings fan nor the tick answers it.
+  auto* pack = At("ButtonPackage")->GetComponent<ButtonPackage>();
+  ASSERT_TRUE(h.Tap(pen));
+  h.Seconds(0.5);
+  EXPECT_FALSE(pack->isOpen) << "the tap took the pen, not the settings button";
+  EXPECT_TRUE(Showing("Stage/huabi")) << "nor the tick";
+  ASSERT_TRUE(h.Press(pen));
+  Scribble("ka1");
+  h.Release();
+  h.Seconds(0.5);
+  EXPECT_EQ(Level()->currentColorIndex, c.colourFirst ? 2 : 1) << "the first colour chosen stays";
+  EXPECT_TRUE(Showing("Stage/huabi/huabi_duihao"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letter, PenDropTest,
+    ::testing::Values(PenDrop{"OnTheSettingsButton", false, "Canvas/ButtonPackage/Setting", {0, 0}},
+                      PenDrop{"PastTheTopRightCorner", false, "Canvas/ButtonPackage/Setting", {160, 160}},
+                      PenDrop{"OnTheTick", true, "Canvas/Stage/huabi/huabi_duihao", {10, -10}}),
+    [](const ::testing::TestParamInfo<PenDrop>& drop) { return std::string(drop.param.name); });
+
 TEST_F(LetterTest, SealsChangeEvenWhileAStageChangeRuns) {
   h.Seconds(1);
   Level()->isClick = true;
@@ -499,6 +557,42 @@ TEST_F(LetterTest, TheStickerFrameSizesAndTurnsItsOwnSticker) {
   h.Seconds(0.5);
   EXPECT_TRUE(Showing("Stage/kazhiall/Frame0"));
   EXPECT_FLOAT_EQ(At("Stage/kazhiall/Frame1")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+// The sticker's frame flung off the letter and off the screen comes to rest wholly on the screen with
+// its sticker, by the edge it was flung to, and takes the next drag.
+TEST_F(LetterTest, AStickerFlungOffTheScreenStaysOnIt) {
+  h.Seconds(1);
+  Level()->Next();
+  h.Seconds(1.6);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
+  WAIT_STAGE();
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item0"));
+  h.Seconds(0.5);
+  const std::string frame = "Canvas/Stage/kazhiall/Frame0";
+  SceneObject* sticker = At("Stage/kazhiall/zhuangshi/zhuangshi0");
+  const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  for (Vec2 off : {Vec2(-0.3f, 0.45f), Vec2(0.25f, -0.3f)}) {
+    SCOPED_TRACE(off.x);
+    h.Press(h.ScreenPointOf(frame) + Vec2(0, -30));
+    h.DragTo(Vec2(off.x * screen.x, off.y * screen.y), 8);
+    h.Release(Vec2(off.x * screen.x, off.y * screen.y));
+    h.Seconds(0.5);
+    EXPECT_TRUE(WhollyOnScreen(h.Find(frame)));
+    EXPECT_TRUE(WhollyOnScreen(sticker));
+    EXPECT_NEAR((sticker->GetTransform()->Position() - h.Find(frame)->GetTransform()->Position()).Length(), 0, 1e-4);
+    const Vec2 edge = off.x < 0 ? Vec2(0, h.ScreenPointOf(frame).y) : Vec2(h.ScreenPointOf(frame).x, 0);
+    EXPECT_LT((h.ScreenPointOf(frame) - edge).Length(), 150) << "by the edge it was flung to";
+  }
+  Shot("lv1-sticker-kept");
+  const Vec2 rest = h.ScreenPointOf(frame);
+  h.Press(rest + Vec2(0, -30));
+  h.DragTo(h.ScreenPointOf("Canvas/Stage/kazhiall"), 6);
+  h.Release();
+  EXPECT_GT((h.ScreenPointOf(frame) - rest).Length(), 100) << "still in hand";
 }
 
 // The settings fan holds the rate and the more-games buttons: "Like" asks the plug-in for its

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/RotateBtn.h"
 #include "src/interaction/TriggerActivation.h"
+#include "src/scenes/story/ContactList.h"
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"
@@ -462,6 +465,63 @@ TEST_F(BuildingTest, ATenTimesTallerBuildingTakesAboutTenTimesTheContactWork) {
     EXPECT_EQ(ctrl->puzzleStartArea->collisionGOs.size(), 10u);
   }
   EXPECT_LT(work[1], 20 * work[0]) << "pairs compared: " << work[0] << " for 100 pieces, " << work[1] << " for 1,000";
+}
+
+// A stored pile of walls at one spot on the ground, the first a little to the left: every wall
+// touches every other and the ground, and lists each once. Whether a contact is listed already is
+// looked up in an index, not scanned for, so the work counted stays near one probe a contact, and a
+// few more where a wall comes back among others that listed later walls meanwhile.
+TEST_F(BuildingTest, APileAtOneSpotListsEveryContactOnceWithoutScanningTheLists) {
+  constexpr int kPile = 150;
+  auto wall = [](int x) {
+    return R"({"key":"qiang","position":{"x":)" + std::to_string(x) +
+           R"(,"y":-25,"z":0},"angle":{"x":0,"y":0,"z":0},"scale":{"x":0.3,"y":0.3,"z":1}}|)";
+  };
+  std::string pile = wall(-40);
+  for (int i = 1; i < kPile; ++i) pile += wall(0);
+  KeyValueStore::SetString("Puzzle", pile);
+  auto listsEveryOtherOnce = [&] {
+    auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), static_cast<size_t>(kPile));
+    for (PuzzleItem* p : pieces) {
+      SCOPED_TRACE(p->GetObject()->InstanceId());
+      EXPECT_TRUE(p->isFirm);
+      std::set<const SceneObject*> listed;
+      for (const auto& r : p->collisionGOs) listed.insert(r.Get());
+      EXPECT_EQ(listed.size(), p->collisionGOs.size()) << "each once";
+      EXPECT_EQ(listed.size(), static_cast<size_t>(kPile)) << "the other walls and the ground";
+      EXPECT_FALSE(listed.count(nullptr) || listed.count(p->GetObject()));
+    }
+    EXPECT_EQ(ctrl->puzzleStartArea->collisionGOs.size(), static_cast<size_t>(kPile));
+  };
+  const long long before = ContactList::Probes();
+  Start();
+  const long long contacts = static_cast<long long>(kPile) * kPile + kPile;
+  listsEveryOtherOnce();
+  EXPECT_LE(ContactList::Probes() - before, 2 * contacts) << "for " << contacts << " contacts";
+
+  // The first wall, pressed where it sticks out, is carried onto the pile and put down there. The
+  // others drop it while it is away and list it again after walls made later: out of their order.
+  // Each list changes about six times a wall (the wall and its copy on the arm, each in and out),
+  // each change a binary search.
+  const long long moved = ContactList::Probes();
+  SceneObject* first = Pieces()[0]->GetObject();
+  Vec2 from, onPile;
+  ASSERT_TRUE(PlayDriver::ScreenPointOf(first, from));
+  ASSERT_TRUE(PlayDriver::ScreenPointOf(Pieces()[1]->GetObject(), onPile));
+  h.Press(from);
+  h.Frame();
+  ASSERT_TRUE(arm->isActive);
+  ASSERT_FALSE(first->ActiveSelf()) << "the first wall is the one picked up";
+  h.DragTo(onPile, 4);
+  h.Release();
+  h.Seconds(0.3);
+  ASSERT_TRUE(arm->isActive) << "on the pile: the edit stays open";
+  h.Tap(kAside);
+  h.Seconds(0.4);
+  ASSERT_TRUE(first->ActiveSelf());
+  listsEveryOtherOnce();
+  EXPECT_LE(ContactList::Probes() - moved, 6 * kPile * (std::bit_width(static_cast<unsigned>(kPile)) + 2));
 }
 
 TEST(PuzzleCtrlTest, GetSameItemsKeepsTheFirstListsOrderOnce) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,7 @@
 #include "src/core/Globe.h"
 #include "src/core/presentation/effects/HuangGuanJinDu.h"
 #include "src/core/presentation/widgets/ScrollRectTable.h"
+#include "src/scenes/ButtonPackage.h"
 #include "src/scenes/story/ClickShiTou.h"
 #include "src/scenes/story/DragImage_lv5.h"
 #include "src/scenes/story/DropImage_lv5.h"
@@ -50,7 +52,7 @@ int PageOf(const std::string& tool) {
 }
 
 class SpaTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ASSERT_TRUE(Scenes::LoadBuildList());
     Globe::LV_Num = 5;
@@ -238,7 +240,7 @@ TEST_F(SpaTest, TheWholeSpaFromTheIntroductionToTheMap) {
 
   // The skin cream is the last tool: the next button comes out with the little success.
   const int cheers = Heard("小成功");
-  // On its way it passes over the bath water, which the used-up shower left armed.
+  // On its way it passes over the bath water.
   Drag("hufushuang", "fangjian/tui/hufushuang_drop", 3.2);
   EXPECT_NEAR(AlphaOf("fangjian/tui/neiyihenji"), 0, 0.01);
   EXPECT_NEAR(AlphaOf("fangjian/yugang/yushui"), 1, 0.01) << "the cream is rubbed in where it belongs only";
@@ -267,6 +269,122 @@ TEST_F(SpaTest, TheWholeSpaFromTheIntroductionToTheMap) {
   EXPECT_FALSE(HuangGuanJinDu::instance()) << "nothing in the level fills a crown, so none waits empty";
   ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// One care step of the spa as a child plays it, each a page or two of the panel.
+using SpaStep = void (*)(SpaTest&);
+
+struct SpaOrder {
+  const char* name;
+  std::vector<SpaStep> steps;
+};
+
+void LampStep(SpaTest& t) {
+  t.Drag("xiangxun0", "fangjian/xiangxun_drop", 1.6);
+  LV5* lv = t.lv;
+  for (int n : {lv->num1, lv->num2, lv->num3})
+    t.Carry("Canvas/xiangxuntanchukuang/hua/" + std::to_string(n), "xiangxuntanchukuang/xiangxundeng", 1.5);
+  t.h.Seconds(1.1);
+  t.Carry("Canvas/xiangxuntanchukuang/huochai", "xiangxuntanchukuang/xiangxundeng", 2.6);
+}
+void AcneStep(SpaTest& t) {
+  for (int i = 0; i < 3; ++i) {
+    t.ReadySpot(i);
+    t.Rub({0.6f, 0, 0.6f, 0, 0.6f, 0, 0.6f, 0, 0.6f, 0});
+    t.h.Seconds(0.8);
+  }
+}
+void OilStep(SpaTest& t) { t.Drag("jingyou", "fangjian/gongzhu/beibu", 1.4); }
+void MassageStep(SpaTest& t) {
+  for (int k = 0; k < 4; ++k) t.Drag("shouzhang", "fangjian/gongzhu/beibu", 0.3);
+  t.h.Seconds(0.8);
+}
+void StonesStep(SpaTest& t) {
+  t.Page(3);
+  ASSERT_TRUE(t.h.Press(t.ToolPath("shitou")));
+  for (int k = 0; k < 8; ++k) ASSERT_TRUE(t.h.DragTo("Canvas/fangjian/shitou_wei/shitou_wei" + std::to_string(k), 4));
+  t.h.Release();
+  t.h.Seconds(5.2);
+  for (int k = 0; k < 8; ++k) ASSERT_TRUE(t.h.Tap("Canvas/fangjian/shitou_biaozhudian/biaozhu" + std::to_string(k)));
+  t.h.Seconds(1.1);
+}
+void BathOilStep(SpaTest& t) { t.Drag("fangxiangyaolei", "fangjian/yugang/fangxiangyaolei", 1.8); }
+void PetalsStep(SpaTest& t) { t.Drag("huaban", "fangjian/yugang/yushui", 1.1); }
+void ShowerStep(SpaTest& t) { t.Drag("huasa", "fangjian/yugang/yushui", 0.6); }
+// Rubbed dry with the finger held down until the towel is used up.
+void TowelStep(SpaTest& t) {
+  t.Page(4);
+  ASSERT_TRUE(t.h.Press(t.ToolPath("maojin")));
+  ASSERT_TRUE(t.h.DragTo("Canvas/fangjian/gongzhu/shenti_drop", 6));
+  t.h.Seconds(2.1);
+  t.h.Release();
+  t.h.Seconds(0.3);
+}
+void CreamStep(SpaTest& t) { t.Drag("hufushuang", "fangjian/tui/hufushuang_drop", 3.2); }
+
+void PrintTo(const SpaOrder& order, std::ostream* os) { *os << order.name; }
+
+class SpaOrderTest : public SpaTest, public ::testing::WithParamInterface<SpaOrder> {};
+
+// The arrows reach every page at any moment, so a child may take the care steps in any order the
+// steps themselves allow (the petals after the stones, the towel after the rinse of the bath oil, the
+// massage after the oil): every such order uses up every tool and brings the next button.
+TEST_P(SpaOrderTest, EveryOrderThePanelAllowsEndsWithTheNextButton) {
+  PassIntro();
+  Random::Seed(11);
+  ASSERT_FALSE(GetParam().steps.empty());
+  for (SpaStep step : GetParam().steps) {
+    step(*this);
+    if (HasFatalFailure()) return;
+    h.Seconds(0.6);  // the panel turns its page
+  }
+  for (DragImage_lv5* tool : At("Class1View")->GetComponentsInChildren<DragImage_lv5>())
+    EXPECT_FALSE(tool->Enabled()) << tool->GetObject()->Name() << " is still to be used";
+  ASSERT_TRUE(At("xiayiguan")->ActiveSelf());
+  ASSERT_TRUE(h.Tap("Canvas/xiayiguan"));
+  ASSERT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SpaOrderTest,
+    ::testing::Values(
+        SpaOrder{"PageByPage", {LampStep, AcneStep, OilStep, MassageStep, StonesStep, BathOilStep, PetalsStep,
+                                ShowerStep, TowelStep, CreamStep}},
+        SpaOrder{"BathBeforeTheOil", {StonesStep, PetalsStep, BathOilStep, ShowerStep, TowelStep, CreamStep, OilStep,
+                                      MassageStep, AcneStep, LampStep}},
+        SpaOrder{"CreamAndShowerFirstMassageBeforeTheOil",
+                 {CreamStep, ShowerStep, MassageStep, StonesStep, BathOilStep, PetalsStep, ShowerStep, TowelStep,
+                  OilStep, MassageStep, LampStep, AcneStep}}),
+    [](const ::testing::TestParamInfo<SpaOrder>& order) { return std::string(order.param.name); });
+
+// While the princess greets the child, the settings button at the top right is there to press: the
+// fan opens over the introduction and its map button leads to the story map.
+TEST_F(SpaTest, TheSettingsMenuAnswersDuringTheIntroduction) {
+  h.Seconds(2.5);
+  const std::string pack = "Canvas/ButtonPackage/";
+  ASSERT_TRUE(h.Tap(pack + "Setting"));
+  h.Seconds(0.5);
+  EXPECT_TRUE(h.FindAny(pack.substr(0, pack.size() - 1))->GetComponent<ButtonPackage>()->isOpen);
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-lv5-intro-menu.png");
+  EXPECT_TRUE(h.FindAny("LV5/changjing")->ActiveSelf()) << "still in the introduction";
+  ASSERT_TRUE(h.Tap(pack + "Map"));
+  EXPECT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "DiTu" && !Loading(); }, 8));
+}
+
+// The menu opened and closed by its cancel button while the princess greets the child: the mask it
+// leaves behind lies under the spa room, so the first tool carried afterwards still reaches its spot.
+TEST_F(SpaTest, AToolCarriedAfterTheMenuWasOpenedAndClosedInTheIntroductionReachesItsSpot) {
+  h.Seconds(2.5);
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Cancel"));
+  h.Seconds(0.5);
+  PassIntro();
+  ASSERT_FALSE(h.FindAny("LV5/changjing")->ActiveSelf());
+  Drag("xiangxun0", "fangjian/xiangxun_drop", 0.5);
+  EXPECT_TRUE(lv->isXiangXun) << "the lamp reached its table";
+  EXPECT_TRUE(h.FindAny("Canvas/mask")->ActiveSelf()) << "the lamp's close-up opens";
 }
 
 // A careless child: the ointment carried onto the spot twice before the rub, the panel turned away

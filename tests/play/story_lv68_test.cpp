@@ -286,11 +286,11 @@ TEST_F(TeaPartyTest, TheCameraOpensPhotoModeWithTheZoomAndBackClosesBoth) {
   EXPECT_TRUE(Showing(At("fanhuiBtn")));
   EXPECT_FALSE(At("ScreenShotBtn")->GetComponent<ViewItemDisplay>()->isShowing());
 
-  // The child pulls the slider's handle up most of the way.
+  // The child pulls the slider's handle most of the way towards its plus.
   const Vec2 from = h.ScreenPointOf("Canvas/zhaoxiangji/m_Scrollbar/Sliding Area/Handle");
-  const Vec2 top = h.ScreenPointOf("Canvas/zhaoxiangji/m_Scrollbar/Plus");
+  const Vec2 plus = h.ScreenPointOf("Canvas/zhaoxiangji/m_Scrollbar/Plus");
   h.Press(from);
-  h.DragTo(Vec2{from.x, from.y + (top.y - from.y) * 0.7f}, 12);
+  h.DragTo(Vec2{from.x + (plus.x - from.x) * 0.7f, from.y + (plus.y - from.y) * 0.7f}, 12);
   h.Release();
   const float v = Slider()->Value();
   EXPECT_GT(v, 0.4f);

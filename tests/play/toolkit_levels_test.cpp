@@ -11,6 +11,7 @@
 #include "src/interaction/Guide.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/SoakWatch.h"
 
 // The bath and picnic levels played from their shipped scene files through the real event path.
 namespace {
@@ -48,6 +49,33 @@ class ToolkitLevels : public ::testing::Test {
 
 }  // namespace
 
+// On a 4:3 screen a child finds the tap, the duck it brings and the sponge whole on the screen, and a
+// press low on the duck, where the sponge lay over it, carries the duck.
+TEST_F(ToolkitLevels, BathOnAFourByThreeScreenTheDuckTakesAPressOnItsBelly) {
+  h.SetScreenSize(1024, 768);
+  Load("Bath");
+  h.Seconds(1.2);
+  ASSERT_EQ(Step(), 2);
+  ASSERT_TRUE(h.Press("Canvas/Room/Tap"));
+  h.Seconds(1.5);
+  h.Release();
+  h.Seconds(1.8);
+  ASSERT_EQ(Step(), 5) << "the duck is there to carry";
+  Rect duck;
+  for (const char* piece : {"Canvas/Room/Tap", "Canvas/Room/Tub/DuckHome/Duck", "Canvas/Room/Sponge"}) {
+    Rect shown;
+    ASSERT_TRUE(ShownBounds(h.Find(piece), shown)) << piece;
+    EXPECT_TRUE(WhollyOnScreen(shown)) << piece << " at x " << shown.x << " to " << shown.x + shown.width;
+    if (std::string(piece).find("Duck") != std::string::npos) duck = shown;
+  }
+  h.Press({duck.Center().x, duck.y + 6});
+  h.DragTo(ScreenOf({1.0f, -0.5f, 0}), 14);
+  h.Release();
+  h.Seconds(0.6);
+  EXPECT_NEAR(WorldOf(h.Find("Canvas/Room/Tub/DuckHome/Duck")).x, 1.2, 0.02) << "the duck went into the tub";
+  EXPECT_EQ(Step(), 6);
+}
+
 TEST_F(ToolkitLevels, BathFromTubToVictory) {
   Load("Bath");
   EXPECT_EQ(SoundsSince(0), (std::vector<std::string>{"chuxian", "daojuchuxian"}));
@@ -61,7 +89,7 @@ TEST_F(ToolkitLevels, BathFromTubToVictory) {
   EXPECT_FALSE(Shown(h, "Canvas/Guide/Hand"));
   h.Seconds(0.4);
   EXPECT_TRUE(Shown(h, "Canvas/Guide/Hand"));
-  EXPECT_NEAR(WorldOf(h.FindAny("Canvas/Guide/Hand")).x, -4.3, 0.01);
+  EXPECT_NEAR(WorldOf(h.FindAny("Canvas/Guide/Hand")).x, WorldOf(h.Find("Canvas/Room/Tap")).x, 0.01) << "on the tap";
 
   // Holding the tap raises the water; letting go opens it: the duck pops in.
   auto* water = h.Find("Canvas/Room/Tub/Water")->GetComponent<Slider>();

@@ -89,6 +89,64 @@ TEST(WardrobePlayTest, SlantedPullsDressTheBear) {
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
 
+// Clothes pulled out of the list and let go anywhere on the bear's body dress it, its tummy and its
+// edges as well as its middle, on the layout's screen and on a long one.
+TEST(WardrobePlayTest, ClothesLetGoAnywhereOnTheBodyDressTheBear) {
+  struct Spot {
+    const char* name;
+    Vec2 at;  // within the body's picture, in its sizes from its middle
+  };
+  const Spot spots[] = {{"tummy", {0, -0.15f}}, {"lower tummy", {0, -0.38f}}, {"chest", {0, 0.35f}},
+                        {"left side", {-0.38f, 0}}, {"right side", {0.38f, -0.1f}}};
+  const char* items[] = {"Dress2", "Dress3", "Dress4", "Pants1", "Pants2"};
+  for (Vec2 screen : {Vec2(1334, 750), Vec2(2340, 1080)}) {
+    PlayHarness h;
+    h.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Arrive(h);
+    const Rect body = OnScreen(h.Find("Canvas/Bear/Body"));
+    for (size_t i = 0; i < std::size(spots); ++i) {
+      SCOPED_TRACE(std::string(spots[i].name) + " at " + std::to_string(static_cast<int>(screen.x)));
+      const std::string cell = std::string(kCells) + "/" + items[i];
+      if (i == 3) {
+        ASSERT_TRUE(h.Tap("Canvas/ItemList/Down"));  // the pants at the list's end
+        h.Seconds(0.8);
+      }
+      const Vec2 from = h.ScreenPointOf(cell);
+      const Vec2 to = body.Center() + Vec2(spots[i].at.x * body.width, spots[i].at.y * body.height);
+      h.Press(from);
+      h.DragTo(from + Vec2(-60, 20), 3);
+      h.DragTo(to, 10);
+      h.Release(to);
+      h.Seconds(0.8);
+      EXPECT_EQ(Wearing(h, "Canvas/Bear/Clothes"), items[i]);
+      if (i == 0 && screen.x > 2000) h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-wardrobe-tummy-wide.png");
+    }
+  }
+}
+
+// The mirror shows what the bear wears, its hat as well as its clothes. A hat alone brings no finish
+// button: it comes with the first change of clothes.
+TEST(WardrobePlayTest, TheMirrorShowsTheHatAndTheClothesBringTheFinishButton) {
+  PlayHarness h;
+  Arrive(h);
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Hats/Hat2"));
+  h.Seconds(0.6);
+  EXPECT_EQ(Wearing(h, "Canvas/Bear/Hat"), "Hat2");
+  EXPECT_EQ(Wearing(h, "Canvas/Mirror/Reflection/Hat"), "Hat2");
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Hats/Bow"));
+  h.Seconds(0.6);
+  EXPECT_EQ(Wearing(h, "Canvas/Mirror/Reflection/Hat"), "Bow");
+  EXPECT_FALSE(Showing(h, "Canvas/Finish"));
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Cat_Clothes"));
+  h.Seconds(0.6);
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Clothes/Dress3"));
+  h.Seconds(0.6);
+  EXPECT_TRUE(Showing(h, "Canvas/Finish"));
+  EXPECT_EQ(Wearing(h, "Canvas/Mirror/Reflection/Clothes"), "Dress3");
+  EXPECT_EQ(Wearing(h, "Canvas/Mirror/Reflection/Hat"), "Bow") << "the clothes leave the hat as it is";
+  h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-wardrobe-mirror.png");
+}
+
 // The clothes go on the body: nothing of them over the face, on the bear and in the mirror.
 TEST(WardrobePlayTest, ClothesStayBelowTheFace) {
   PlayHarness h;
@@ -201,6 +259,9 @@ TEST(WardrobePlayTest, TapPullOutZoomAndSaveAPhoto) {
   EXPECT_EQ(steps % 2, 0);  // twice per touch step
   h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-wardrobe_zoom.png");
 
+  // The shutter takes taps once it has faded in, after the zoom's pieces and the panel's edges.
+  SceneObject* shutter = h.FindAny("Canvas/PhotoPanel/group_1_Fade/Shutter");
+  ASSERT_TRUE(FramesUntil(h, [&] { return CanvasGroup::GroupAlpha(shutter) > 0.99f; }, 3));
   ASSERT_TRUE(h.Tap("Canvas/PhotoPanel/group_1_Fade/Shutter"));
   h.Seconds(1);
   ASSERT_TRUE(h.Tap("Canvas/Preview/Save"));

@@ -164,6 +164,9 @@ def main():
     draw("sun", 192, 192, [(circle(96, 96, 92), (1, 0.85, 0.3, 0.35)), (circle(96, 96, 70), (1, 0.82, 0.2, 1)),
                            (circle(72, 84, 8), INK), (circle(120, 84, 8), INK),
                            (minus(circle(96, 110, 24), rrect(60, 70, 132, 112, 1)), INK)])
+    # The start screen's sun, without a face: buttons stand over it on the narrower screens.
+    draw("sun_plain", 192, 192, [(circle(96, 96, 92), (1, 0.85, 0.3, 0.35)), (circle(96, 96, 70), (1, 0.82, 0.2, 1)),
+                                 (circle(78, 78, 18), (1, 0.93, 0.55, 0.8))])
     draw("star", 128, 128, [(poly(star_points(64, 68, 62, 26)), WHITE)])
     draw("bear", 256, 256, bear())
     draw("bunny", 256, 256, [

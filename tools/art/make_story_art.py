@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Draws the placeholder art of the story game (the prince's and the princess's garments, the tea
-party's table things, the letter's pen and the levels' settings gear):
+party's table things, the letter's pen, the levels' settings gear, the princess who tells the story,
+the prince's care tools and the spa's bathrobe):
 
     python3 tools/art/make_story_art.py
 
 Things that come in several colours are drawn near white with a light shade, for the scenes to tint."""
 import math
 
-from make_art import WHITE, circle, draw, ellipse, minus, poly, rrect, seg, star_points, union
+from make_art import INK, WHITE, circle, draw, ellipse, minus, poly, rrect, seg, star_points, union
 
 OUT = "Story/"
 SHADE = (0.86, 0.86, 0.9, 1)
@@ -17,6 +18,26 @@ RUBY = (0.9, 0.2, 0.3, 1)
 SAPPHIRE = (0.3, 0.5, 0.95, 1)
 SILVER = (0.85, 0.87, 0.93, 1)
 STEEL = (0.6, 0.63, 0.72, 1)
+SKIN = (1, 0.86, 0.74, 1)
+BLONDE = (0.98, 0.82, 0.4, 1)
+ROSE = (0.96, 0.5, 0.68, 1)
+CHEEK = (1, 0.6, 0.65, 0.7)
+
+
+def princess():
+    """The princess who greets the child: long hair behind her face, a tiara, a gown with puffed sleeves."""
+    return [(union(ellipse(120, 96, 78, 70), rrect(44, 90, 92, 230, 24), rrect(148, 90, 196, 230, 24)), BLONDE),
+            (poly([(92, 176), (148, 176), (214, 384), (26, 384)]), ROSE),
+            (union(ellipse(78, 194, 26, 20), ellipse(162, 194, 26, 20)), (1, 0.7, 0.82, 1)),
+            (rrect(108, 150, 132, 184, 8), SKIN),
+            (ellipse(120, 112, 56, 60), SKIN),
+            (ellipse(120, 62, 60, 28), BLONDE),
+            (poly(star_points(120, 38, 22, 10)), GOLD), (rrect(92, 44, 148, 56, 5), GOLD), (circle(120, 40, 5), RUBY),
+            (union(circle(98, 112, 7), circle(142, 112, 7)), INK),
+            (union(circle(100, 109, 2.5), circle(144, 109, 2.5)), WHITE),
+            (union(circle(86, 132, 9), circle(154, 132, 9)), CHEEK),
+            (minus(circle(120, 132, 14), rrect(100, 112, 140, 134, 1)), (0.85, 0.3, 0.4, 1)),
+            (union(*[circle(70 + 20 * i, 370, 6) for i in range(6)]), (1, 1, 1, 0.85))]
 
 
 def main():
@@ -73,6 +94,41 @@ def main():
     teeth = [rrect(37 + 34 * math.cos(a) - 8, 37 + 34 * math.sin(a) - 8, 37 + 34 * math.cos(a) + 8, 37 + 34 * math.sin(a) + 8, 3)
              for a in [k * math.pi / 4 for k in range(8)]]
     draw(OUT + "gear", 74, 74, [(minus(union(circle(37, 37, 28), *teeth), circle(37, 37, 11)), WHITE)])
+
+    draw(OUT + "princess", 240, 390, princess())
+    # The prince's care tools, each as a parent knows it. Bottles are drawn near white for the scene to tint.
+    draw(OUT + "bottle", 90, 130, [(rrect(40, 4, 50, 30, 3), STEEL), (rrect(26, 2, 64, 10, 4), STEEL),
+                                   (rrect(30, 26, 60, 44, 5), SHADE), (rrect(10, 40, 80, 126, 18), WHITE),
+                                   (rrect(22, 66, 68, 100, 8), (1, 1, 1, 0.7)), (circle(45, 83, 8), SHADE)])
+    draw(OUT + "spray", 90, 130, [(poly([(30, 10), (70, 10), (86, 22), (60, 24), (60, 34), (34, 34)]), STEEL),
+                                  (rrect(50, 26, 60, 52, 3), STEEL), (rrect(28, 32, 62, 46, 5), SHADE),
+                                  (rrect(14, 44, 76, 126, 14), WHITE), (union(circle(88, 8, 2.5), circle(84, 2, 2), circle(89, 16, 2)), SHADE),
+                                  (rrect(24, 70, 66, 100, 8), (1, 1, 1, 0.7))])
+    draw(OUT + "tube", 70, 130, [(rrect(24, 104, 46, 126, 5), STEEL), (poly([(10, 8), (60, 8), (54, 106), (16, 106)]), WHITE),
+                                 (rrect(8, 4, 62, 16, 3), SHADE), (rrect(22, 40, 48, 80, 6), (1, 1, 1, 0.6))])
+    draw(OUT + "foamcan", 80, 130, [(rrect(30, 2, 50, 22, 4), WHITE), (rrect(18, 18, 62, 34, 8), SHADE),
+                                    (rrect(12, 30, 68, 126, 12), (0.55, 0.7, 0.95, 1)), (rrect(12, 60, 68, 96, 2), WHITE),
+                                    (union(circle(30, 78, 8), circle(44, 72, 10), circle(56, 80, 7)), (0.8, 0.88, 1, 1))])
+    draw(OUT + "razor", 90, 140, [(rrect(38, 48, 52, 136, 7), (0.35, 0.55, 0.9, 1)), (rrect(14, 8, 76, 42, 8), STEEL),
+                                  (rrect(18, 14, 72, 22, 3), SILVER), (rrect(40, 38, 50, 52, 3), STEEL)])
+    # A pimple needle: a steel point out of a slim handle.
+    draw(OUT + "needle", 60, 150, [(rrect(22, 70, 38, 144, 8), (0.4, 0.6, 0.9, 1)), (rrect(20, 62, 40, 74, 4), STEEL),
+                                   (poly([(27, 66), (33, 66), (31, 6), (29, 6)]), SILVER), (seg(30, 60, 30, 10, 0.8), STEEL)])
+    # Foam as a heap of bubbles, light at the top.
+    foam = [(60, 50, 28), (100, 40, 32), (140, 52, 26), (42, 78, 24), (80, 82, 30), (122, 80, 30), (160, 78, 20)]
+    draw(OUT + "foam", 200, 120, [(union(*[circle(x, y, r) for x, y, r in foam]), WHITE),
+                                  (union(*[circle(x - r * 0.35, y - r * 0.35, r * 0.25) for x, y, r in foam]), (0.9, 0.95, 1, 1))])
+    # A cotton swab: a stick with a cotton tip at each end.
+    draw(OUT + "swab", 60, 150, [(rrect(27, 20, 33, 130, 3), (0.85, 0.8, 0.7, 1)), (ellipse(30, 18, 13, 16), WHITE),
+                                 (ellipse(30, 132, 13, 16), WHITE), (ellipse(26, 14, 4, 5), (0.92, 0.95, 1, 1))])
+    # Stubble: short dark dots along the chin.
+    dots = [(14 + 17 * i + 8 * (j % 2), 14 + 16 * j) for j in range(3) for i in range(10)]
+    draw(OUT + "stubble", 200, 60, [(union(*[circle(x, y, 3.2) for x, y in dots if x < 186]), WHITE)])
+    # The spa's bathrobe: a wrap with a sash and wide sleeves.
+    draw(OUT + "bathrobe", 300, 320, [(poly([(70, 20), (230, 20), (296, 140), (250, 170), (236, 120), (236, 316), (64, 316),
+                                             (64, 120), (50, 170), (4, 140)]), WHITE),
+                                      (poly([(120, 20), (150, 90), (180, 20)]), SHADE), (seg(150, 90, 120, 316, 3), SHADE),
+                                      (rrect(64, 160, 236, 186, 8), SHADE), (union(circle(130, 196, 12), circle(170, 196, 12)), SHADE)])
 
 
 if __name__ == "__main__":

@@ -36,11 +36,13 @@ def text(words, size=40, color=(0.45, 0.28, 0.2, 1)):
 
 floor = obj(ids, "Floor", full(), [image(None, [1, 0.93, 0.85, 1], ray=False)])
 counter = obj(ids, "Counter", at(0, -200, 1334, 350), [image("Art/panel", [0.85, 0.7, 0.55, 1], ray=False)])
-title = obj(ids, "Title", at(0, 335, 700, 64), text(WORDS["title"], 44))
+# The title keeps to the left of where the pour tools fly in and clear of the tools held up over the
+# bowl, so nothing comes over its words.
+title = obj(ids, "Title", at(170, 335, 300, 64), text(WORDS["title"], 44))
 
 # --- the bowl and its opening --------------------------------------------------------------
 BX = -170  # the bowl's middle
-bowl = obj(ids, "Bowl", at(BX, 60, 260, 180), [image("Art/circle", [0.9, 0.9, 0.95, 1], ray=False)])
+bowl = obj(ids, "Bowl", at(BX, 60, 260, 180), [image("Art/Food/bowl", [0.88, 0.9, 0.98, 1], ray=False)])
 batter_lumpy = obj(ids, "Lumpy", at(0, 20, 200, 100), [image("Art/cloud", [0.95, 0.85, 0.6, 1], ray=False), cg(0)])
 batter_smooth = obj(ids, "Smooth", at(0, 20, 200, 100), [image("Art/circle", [1, 0.9, 0.7, 1], ray=False), cg(0)])
 # The batter comes when the milk pours on the flour; the crank's cross-fade works inside it.
@@ -54,7 +56,7 @@ bowl_top = obj(ids, "BowlTop", at(BX, 120, 220, 90),
                [entrance, inner])
 
 # --- 1. strawberries carried by a hand ------------------------------------------------------
-berries = [obj(ids, "Strawberry%d" % i, at(x, y, 70, 70), [image("Art/apple", [0.95, 0.25, 0.3, 1])])
+berries = [obj(ids, "Strawberry%d" % i, at(x, y, 70, 70), [image("Art/Food/strawberry")])
            for i, (x, y) in enumerate([(-450, 180), (-380, 250), (-310, 180)])]
 berry_holder = obj(ids, "Berries", full(), None, berries)
 hand1_pic = obj(ids, "Picture", full(), [image("Art/hand", ray=False)])
@@ -90,8 +92,8 @@ def flyer(name, tool_comps, tool_children, sprite, colour, y_in):
     return f, tool
 
 
-flour_idle = obj(ids, "Full", full(), [image("Art/cloud", [1, 1, 1, 1], ray=False)])
-flour_pour = obj(ids, "Pouring", full(), [image("Art/cloud", [0.9, 0.9, 0.9, 1], ray=False)])
+flour_idle = obj(ids, "Full", full(), [image("Art/Food/flour_heap", ray=False)])
+flour_pour = obj(ids, "Pouring", full(), [image("Art/Food/flour_low", ray=False)])
 flour_dust = obj(ids, "Dust", at(0, -80, 40, 40), [{"ParticleSystem": {"duration": 2, "looping": True, "playOnAwake": False,
                                                                       "startLifetime": [0.5, 0.8], "startSpeed": [1, 2],
                                                                       "startSize": [0.1, 0.2], "startColor": "#FFFFFFFF",
@@ -99,18 +101,18 @@ flour_dust = obj(ids, "Dust", at(0, -80, 40, 40), [{"ParticleSystem": {"duration
                                                                       "sprite": "Particle/sparkle", "sortingOrder": 30}}])
 flour, flour_tool = flyer("Flour", [{"DaoLiZi": {"InsideIdleImage": None, "InsidePouringImage": None,
                                                  "OutsideParticle": None, "showItem": ref(flour_in)}}],
-                          [flour_idle, flour_pour, flour_dust], "Art/panel", [0.95, 0.9, 0.8, 1], 230)
+                          [flour_idle, flour_pour, flour_dust], "Art/Food/flour_bag", None, 230)
 d = flour_tool["components"][1]["DaoLiZi"]
 d["InsideIdleImage"], d["InsidePouringImage"], d["OutsideParticle"] = ref(flour_idle), ref(flour_pour), ref(flour_dust)
 
-milk_idle = obj(ids, "Full", full(), [image("Art/panel", [1, 1, 1, 1], ray=False)])
-milk_pour = obj(ids, "Pouring", full(), [image("Art/panel", [0.95, 0.95, 1, 1], ray=False)])
+milk_idle = obj(ids, "Full", full(), [image("Art/Food/milk_full", ray=False)])
+milk_pour = obj(ids, "Pouring", full(), [image("Art/Food/milk_low", ray=False)])
 milk_stream = obj(ids, "Stream", {"position": [0, -130], "size": [24, 160], "pivot": [0.5, 1]},
                   [image(None, [1, 1, 1, 1], ray=False, type="Filled", fillMethod="Vertical", fillOrigin=1, fillAmount=0)])
 milk, milk_tool = flyer("Milk", [{"DaoYeTi": {"waterInsideIdleImage": ref(milk_idle), "waterInsidePouringImage": ref(milk_pour),
                                               "waterOutsideImage": ref(milk_stream),
                                               "startMsg": msg(batter, "Show", "ViewItemDisplay")}}],
-                        [milk_idle, milk_pour, milk_stream], "Art/button", [0.6, 0.8, 1, 1], 230)
+                        [milk_idle, milk_pour, milk_stream], "Art/Food/milk_bottle", None, 230)
 
 kinds = obj(ids, "Kinds", full(), None,
             [obj(ids, "Sprinkle%d" % k, {"size": [18, 18]}, [image("Art/circle", c, ray=False)])
@@ -120,24 +122,24 @@ sprinkles_on = obj(ids, "SprinklesOn", at(BX, 100, 180, 50), [image("Art/star", 
 sprinkles, sprinkle_tool = flyer("Sprinkles", [{"DaoGuTi": {"export": ref(spout), "movePos": ref(bowl), "prefsbParent": ref(kinds),
                                                             "prefabCount": 10, "delay": 0.1, "showItem": ref(sprinkles_on),
                                                             "soundName": "shua"}}],
-                                 [kinds, spout], "Art/button", [1, 0.6, 0.8, 1], 230)
+                                 [kinds, spout], "Art/Food/shaker", None, 230)
 
 chips = obj(ids, "Chips", full(), None, [obj(ids, "Chip%d" % k, at(-30 + 20 * k, 20, 20, 20), [image("Art/circle", [0.35, 0.2, 0.1, 1], ray=False)])
                                          for k in range(4)])
 chips_tool_children = [chips]
 chip_bowl = obj(ids, "ChipBowl", at(BX, 90, 10, 10))
 choc, choc_tool = flyer("Chips", [{"DaoGuTi2": {"moveItemParent": ref(chips), "moveTargetParent": ref(chip_bowl), "PlayingTime": 2.5}}],
-                        chips_tool_children, "Art/button", [0.6, 0.4, 0.25, 1], 230)
+                        chips_tool_children, "Art/Food/chips_bag", None, 230)
 
 # --- 3. stir and crank ------------------------------------------------------------------------
-spoon = obj(ids, "Spoon", at(70, 0, 120, 24), [image("Art/panel", [0.75, 0.55, 0.35, 1], ray=False)])
+spoon = obj(ids, "Spoon", at(70, 0, 128, 32), [image("Art/Food/wooden_spoon", ray=False)])
 pivot = obj(ids, "Pivot", at(BX, 60, 10, 10), [cg(), shown_in_step()], [spoon])
 stir_area = obj(ids, "StirArea", at(BX, 60, 260, 180), [image(None, [1, 1, 1, 0.01]), cg(0, False)])
 stir_hint = obj(ids, "StirHint", at(BX, 170, 80, 60), [image("Art/arrow", [1, 0.5, 0.3, 1], ray=False), cg(0)])
 stir = obj(ids, "Stir", full(), [{"RotatingTouchControl2": {"touchArea": ref(stir_area), "touchRotate": ref(pivot),
                                                             "guideArrow": ref(stir_hint), "rotateItem": ref(spoon)}}],
            [stir_area, stir_hint, pivot])
-crank_handle = obj(ids, "Handle", at(0, 0, 120, 24), [image("Art/panel", [0.4, 0.4, 0.45, 1], ray=False)])
+crank_handle = obj(ids, "Handle", at(0, 0, 128, 32), [image("Art/Food/crank", ray=False)])
 crank = obj(ids, "Crank", at(50, 60, 170, 170),
             [image("Art/ring", [0.5, 0.5, 0.55, 1]), cg(0, False),
              {"RotatingTouchControl": {"rotateItem": ref(crank_handle), "ItemRotateAngle": -36}},
@@ -157,16 +159,16 @@ oven = obj(ids, "Oven", at(0, 0, 0, 0), None, [obj(ids, "Body", at(330, 20, 290,
 dial["rect"]["position"] = [400, 95]
 
 # --- 5. cookies from the jar onto two plates (the set-up's result) ----------------------------
-jar_cookies = [obj(ids, "Cookie%d" % k, at(-40 + 40 * k, -10, 36, 36), [image("Art/circle", [0.8, 0.55, 0.3, 1], ray=False)])
+jar_cookies = [obj(ids, "Cookie%d" % k, at(-40 + 40 * k, -10, 36, 36), [image("Art/Food/cookie", ray=False)])
                for k in range(3)]
-jar = obj(ids, "Jar", at(-410, -280, 150, 110), [image("Art/panel", [0.8, 0.9, 1, 0.9]),
+jar = obj(ids, "Jar", at(-410, -280, 150, 110), [image("Art/Food/jar"),
                                                {"ItemInventory": {"itemCount": 3, "itemCountMax": 3,
                                                                   "displayArray": [ref(c) for c in jar_cookies]}}], jar_cookies)
 plates = []
 for p, (x, cap) in enumerate([(-200, 1), (-20, 2)]):
-    shown = [obj(ids, "Cookie%d" % k, at(-25 + 50 * k, 0, 36, 36), [image("Art/circle", [0.8, 0.55, 0.3, 1], ray=False)])
+    shown = [obj(ids, "Cookie%d" % k, at(-25 + 50 * k, 0, 36, 36), [image("Art/Food/cookie", ray=False)])
              for k in range(cap)]
-    plates.append(obj(ids, "Plate%d" % p, at(x, -280, 150, 80), [image("Art/circle", [1, 1, 1, 1]),
+    plates.append(obj(ids, "Plate%d" % p, at(x, -280, 150, 80), [image("Art/plate"),
                                                                {"ItemInventory": {"itemCountMax": cap,
                                                                                   "displayArray": [ref(c) for c in shown]}}],
                       shown))
@@ -190,10 +192,10 @@ cookies = obj(ids, "Cookies", full(), [{"ItemDrag2InventoryType2": {"StartInvs":
 sticks = [obj(ids, "Stick%d" % k, at(230 + 50 * k, -190, 24, 70), [image("Art/panel", [1, 0.95, 0.7, 1], ray=False)])
           for k in range(3)]
 candles = [obj(ids, "Flame%d" % k, at(230 + 50 * k, -135, 40, 50),
-               [image("Art/circle", [1, 0.7, 0.2, 1], ray=False), {"ItemDisplayAnim": {"soundName": "小成功"}}])
+               [image("Art/Food/flame", ray=False), {"ItemDisplayAnim": {"soundName": "小成功"}}])
            for k in range(3)]
 candle_holder = obj(ids, "Candles", full(), None, sticks + candles)
-cake = obj(ids, "Cake", at(280, -260, 220, 110), [image("Art/panel", [0.95, 0.6, 0.7, 1], ray=False)])
+cake = obj(ids, "Cake", at(280, -260, 220, 110), [image("Art/Food/cake", ray=False)])
 hand2_pic = obj(ids, "Picture", full(), [image("Art/hand", ray=False)])
 light = obj(ids, "Light", {}, [{"ItemTrigger": {"myTriggerCheck": {"targetTriggers": [ref(c) for c in candles]},
                                                "Hand": ref(hand2_pic), "finishCheckMsg": None}}])
@@ -212,14 +214,14 @@ light["components"][0]["ItemTrigger"]["finishCheckMsg"] = msg(candles_done, "Fin
 # --- 7. cupcakes iced again and again, and a cake box that opens ------------------------------
 cupcakes = []
 for k in range(3):
-    plain = obj(ids, "Plain", full(), [image("Art/circle", [0.85, 0.65, 0.4, 1], ray=False)])
-    iced = obj(ids, "Iced", full(), [image("Art/cloud", [1, 0.75, 0.85, 1], ray=False)])
+    plain = obj(ids, "Plain", full(), [image("Art/Food/cupcake", ray=False)])
+    iced = obj(ids, "Iced", full(), [image("Art/Food/cupcake_iced", ray=False)])
     plain["components"].append({"DisplayChangeWithTrigger": {"tranArray1": [ref(plain)], "tranArray2": [ref(iced)]}})
     cupcakes.append(obj(ids, "Cupcake%d" % k, at(-420 + 115 * k, -120, 90, 90),
                         [image(None, [1, 1, 1, 0.01], ray=False), {"BoxCollider": {"size": [90, 90]}}, {"TriggerActivation": {}},
                          {"ItemFinish": {}}], [plain, iced]))
-left_half = obj(ids, "Left", at(-30, 0, 60, 90), [image("Art/panel", [0.6, 0.8, 0.95, 1], ray=False)])
-right_half = obj(ids, "Right", at(30, 0, 60, 90), [image("Art/panel", [0.6, 0.8, 0.95, 1], ray=False)])
+left_half = obj(ids, "Left", at(-30, 0, 60, 90), [image("Art/Food/box_left", ray=False)])
+right_half = obj(ids, "Right", at(30, 0, 60, 90), [image("Art/Food/box_right", ray=False)])
 lid = obj(ids, "Lid", full(), [image(None, [1, 1, 1, 0.01], ray=False), {"BoxCollider": {"size": [120, 90]}},
                                {"TriggerActivation": {}}, {"ItemFinish": {}}])
 box = obj(ids, "CakeBox", at(-60, -120, 120, 90), [{"CutOpen": {"left": ref(left_half), "right": ref(right_half)}}],
@@ -230,7 +232,7 @@ bag_follow = obj(ids, "Follow", {}, [{"FollowMouse": {"followStartType": "ClickS
                                                       "isTriggerCheck": True, "targetTriggers": [ref(c) for c in cupcakes] + [ref(lid)],
                                                       "triggerSound": "shua"}}])
 bag = obj(ids, "Bag", at(110, -120, 90, 90),
-          [image("Art/button", [1, 0.75, 0.85, 1]), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}},
+          [image("Art/Food/icing_bag"), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}},
            {"RepeatedlyDragItem": {}}, {"ParticleGuide": {"liZi": ref(bag_glow)}}], [bag_glow, bag_follow])
 bags = obj(ids, "Bags", at(0, 0, 0, 0), None, [bag])
 icing = obj(ids, "Icing", full(), [{"RepeatedlyDragItemToChange": {"DragItemParent": ref(bags), "TargetParent": ref(targets),
@@ -284,7 +286,8 @@ icing["components"][1]["StepFinish"]["finishMessage"] = msg(by["Icing"], "GoOn")
 
 bar_fill = obj(ids, "Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]},
                [image("Art/button", [0.4, 0.85, 0.4, 1], ray=False)])
-bar = obj(ids, "ProgressBar", at(0, 280, 400, 36), [image("Art/button", [0.2, 0.2, 0.35, 0.8], ray=False),
+# Under the title: the crank's bar fills while its words stay in sight.
+bar = obj(ids, "ProgressBar", at(0, 245, 400, 36), [image("Art/button", [0.2, 0.2, 0.35, 0.8], ray=False),
                                                    {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}], [bar_fill])
 bar["components"] += [{"Slider": {"fillRect": ref(bar_fill), "interactable": False}}, {"ProgressBar": {"slider": ref(bar), "IsInstance": True}}]
 

@@ -57,6 +57,34 @@ CAPTIONS = {
     },
 }
 
+# Colours a child can read: buttons deep enough under their white words, dark enough words on pale
+# cards (3:1 or more), by scene and object path: (component, colour).
+GREEN, ORANGE, BLUE = [0.2, 0.6, 0.22, 1], [0.85, 0.42, 0.08, 1], [0.2, 0.45, 0.85, 1]
+# The praise words on the pale wall.
+PRAISE = [0.85, 0.28, 0.22, 1]
+VICTORY_COLOURS = {"Canvas/Victory/group_1_Scale/Panel/NextBtn": ("Image", GREEN)}
+COLOURS = {
+    "Level1": {
+        "Canvas/Room/Praise/Word": ("Text", PRAISE),
+        "Canvas/ReportCard/group_1_Scale/Card/Score": ("Text", [0.75, 0.4, 0, 1]),
+        **{"Canvas/ReportCard/group_1_Scale/Card/Row%d/Rank" % k: ("Text", [0.7, 0.3, 0.1, 1]) for k in range(6)},
+        **VICTORY_COLOURS,
+    },
+    "Level2": {
+        "Canvas/Praise/Word": ("Text", PRAISE),
+        "Canvas/CountDown/Numbers/2": ("Image", ORANGE),
+        "Canvas/CountDown/Numbers/1": ("Image", BLUE),
+        "Canvas/CountDown/Numbers/Go": ("Image", GREEN),
+        "Canvas/Projector/Skip": ("Image", ORANGE),
+        "Canvas/PhotoPanel/group_1_Fade/Done": ("Image", GREEN),
+        "Canvas/Preview/Save": ("Image", GREEN),
+        "Canvas/Preview/Share": ("Image", BLUE),
+        "Canvas/Preview/Discard": ("Image", [0.8, 0.3, 0.25, 1]),
+        "Canvas/TopBar/Coins/Count": ("Text", [0.6, 0.38, 0.05, 1]),
+        **VICTORY_COLOURS,
+    },
+}
+
 # Over the sticker (88) and arrow (90) canvases a carried tool gets.
 VICTORY_ORDER = 100
 # The shell's no-video notice dims the level, its toys and count-down included, but not the victory.
@@ -108,11 +136,13 @@ def room(scene, prefix, items, middle):
     move(scene, prefix + "Shelf", [-255, -115], [500, 150])
     for k, name in enumerate(items):
         move(scene, prefix + name, [-405 + 150 * k, -105], [140, 140])
-    move(scene, prefix + middle, [215, 60])
+    move(scene, prefix + middle, [215, 20])
     move(scene, prefix + "Rug", [215, 200], [470, 120])
-    # The praise word floats up left of the shell's column.
-    for part, y in (("Word", 250), ("From", 220), ("To", 300)):
-        move(scene, prefix + "Praise/" + part, [110, y])
+    # The praise word floats up over the thing in the middle, below the title (whose band starts
+    # 110 under the top, at 265) and left of the shell's column.
+    at(scene, prefix + "Praise/Word")["rect"]["size"] = [260, 70]
+    for part, y in (("Word", 175), ("From", 175), ("To", 225)):
+        move(scene, prefix + "Praise/" + part, [215, y])
 
 
 def level1():
@@ -148,7 +178,12 @@ def level2():
     room(scene, "Canvas/", ["Ball", "Duck", "Blocks"], "ToyBox")
     move(scene, "Canvas/Clock", [-175, 205], [140, 140])
     move(scene, "Canvas/Think", [-15, 215])
-    move(scene, "Canvas/Bubbles", [215, 150])
+    move(scene, "Canvas/Bubbles", [215, 110])
+    # The title is drawn over the bubbles that rise from the box and float up past it.
+    kids = at(scene, "Canvas")["children"]
+    title = at(scene, "Canvas/Title")
+    kids.remove(title)
+    kids.insert(kids.index(at(scene, "Canvas/Bubbles")) + 1, title)
     move(scene, "Canvas/Twinkle", [-255, -20])
     # On a notched screen the timer steps in from the edge; the scoreboard beside it steps with it, or
     # it would cover the timer's digits.
@@ -170,18 +205,39 @@ def level2():
     component(at(scene, panel + "Hint"), "Text")["color"] = [0.4, 0.25, 0.2, 1]
     done = at(scene, panel + "Done")
     done["rect"]["size"] = [190, 96]
-    component(done, "Image").update({"sprite": "Art/button", "color": [0.3, 0.75, 0.4, 1]})
+    component(done, "Image").update({"sprite": "Art/button", "color": GREEN})
     if not done.get("children"):
         done["children"] = [{"id": 19200, "name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                              "components": [{"Text": {"text": "完成 Done", "fontSize": 34, "alignment": "MiddleCenter",
                                                       "color": [1, 1, 1, 1], "raycastTarget": False}}]}]
     own_canvas(at(scene, "Canvas/Victory"), VICTORY_ORDER)
     own_canvas(at(scene, "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)
+    notch_shade(scene)
+    # On a notched screen the buttons at the side edges step in, out of the notch's strips.
+    for path, side in (("Canvas/Projector/Skip", "Right"), (panel + "Done", "Right"), (panel + "FrameBtns/FrameBtn1", "Left"),
+                       (panel + "FrameBtns/FrameBtn2", "Left"), (panel + "FrameBtns/FrameBtn3", "Left")):
+        o = at(scene, path)
+        o["components"] = [c for c in o["components"] if "UIMargin" not in c] + [{"UIMargin": {"direction": side}}]
     save("Level2", scene)
+
+
+def notch_shade(scene):
+    """The notch shade over the strip of the screen's left edge (where the notch is when the phone is
+    turned to the left), its whole height, not inside the top bar, which steps in beside the strip."""
+    canvas = at(scene, "Canvas")
+    bar = at(scene, "Canvas/TopBar")
+    shade = next((c for c in bar.get("children", []) if c["name"] == "NotchShade"), None)
+    if shade:
+        bar["children"].remove(shade)
+        canvas["children"].insert(canvas["children"].index(bar) + 1, shade)
+    shade = at(scene, "Canvas/NotchShade")
+    shade["rect"] = {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [64, 0]}
 
 
 def words(name):
     scene = load(name)
+    for path, (kind, colour) in COLOURS[name].items():
+        component(at(scene, path), kind)["color"] = colour
     for path, w in WORDS[name].items():
         localize(at(scene, path), w)
     for path, slides in CAPTIONS.get(name, {}).items():

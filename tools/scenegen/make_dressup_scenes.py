@@ -460,20 +460,25 @@ def colouring(level2):
         ("BoxCollider", {"size": [520, 340], "isTrigger": True})], key="HuaBu")
     done = button(sc, "Done", 230, -110, 110, 110, "Art/tick", None, key="Done")
     cursor = sc.obj("BrushCursor", rect(0, 0, 40, 100), [image("Art/DressUp/crayon", None, False)], key="Cursor")
+    # The finger's brush, its tick and cursor, over the painting: its end hides them and leaves the
+    # painting for photo mode, the photo and the victory view.
+    brush = sc.obj("Brush", FULL, [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
+                                   ("HuaBiGame", {})], [done, cursor], key="Brush")
     painting = sc.obj("Painting", rect(200, -170, 560, 360), [("CanvasGroup", {}), ("ViewItemDisplay", {
-        "displayAnimType": "Scale"}), ("HuaBiGame", {})], [paper, huabu, done, cursor], key="Painting")
+        "displayAnimType": "Scale"})], [paper, huabu, brush], key="Painting")
 
     mist["components"][1]["ImageChange"]["finishMessage"]["TargetGO"] = R("CardStep")
     for i in range(3):
         card = [c for c in cards if c["name"] == "Card%d" % i][0]
         card["components"][4]["BrushChangeImage"]["ImageTrigger"] = R("Card%d" % i)
         card["components"][4]["BrushChangeImage"]["finEvent"] = [
-            {"target": R("Painting"), "method": "SelectColor", "arg": i},
-            {"target": R("Painting"), "method": "Play"}]
-    painting["components"][2]["HuaBiGame"].update({
+            {"target": R("Brush"), "method": "SelectColor", "arg": i},
+            {"target": R("Painting"), "method": "Show"},
+            {"target": R("Brush"), "method": "Play"}]
+    brush["components"][2]["HuaBiGame"].update({
         "ColorSelectBtns": [R("Card%d" % i) for i in range(3)], "Colors": CARD_COLOURS, "dragItem": R("Cursor"),
         "huaBuGO": R("HuaBu"), "finEvent": [{"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]})
-    done["components"][1]["Button"]["onClick"] = [{"target": R("Painting"), "method": "Finish"}]
+    done["components"][1]["Button"]["onClick"] = [{"target": R("Brush"), "method": "Finish"}]
 
     bar = progress_bar(sc)
     bar["components"][2]["Slider"]["fillRect"] = R("BarFill")

@@ -118,7 +118,9 @@ def bath():
         {"BoxCollider": {"size": [56, 56]}},
         {"TriggerActivation": {"oneTime": True, "OnTrigger": [call(mid, "Hide", "ViewItemDisplay"), call(340, "FinishCheck")]}}])
         for k, ((x, y), mid) in enumerate(zip(mud, mud_ids))]
-    duck = obj(330, "Duck", at(-550, 40, 150, 150), [
+    # The tap, the duck waiting under it and the sponge below stand in one column 390 left of the middle,
+    # within a 4:3 screen (500 units each side), the duck clear of the sponge and both above the banner.
+    duck = obj(330, "Duck", at(-510, 50, 150, 150), [
         img("Art/duck"), {"CanvasGroup": {}}, {"ItemDisplayAnim": {}},
         {"TweenPath": {"autoPlay": False, "relative": True, "duration": 1.2, "ease": "InOutSine",
                        "waypoints": [[0, 0.25, 0], [0, 0, 0]]}}], mud_objs)
@@ -133,11 +135,11 @@ def bath():
             obj(316, "RippleRing", at(0, 0, 120, 120), [img("Art/ring", [0.6, 0.85, 1, 0.8], ray=False),
                                                         {"CanvasGroup": {}}], active=False)]),
         obj(317, "DuckHome", at(0, 30), children=[duck])])
-    tap = obj(320, "Tap", at(-430, 190, 160, 160), [
+    tap = obj(320, "Tap", at(-390, 190, 160, 160), [
         img("Art/tap"),
         {"TouchBtn": {"touchTime": 3, "valueChangeEvent": [call(311, "SetValue", "Slider", arg=True)]}}])
     # A canvas of its own: the rubbing step raises it over the scene while it is held.
-    sponge = obj(350, "Sponge", at(-440, -130, 150, 120), [
+    sponge = obj(350, "Sponge", at(-390, -155, 150, 120), [
         img("Art/sponge"), {"CanvasGroup": {}}, {"Canvas": {}}, {"PointerReceiver": {}}, {"PointerDown": {}},
         {"UILongTimeReminder": {}}])
     rub_hint = obj(370, "RubHint", dict(FULL), [
@@ -145,7 +147,7 @@ def bath():
         {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
         {"XiaoShouMove": {"xiaoshou": ref(371), "point": ref(372), "m_time": 1.2}}], [
         obj(372, "HintPoint", at(120, -60, 10, 10)),
-        obj(371, "HintHand", at(-440, -140, 96, 120), [img("Art/hand", ray=False)])])
+        obj(371, "HintHand", at(-390, -165, 96, 120), [img("Art/hand", ray=False)])])
     sponge_steps = obj(380, "SpongeSteps", {}, [
         {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
         step(381, "ShowHint", "SendMessageOneTime", {"myMessage": msg(370, "Show", "ViewItemDisplay")}),
@@ -225,7 +227,7 @@ def picnic():
         obj(542, "Shine", at(0, 10, 160, 160), [img("Art/star", [1, 1, 0.7, 0.8], ray=False),
                                                {"CanvasGroup": {"alpha": 0}}])])
     bowl = obj(550, "Bowl", at(110, 210, 130, 130), [
-        img("Art/circle", [0.95, 0.75, 0.4, 1]), {"CanvasGroup": {}},
+        img("Art/honey_bowl"), {"CanvasGroup": {}},
         {"ItemDisplayAnimWithGuide": {"defAlpha": 1, "xuXian": ref(551)}}], [
         obj(551, "Dashes", at(0, 0, 170, 170), [img("Art/dashes", [1, 0.55, 0.2, 1], ray=False),
                                                 {"CanvasGroup": {"alpha": 0}}])])
@@ -246,8 +248,8 @@ def picnic():
         {"DragItem": {"UIIcon": ref(581), "DragImage": ref(582), "finEvent": [call(618, "GoOn")]}},
         {"DragItemAnimReceiver": {}}, {"DragItemGuide": {}}, {"DragItemSound": {"soundName": "doudou"}},
         {"DragItemRangeArea": {"leftTop": ref(591), "rightBottom": ref(592)}}, {"CanvasGroup": {}}], [
-        obj(581, "Icon", dict(FULL), [img("Art/panel", [1, 1, 1, 1])]),
-        obj(582, "DragPicture", dict(FULL), [img("Art/panel", [0.95, 0.95, 1, 1], ray=False)]),
+        obj(581, "Icon", dict(FULL), [img("Art/napkin")]),
+        obj(582, "DragPicture", dict(FULL), [img("Art/napkin", ray=False)]),
         obj(583, "Trigger", {}, [{"ItemActionTrigger": {
             "targetTrans": [ref(570)], "distance": 90, "triggerEvent": [call(570, "AnimPlay", "DragItemRub")]}}])])
     cloth = obj(600, "Cloth", at(20, -170, 120, 90), [img("Art/sponge", [0.7, 0.9, 1, 1]), {"CanvasGroup": {}}] + carried)
@@ -264,10 +266,11 @@ def picnic():
         "UI": ref(590), "DragItem": ref(590), "targetPos": ref(541), "displayItems": [ref(542)], "hideItems": [ref(541)],
         "guideView": ref(601), "guideUI": ref(602), "finMsg": msg(619, "GoOn")}}])
     corners = [obj(591, "BlanketTopLeft", at(-600, 330)), obj(592, "BlanketBottomRight", at(620, -330))]
+    # The first bubble keeps clear of the title's words, in either language.
     bubbles = [obj(630 + k, "Bubble%d" % k, at(x, y, 90, 90), [
         img("Art/circle", [0.75, 0.9, 1, 0.7]), {"CanvasGroup": {}},
         {"ClickBoom": {"effectPrefab": ref(639), "soundName": "chuxian"}}])
-        for k, (x, y) in enumerate([(-250, 250), (385, 320), (-420, 320)])]
+        for k, (x, y) in enumerate([(-270, 240), (385, 320), (-420, 320)])]
     steps = obj(610, "Steps", at(0, 0, 10, 10), [{"UIInteractiveManager": {
         "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(18), "ShakeWhenDisable2": False}}], [
         step(611, "BasketIn", "SendMessageOneTime", {"myMessage": msg(510, "Show", "ItemDisplayAnim2")}),
@@ -278,7 +281,8 @@ def picnic():
         step(619, "Wiping", "CallExternalMethod", {"messageInfo": msg(594, "Play")}),
         step(621, "Win", "SendMessageOneTime", {"myMessage": msg(46, "Victory")})])
     templates = obj(638, "Templates", {}, children=[sparkle(639, "Pop")])
-    title = obj(605, "Title", at(0, 320, 600, 80), localized_text(WORDS["picnic"], 52, [0.35, 0.55, 0.25, 1]))
+    # Deep enough a green to read on the grass (by more than 3:1).
+    title = obj(605, "Title", at(0, 320, 600, 80), localized_text(WORDS["picnic"], 52, [0.2, 0.4, 0.15, 1]))
     # The fruits over the later steps' tools: one let go on the cloth or the spoon lies on top, where a
     # finger finds it again.
     room = [

@@ -94,14 +94,22 @@ def wardrobe(level2):
     hat_kids = [sc.obj(n, rect(0, 0, 150, 100), [image(s, t, False)], key="Hat/" + n, active=False) for n, s, t in HATS]
     hat = sc.obj("Hat", rect(0, 195, 160, 110), [("ChangeDisplayManager", {"dIYParticlePrefab": SWEEP})], hat_kids,
                  key="Hat")
+    # The clothes pulled out of the list take the bear's rectangle (the size of its picture) for their
+    # drop: its whole body and head, not the default square at its middle.
     bear = sc.obj("Bear", rect(-90, 10, 260, 400), [
-        ("BoxCollider", {"size": [220, 390], "isTrigger": True}), ("TriggerActivation", {}),
+        image(None, [1, 1, 1, 0], False),
+        ("BoxCollider", {"size": [260, 400], "isTrigger": True}), ("TriggerActivation", {}),
         ("ChangeDisplayManager", {"content": None, "Association": None, "dIYParticlePrefab": SWEEP})],
         bear_figure(sc, "Bear/", 1) + [clothes, hat], key="Bear")
     refl_clothes = sc.obj("Clothes", rect(0, 0, 170, 260), children=outfit_children(sc, "Refl/", CLOTHES, 0.65),
                           key="ReflClothes")
+    # The hat's own switcher passes every change on to the hat in the mirror.
+    refl_hat = sc.obj("Hat", rect(0, 195 * 0.65, 160 * 0.65, 110 * 0.65), [("ChangeDisplayManager", {})],
+                      [sc.obj(n, rect(0, 0, 150 * 0.65, 100 * 0.65), [image(s, t, False)], key="ReflHat/" + n, active=False)
+                       for n, s, t in HATS], key="ReflHat")
+    hat["components"][0]["ChangeDisplayManager"]["Association"] = R("ReflHat")
     reflection = sc.obj("Reflection", rect(0, -5, 170, 260, scale=[-1, 1, 1]), [
-        ("ChangeDisplayManager", {"content": None})], bear_figure(sc, "Refl/", 0.65, 0.8) + [refl_clothes],
+        ("ChangeDisplayManager", {"content": None})], bear_figure(sc, "Refl/", 0.65, 0.8) + [refl_clothes, refl_hat],
         key="Reflection")
     mirror = sc.obj("Mirror", rect(170, 40, 230, 330), [image("Art/DressUp/frame", [0.7, 0.55, 0.4, 1], False)], [
         sc.obj("Glass", rect(0, 0, 190, 290), [image("Art/panel", [0.8, 0.92, 1, 1], False)]), reflection], key="Mirror")
@@ -172,7 +180,7 @@ def wardrobe(level2):
                                                          ("ViewItemDisplay", {"displayAnimType": "Scale"})], key="Finish")
 
     # Wiring.
-    bear_sw = bear["components"][2]["ChangeDisplayManager"]
+    bear_sw = bear["components"][3]["ChangeDisplayManager"]
     bear_sw.update({"content": R("Clothes"), "Association": R("Reflection")})
     reflection["components"][0]["ChangeDisplayManager"]["content"] = R("ReflClothes")
     for gi, (group, _, target, items) in enumerate(groups):

@@ -147,7 +147,7 @@ def dialog(ids, kind, name):
         fields["exitBtn"] = {"ref": quit_btn["id"], "type": "Button"}
     if kind == "ExitWithRecommendedGame_HonorOverseas":
         quit_btn = button(ids, "Exit", -290, row, 240, 80, WORDS["quit"], [0.4, 0.5, 0.9, 1])
-        more = button(ids, "MoreGame", 0, row, 240, 80, WORDS["more_games"], [0.3, 0.7, 0.4, 1])
+        more = button(ids, "MoreGame", 0, row, 240, 80, WORDS["more_games"], [0.18, 0.55, 0.27, 1])
         more2 = button(ids, "MoreGame2", 290, row, 240, 80, WORDS["more"], [0.3, 0.6, 0.5, 1])
         children += [quit_btn, more, more2]
         fields["exitBtn"] = {"ref": quit_btn["id"], "type": "Button"}
@@ -169,7 +169,7 @@ def anim_button(ids, kind, name, x, y):
     start1 = obj(ids, "Start1", at(-300, 0, 10, 10))
     start2 = obj(ids, "Start2", at(-300, 0, 10, 10))
     end2 = obj(ids, "End2", at(210, 0, 10, 10))
-    tab = obj(ids, "Tab", at(0, 0, 100, 56), [image(color=[1, 0.6, 0.2, 1]), {"CanvasGroup": {}}],
+    tab = obj(ids, "Tab", at(0, 0, 100, 56), [image(color=[0.85, 0.42, 0.08, 1]), {"CanvasGroup": {}}],
               [obj(ids, "Label", full(), say(WORDS["more"], 22, (1, 1, 1, 1)))])
     tiles = [tile(ids, "Item%d" % (i + 1), -100 + 100 * i, 0, 90, 112) for i in range(3)]
     strip = obj(ids, "Strip", at(210, 0, 310, 124), [image(color=[1, 1, 1, 0.9]), {"CanvasGroup": {}}], tiles)

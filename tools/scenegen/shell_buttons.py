@@ -35,10 +35,18 @@ WORDS = {
 }
 # Each language's own name on its button, whatever the current language, so a parent finds theirs.
 LANGUAGE_NAMES = {"Chinese": "中文", "English": "English"}
+# Button colours deep enough that their white words stand out at 3:1 or more.
+BLUE, GREEN, GREY, ORANGE = [0.3, 0.55, 0.95, 1], [0.18, 0.55, 0.27, 1], [0.5, 0.5, 0.6, 1], [0.85, 0.42, 0.08, 1]
 
 
 def corner(x, y, w, h, ax, ay):
     return {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "position": [x, y], "size": [w, h]}
+
+
+def margin(o, side):
+    """On a notched screen the object steps in from its side edge, out of the notch's strip."""
+    o["components"].append({"UIMargin": {"direction": side}})
+    return o
 
 
 def shell_canvas(ids, name, children, order=20):
@@ -60,7 +68,7 @@ PRESS = {"MyButtonClickAnim": {"clickSoundName": "click_btn", "particleName": ""
 
 
 def more_button(ids, name, rect, label, kind, active=True):
-    return small(ids, name, rect, label, [0.3, 0.55, 0.95, 1], [{kind: {}}, PRESS], active=active)
+    return small(ids, name, rect, label, BLUE, [{kind: {}}, PRESS], active=active)
 
 
 def root(scene, name):
@@ -127,7 +135,7 @@ def start(ids):
         canvas["children"] += [dialog(ids, k, k) for k in kinds]
 
     privacy_text = find(root(scene, "Canvas"), "PrivacyTextBtn")
-    blue, green, grey = [0.3, 0.55, 0.95, 1], [0.3, 0.75, 0.4, 1], [0.5, 0.5, 0.6, 1]
+    blue, green, grey = BLUE, GREEN, GREY
     pack_children = [more_button(ids, n, full(), WORDS["more"], "MoreGameBtn", active=False)
                      for n in ("google_tavq", "google_brsn", "oppoGame", "honor", "honor_海外")]
     guonei = anim_button(ids, "MoreGameBtnAnim_guoNei", "MoreGameBtnAnim_国内", -155, 20)
@@ -139,7 +147,7 @@ def start(ids):
         small(ids, "Chinese", at(-130, 80, 220, 90), LANGUAGE_NAMES["Chinese"], blue, [{"MyChangeLanguageButton": {"languageType": "Chinese"}}]),
         small(ids, "English", at(130, 80, 220, 90), LANGUAGE_NAMES["English"], blue, [{"MyChangeLanguageButton": {"languageType": "English"}}]),
         small(ids, "Close", at(0, -25, 180, 64), WORDS["ok"], grey)])
-    language_btn = small(ids, "LanguageBtn", corner(174, TOP, 96, 96, 0, 1), WORDS["language"], green)
+    language_btn = margin(small(ids, "LanguageBtn", corner(174, TOP, 96, 96, 0, 1), WORDS["language"], green), "Left")
     language = obj(ids, "MyLanguageSelectPack", full(), [{"MyLanguageSelectPack": {
         "view": ref(view), "blackBG": ref(view), "showBtn": {"ref": language_btn["id"], "type": "Button"},
         "closeBtn": {"ref": view["children"][4]["id"], "type": "Button"}}}], [language_btn, view])
@@ -148,23 +156,26 @@ def start(ids):
         {"ADType": "Google", "companyType": "all", "enableGOList": [ref(privacy_text)]},
         {"ADType": "HonorHaiWai", "companyType": "all", "enableGOList": [ref(privacy_text)]}]}}])
     # The second more-games slot opens a list only in the domestic editions and HonorHaiWai.
-    more2 = more_button(ids, "MoreGameBtn2", corner(68, COLUMN[0], 96, 80, 0, 1), WORDS["more_2"], "MoreGameBtn2")
+    more2 = margin(more_button(ids, "MoreGameBtn2", corner(68, COLUMN[0], 96, 80, 0, 1), WORDS["more_2"], "MoreGameBtn2"), "Left")
     more2_switch = obj(ids, "MoreGameBtn2Switch", {}, [{"EnableWithADTypeManager2": {"displayGOs": [
         {"ADType": "All", "companyType": "all", "disableGOList": [ref(more2)]}] + [
         {"ADType": t, "companyType": "all", "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
     children = [
-        more_button(ids, "MoreGameBtn", corner(68, TOP, 96, 96, 0, 1), WORDS["more_games"], "MoreGameBtn"),
+        margin(more_button(ids, "MoreGameBtn", corner(68, TOP, 96, 96, 0, 1), WORDS["more_games"], "MoreGameBtn"), "Left"),
         more2,
-        small(ids, "LikeBtn", corner(280, TOP, 96, 96, 0, 1), WORDS["rate"], green, [{"LikeBtn": {}}]),
-        small(ids, "FCMBtn", corner(386, TOP, 96, 96, 0, 1), WORDS["anti_addiction"], grey, [{"CanvasGroup": {"alpha": 0}}, {"FCMBtn": {}}]),
-        obj(ids, "VivoShiLingYouXi", corner(68, COLUMN[1], 90, 60, 0, 1),
-            [image(color=[0.95, 0.6, 0.2, 1], ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
-             {"VivoShiLingYouXi": {}}], [obj(ids, "Label", full(), [text("8+", 24, (1, 1, 1, 1))])]),
+        margin(small(ids, "LikeBtn", corner(280, TOP, 96, 96, 0, 1), WORDS["rate"], green, [{"LikeBtn": {}}]), "Left"),
+        margin(small(ids, "FCMBtn", corner(386, TOP, 96, 96, 0, 1), WORDS["anti_addiction"], grey,
+                     [{"CanvasGroup": {"alpha": 0}}, {"FCMBtn": {}}]), "Left"),
+        margin(obj(ids, "VivoShiLingYouXi", corner(68, COLUMN[1], 90, 60, 0, 1),
+                   [image(color=ORANGE, ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
+                    {"VivoShiLingYouXi": {}}], [obj(ids, "Label", full(), [text("8+", 24, (1, 1, 1, 1))])]), "Left"),
         anim_button(ids, "MoreGameBtnAnim", "MoreGameBtnAnim", -155, 20),
         obj(ids, "StartViewMoreGameDisplay", full(), [{"StartViewMoreGameDisplay": {}}], [
-            more_button(ids, "oppoGame", corner(-80, COLUMN[2], 120, 84, 1, 1), WORDS["game_center"], "MoreGameBtn", active=False),
+            margin(more_button(ids, "oppoGame", corner(-80, COLUMN[2], 120, 84, 1, 1), WORDS["game_center"], "MoreGameBtn",
+                               active=False), "Right"),
             guonei]),
-        obj(ids, "MoreGamePackDisplay", corner(-80, COLUMN[0], 120, 84, 1, 1), [{"MoreGamePackDisplay": {}}], pack_children),
+        margin(obj(ids, "MoreGamePackDisplay", corner(-80, COLUMN[0], 120, 84, 1, 1), [{"MoreGamePackDisplay": {}}],
+                   pack_children), "Right"),
     ] + loading_bar(ids) + [
         language,  # last: its panel covers the other buttons
         obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]),
@@ -192,7 +203,7 @@ def privacy_notes(ids, canvas):
 def map_scene(ids):
     scene = load("Map")
     cancel = small(ids, "Cancel", at(-130, -120, 200, 80), WORDS["later"], [0.5, 0.5, 0.6, 1])
-    commit = small(ids, "Commit", at(130, -120, 200, 80), WORDS["rate"], [0.3, 0.75, 0.4, 1])
+    commit = small(ids, "Commit", at(130, -120, 200, 80), WORDS["rate"], GREEN)
     close = small(ids, "Close", at(300, 150, 70, 70), "X", [0.85, 0.3, 0.3, 1])
     rate = obj(ids, "RateUs", full(), [image(color=[0, 0, 0, 0.55]), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}], [
         obj(ids, "Card", at(0, 0, 700, 400), [image(color=[1, 0.97, 0.9, 1])],
@@ -203,10 +214,11 @@ def map_scene(ids):
                                               "cancelBtn2": {"ref": close["id"], "type": "Button"}}})
     # The top band (the map's top bar, clear of the level buttons below 640): from the left the
     # more-games button, the rotating app tile, then the story sign (story_sign.py).
-    more = small(ids, "MoreGameBtn", corner(66, -52, 92, 84, 0, 1), WORDS["more_games"], [0.3, 0.55, 0.95, 1], [PRESS])
+    more = margin(small(ids, "MoreGameBtn", corner(66, -52, 92, 84, 0, 1), WORDS["more_games"], BLUE, [PRESS]), "Left")
     more_root = obj(ids, "MoreGameBtn_huaWeiHaiWai", full(), [{"MoreGameBtn_huaWeiHaiWai": {
         "moreGameBtn": {"ref": more["id"], "type": "Button"}}}], [more])
-    slot = obj(ids, "RotateSlot", corner(166, -56, 90, 96, 0, 1), None, [tile(ids, "Item", 0, 0, 84, 92)])
+    slot = obj(ids, "RotateSlot", corner(166, -56, 90, 96, 0, 1), [{"UIMargin": {"direction": "Left"}}],
+               [tile(ids, "Item", 0, 0, 84, 92)])
     dange = obj(ids, "DanGeMoreGameBtn", full(), [{"DanGeMoreGameBtn": {
         "rotateSlot": ref(slot), "item": {"ref": slot["children"][0]["id"], "type": "RecommendedGameDisplayItem"}}}], [slot])
     children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]), more_root, dange, rate]
@@ -216,20 +228,22 @@ def map_scene(ids):
 
 def level(ids, name):
     scene = load(name)
+    # The column at the right edge steps in on a notched screen turned with its notch to the right.
     locks = [obj(ids, "Sticker%d" % i, corner(-60, -50 - 95 * (i - 1), 85, 85, 1, 0.5),
                  [image("Art/publishing/sticker%d" % i, color=[1, 0.8, 0.9, 1]), {"Button": {}},
-                  {"RewardBtn": {"typeKey": "sticker"}}]) for i in (1, 2)]
+                  {"RewardBtn": {"typeKey": "sticker"}}, {"UIMargin": {"direction": "Right"}}]) for i in (1, 2)]
     notice = obj(ids, "MissRewardView", full(), [image(color=[0, 0, 0, 0.5]), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
                                                 {"MissRewardView": {}}], [
-        small(ids, "Ok", at(0, -80, 200, 80), WORDS["ok"], [0.3, 0.55, 0.95, 1]),
+        small(ids, "Ok", at(0, -80, 200, 80), WORDS["ok"], BLUE),
         obj(ids, "Text", at(0, 60, 700, 100), say(WORDS["no_video"], 30, (1, 1, 1, 1)))])
-    watch = small(ids, "WatchBtn", corner(-60, 30, 100, 60, 1, 0.5), WORDS["video"], [1, 0.6, 0.2, 1],
-                  [{"CanvasGroup": {}}, {"RewardBtnEnable": {}}])
-    more2 = more_button(ids, "MoreGameBtn2", corner(-60, 110, 90, 70, 1, 0.5), WORDS["more"], "MoreGameBtn2", active=False)
+    watch = margin(small(ids, "WatchBtn", corner(-60, 30, 100, 60, 1, 0.5), WORDS["video"], ORANGE,
+                         [{"CanvasGroup": {}}, {"RewardBtnEnable": {}}]), "Right")
+    more2 = margin(more_button(ids, "MoreGameBtn2", corner(-60, 110, 90, 70, 1, 0.5), WORDS["more"], "MoreGameBtn2",
+                               active=False), "Right")
     switch = obj(ids, "MoreGameSwitch", {}, [{"EnableWithADTypeManager": {"displayGOs": [
         {"ADType": t, "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
     children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "BackToMap"}}]),
-                small(ids, "Like", corner(-60, 195, 90, 70, 1, 0.5), WORDS["like"], [0.3, 0.75, 0.4, 1], [{"LikeBtn2": {}}]),
+                margin(small(ids, "Like", corner(-60, 195, 90, 70, 1, 0.5), WORDS["like"], GREEN, [{"LikeBtn2": {}}]), "Right"),
                 more2, switch, watch] + locks + [notice]
     # Inside the level's canvas, under its overlays (photo mode, victory, guide), which stay on top.
     canvas = root(scene, "Canvas")

@@ -9,16 +9,42 @@ Start: the round detail buttons in one row from the top right, the privacy-text 
 only) at its inner end so its absence leaves no hole; the title between the two columns of shell
 buttons (shell_buttons.py); the bear and the bunny in the bottom corners above the banner, the play
 button between them; the privacy texts' cards above the banner band. Map: the pet-house door and the title inside the top bar, above the
-level buttons, which reach up to 640. Moves only placement; rerun after the scenes change."""
+level buttons, which reach up to 640; the zoom towards a level keeps the token above the banner band.
+On a notched screen the pieces at the side edges step in, out of the notch's strip, and a shade lies
+over the strip. Moves placement, and gives the buttons with white words colours deep enough to read
+them (3:1 or more); rerun after the scenes change."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import component, find, load, save  # noqa: E402
+from common import at_path, component, find, load, save  # noqa: E402
 
 # Right to left from the top right corner, 96 units each, 10 apart.
 DETAIL_ROW = ["MusicBtn", "ServiceBtn", "PrivacyPageBtn", "YinSiBtn", "PrivacyTextBtn"]
 TOP = -62
+
+# Deep enough under white words: (colour of the button, of the title).
+GREEN, ORANGE, GREY = [0.2, 0.6, 0.22, 1], [0.85, 0.42, 0.08, 1], [0.45, 0.45, 0.5, 1]
+START_COLOURS = {
+    "Canvas/StartBtn": GREEN,
+    "Canvas/Title": [0.86, 0.3, 0.45, 1],
+    "Canvas/Detail/group_1_Fade/MusicBtn": ORANGE,
+    "Canvas/Detail/group_1_Fade/ServiceBtn": [0.12, 0.52, 0.45, 1],
+    "Canvas/Detail/group_1_Fade/YinSiBtn": [0.75, 0.38, 0.28, 1],
+    "Canvas/Detail/group_1_Fade/PrivacyTextBtn": [0.35, 0.45, 0.9, 1],
+    "Canvas/Detail/group_1_Fade/PrivacyPageBtn": [0.55, 0.38, 0.78, 1],
+    "PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn": GREEN,
+    "PrivacyCanvas/PrivacyPolicyView/Page/content/CancelBtn": GREY,
+    "PrivacyCanvas/PrivacyPolicyView/Page/content/LinkBtn": [0.3, 0.45, 0.9, 1],
+    "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/StartButton": ORANGE,
+    "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/SwitchButton/kai": GREEN,
+    "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/SwitchButton/guan": GREY,
+    "PrivacyCanvas/CustomerServiceCtrl/content/SwitchBtn/kai": GREEN,
+    "PrivacyCanvas/CustomerServiceCtrl/content/SwitchBtn/guan": GREY,
+    "PrivacyCanvas/CustomerServiceCtrl/content/Close": [0.8, 0.32, 0.24, 1],
+}
+# The map's level numbers, dark on the pale buttons.
+NUMBER_INK = [0.2, 0.15, 0.3, 1]
 
 
 def find_in(scene, name):
@@ -31,6 +57,31 @@ def find_in(scene, name):
 
 def place(o, anchor, position, size):
     o["rect"] = {"anchorMin": anchor, "anchorMax": anchor, "position": position, "size": size}
+
+
+def margin(o, side):
+    """On a notched screen the object steps in from its side edge (once, however often this runs)."""
+    o["components"] = [c for c in o["components"] if "UIMargin" not in c] + [{"UIMargin": {"direction": side}}]
+
+
+def notch_shade(canvas, after):
+    """The notch shade as a child of the canvas over the strip of the screen's left edge (where the
+    notch is when the phone is turned to the left), its whole height, wherever it stood before."""
+    shade = None
+    for o in [canvas] + canvas.get("children", []):
+        c = child_named(o, "NotchShade")
+        if c:
+            o["children"].remove(c)
+            shade = c
+    if shade is None:
+        raise SystemExit("no NotchShade")
+    shade["rect"] = {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [64, 0]}
+    names = [c["name"] for c in canvas["children"]]
+    canvas["children"].insert(names.index(after) + 1, shade)
+
+
+def child_named(o, name):
+    return next((c for c in o.get("children", []) if c["name"] == name), None)
 
 
 def resize(o, size, factor):
@@ -66,15 +117,22 @@ def start():
     scene = load("Start")
     for i, name in enumerate(DETAIL_ROW):
         place(find_in(scene, name), [1, 1], [-68 - 106 * i, TOP], [96, 96])
+        margin(find_in(scene, name), "Right")
+    for path, colour in START_COLOURS.items():
+        component(at_path(scene["objects"], path), "Image")["color"] = colour
+    # A sun without a face: the shell's buttons stand over it on the narrower screens.
+    component(find_in(scene, "Sun"), "Image")["sprite"] = "Art/sun_plain"
     title = find_in(scene, "Title")
     title["rect"]["position"] = [0, 190]
     resize(title, [700, 140], 0.9)
     bear = find_in(scene, "Bear")
     resize(bear, [255, 255], 0.85)
     place(bear, [0, 0], [160, 290], [255, 255])
+    margin(bear, "Left")
     bunny = find_in(scene, "Bunny")
     resize(bunny, [238, 238], 0.85)
     place(bunny, [1, 0], [-150, 285], [238, 238])
+    margin(bunny, "Right")
     play = find_in(scene, "StartBtn")
     play["rect"]["position"] = [0, -130]
     play["rect"]["size"] = [330, 140]
@@ -97,14 +155,23 @@ def map_scene():
     scene = load("Map")
     door = find_in(scene, "Door")
     place(door, [1, 1], [-85, -52], [130, 96])
+    margin(door, "Right")
     place(find(door, "House"), [0.5, 0.5], [0, 14], [60, 60])
     label = find(door, "Label")
     place(label, [0.5, 0.5], [0, -31], [150, 30])
     component(label, "Text")["fontSize"] = 22
-    # The title between the story sign and the door.
+    # The title between the story sign and the door, also once both stepped in on a notched screen.
     title = find(find_in(scene, "TopBar"), "Title")
-    title["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [100, 0], "size": [-540, 0]}
+    title["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [118, 0], "size": [-576, 0]}
     component(title, "Text")["fontSize"] = 38
+    notch_shade(at_path(scene["objects"], "Canvas"), "TopBar")
+    # The chosen level is brought up to here: a level of the lower row zooms up little enough that the
+    # token on its mark below it stays above the banner band (the zoom's y is held to -90..90).
+    at_path(scene["objects"], "Canvas/ZoomTarget")["rect"]["position"] = [0, 30]
+    content = at_path(scene["objects"], "Canvas/MapZoom/Scroll/Content")
+    for button in content["children"]:
+        if button["name"].startswith("Level"):
+            component(child_named(button, "Number"), "Text")["color"] = NUMBER_INK
     save("Map", scene)
 
 

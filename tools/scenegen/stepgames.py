@@ -4,7 +4,7 @@
     python3 tools/scenegen/stepgames.py            # all four
     python3 tools/scenegen/stepgames.py FruitCut   # one
 
-Art is labelled placeholders where no picture exists yet; sound names are the shared vocabulary."""
+The pictures are drawn by tools/art/make_stepgame_art.py; sound names are the shared vocabulary."""
 import math
 import os
 import sys
@@ -13,17 +13,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
                     victory_of, write, localized_text)
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
+from make_stepgame_art import BUTTERFLY_COLUMNS, BUTTERFLY_ROWS  # noqa: E402
+
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {
     "fruit_cut": ("切水果", "Fruit cutting"), "wiring": ("接电线", "Wiring"), "repairs": ("修理工", "Repairs"),
-    "whole": ("整个", "Whole"), "one_cut": ("一刀", "One cut"), "two_cuts": ("两刀", "Two cuts"),
-    "three_cuts": ("三刀", "Three cuts"),
     "left": ("左", "Left"), "right": ("右", "Right"),
     "good": ("棒!", "Good!"), "great": ("真棒!", "Great!"), "well_done": ("好厉害!", "Well done!"), "oops": ("哎呀!", "Oops!"),
-    "Red": ("红", "Red"), "Blue": ("蓝", "Blue"), "Yellow": ("黄", "Yellow", 22), "Green": ("绿", "Green"),
-    "top": ("十", "Top"), "side": ("侧", "Side"), "circle": ("转一转", "Turn it"),
-    "dough": ("面团", "Dough"), "rolled_once": ("压一下", "Rolled once"), "rolled_twice": ("压两下", "Rolled twice"),
-    "flat": ("饼", "Flat"), "rolling_pin": ("擀面杖", "Rolling pin"),
 }
 
 
@@ -65,14 +62,13 @@ def path(ids, name, points, leg=0.6, mover=None):
 
 # --- FruitCut ---------------------------------------------------------------------------------
 FRUITS = [
-    # part: (fruit, colour, strokes as (arrow angle, knife path))
-    [("Apple", "Art/apple", [0.95, 0.35, 0.3, 1], 2)],
+    # part: (fruit, sprite, tint, strokes); the apple and the grapes are drawn in their own colours.
+    [("Apple", "Art/apple", [1, 1, 1, 1], 2)],
     [("Orange", "Art/Fruit/orange", [1, 0.65, 0.2, 1], 2), ("Pear", "Art/Fruit/pear", [0.75, 0.85, 0.35, 1], 2)],
     [("Melon", "Art/Fruit/melon", [0.4, 0.75, 0.35, 1], 3), ("Kiwi", "Art/Fruit/kiwi", [0.55, 0.45, 0.25, 1], 2)],
     [("Lemon", "Art/Fruit/lemon", [1, 0.9, 0.3, 1], 2), ("Peach", "Art/Fruit/peach", [1, 0.7, 0.6, 1], 2),
-     ("Grape", "Art/grape", [0.6, 0.4, 0.8, 1], 2)],
+     ("Grape", "Art/grape", [1, 1, 1, 1], 2)],
 ]
-LOOK_NAMES = [WORDS["whole"], WORDS["one_cut"], WORDS["two_cuts"], WORDS["three_cuts"]]
 STROKE_ANGLES = [-90, 0, -45]  # down, across, slanting
 
 
@@ -96,8 +92,7 @@ def fruit_cut():
             looks = []
             for s in range(strokes + 1):
                 look = obj(ids, "Look%d" % s, at(0, 0, 200, 200),
-                           [image(sprite if s == 0 else sprite + "_cut%d" % s, colour, ray=False), cg()],
-                           [label(ids, LOOK_NAMES[s], 22, rect=at(0, -120, 220, 30))])
+                           [image(sprite if s == 0 else sprite + "_cut%d" % s, colour, ray=False), cg()])
                 looks.append(look)
             btns, paths = [], []
             for s in range(strokes):
@@ -131,6 +126,7 @@ def fruit_cut():
 
 # --- HulaHoop ---------------------------------------------------------------------------------
 def progress_bar(ids, y=318):
+    """The shared bar, at the top of the screen."""
     fill = obj(ids, "Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]},
                [image("Art/button", [0.55, 0.85, 0.5, 1], ray=False)])
     area = obj(ids, "Fill Area", full(), None, [fill])
@@ -162,7 +158,8 @@ def hula_hoop():
         ends[side] = (start_, end_)
     hops = {}
     buttons = {}
-    for side, x, colour in (("Left", -330, [0.95, 0.45, 0.4, 1]), ("Right", 330, [0.4, 0.6, 0.95, 1])):
+    # Deep enough colours that the white words on them stand out by more than 3:1.
+    for side, x, colour in (("Left", -330, [0.85, 0.3, 0.25, 1]), ("Right", 330, [0.25, 0.45, 0.85, 1])):
         # High enough that the tutorial hand, hanging from its fingertip on the button, stays above the
         # banner band.
         hop = obj(ids, "Hop", full(), [image("Art/circle", colour, ray=False),
@@ -176,10 +173,11 @@ def hula_hoop():
         templates[side] = obj(ids, side + "Item", at(0, 0, 90, 90),
                               [image("Art/star", colour, ray=False), cg(), {"Lv4WangItem": {"isLeft": side == "Left"}}],
                               active=False)
-    praise = [obj(ids, "Praise%d" % i, at(0, 0, 420, 80), localized_text(WORDS[w], 50, [1, 0.8, 0.2, 1]) + [cg()],
+    # Deep enough to read on the pale sky (by more than 3:1).
+    praise = [obj(ids, "Praise%d" % i, at(0, 0, 420, 80), localized_text(WORDS[w], 50, [0.8, 0.35, 0, 1]) + [cg()],
                   active=False)
               for i, w in enumerate(["good", "great", "well_done"])]
-    oops = obj(ids, "Oops", at(0, 0, 420, 80), localized_text(WORDS["oops"], 50, [1, 0.5, 0.45, 1]) + [cg()], active=False)
+    oops = obj(ids, "Oops", at(0, 0, 420, 80), localized_text(WORDS["oops"], 50, [0.8, 0.2, 0.2, 1]) + [cg()], active=False)
     words = obj(ids, "Templates", full(), None, [templates["Left"], templates["Right"]] + praise + [oops])
     body = obj(ids, "Body", at(0, -20, 180, 300), [image("Art/bear", [1, 1, 1, 1], ray=False)])
     # A hand goes back to its local origin after each hit: the arm holds it at its resting place.
@@ -193,11 +191,12 @@ def hula_hoop():
     right_ball = obj(ids, "RightHoop", at(120, -60, 160, 160), [image("Art/ring", [0.3, 0.8, 0.5, 1], ray=False)])
     person = obj(ids, "Character", full(), None,
                  [body, left_ball, right_ball, left_arm, right_arm, left_hand_pos, right_hand_pos])
-    msg_from = obj(ids, "MsgStart", at(0, 140, 10, 10))
+    # The words float up from above the bear's ears to just under the bar.
+    msg_from = obj(ids, "MsgStart", at(0, 200, 10, 10))
     msg_to = obj(ids, "MsgEnd", at(0, 250, 10, 10))
-    star_to = obj(ids, "StarEnd", at(290, 318, 10, 10))
+    star_to = obj(ids, "StarEnd", at(290, 330, 10, 10))
     items = obj(ids, "Items", full())
-    bar = progress_bar(ids)
+    bar = progress_bar(ids, 330)
     game = obj(ids, "WangGame", full(), [cg()],
                lanes + [person, buttons["Left"], buttons["Right"], items, msg_from, msg_to, star_to, words])
     game["components"].append({"Lv4WangGame": {
@@ -234,15 +233,16 @@ def drag_item(ids, name, x, y, sprite, color, targets, size=100, in_order=False,
 
 
 def screw_piece(ids, name, x, y, kind, extra=None):
-    """A screw with its two views, the slot for the tool, the pad and (screwdriver kinds) the drawn tool."""
-    top = obj(ids, "Top", at(0, 0, 110, 110), [image("Art/circle", [0.75, 0.75, 0.8, 1], ray=False), cg()],
-              [label(ids, WORDS["top"], 24)])
-    side = obj(ids, "Side", at(0, 0, 60, 130), [image("Art/panel", [0.6, 0.6, 0.66, 1], ray=False), cg()],
-               [label(ids, WORDS["side"], 18)])
+    """A screw with its two views, the slot for the tool, the pad and (screwdriver kinds) the drawn tool.
+    The screwdriver's screws have cross heads, the wrench's bolts hexagon heads; the pad's arrows go the
+    way the screw turns, in for the first kind of each pair, out for the second."""
+    head = "screw" if kind.startswith("Lv2") else "bolt"
+    top = obj(ids, "Top", at(0, 0, 110, 110), [image("Art/Tools/%s_top" % head, [0.85, 0.85, 0.9, 1], ray=False), cg()])
+    side = obj(ids, "Side", at(0, 0, 56, 140), [image("Art/Tools/%s_side" % head, [0.85, 0.85, 0.9, 1], ray=False), cg()])
     slot = obj(ids, "Slot", at(0, 40, 10, 10))
-    pad = obj(ids, "Pad", at(0, 0, 280, 280), [image("Art/ring", [1, 0.8, 0.3, 0.6]), cg(),
-                                              {"RotatingTouchControl": {"durationTime": 1, "ShowProgressBar": False}}],
-              [label(ids, WORDS["circle"], 22, rect=at(0, -160, 240, 30))])
+    turn = "turn_out" if kind.endswith("2") else "turn_in"
+    pad = obj(ids, "Pad", at(0, 0, 280, 280), [image("Art/Tools/" + turn, [1, 0.8, 0.3, 0.8]), cg(),
+                                              {"RotatingTouchControl": {"durationTime": 1, "ShowProgressBar": False}}])
     children = [side, top, slot]
     fields = {"luoSiFuShi": ref(top), "luoSiCeShi": ref(side), "rotatingTouchControl": {"ref": pad["id"]}}
     if kind.startswith("Lv2"):
@@ -303,12 +303,11 @@ def wiring():
                        [image(None, WIRE_COLOURS[n], ray=False), cg()])
         wires.append(wire_pic)
         posts.append(obj(ids, n, at(post_x, post_y[n], 90, 90),
-                         [image("Art/circle", WIRE_COLOURS[n], ray=False), {"Lv2JieXianZhuAnim": {"xian": ref(wire_pic)}}],
-                         [label(ids, WORDS[n], 26, (1, 1, 1, 1))]))
+                         [image("Art/Tools/socket", WIRE_COLOURS[n], ray=False), {"Lv2JieXianZhuAnim": {"xian": ref(wire_pic)}}]))
         anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)]))
     for i, n in enumerate(names):
         y = [200, 90, -20][i]
-        ends.append(drag_item(ids, n, -240, y, "Art/button", WIRE_COLOURS[n], posts, 80, auto=True, reach=55))
+        ends.append(drag_item(ids, n, -240, y, "Art/Tools/plug", WIRE_COLOURS[n], posts, 80, auto=True, reach=55))
         line_img = obj(ids, n + "LineImage", at(0, 0, 10, 12), [image(None, WIRE_COLOURS[n], ray=False)])
         lines.append(line_img)
     line_mgrs = [obj(ids, n + "Line", {}, [{"DrawLineManager": {"image": ref(lines[i]), "startPos": ref(anchors[i]),
@@ -328,7 +327,7 @@ def wiring():
     driver = drag_item(ids, "Screwdriver", -400, -200, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1],
                        [screw_in, screw_out], 110, in_order=True)
 
-    box = obj(ids, "ChocolateBox", at(405, -200, 190, 130), [image("Art/panel", [0.55, 0.35, 0.2, 1], ray=False)])
+    box = obj(ids, "ChocolateBox", at(405, -200, 190, 130), [image("Art/Food/choc_box", ray=False)])
     places = [obj(ids, "Place%d" % k, at(345 + 60 * k, -200, 10, 10)) for k in range(3)]
     chocs = [obj(ids, "Chocolate%d" % k, at(345 + 60 * k, 230, 56, 56),
                  [image("Art/Food/chocolate", [0.45, 0.25, 0.12, 1], ray=False)]) for k in range(3)]
@@ -385,7 +384,7 @@ def repairs():
     anchors, sockets, wires = [], [], []
     for i, n in enumerate(names):
         y = 200 - 110 * i
-        plug = drag_item(ids, n, 80, 0, "Art/button", WIRE_COLOURS[n], [], 80, reach=55)
+        plug = drag_item(ids, n, 80, 0, "Art/Tools/plug", WIRE_COLOURS[n], [], 80, reach=55)
         anchors.append(obj(ids, n + "Anchor", at(-320, y, 30, 30), [image("Art/circle", [0.2, 0.2, 0.2, 1], ray=False)],
                            [plug]))
     for n in ["Green", "Red", "Blue", "Yellow"]:
@@ -395,8 +394,7 @@ def repairs():
         wires.append(obj(ids, n + "Wire", {"position": [-20, (y0 + socket_y[n]) / 2], "size": [round(math.hypot(dx, dy)), 16],
                                            "rotation": [0, 0, round(math.degrees(math.atan2(dy * 0.8, dx)), 1)]},
                          [image(None, WIRE_COLOURS[n], ray=False), cg()]))
-        sockets.append(obj(ids, n, at(280, socket_y[n], 90, 90), [image("Art/circle", WIRE_COLOURS[n], ray=False)],
-                           [label(ids, WORDS[n], 26, (1, 1, 1, 1))]))
+        sockets.append(obj(ids, n, at(280, socket_y[n], 90, 90), [image("Art/Tools/socket", WIRE_COLOURS[n], ray=False)]))
     line_img = obj(ids, "LineImage", at(0, 0, 10, 12), [image(None, [1, 1, 1, 1], ray=False)])
     line = obj(ids, "PlugLine", {}, [{"DrawLineManager": {"image": ref(line_img)}}])
     plugs = [a["children"][-1] for a in anchors]
@@ -419,7 +417,7 @@ def repairs():
     arrows = ring(ids, "BoltRing", 220, 40)
     arrows["components"][1]["ArrowOrbitBtn"]["finishEvent"] = [call(bolt_out, "ArrowOrbitBtnEnd", "BanShouLuoSiAnim2")]
     bolts = panel(ids, "Bolts", [bolt_in, bolt_out, arrows])
-    wrench = drag_item(ids, "Wrench", -445, -280, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 100,
+    wrench = drag_item(ids, "Wrench", -420, -280, "Art/Tools/wrench", [0.6, 0.62, 0.7, 1], [bolt_in, bolt_out], 100,
                        in_order=True)
     wrench["components"].append({"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}})
     # Reaching a bolt "plays" it: nothing for the first, the arrows for the second.
@@ -455,15 +453,12 @@ def repairs():
 
     # 4. The dough, rolled down, up, down.
     doughs = [obj(ids, "Dough%d" % k, at(0, 20, 260 + 60 * k, 200 - 40 * k),
-                  [image("Art/cloud", [0.98, 0.9, 0.72, 1], ray=False), cg()],
-                  [label(ids, WORDS[["dough", "rolled_once", "rolled_twice", "flat"][k]], 22)])
-              for k in range(4)]
+                  [image("Art/Food/dough", ray=False), cg()]) for k in range(4)]
     up_pos = obj(ids, "PinUp", at(0, 170, 10, 10))
     down_pos = obj(ids, "PinDown", at(0, -130, 10, 10))
-    pin = obj(ids, "RollingPin", at(0, 170, 360, 50),
-              [image("Art/panel", [0.8, 0.6, 0.35, 1], ray=False), cg(),
-               {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}}],
-              [label(ids, WORDS["rolling_pin"], 20)])
+    pin = obj(ids, "RollingPin", at(0, 170, 360, 68),
+              [image("Art/Tools/rolling_pin", ray=False), cg(),
+               {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}}])
     flour = obj(ids, "Flour", at(0, 20, 10, 10), [{"ParticleSystem": {
         "duration": 1, "looping": False, "playOnAwake": False, "startLifetime": [0.5, 1], "startSpeed": [0.5, 1.5],
         "startSize": [0.1, 0.2], "startColor": "#FFFFFFFF", "maxParticles": 40, "rateOverTime": 0,
@@ -480,15 +475,20 @@ def repairs():
     templates = obj(ids, "Templates", full(), None, [down_tpl, up_tpl])
     rolling = panel(ids, "Rolling", doughs + [up_pos, down_pos, flour, pin, templates, roller])
 
-    # 5. Six parts of a picture in three colours.
+    # 5. A butterfly in six parts (its wings, its head and its body), drawn in lines until each is
+    # coloured in one of three.
     parts = []
     for k in range(6):
-        x, y = -150 + 150 * (k % 3), 110 - 190 * (k // 3)
-        looks = [obj(ids, "Colour%d" % c, full(), [image("Art/panel", PAINT_COLOURS[c], ray=False)]) for c in range(3)]
-        parts.append(obj(ids, "Part%d" % k, at(x, y, 150, 150),
-                         [image("Art/panel", [0.92, 0.92, 0.92, 1], ray=False), {"BoxCollider": {"size": [150, 150]}},
-                          {"YouQiItem": {"colorTrans": [ref(lk) for lk in looks]}}],
-                         looks + [label(ids, str(k + 1), 30)]))
+        col, row = k % 3, k // 3
+        w, h = BUTTERFLY_COLUMNS[col], BUTTERFLY_ROWS[row]
+        x = sum(BUTTERFLY_COLUMNS[:col]) + w / 2 - sum(BUTTERFLY_COLUMNS) / 2
+        # Heights are drawn 0.8 as far apart above the banner band (common.lift): the rows still meet.
+        y = round(15 + (sum(BUTTERFLY_ROWS) / 2 - sum(BUTTERFLY_ROWS[:row]) - h / 2) / 0.8, 2)
+        sprite = "Art/Paint/butterfly%d" % k
+        looks = [obj(ids, "Colour%d" % c, full(), [image(sprite, PAINT_COLOURS[c], ray=False)]) for c in range(3)]
+        parts.append(obj(ids, "Part%d" % k, at(x, y, w, h),
+                         [image(sprite + "_line", ray=False), {"BoxCollider": {"size": [w, h]}},
+                          {"YouQiItem": {"colorTrans": [ref(lk) for lk in looks]}}], looks))
     picture = obj(ids, "Picture", full(), None, parts)
     buttons = [obj(ids, "Colour%d" % c, at(-410, 160 - 130 * c, 100, 100), [image("Art/circle", PAINT_COLOURS[c])])
                for c in range(3)]
@@ -499,7 +499,7 @@ def repairs():
         "bursts": [{"time": 0, "count": 6}], "shape": "Circle", "shapeRadius": 0.2, "sprite": "Particle/sparkle",
         "sortingOrder": 25}}])
     bucket = obj(ids, "Bucket", at(0, 0, 80, 80), [image("Art/Tools/bucket", [0.9, 0.6, 0.3, 1], ray=False)], [splash])
-    fin_btn = obj(ids, "FinishBtn", at(400, -200, 120, 120), [image("Art/tick", [0.3, 0.8, 0.4, 1]), {"Button": {}}])
+    fin_btn = obj(ids, "FinishBtn", at(400, -200, 120, 120), [image("Art/tick"), {"Button": {}}])
     painter = obj(ids, "PaintGame", full(),
                   [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
                    {"YouQiTongGame": {"ColorSelectBtns": [ref(b) for b in buttons], "dragItem": ref(bucket),

@@ -19,7 +19,7 @@ from common import cg, Ids, ref, obj, at, full, image, localize, SCENES, path_id
 WORDS = {"返回": "Back", "王子与公主": "The Prince and the Princess", "开始": "Start", "故事地图": "Story map", "开头": "Opening",
          "地图": "Map", "好评": "Like", "更多": "More", "好的": "OK", "视频还没准备好": "No video yet", "亲爱的王子": "Dear Prince",
          "给王子写一封信吧!": "Let's write to the prince!", "我的签名": "My name", "下一关": "Next", "洗发水": "Shampoo",
-         "花洒": "Shower", "护发素": "Balm", "毛巾": "Towel", "洗面奶": "Wash", "剃须膏": "Foam", "剃须刀": "Razor", "粉刺针": "Needle",
+         "花洒": "Shower", "冲洗": "Rinse", "清水": "Water", "护发素": "Balm", "毛巾": "Towel", "洗面奶": "Wash", "剃须膏": "Foam", "剃须刀": "Razor", "粉刺针": "Needle",
          "消毒水": "Spray", "蒸脸器": "Steam", "眼贴": "Patches"}
 
 
@@ -31,7 +31,25 @@ PARTICLES = ["Particle/BigSuccess1", "Particle/Star", "Particle/SmallSuccess1", 
              "Particle/Star", "Particle/SuccessBurst"]
 
 INK = [0.35, 0.22, 0.3, 1]
+WHITE = [1, 1, 1, 1]
 HAN = re.compile("[\u3400-\u9fff]")
+
+
+def luminance(c):
+    def channel(v):
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    return 0.2126 * channel(c[0]) + 0.7152 * channel(c[1]) + 0.0722 * channel(c[2])
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def on(colour):
+    """The colour of words on a button of that colour: white or the ink, whichever stands out more."""
+    colour = colour or WHITE
+    return WHITE if contrast(WHITE, colour) >= contrast(INK, colour) else INK
 
 
 def localize_all(node, words):
@@ -132,7 +150,7 @@ def kaichang():
     ids = Ids(100)
     cam = camera(ids)
     bg = obj(ids, "BG", full(), [image("Art/sky", [1, 0.92, 0.96, 1], ray=False)])
-    castle = obj(ids, "Castle", at(0, -40, 520, 380), [image("Art/blocks", [0.95, 0.8, 0.9, 1], ray=False)])
+    castle = obj(ids, "Castle", at(0, -60, 460, 330), [image("Art/blocks", [0.95, 0.8, 0.9, 1], ray=False)])
     move_pos = obj(ids, "movePos", at(430, 0, 10, 10))
     title_img = obj(ids, "title", full(), [image("Art/panel", [1, 0.85, 0.55, 1], ray=False, type="Filled",
                                                  fillMethod="Horizontal", fillOrigin=0, fillAmount=0)],
@@ -141,14 +159,15 @@ def kaichang():
     effect1 = obj(ids, "effect1", at(-430, -60, 50, 50), [image("Art/star", [1, 0.8, 0.9, 1], ray=False)])
     stars = [obj(ids, "effect%d" % k, at(x, y, 46, 46), [image("Art/star", [1, 0.95, 0.5, 1], ray=False)], active=False)
              for k, (x, y) in [(3, (-360, 70)), (4, (0, 90)), (5, (360, 70))]]
-    title = obj(ids, "startTitle", at(0, 230, 860, 130), [{"TitleDisplay": {}}],
+    # Below the back button's row, which a 4:3 screen brings over the title's ends.
+    title = obj(ids, "startTitle", at(0, 185, 860, 120), [{"TitleDisplay": {}}],
                 [title_img, effect, effect1] + stars + [move_pos])
     title["components"][0]["TitleDisplay"] = {"title": ref(title_img),
                                               "effect": ref(effect), "effect1": ref(effect1),
                                               "effect3": ref(stars[0]), "effect4": ref(stars[1]),
                                               "effect5": ref(stars[2]), "movePos": ref(move_pos)}
-    kaishi = obj(ids, "kaishi", at(0, -140, 300, 130), [image("Art/button", [1, 0.6, 0.7, 1]), {"Button": {}}],
-                 [label(ids, "开始", 48, [1, 1, 1, 1])])
+    kaishi = obj(ids, "kaishi", at(0, -150, 300, 130), [image("Art/button", [0.75, 0.25, 0.4, 1]), {"Button": {}}],
+                 [label(ids, "开始", 48, WHITE)])
     back = back_to(ids, "Map")
     ui = canvas(ids, cam, [bg, castle, title, kaishi, back])
     ctrl = obj(ids, "KaiChang", None, [{"KaiChang": {"startTitle": ref(title), "kaishi": ref(kaishi)}},
@@ -177,7 +196,7 @@ def ditu():
     levels = []
     for n in range(1, 9):
         spot = obj(ids, "dian", at(0, 130, 10, 10))
-        number = obj(ids, "Number", full(), [text(str(n), 64, [1, 1, 1, 1])])
+        number = obj(ids, "Number", full(), [text(str(n), 64, on(COLOURS[n - 1]))])
         levels.append(obj(ids, str(n), at(LEVEL_X[n - 1], LEVEL_Y[n - 1], 150, 150),
                           [image("Art/circle", COLOURS[n - 1]), {"Button": {}}], [number, spot], active=(n in BUILT)))
     guanqia = obj(ids, "guanqia", full(), None, levels)
@@ -186,7 +205,7 @@ def ditu():
                   {"Move_Enemy": {"speed": 1, "isJump": True}}])
     marker_holder = obj(ids, "renwu", at(LEVEL_X[0] + 1, LEVEL_Y[0] + 100, 10, 10), None, [marker])
     figures = [
-        obj(ids, "Sun", at(-1500, 280, 130, 130), [image("Art/sun", ray=False), {"Move_Enemy": {"speed": 2, "num": 0.15, "isScale": True}}]),
+        obj(ids, "Sun", at(-1500, 205, 130, 130), [image("Art/sun", ray=False), {"Move_Enemy": {"speed": 2, "num": 0.15, "isScale": True}}]),
         obj(ids, "Bunny", at(-1000, -140, 90, 90), [image("Art/bunny", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
         obj(ids, "Bird", at(1900, 250, 80, 80), [image("Art/bird", ray=False), {"Move_Enemy": {"speed": 8, "isMove": True}}]),
         obj(ids, "Duck", at(600, -150, 90, 90), [image("Art/duck", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
@@ -208,7 +227,9 @@ def ditu():
                                   "horizontalScrollbar": ref(bar)}}],
                  [content])
     title = obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 90]},
-                [image(None, [1, 1, 1, 0.5], ray=False)], [obj(ids, "Text", full(), [text("故事地图", 44)])])
+                [image(None, [1, 1, 1, 0.5], ray=False)],
+                [obj(ids, "Text", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "position": [40, 0], "size": [420, 0]},
+                     [text("故事地图", 44, alignment="MiddleLeft")])])
     # The settings menu leads back to the opening (whose back button leads on to the map). The story
     # map carries no back key of its own.
     ui = canvas(ids, cam, [ground, scroll, bar, title, button_pack(ids, to_map=False)])
@@ -219,7 +240,8 @@ def ditu():
 
 # --- LV1 -----------------------------------------------------------------------------------------
 PAPERS = [[1, 0.97, 0.9, 1], [1, 0.9, 0.93, 1], [0.9, 0.95, 1, 1], [0.93, 1, 0.9, 1], [1, 1, 0.85, 1], [0.95, 0.9, 1, 1]]
-INKS = [[0.9, 0.25, 0.35, 1], [0.25, 0.45, 0.9, 1], [0.2, 0.65, 0.3, 1], [0.6, 0.3, 0.8, 1]]
+# Dark enough to read on the paper and the pop-up.
+INKS = [[0.9, 0.25, 0.35, 1], [0.25, 0.45, 0.9, 1], [0.15, 0.55, 0.25, 1], [0.6, 0.3, 0.8, 1]]
 ENVELOPES = [[1, 0.75, 0.8, 1], [0.7, 0.85, 1, 1], [1, 0.9, 0.55, 1]]
 SEALS = [("Art/star", [1, 0.8, 0.2, 1]), ("Art/circle", [0.9, 0.2, 0.3, 1]), ("Art/bubble", [0.5, 0.8, 1, 1])]
 # The last two are locked behind a rewarded video.
@@ -235,7 +257,7 @@ def shown(anim="Scale", **more):
 
 
 def button(ids, name, x, y, w, h, sprite, colour=None, words=None, comps=(), active=True, size=30):
-    kids = [label(ids, words, size, [1, 1, 1, 1])] if words else None
+    kids = [label(ids, words, size, on(colour))] if words else None
     return obj(ids, name, at(x, y, w, h), [image(sprite, colour), {"Button": {}}] + list(comps), kids, active=active)
 
 
@@ -252,32 +274,42 @@ def arrow_orbit(ids, x, y, step=110):
                [guide, btns])
 
 
-def button_pack(ids, to_map=True):
-    """The settings menu at the top right; it fans its buttons out to the left: the ways to the opening
-    and to the story map (none on the story map itself), the rate button and the more-games button."""
+def button_pack(ids, to_map=True, down=False, order=None):
+    """The settings menu at the top right; it fans its buttons out to the left (with down, down the right
+    edge, where the top of the screen has no room): the ways to the opening and to the story map (none
+    on the story map itself), the rate button and the more-games button. With an order, the menu draws
+    at that sorting order over the canvases above its own, while the mask it makes when it opens stays
+    behind everything on its own canvas."""
     def item(name, sprite, colour, closed, opened, words=None, comps=()):
-        info = lambda i: {"direction": "horizonta", "index": i if i is not None else 0, "isDisplay": i is not None}
+        def info(i):
+            if down:
+                return {"direction": "vertical", "index": -i if i is not None else 0, "isDisplay": i is not None}
+            return {"direction": "horizonta", "index": i if i is not None else 0, "isDisplay": i is not None}
         return button(ids, name, 0, 0, 96, 96, sprite, colour, words, comps=[cg(), {"ButtonItem": {
             "displayInfo1": info(closed), "displayInfo2": info(opened)}}] + list(comps), size=20)
     setting = item("Setting", "Art/Story/gear", [0.65, 0.55, 0.9, 1], 0, None)
-    cancel = item("Cancel", "Art/circle", [0.95, 0.5, 0.5, 1], None, 0, "X")
-    start = item("Start", "Art/button", [1, 0.75, 0.85, 1], None, -1, "开头")
+    # Deep colours, so that their white words read well.
+    cancel = item("Cancel", "Art/circle", [0.7, 0.28, 0.28, 1], None, 0, "X")
+    start = item("Start", "Art/button", [0.75, 0.25, 0.4, 1], None, -1, "开头")
     fanned = [setting, cancel, start]
     to_map_btn = None
     if to_map:
-        to_map_btn = item("Map", "Art/button", [0.7, 0.85, 1, 1], None, -2, "地图")
+        to_map_btn = item("Map", "Art/button", [0.18, 0.42, 0.75, 1], None, -2, "地图")
         fanned.append(to_map_btn)
     slot = -len(fanned) + 1
     # The pack gives "Like" the shell's rate button; "More" opens the edition's more-games list.
-    like = item("Like", "Art/button", [0.45, 0.8, 0.5, 1], None, slot, "好评")
-    more = item("More", "Art/button", [0.4, 0.6, 0.95, 1], None, slot - 1, "更多",
+    like = item("Like", "Art/button", [0.15, 0.5, 0.25, 1], None, slot, "好评")
+    more = item("More", "Art/button", [0.45, 0.32, 0.75, 1], None, slot - 1, "更多",
                 comps=[{"MoreGameBtn": {}}, {"MyButtonClickAnim": {"clickSoundName": "click_btn", "particleName": ""}}])
     fanned += [like, more]
     pack = {"space": 115, "settingBtn": ref(setting), "cancelBtn": ref(cancel), "startBtn": ref(start)}
     if to_map_btn:
         pack["mapBtn"] = ref(to_map_btn)
+    comps = [{"ButtonPackage": pack}, {"SceneChangeCtrl": {}}]
+    if order is not None:
+        comps += [{"Canvas": {"overrideSorting": True, "sortingOrder": order}}, {"PointerReceiver": {}}]
     return obj(ids, "ButtonPackage", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-70, -60], "size": [96, 96]},
-               [{"ButtonPackage": pack}, {"SceneChangeCtrl": {}}], fanned)
+               comps, fanned)
 
 
 def reward_notice(ids):
@@ -323,7 +355,7 @@ def lv1():
                                          ("TurnRight", "_RightDown", "_RightUp", 60, ">")):
             turns.append(obj(ids, name, at(x, -60, 50, 50), [image("Art/circle", [0.5, 0.6, 0.95, 1]), {"EventTrigger": {
                 "onPress": [{"target": ref(frame), "method": down}],
-                "onRelease": [{"target": ref(frame), "method": up}]}}], [label(ids, words, 30, [1, 1, 1, 1])]))
+                "onRelease": [{"target": ref(frame), "method": up}]}}], [label(ids, words, 30, on([0.5, 0.6, 0.95, 1]))]))
         frame["children"] = [frame_ok, frame_add, frame_less] + turns
         frame["components"].append({"TipQuanBtn": {"okBtn": ref(frame_ok), "addBtn": ref(frame_add),
                                                    "reduceBtn": ref(frame_less), "parent": ref(part)}})
@@ -333,7 +365,8 @@ def lv1():
     decorations = obj(ids, "zhuangshi", full(), [cg()], parts)
     texture_load = obj(ids, "texture_load", at(60, -170, 360, 130),
                        [image(None, [1, 1, 1, 1], ray=False), {"Texture2DSL": {"picName": SIGNATURE}}], active=False)
-    kazhiall = obj(ids, "kazhiall", at(-200, 10, 500, 600), [cg()], [kazhi, decorations, texture_load] + frames)
+    # Below the crown's bar on a 4:3 screen too.
+    kazhiall = obj(ids, "kazhiall", at(-170, -40, 500, 540), [cg()], [kazhi, decorations, texture_load] + frames)
     for p in parts:
         p["components"][2]["DressUpEntityCtrl"] = {}
 
@@ -345,14 +378,14 @@ def lv1():
         opened = obj(ids, "open", at(0, 230, 420, 160), [image("Art/panel", [c[0] * 0.95, c[1] * 0.95, c[2] * 0.95, 1], ray=False)])
         envelopes.append(obj(ids, "xinfeng%d" % i, full(), None, [base, folded, opened], active=False))
     seals = [obj(ids, "tiekou%d" % i, at(0, 20, 110, 110), [image(sp, c, ray=False)], active=False) for i, (sp, c) in enumerate(SEALS)]
-    xinfeng = obj(ids, "xinfeng", at(-200, -60, 440, 300), shown("Scale"),
+    xinfeng = obj(ids, "xinfeng", at(-170, -60, 440, 300), shown("Scale"),
                   [obj(ids, "envelopes", full(), None, envelopes), obj(ids, "seals", full(), None, seals)])
     cover = obj(ids, "zhuomianfushi", full(), [image(None, [1, 1, 1, 0]), cg(1, False)])
 
-    # The introduction.
-    ren = obj(ids, "ren", at(-500, -130, 240, 400), [image("Art/bunny")] + shown("Scale"))
+    # The introduction: the princess and her bubble, whole on a 4:3 screen and clear of the crown.
+    ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale"))
     next_btn = button(ids, "xiayiguan", 150, -60, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
-    bubble = obj(ids, "duihuakuang", at(-210, 170, 460, 220), [image("Art/bubble", [1, 1, 1, 1], ray=False)] + shown("Scale"),
+    bubble = obj(ids, "duihuakuang", at(-10, 150, 460, 220), [image("Art/bubble", [1, 1, 1, 1], ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 400, 140), [text("给王子写一封信吧!", 34)]), next_btn])
     intro = obj(ids, "Intro", full(), None, [ren, bubble])
 
@@ -373,7 +406,8 @@ def lv1():
             comps.append({"RewardBtn": {}})
         items.append(obj(ids, "Item%d" % i, at(-70 + 140 * (i % 2), 130 - 150 * (i // 2), 120, 120), comps,
                          [obj(ids, "Picture", at(0, 0, 96, 96), [image(sprite, colour, ray=False)])]))
-    close_frame = button(ids, "zhuangshiguanbi", -110, 275, 80, 80, "Art/tick", active=False)
+    # Between the items and the settings menu fanned out along the top.
+    close_frame = button(ids, "zhuangshiguanbi", 0, 228, 70, 70, "Art/tick", active=False)
     finish = button(ids, "FinishBtn", 0, -240, 130, 100, "Art/tick", [0.6, 1, 0.6, 1])
     # The selection highlight waits here, out of sight, until the first sticker is chosen.
     park = obj(ids, "HighlightPark", at(0, 0, 10, 10), None, None, active=False)
@@ -419,7 +453,7 @@ def lv1():
                      [seal_ui])
     seal_ok = to_edge(button(ids, "ok", 480, -310, 120, 90, "Art/tick", comps=shown("Scale")), 1)
     # Down the open flap (envelope local (0, 230)), over the fold at its top edge, onto the envelope.
-    arrow = arrow_orbit(ids, -200, 90)
+    arrow = arrow_orbit(ids, -170, 90)
     stage = obj(ids, "Stage", full(), None,
                 [kazhiall, xinfeng, cover, kaizhi_panel, class1_view, huabi, jiantou, xinfeng_panel, ok_xinfeng,
                  seal_panel, seal_ok, arrow])
@@ -480,17 +514,17 @@ def lv1():
 # --- LV2 -----------------------------------------------------------------------------------------
 # The care tools, left and right of the prince: name, sprite, colour, words, targets, drag sounds.
 LV2_TOOLS = [
-    ("xifashui", "Art/bubble", [0.6, 0.8, 1, 1], "洗发水", ("toufapaopao",), ()),
+    ("xifashui", "Art/Story/bottle", [0.55, 0.75, 1, 1], "洗发水", ("toufapaopao",), ()),
     ("huasa0", "Art/tap", [0.7, 0.9, 1, 1], "花洒", ("toufapaopao",), ("isSound",)),
-    ("hufasu", "Art/honey", [1, 0.85, 0.6, 1], "护发素", ("hufasutiao",), ()),
-    ("huasa1", "Art/tap", [0.6, 0.85, 0.95, 1], "花洒", ("hufasutiao",), ("isSound",)),
+    ("hufasu", "Art/Story/bottle", [1, 0.75, 0.45, 1], "护发素", ("hufasutiao",), ()),
+    ("huasa1", "Art/tap", [0.6, 0.85, 0.95, 1], "冲洗", ("hufasutiao",), ("isSound",)),
     ("maojin", "Art/blanket", [1, 0.8, 0.85, 1], "毛巾", ("lian", "hufasutiao"), ()),
-    ("ximiannai", "Art/sponge", [0.95, 0.95, 0.75, 1], "洗面奶", ("lian",), ()),
-    ("huasa2", "Art/water", [0.6, 0.8, 1, 1], "花洒", ("lian",), ("isSound",)),
-    ("guahugao", "Art/bubble", [1, 1, 1, 1], "剃须膏", ("lian",), ()),
-    ("guahudao", "Art/spoon", [0.75, 0.8, 0.9, 1], "剃须刀", ("lian",), ()),
-    ("fencizhen", "Art/arrow", [0.8, 0.8, 0.85, 1], "粉刺针", ("douzi",), ()),
-    ("xiaodushui", "Art/honey", [0.7, 1, 0.8, 1], "消毒水", ("douzi",), ()),
+    ("ximiannai", "Art/Story/tube", [0.95, 0.85, 1, 1], "洗面奶", ("lian",), ()),
+    ("huasa2", "Art/water", [0.6, 0.8, 1, 1], "清水", ("lian",), ("isSound",)),
+    ("guahugao", "Art/Story/foamcan", None, "剃须膏", ("lian",), ()),
+    ("guahudao", "Art/Story/razor", None, "剃须刀", ("lian",), ()),
+    ("fencizhen", "Art/Story/needle", None, "粉刺针", ("douzi",), ()),
+    ("xiaodushui", "Art/Story/spray", [0.7, 1, 0.8, 1], "消毒水", ("douzi",), ()),
     ("zhenglianqi", "Art/tub", [0.85, 0.9, 1, 1], "蒸脸器", ("lian",), ("isSound_zhenglianqi",)),
     ("yuan", "Art/circle", [0.9, 0.8, 1, 1], "眼贴", ("tie1", "tie0"), ()),
 ]
@@ -514,14 +548,14 @@ def lv2():
     eyes = [deco("yan%d" % i, x, 60, 50, 36, "Art/circle", [0.2, 0.15, 0.2, 1]) for i, x in enumerate((-70, 70))]
     circles = [deco("heiyanquan%d" % i, x, 30, 70, 26, "Art/circle", [0.45, 0.35, 0.5, 0.7]) for i, x in enumerate((-70, 70))]
     mouth = deco("zui", 0, -70, 90, 30, "Art/circle", [0.9, 0.4, 0.45, 1])
-    hucha = deco("hucha", 0, -105, 200, 60, "Art/dashes", [0.35, 0.3, 0.3, 1])
+    hucha = deco("hucha", 0, -105, 200, 60, "Art/Story/stubble", [0.35, 0.3, 0.3, 1])
     doudou = deco("doudou", 95, -20, 70, 50, "Art/crumbs", [0.95, 0.4, 0.4, 1])
     douyin = deco("douyin", 95, -20, 80, 60, "Art/crumbs", [0.8, 0.55, 0.5, 0.6])
-    foam_face = deco("ximiannaipaopaos", 0, 0, 280, 260, "Art/bubble", [1, 1, 1, 0.9], alpha=0)
-    foam_beard = deco("guahugaos", 0, -100, 220, 90, "Art/bubble", [1, 1, 1, 1], alpha=0)
+    foam_face = deco("ximiannaipaopaos", 0, 0, 280, 200, "Art/Story/foam", [1, 1, 1, 0.9], alpha=0)
+    foam_beard = deco("guahugaos", 0, -100, 220, 90, "Art/Story/foam", [1, 1, 1, 1], alpha=0)
     drops_hair = [deco("shuizhu_tou" + s, x, 210, 120, 60, "Art/water", [0.5, 0.75, 1, 0.9], active=False) for s, x in (("", -80), ("1", 80))]
     drops_face = [deco("shuizhu_lian" + s, x, -10, 90, 60, "Art/water", [0.5, 0.75, 1, 0.9], active=False) for s, x in (("", -90), ("1", 90))]
-    hair_foam = spot("toufapaopao", 0, 190, 380, 150, "Art/bubble", (1, 1, 1, 0.95), alpha=0)
+    hair_foam = spot("toufapaopao", 0, 190, 380, 150, "Art/Story/foam", (1, 1, 1, 0.95), alpha=0)
     conditioner = spot("hufasutiao", 0, 140, 340, 60, "Art/panel", (1, 0.9, 0.7, 0.9), alpha=0)
     face = spot("lian", 0, -10, 300, 300)
     spots = spot("douzi", 95, -20, 110, 90)
@@ -543,8 +577,9 @@ def lv2():
         if k == 6:
             x, y = -475, -215
         if name == "yuan":
-            # Above the prince, so that the way to one eye does not pass over the other.
-            x, y = 0, 290
+            # Above the prince, so that the way to one eye does not pass over the other, and left of the
+            # settings menu fanned out along the top of a 4:3 screen.
+            x, y = -135, 310
         kids = [obj(ids, "guaxiao", at(0, 40, 60, 40), [image("Art/crumbs", [0.35, 0.3, 0.3, 1], ray=False)], active=False)] \
             if name == "guahudao" else None
         copy = obj(ids, name + "_go", at(0, 0, 110, 110), [image(sprite, colour, ray=False)], kids, active=False)
@@ -562,7 +597,7 @@ def lv2():
         tool = obj(ids, name, at(0, 0, 110, 110), [image(sprite, colour), {"DragImage_lv2": fields}, {"ClickRock": {}}],
                    [obj(ids, "Label", at(0, -62, 130, 30), [text(words, 22)])])
         # The columns hold to their sides; the patch tool above the prince stays in the middle.
-        rect = edge(1 if x > 0 else -1, x, y, 120, 120) if x else at(x, y, 120, 120)
+        rect = at(x, y, 120, 120) if name == "yuan" else edge(1 if x > 0 else -1, x, y, 120, 120)
         slots.append(obj(ids, name + "_slot", rect, None, [yz, tool]))
     tools = obj(ids, "Tools", full(), None, slots)
     next_level = button(ids, "xiayiguan", 0, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False)

@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
 from common import Ids, ref, obj, at, full, image, RESOURCES, path_ids, stamped, write_json  # noqa: E402
-from story import edge, write, camera, canvas, text, label, cg, button, button_pack, particles, no_banner  # noqa: E402
+from story import edge, write, camera, canvas, text, label, cg, button, button_pack, particles, no_banner, on  # noqa: E402
 from make_puzzle_art import PIECES  # noqa: E402
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
@@ -26,7 +26,9 @@ TEMPLATES = os.path.join(RESOURCES, "Lv3")
 CELL = 150  # palette row height
 GROUND_Y = -240
 # The middle of the building area, where a tapped piece lands: on the ground.
-FACTORY = (-130, GROUND_Y + 55)
+FACTORY = (-120, GROUND_Y + 55)
+# The ground lies whole on a 4:3 screen, which shows 500 either side of the middle.
+GROUND_W = 720
 
 
 def piece_template(key, w, h, outline):
@@ -43,9 +45,10 @@ def piece_template(key, w, h, outline):
 def palette(ids):
     cells = []
     for i, (key, w, h, _, _, words) in enumerate(PIECES):
-        k = min(1.0, 100.0 / max(w, h))
-        picture = obj(ids, "Picture", at(0, 8, round(w * k), round(h * k)), [image("Art/Lv3/" + key, ray=False)])
-        name = obj(ids, "Label", at(0, -56, 126, 26), [text(words, 22)])
+        # The picture above its name, with room between them.
+        k = min(1.0, 78.0 / max(w, h))
+        picture = obj(ids, "Picture", at(0, 15, round(w * k), round(h * k)), [image("Art/Lv3/" + key, ray=False)])
+        name = obj(ids, "Label", at(0, -48, 126, 26), [text(words, 22)])
         cells.append(obj(ids, key, {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -CELL / 2 - CELL * i],
                                     "size": [130, 130]},
                          [image("Art/panel", [1, 1, 1, 0.9]), {"PuzzleItemCreater": {"prefab": {"asset": "Lv3/" + key}}}],
@@ -105,17 +108,18 @@ def lv3():
     sky = obj(ids, "BG", full(), [image("Art/sky", [0.85, 0.93, 1, 1], ray=False)])
     hills = [obj(ids, "Hill%d" % k, at(-520 + 420 * k, -240, 560, 240), [image("Art/hill", [0.7, 0.88, 0.6, 1], ray=False)])
              for k in range(3)]
-    ground = obj(ids, "Ground", at(FACTORY[0], GROUND_Y, 760, 60),
-                 [image("Art/panel", [0.55, 0.78, 0.45, 1], ray=False), {"BoxCollider": {"size": [760, 60], "isTrigger": True}},
+    ground = obj(ids, "Ground", at(FACTORY[0], GROUND_Y, GROUND_W, 60),
+                 [image("Art/panel", [0.55, 0.78, 0.45, 1], ray=False), {"BoxCollider": {"size": [GROUND_W, 60], "isTrigger": True}},
                   {"PuzzleStartArea": {}}])
     factory = obj(ids, "factoryArea", at(FACTORY[0], FACTORY[1], 0, 0))
     # Low in its corner, so that on a narrow screen it stays clear of the ground's end.
     trash = obj(ids, "TrashCan", edge(-1, -585, -315, 92, 100),
                 [image("Art/Lv3/trash", ray=False), {"BoxCollider": {"size": [92, 100], "isTrigger": True}}, {"TrashCan": {}}])
     pal = palette(ids)
-    nxt = obj(ids, "nextBtn", at(0, 300, 210, 100), [image("Art/button", [1, 0.6, 0.7, 1]), {"Button": {}}, cg(0, False),
+    # Left of the settings menu fanned out along the top.
+    nxt = obj(ids, "nextBtn", at(-250, 300, 210, 100), [image("Art/button", [1, 0.6, 0.7, 1]), {"Button": {}}, cg(0, False),
                                                       {"ViewItemDisplay": {"displayAnimType": "Scale"}}],
-              [label(ids, "下一关", 30, [1, 1, 1, 1])])
+              [label(ids, "下一关", 30, on([1, 0.6, 0.7, 1]))])
     operating = arm(ids)
     level = obj(ids, "LV3", None, [{"LV3": {"FinishBtn": ref(nxt)}}, {"SceneChangeCtrl": {}}])
     ctrl = obj(ids, "PuzzleCtrl", full(),

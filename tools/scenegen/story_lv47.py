@@ -166,7 +166,8 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     prev = button(ids, "Prev", -255, 0, 50, 50, "Art/circle", [0.98, 0.62, 0.68, 1], "<", comps=[cg()], size=34)
     nxt = button(ids, "Next", 255, 0, 50, 50, "Art/circle", [0.98, 0.62, 0.68, 1], ">", comps=[cg()], size=34)
     table["components"][1]["ScrollRectTable"].update({"leftBtn": ref(prev), "rightBtn": ref(nxt)})
-    class1 = obj(ids, "Class1View", edge(1, 270, 225, 570, 140, hold=RIGHT_HOLD),
+    # Below the settings menu fanned out along the top.
+    class1 = obj(ids, "Class1View", edge(1, 270, 200, 570, 140, hold=RIGHT_HOLD),
                  [image("Art/panel", [1, 1, 1, 0.75]), cg(), {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}],
                  [table, prev, nxt])
 
@@ -182,12 +183,12 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
                                     [image("Art/panel", [1, 0.97, 0.9, 1]), entry("Class2", t, item),
                                      {"DressUpClass2BtnClick": {"modelManager": ref(system)}}], pic, active=False))
     items_o = obj(ids, "Content", full(), None, item_buttons)
-    class2 = obj(ids, "Class2View", edge(1, 270, 50, 570, 170, hold=RIGHT_HOLD),
+    class2 = obj(ids, "Class2View", edge(1, 270, 30, 570, 170, hold=RIGHT_HOLD),
                  [image("Art/panel", [1, 1, 1, 0.6]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                   {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(items_o)}},
                   {"SampleScrollView2": {"m_content": ref(items_o)}}], [items_o])
 
-    show_cls = button(ids, "ShowClass", 450, 225, 110, 90, "Art/button", [0.98, 0.62, 0.68, 1], "▼",
+    show_cls = button(ids, "ShowClass", 450, 200, 110, 90, "Art/button", [0.98, 0.62, 0.68, 1], "▼",
                       comps=[cg(0, False), {"ViewItemDisplay": {"displayAnimType": "Fade"}}])
     finish = button(ids, "FinishBtn", 500, -250, 140, 120, "Art/tick", None,
                     comps=[cg(0, False), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
@@ -218,10 +219,11 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     system["components"][1]["DressUpFinishCheck"] = {"changeCount": 3, "targetTypeNames": [t for t, _, _ in types],
                                                       "isPlay": True}
 
-    # The thought bubble beside the head: what the model dreams of.
-    bubble = obj(ids, "xiangfakuang", at(-70, 285, 190, 130), [image("Art/bubble", [1, 1, 1, 0.95], ray=False), cg(1, False)],
-                 [obj(ids, "Picture", at(-40, 10, 80, 80), [image(bubble_pic[0], bubble_pic[1], ray=False)]),
-                  obj(ids, "Words", at(35, 0, 100, 90), [text(bubble_words, 20)])])
+    # The thought bubble left of the head, held to the left edge: what the model dreams of. On a 4:3
+    # screen the lists fill the room right of the head, and the crown's bar the corner above.
+    bubble = obj(ids, "xiangfakuang", edge(-1, -587, 180, 150, 110), [image("Art/bubble", [1, 1, 1, 0.95], ray=False), cg(1, False)],
+                 [obj(ids, "Picture", at(-38, 12, 56, 56), [image(bubble_pic[0], bubble_pic[1], ray=False)]),
+                  obj(ids, "Words", at(30, 12, 84, 50), [text(bubble_words, 18)])])
     title = obj(ids, "Title", at(-260, -345, 420, 50), [text("打扮", 30)])
     # The stars that fly to the crown at each of its steps.
     mark = [p for p in shared()[2] if p["name"] == "MarkEffect"][0]

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image  # noqa: E402
 from story import (edge, to_edge, camera, canvas, text, label, cg, particles, no_banner, shown, button, button_pack,  # noqa: E402
-                   write)
+                   write, INK)
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
 WORDS = {"香薰": "Lamp", "放大镜": "Look", "精油": "Oil", "按摩": "Massage", "热石": "Stones", "香油": "Bath oil", "花瓣": "Petals",
@@ -39,12 +39,22 @@ PAGES = [
      ("hufushuang", "Art/sponge", [1, 0.95, 0.8, 1], "护肤霜")],
 ]
 FLOWERS = [[1, 0.45, 0.55, 1], [1, 0.8, 0.3, 1], [0.65, 0.5, 1, 1], [0.45, 0.8, 1, 1], [1, 0.6, 0.85, 1]]
-STONE_AT = [(-150 + 100 * (k % 4), 40 - 90 * (k // 4)) for k in range(8)]
+# Two rows of four on a bench narrow enough to stand beside the princess on a 4:3 screen.
+STONE_AT = [(-108 + 72 * (k % 4), 36 - 72 * (k // 4)) for k in range(8)]
+# Where things stand in the room: the princess in the middle, the lamp's table between her and the tool
+# panel, the sauna bench held to the right side.
+PRINCESS_X = 0
+LAMP_AT = (-225, -80)
+BENCH_AT = (505, -40)
+BENCH_SIZE = (300, 190)
 
 
 def lv5():
     ids = Ids(100)
     cam = camera(ids)
+    # The close-up's tools wait at world x 5, work at 0 and are put by at -5: a taller view keeps
+    # those inside a 4:3 screen (75 canvas units to the world unit).
+    cam["components"][0]["Camera"]["orthographicSize"] = 5
 
     def deco(name, x, y, w, h, sprite, colour, alpha=1.0, active=True, kids=None, rays=False):
         return obj(ids, name, at(x, y, w, h), [image(sprite, colour, ray=rays), cg(alpha, False)], kids, active=active)
@@ -69,8 +79,9 @@ def lv5():
     head = deco("tou", 0, 175, 180, 190, "Art/circle", SKIN)
     eyes = [deco("yan%d" % i, x, 185, 26, 20, "Art/circle", [0.25, 0.2, 0.3, 1]) for i, x in enumerate((-38, 38))]
     mouth = deco("zui", 0, 130, 46, 16, "Art/circle", [0.95, 0.45, 0.55, 1])
-    body = deco("shenti", 0, -50, 270, 300, "Art/panel", SKIN)
-    arms = [deco("shoubi%d" % i, x, -60, 70, 240, "Art/panel", SKIN) for i, x in enumerate((-165, 165))]
+    neck = deco("bozi", 0, 85, 60, 40, "Art/panel", SKIN)
+    tiara = deco("huangguan", 0, 285, 90, 60, "Art/Story/tiara", [1, 1, 1, 1])
+    robe = deco("shenti", 0, -55, 320, 320, "Art/Story/bathrobe", [1, 0.9, 0.95, 1])
     spot_pics = [deco("doudou%d" % i, x, y, 20, 20, "Art/circle", [0.95, 0.35, 0.35, 1])
                  for i, (x, y) in enumerate(((-50, 155), (50, 155), (20, 205)))]
     arrows = [deco(n, x, y + 40, 34, 34, "Art/arrow", [1, 0.55, 0.2, 1]) for n, (x, y) in
@@ -87,38 +98,41 @@ def lv5():
     # Her lap above the water, where the skin cream is rubbed in.
     marks = deco("neiyihenji", 0, -170, 240, 40, "Art/dashes", [0.9, 0.55, 0.55, 1])
     cream = spot("hufushuang_drop", 0, -170, 300, 120, "Art/bubble", (1, 1, 1, 0.9), alpha=0)
-    lap = obj(ids, "tui", at(80, 0, 420, 560), None, [marks, cream])
-    princess = obj(ids, "gongzhu", at(80, 0, 420, 560), None,
-                   [hair, head] + eyes + [mouth] + arms + [body, doudouchuli, jiantou, jingyou, drops]
+    lap = obj(ids, "tui", at(PRINCESS_X, 0, 420, 560), None, [marks, cream])
+    princess = obj(ids, "gongzhu", at(PRINCESS_X, 0, 420, 560), None,
+                   [hair, neck, robe, head] + eyes + [mouth, tiara, doudouchuli, jiantou, jingyou, drops]
                    + [back, towel_spot] + spot_drops)
 
-    tub_water = spot("yushui", 0, 20, 500, 110, "Art/water", (0.55, 0.8, 1, 0.6))
-    petals = deco("huaban", 0, 30, 420, 80, "Art/star", [1, 0.5, 0.65, 1], alpha=0)
-    bath_oil = spot("fangxiangyaolei", 0, 10, 460, 90, "Art/bubble", (0.85, 0.6, 1, 0.8), alpha=0)
-    tub = obj(ids, "yugang", at(80, -250, 560, 190), None,
-              [tub_water, petals, bath_oil, deco("yugang_bian", 0, -40, 560, 110, "Art/tub", [1, 1, 1, 1])])
+    tub_water = spot("yushui", 0, 20, 450, 110, "Art/water", (0.55, 0.8, 1, 0.6))
+    petals = deco("huaban", 0, 30, 380, 80, "Art/star", [1, 0.5, 0.65, 1], alpha=0)
+    bath_oil = spot("fangxiangyaolei", 0, 10, 420, 90, "Art/Story/foam", (0.85, 0.6, 1, 0.8), alpha=0)
+    tub = obj(ids, "yugang", at(PRINCESS_X, -250, 500, 190), None,
+              [tub_water, petals, bath_oil, deco("yugang_bian", 0, -40, 500, 110, "Art/tub", [1, 1, 1, 1])])
 
     # The lamp's place on a side table, and the lamp once it burns.
-    table = deco("zhuozi", -300, -150, 200, 30, "Art/panel", [0.75, 0.55, 0.45, 1])
-    lamp_glow = deco("xiangxun_tishi", -300, -80, 150, 150, "Art/ring", [1, 0.8, 0.3, 1], active=False)
-    lamp_place = spot("xiangxun_drop", -300, -80, 140, 140)
-    lit_lamp = obj(ids, "xiangxundengfushiyu", at(-300, -80, 110, 130), [image("Art/honey", [0.95, 0.75, 0.9, 1], ray=False)]
-                   + shown("Scale"), [deco("huo", 0, 80, 30, 40, "Art/sun", [1, 0.6, 0.2, 1])])
+    lx, ly = LAMP_AT
+    table = deco("zhuozi", lx, ly - 70, 150, 30, "Art/panel", [0.75, 0.55, 0.45, 1])
+    lamp_glow = deco("xiangxun_tishi", lx, ly, 140, 140, "Art/ring", [1, 0.8, 0.3, 1], active=False)
+    lamp_place = spot("xiangxun_drop", lx, ly, 130, 130)
+    lit_lamp = obj(ids, "xiangxundengfushiyu", at(lx, ly, 100, 120), [image("Art/honey", [0.95, 0.75, 0.9, 1], ray=False)]
+                   + shown("Scale"), [deco("huo", 0, 75, 30, 40, "Art/sun", [1, 0.6, 0.2, 1])])
 
     # The sauna bench: stone places (open), the stones, their markers; the clock above.
-    bench = deco("sangna", 440, -60, 420, 240, "Art/panel", [0.7, 0.55, 0.45, 1])
-    places = [spot("shitou_wei%d" % k, x, y, 80, 80, "Art/ring", (1, 0.9, 0.7, 1), opened=True) for k, (x, y) in enumerate(STONE_AT)]
-    stones = [deco("shitou%d" % k, x, y, 70, 70, "Art/circle", [0.3, 0.28, 0.32, 1], alpha=0) for k, (x, y) in enumerate(STONE_AT)]
-    stone_box = obj(ids, "shitou", at(440, -60, 420, 240), None, stones)
-    markers_list = [obj(ids, "biaozhu%d" % k, at(x, y, 70, 70), [image("Art/star", [1, 0.85, 0.3, 1]), {"ClickShiTou": {}}])
+    bx, by = BENCH_AT
+    bw, bh = BENCH_SIZE
+    bench = deco("sangna", bx, by, bw, bh, "Art/panel", [0.7, 0.55, 0.45, 1])
+    places = [spot("shitou_wei%d" % k, x, y, 66, 66, "Art/ring", (1, 0.9, 0.7, 1), opened=True) for k, (x, y) in enumerate(STONE_AT)]
+    stones = [deco("shitou%d" % k, x, y, 58, 58, "Art/circle", [0.3, 0.28, 0.32, 1], alpha=0) for k, (x, y) in enumerate(STONE_AT)]
+    stone_box = obj(ids, "shitou", at(bx, by, bw, bh), None, stones)
+    markers_list = [obj(ids, "biaozhu%d" % k, at(x, y, 60, 60), [image("Art/star", [1, 0.85, 0.3, 1]), {"ClickShiTou": {}}])
                     for k, (x, y) in enumerate(STONE_AT)]
-    markers = obj(ids, "shitou_biaozhudian", at(440, -60, 420, 240), [cg(0, False)], markers_list)
+    markers = obj(ids, "shitou_biaozhudian", at(bx, by, bw, bh), [cg(0, False)], markers_list)
     for m in markers_list:
         m["components"][1]["ClickShiTou"] = {"shitou": ref(stone_box)}
-    place_box = obj(ids, "shitou_wei", at(440, -60, 420, 240), None, places)
+    place_box = obj(ids, "shitou_wei", at(bx, by, bw, bh), None, places)
     hand1 = obj(ids, "zhen1", at(0, 20, 10, 60, pivot=[0.5, 0]), [image("Art/clockhand", [0.2, 0.2, 0.3, 1], ray=False)])
     hand2 = obj(ids, "zhen2", at(0, 10, 14, 40, pivot=[0.5, 0]), [image("Art/clockhand", [0.5, 0.2, 0.3, 1], ray=False)])
-    clock = obj(ids, "shizhong", at(440, 170, 150, 150), [image("Art/clock", ray=False)] + shown("Scale")
+    clock = obj(ids, "shizhong", at(bx, by + bh / 2 + 90, 140, 140), [image("Art/clock", ray=False)] + shown("Scale")
                 + [{"ClockCtrl": {"rotate1": ref(hand1), "rotate2": ref(hand2), "duration": 3}}], [hand1, hand2])
     # The sauna keeps to the right side on a narrow screen, its stones all on it.
     for o in (bench, place_box, stone_box, markers, clock):
@@ -161,29 +175,30 @@ def lv5():
                 [lamp, recipe, recipe_title, recipe_arrow, flowers, match] + flower_copies + [match_copy])
 
     # The acne close-up: the spot, its layers and bar, the needle, swab and ointment parked right.
+    sx = 160
     blob = deco("yaogaojichu", 0, 0, 90, 60, "Art/circle", [0.92, 1, 0.92, 1], alpha=0)
-    spread = deco("yaogaobianda", 100, 0, 210, 210, "Art/circle", [0.92, 1, 0.92, 0.8], alpha=0)
-    red = deco("hongyin", 100, 0, 160, 160, "Art/circle", [1, 0.45, 0.45, 0.6], alpha=0)
-    rub_bar = bar("jindutiao", 100, -170, 260)
-    acne_spot = spot("doudou", 100, 0, 200, 200, "Art/circle", (0.95, 0.4, 0.4, 1),
+    spread = deco("yaogaobianda", sx, 0, 210, 210, "Art/circle", [0.92, 1, 0.92, 0.8], alpha=0)
+    red = deco("hongyin", sx, 0, 160, 160, "Art/circle", [1, 0.45, 0.45, 0.6], alpha=0)
+    rub_bar = bar("jindutiao", sx, -170, 260)
+    acne_spot = spot("doudou", sx, 0, 200, 200, "Art/circle", (0.95, 0.4, 0.4, 1),
                      comps=({"BoxCollider": {"size": [200, 200], "enabled": False}},
                             {"Piont": {}}))
     acne_spot["components"][4]["Piont"] = {"jindutiao": ref(rub_bar), "yaogaobianda": ref(spread),
                                            "yaogaojichu": ref(blob), "hongyin": ref(red)}
-    broken = deco("cipo", 100, 0, 120, 120, "Art/crumbs", [0.8, 0.2, 0.25, 1], alpha=0)
-    popped = deco("zhakai", 100, 0, 150, 150, "Art/crumbs", [1, 0.95, 0.8, 1], alpha=0)
-    ointment_at = obj(ids, "yaogao", at(100, 0, 90, 60), None, [blob])
-    rub_arrow = deco("jiantou_ws", 100, 130, 60, 60, "Art/arrow", [1, 0.55, 0.2, 1], active=False)
+    broken = deco("cipo", sx, 0, 120, 120, "Art/crumbs", [0.8, 0.2, 0.25, 1], alpha=0)
+    popped = deco("zhakai", sx, 0, 150, 150, "Art/crumbs", [1, 0.95, 0.8, 1], alpha=0)
+    ointment_at = obj(ids, "yaogao", at(sx, 0, 90, 60), None, [blob])
+    rub_arrow = deco("jiantou_ws", sx, 130, 60, 60, "Art/arrow", [1, 0.55, 0.2, 1], active=False)
     close_tools, close_copies = [], []
-    for k, (name, sprite, colour, words) in enumerate((("fencizhen", "Art/dashes", [0.75, 0.75, 0.85, 1], "针"),
-                                                       ("mianbang", "Art/spoon", [1, 1, 1, 1], "棉棒"),
-                                                       ("yaogao", "Art/honey", [0.6, 0.9, 0.7, 1], "药膏"))):
+    for k, (name, sprite, colour, words) in enumerate((("fencizhen", "Art/Story/needle", None, "针"),
+                                                       ("mianbang", "Art/Story/swab", None, "棉棒"),
+                                                       ("yaogao", "Art/Story/tube", [0.6, 0.9, 0.7, 1], "药膏"))):
         copy = obj(ids, name + "_go", at(0, 0, 100, 100), [image(sprite, colour, ray=False), cg(1, False)], active=False)
         close_copies.append(copy)
         close_tools.append(obj(ids, name, at(375, 170 - 170 * k, 100, 100),
                                [image(sprite, colour), cg(), {"DragImage_lv5": {"go": ref(copy), "target": ref(acne_spot)}}],
                                [obj(ids, "Label", at(0, -60, 150, 30), [text(words, 22)])]))
-    acne = obj(ids, "doudoutanchukuang", at(0, 0, 1240, 660), [image("Art/panel", SKIN)] + shown("Scale"),
+    acne = obj(ids, "doudoutanchukuang", at(0, 0, 960, 660), [image("Art/panel", SKIN)] + shown("Scale"),
                [broken, popped, red, acne_spot, spread, ointment_at, rub_bar, rub_arrow,
                 obj(ids, "gongju", full(), None, close_tools)] + close_copies)
 
@@ -244,31 +259,39 @@ def lv5():
     tools["huaban"][0]["components"][2]["DragImage_lv5"]["enabled"] = False
     # Hints over the spots, in canvas units.
     hint_objs = []
-    for name, (x, y) in (("xiangxun0", (-300, -80)), ("jingyou", (80, 20)), ("shouzhang", (80, 20)),
-                         ("fangxiangyaolei", (80, -240)), ("huaban", (80, -230)), ("huasa", (80, -230)),
-                         ("maojin", (80, 40)), ("hufushuang", (80, -170))):
+    px = PRINCESS_X
+    for name, (x, y) in (("xiangxun0", LAMP_AT), ("jingyou", (px, 20)), ("shouzhang", (px, 20)),
+                         ("fangxiangyaolei", (px, -240)), ("huaban", (px, -230)), ("huasa", (px, -230)),
+                         ("maojin", (px, 40)), ("hufushuang", (px, -170))):
         hint = deco(name + "_tishi", x + 60, y - 30, 90, 90, "Art/hand", [1, 1, 1, 0.9], alpha=0)
         hint_objs.append(hint)
         tools[name][1]["showtarget_"] = ref(hint)
-    # The towel's and the palm's rub bars.
-    towel_bar = bar("maojin_jindu", 80, 300)
-    palm_bar = bar("shouzhang_jindu", 80, 300)
+    # The towel's and the palm's rub bars: above the princess, left of the settings menu fanned out
+    # along the top of a 4:3 screen.
+    towel_bar = bar("maojin_jindu", -200, 300)
+    palm_bar = bar("shouzhang_jindu", -200, 300)
     tools["maojin"][1]["showtarget1_"] = ref(towel_bar)
     tools["shouzhang"][1]["showtarget1_"] = ref(palm_bar)
 
-    next_level = button(ids, "xiayiguan", 440, -300, 220, 90, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False)
+    next_level = to_edge(button(ids, "xiayiguan", 440, -300, 220, 90, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False), 1)
     mask = obj(ids, "mask", full(), [image(None, [0.2, 0.1, 0.2, 0.45])], active=False)
     # No crown: nothing in this level fills one.
     ui = canvas(ids, cam, [bg, room, panel, prev_btn, next_btn, next_level] + hint_objs + [towel_bar, palm_bar] + copies
-                + [mask, aroma, acne, button_pack(ids)])
+                + [mask, aroma, acne]
+                # The settings menu draws over the introduction's canvas above the room, while the mask it
+                # leaves after its cancel button lies behind the room: over the room it would take the
+                # child's first drag of a tool.
+                + [button_pack(ids, order=6)])
 
     # The introduction, on the level's own canvas over the room; the fade through black ends it.
-    ren = obj(ids, "ren", at(-420, -110, 260, 420), [image("Art/bunny", [1, 0.8, 0.9, 1], ray=False)] + shown("Scale"))
+    # Whole on a 4:3 screen too, which shows 500 either side of the middle.
+    ren = obj(ids, "ren", at(-340, -120, 250, 406), [image("Art/Story/princess", ray=False)] + shown("Scale"))
     bubble_next = button(ids, "xiayiguan", 150, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
-    bubble = obj(ids, "duihuakuang", at(-120, 170, 480, 230), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
+    bubble = obj(ids, "duihuakuang", at(-30, 175, 480, 230), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 420, 150), [text("今天去做水疗吧!", 34)]), bubble_next])
     hall = obj(ids, "changjing", full(), [image("Art/panel", [0.92, 0.85, 1, 1])],
-               [obj(ids, "Text", at(0, 300, 900, 80), [text("公主的水疗", 44)]), ren, bubble])
+               # The title at the top left, clear of the settings menu fanned out from the top right.
+               [obj(ids, "Text", at(-290, 320, 460, 70), [text("公主的水疗", 40)]), ren, bubble])
     black = obj(ids, "blackView_1", None, [{"BlackViewTransition": {}}])
     level = canvas(ids, cam, [hall], name="LV5", order=5)
     f = {"ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black), "xiayiguan": ref(next_level),

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
 from story import (edge, to_edge, write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
-                   button_pack, crown_of, SKIN)
+                   button_pack, crown_of, on, SKIN, INK)
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
 WORDS = {"裙子": "Dress", "头发": "Hair", "皇冠": "Tiara", "项链": "Necklace", "帮我打扮一下吧!": "Help me get ready for the ball!",
@@ -198,7 +198,7 @@ LV8_ITEMS = {
     "Flower": [("Clear", None, None), ("flower1", "Art/Story/flowers", [1, 0.6, 0.7, 1]),
                ("flower2", "Art/Story/flowers", [0.9, 0.7, 1, 1])],
 }
-LV8_PLACES = {"Cloth": (0, -200, 620, 150), "Cake": (0, -120, 160, 120), "Cup": (-170, -130, 100, 90), "Flower": (170, -100, 110, 130)}
+LV8_PLACES = {"Cloth": (0, -200, 620, 150), "Cake": (0, -120, 160, 120), "Cup": (-150, -130, 100, 90), "Flower": (150, -100, 110, 130)}
 LV8_DEFAULTS = ("Item_Cloth_cloth1", "Item_Cake_Clear", "Item_Cup_Clear", "Item_Flower_Clear")
 # The effects button's effects, one looping particle stream each: petals, hearts, bubbles, stars.
 LV8_EFFECTS = [("Petals", "#FFB0D0FF"), ("Hearts", "#FF6080FF"), ("Bubbles", "#A0E0FFFF"), ("Stars", "#FFE9A0FF")]
@@ -215,16 +215,22 @@ def effect(ids, name, colour):
         active=False)
 
 
-def figure(ids, name, x, colour, face_name):
-    """A guest at the table: body, head and the face the level switches on when it starts."""
+def figure(ids, name, x, colour, face_name, hair, headwear):
+    """A guest at the table: body, hair, head, what they wear on it, and the face the level switches on
+    when it starts."""
     features = [obj(ids, "Eye%d" % k, at(ex, 15, 24, 30), [image("Art/circle", [0.3, 0.2, 0.3, 1], ray=False)])
                 for k, ex in enumerate((-35, 35))]
     features.append(obj(ids, "Smile", at(0, -35, 60, 20), [image("Art/circle", [0.92, 0.4, 0.5, 1], ray=False)]))
     face = obj(ids, face_name, full(), None, features, active=False)
     head = obj(ids, "Head", at(0, 90, 160, 170), [image("Art/circle", SKIN, ray=False)], [face])
     body = obj(ids, "Body", at(0, -70, 190, 240), [image("Art/panel", colour, ray=False)])
+    (hair_sprite, hair_colour, hair_rect), (wear_sprite, wear_rect) = hair, headwear
+    hair_o = obj(ids, "Hair", at(*hair_rect), [image(hair_sprite, hair_colour, ray=False)])
+    wear = obj(ids, "Headwear", at(*wear_rect), [image(wear_sprite, ray=False)])
+    # Long hair falls behind the head, short hair sits on it.
+    kids = [body, hair_o, head, wear] if hair_sprite.endswith("long") else [body, head, hair_o, wear]
     # Low enough that the decoration lists above leave their faces in sight.
-    return obj(ids, name, at(x, -110, 220, 420), None, [body, head]), face
+    return obj(ids, name, at(x, -110, 220, 420), None, kids), face
 
 
 def photo_canvas(ids, cam):
@@ -234,17 +240,17 @@ def photo_canvas(ids, cam):
         {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 16]},
         {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [16, 0]},
         {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [16, 0]}])]
-    hint = obj(ids, "Hint", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -60], "size": [700, 60]},
-               [text("拍张照片吧!", 38, WHITE)])
+    hint = obj(ids, "Hint", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -60], "size": [560, 60]},
+               [text("拍张照片吧!", 38, INK)])
     shutter = obj(ids, "Shutter", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 100], "size": [150, 120]},
                   [image("Art/camera"), {"Button": {}}, {"ScreenShotBtn": {}}])
     group = obj(ids, "group_1_Fade", full(), [{"ViewDisplayWithADBanner": {}}], edges + [hint, shutter])
     photo = obj(ids, "Photo", at(0, 40, 700, 394), [{"RawImage": {}}])
-    save = obj(ids, "Save", at(-240, -215, 200, 90), [image("Art/button", [0.36, 0.78, 0.36, 1]), {"Button": {}}],
+    save = obj(ids, "Save", at(-240, -215, 200, 90), [image("Art/button", [0.2, 0.55, 0.25, 1]), {"Button": {}}],
                [label(ids, "保存", 32, WHITE)])
-    share = obj(ids, "Share", at(0, -215, 200, 90), [image("Art/button", [0.3, 0.6, 0.95, 1]), {"Button": {}}],
+    share = obj(ids, "Share", at(0, -215, 200, 90), [image("Art/button", [0.2, 0.42, 0.78, 1]), {"Button": {}}],
                 [label(ids, "分享", 32, WHITE)])
-    discard = obj(ids, "Discard", at(240, -215, 200, 90), [image("Art/button", [0.95, 0.45, 0.4, 1]), {"Button": {}}],
+    discard = obj(ids, "Discard", at(240, -215, 200, 90), [image("Art/button", [0.72, 0.25, 0.25, 1]), {"Button": {}}],
                   [label(ids, "丢弃", 32, WHITE)])
     preview = obj(ids, "Preview", full(), None,
                   [obj(ids, "Frame", at(0, 0, 820, 560), [image("Art/panel", WHITE)]), photo, save, share, discard])
@@ -270,10 +276,17 @@ def lv8():
     # The tea scene the slider zooms: garden, guests, table and the decorations on it.
     system = obj(ids, "ChaHui", full(), [{"DressUpSystemCreate2": {}}, {"DressUpFinishCheck": {
         "targetTypeNames": list(LV8_TYPES), "isPlay": True, "changeCount": 3}}])
-    garden = obj(ids, "Garden", at(0, 0, 1500, 850), [image("Art/sky", [0.85, 0.95, 1, 1], ray=False)])
-    lawn = obj(ids, "Lawn", at(0, -260, 1500, 330), [image("Art/hill", [0.65, 0.85, 0.55, 1], ray=False)])
-    prince, wangzi_lian = figure(ids, "wangzi", -330, [0.45, 0.6, 0.95, 1], "wangzi_lian")
-    princess, gongzhu_lian = figure(ids, "gongzhu", 330, [1, 0.65, 0.8, 1], "gongzhu_lian")
+    # Wide enough for the widest screens, which show 1625 units at 2340x1080.
+    garden = obj(ids, "Garden", at(0, 0, 2400, 850), [image("Art/sky", [0.85, 0.95, 1, 1], ray=False)])
+    lawn = obj(ids, "Lawn", at(0, -260, 2400, 330), [image("Art/hill", [0.65, 0.85, 0.55, 1], ray=False)])
+    # Close enough to the table that the settings menu, fanned down the right edge of a 4:3 screen, passes
+    # beside the princess's face.
+    prince, wangzi_lian = figure(ids, "wangzi", -270, [0.45, 0.6, 0.95, 1], "wangzi_lian",
+                                 ("Art/Story/hair_short", [0.55, 0.32, 0.16, 1], (0, 160, 180, 86)),
+                                 ("Art/Story/crown", (0, 205, 96, 64)))
+    princess, gongzhu_lian = figure(ids, "gongzhu", 270, [1, 0.65, 0.8, 1], "gongzhu_lian",
+                                    ("Art/Story/hair_long", [1, 0.85, 0.35, 1], (0, 110, 220, 200)),
+                                    ("Art/Story/tiara", (0, 190, 96, 64)))
     table = obj(ids, "Table", at(0, -230, 640, 220), [image("Art/panel", [0.8, 0.6, 0.45, 1], ray=False)])
     parts, groups = [], {}
     for t in LV8_TYPES:
@@ -301,13 +314,15 @@ def lv8():
     wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV8_TYPES], LV8_DEFAULTS, "LV8TeaParty")
 
-    # After the decorating: the camera, the effects and the way back to the map.
-    camera_btn = button(ids, "ScreenShotBtn", 560, 170, 120, 100, "Art/camera",
+    # After the decorating: the camera, the effects and the way back to the map, in a row along the
+    # bottom right, below the guests' faces however far the slider zooms them.
+    camera_btn = button(ids, "ScreenShotBtn", 190, -300, 120, 100, "Art/camera",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"ScreenShotShowBtn": {}}])
     camera_btn["components"][1]["Button"]["onClick"] = [{"target": ref(camera_btn), "method": "ShowScreenShot"}]
-    effects_btn = button(ids, "liziBtn", 560, 40, 120, 100, "Art/star", [1, 0.85, 0.4, 1], "特效", size=24,
+    effects_btn = button(ids, "liziBtn", 355, -300, 150, 90, "Art/button", [0.95, 0.7, 0.2, 1], "特效", size=26,
                          comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-    next_level = button(ids, "xiayiguan", 540, -110, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关",
+    effects_btn["children"].insert(0, obj(ids, "Star", at(-62, 30, 44, 44), [image("Art/star", [1, 1, 0.8, 1], ray=False)]))
+    next_level = button(ids, "xiayiguan", 547, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
     for o in (camera_btn, effects_btn, next_level):
         to_edge(o, 1)
@@ -318,9 +333,10 @@ def lv8():
                corners + [obj(ids, "Cross", at(0, 0, 40, 40), [image("Art/circle", [1, 1, 1, 0.6], ray=False)])])
     handle = obj(ids, "Handle", full(), [image("Art/circle", [1, 0.6, 0.75, 1], ray=False)])
     area = obj(ids, "Sliding Area", full(), None, [handle])
-    bar = obj(ids, "m_Scrollbar", edge(-1, -612, -20, 44, 400),
-              [image("Art/button", [1, 1, 1, 0.7]), {"Scrollbar": {"handleRect": ref(handle), "direction": "BottomToTop", "value": 0}}],
-              [area, obj(ids, "Plus", at(0, 240, 60, 50), [text("+", 44)]), obj(ids, "Minus", at(0, -240, 60, 50), [text("-", 44)])])
+    # The zoom slider lies along the bottom left, below the faces too.
+    bar = obj(ids, "m_Scrollbar", edge(-1, -430, -300, 300, 44),
+              [image("Art/button", [1, 1, 1, 0.8]), {"Scrollbar": {"handleRect": ref(handle), "direction": "LeftToRight", "value": 0}}],
+              [area, obj(ids, "Plus", at(180, 0, 50, 60), [text("+", 44)]), obj(ids, "Minus", at(-180, 0, 50, 60), [text("-", 44)])])
     zhaoxiangji = obj(ids, "zhaoxiangji", full(), None, [bar], active=False)
     back = button(ids, "fanhuiBtn", -560, 300, 150, 84, "Art/button", [0.85, 0.75, 0.95, 1], "返回", size=26,
                   comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}},
@@ -330,8 +346,9 @@ def lv8():
     crown = crown_of(ids)
     crown["components"][1]["HuangGuanJinDu"]["num"] = 0.25
     fill = crown["children"][0]["children"][0]
+    # The top of a 4:3 screen has no room beside the categories: the settings menu fans down the right edge.
     ui = canvas(ids, cam, [xiawucha, lizi, system, lens, zhaoxiangji, camera_btn, effects_btn, next_level, crown,
-                           mark_effect(crown), back, button_pack(ids)])
+                           mark_effect(crown), back, button_pack(ids, down=True)])
     photo_ui, capture = photo_canvas(ids, cam)
     start = obj(ids, "Opening", None, [{"MyGameStart": {"myMessage": {"TargetGO": ref(system), "MessageName": "Play"},
                                                         "delayTime": 0.5}}])

@@ -7,7 +7,8 @@ story's opening from the map:
 The sign stands on a canvas of its own at the top left, inside the top bar: right of the more-games
 button and the rotating app tile (shell_buttons.py), clear of the level buttons below it, of the
 pet-house door at the top right and of the banner band at the bottom, and outside the map's buttons
-and marks, so it is never locked. Rerun it after map_append.py."""
+and marks, so it is never locked; on a notched screen it steps in with them, out of the notch's strip.
+Rerun it after map_append.py."""
 import json
 import os
 import sys
@@ -34,7 +35,7 @@ def main():
             "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [310, -52], "size": [170, 84]},
             "components": [{"Image": {"sprite": "Art/button", "color": [1, 0.78, 0.88, 1]}},
                            {"Button": {"onClick": [{"target": {"ref": sign_id}, "method": "ToStart"}]}},
-                           {"SceneChangeCtrl": {}}],
+                           {"SceneChangeCtrl": {}}, {"UIMargin": {"direction": "Left"}}],
             "children": [label, crown]}
     root = {"id": BASE + 1, "name": NAME, "rect": {},
             "components": [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": camera["id"]}, "sortingOrder": 5}},

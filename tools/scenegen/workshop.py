@@ -52,6 +52,9 @@ def drag_item(name, x, y, sprite, color, targets, extra_item=None, trigger=None,
     return obj(ids, name, at(x, y, size, size), comps, [icon, pic, trig])
 
 
+# The wheels are alike, so the one a slot shows once filled is the one the child put there.
+WHEEL_HUB = [0.85, 0.87, 0.92, 1]
+
 # --- the room -------------------------------------------------------------------------------
 floor = obj(ids, "Floor", full(), [image(None, [0.82, 0.9, 0.98, 1], ray=False)])
 bench = obj(ids, "Bench", at(60, -20, 860, 360), [image("Art/panel", [0.85, 0.68, 0.48, 1], ray=False)])
@@ -60,20 +63,20 @@ top_group = obj(ids, "group_0_Fade", full(), None, [title])
 top_ui = obj(ids, "TopUI", full(), [{"ViewDisplay": {"HideAtStart": False}}, {"UIView": {}}], [top_group])
 
 # --- the car: wheel slots, the screw, two colours, the sticker spot ------------------------------
-car_red = obj(ids, "CarRed", full(), [image("Art/panel", [0.9, 0.3, 0.3, 1], ray=False), cg(),
+car_red = obj(ids, "CarRed", full(), [image("Art/Tools/car", [0.9, 0.3, 0.3, 1], ray=False), cg(),
                                        {"ViewItemDisplay": {"HideAtStart": False, "SoundDelayTime": -1}}])
-car_blue = obj(ids, "CarBlue", full(), [image("Art/panel", [0.3, 0.5, 0.95, 1], ray=False),
+car_blue = obj(ids, "CarBlue", full(), [image("Art/Tools/car", [0.3, 0.5, 0.95, 1], ray=False),
                                          {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}])
 slots = []
 for i, sx in enumerate([-110, 110]):
     empty = obj(ids, "Empty", full(), [image("Art/circle", [0.3, 0.3, 0.3, 0.35], ray=False)])
-    wheel = obj(ids, "Wheel", full(), [image("Art/ball", [0.15, 0.15, 0.15, 1], ray=False)])
+    wheel = obj(ids, "Wheel", full(), [image("Art/Tools/wheel", WHEEL_HUB, ray=False)])
     empty["components"].append({"DisplayChangeWithTrigger": {"tranArray1": [ref(empty)], "tranArray2": [ref(wheel)]}})
     slots.append(obj(ids, "Slot%d" % i, at(sx, -90, 90, 90),
                      [image("Art/circle", [1, 1, 1, 0.05]), {"BoxCollider": {"size": [90, 90]}},
                       {"TriggerActivation": {}}, {"ItemFinish": {}}], [empty, wheel]))
 wheel_slots = obj(ids, "WheelSlots", {}, None, slots)
-screw = obj(ids, "Screw", at(0, 40, 60, 60), [image("Art/circle", [0.7, 0.7, 0.75, 1]), {"DragItemAnimLauncher": {}}])
+screw = obj(ids, "Screw", at(0, 40, 60, 60), [image("Art/Tools/screw_top", [0.85, 0.85, 0.9, 1]), {"DragItemAnimLauncher": {}}])
 spot = obj(ids, "Spot", at(-40, 30, 200, 120), [image(None, [1, 1, 1, 0.01]), {"BoxCollider": {"size": [200, 120]}},
                                               {"TriggerActivation": {}}, {"ItemFinish": {}}])
 sticker_spots = obj(ids, "StickerSpots", {}, None, [spot])
@@ -84,12 +87,12 @@ car = obj(ids, "Car", at(150, 40, 360, 180), [image(None, [1, 1, 1, 0.01]), {"Dr
 # Each wheel has its own slot: a copy's contact check gives its targets fresh trigger areas, so a
 # slot shared by two wheels would take a second copy without counting it.
 wheel_cells = []
-for i, colour in enumerate([[0.15, 0.15, 0.15, 1], [0.35, 0.2, 0.1, 1], [0.2, 0.2, 0.45, 1]]):
+for i in range(3):
     prefab = obj(ids, "Prefab", {"size": [100, 100]},
-                 [image("Art/ball", colour), {"DragBtn": {"groupId": "wheels", "myTriggerCheck": {
+                 [image("Art/Tools/wheel", WHEEL_HUB), {"DragBtn": {"groupId": "wheels", "myTriggerCheck": {
                      "targetTriggers": [ref(slots[0 if i == 0 else 1])]}}}], active=False)
     item = obj(ids, "Wheel%d" % i, {"size": [100, 100]},
-               [image("Art/ball", colour), {"DragBtnCreater": {"isVerticalListener": False, "isHorizontalListener": True}},
+               [image("Art/Tools/wheel", WHEEL_HUB), {"DragBtnCreater": {"isVerticalListener": False, "isHorizontalListener": True}},
                 {"DragDirectionCheckBtn": {}}], [prefab])
     cell = obj(ids, "ButtonPack", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -60 - 120 * i],
                                    "size": [160, 120]}, None, [item])
@@ -133,15 +136,17 @@ ring = obj(ids, "ArrowOrbitRoundBtn", at(150, 80, 360, 360), [cg(), {"ArrowOrbit
 
 # --- the tools shelf ------------------------------------------------------------------------
 far = obj(ids, "FarAway", at(3000, 3000, 10, 10))
+# The tools side by side, none over the next: the paint button at -430, then the screwdriver, the spray
+# can, the pen and the brush.
 TOOLS_Y = -240
-screwdriver = drag_item("Screwdriver", -320, TOOLS_Y, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1], [screw],
+screwdriver = drag_item("Screwdriver", -325, TOOLS_Y, "Art/Tools/screwdriver", [0.55, 0.55, 0.65, 1], [screw],
                         {"btn": ref(ring)}, kind="DragItemWithArrowBtn")
-spray = drag_item("SprayCan", -225, TOOLS_Y, "Art/button", [0.3, 0.5, 0.95, 1], [car])
+spray = drag_item("SprayCan", -230, TOOLS_Y, "Art/Tools/spray_can", None, [car])
 # The strokes put the pen back in its parent at local zero: it lies in a slot at its home.
 pen = drag_item("Pen", 0, 0, "Art/Story/pen", [0.95, 0.85, 0.2, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
                 collider=True, size=70)
-pen_slot = obj(ids, "PenSlot", at(-150, TOOLS_Y, 70, 70), None, [pen])
-brush = drag_item("Brush", -80, TOOLS_Y, "Art/circle", [0.4, 0.8, 0.4, 1], [far], trigger={"IsTriggerInOrder": True, "distance": 60},
+pen_slot = obj(ids, "PenSlot", at(-140, TOOLS_Y, 70, 70), None, [pen])
+brush = drag_item("Brush", -60, TOOLS_Y, "Art/Tools/brush", None, [far], trigger={"IsTriggerInOrder": True, "distance": 60},
                   size=70)
 ring_finish = ring["components"][1]["ArrowOrbitBtn"]
 
@@ -151,19 +156,20 @@ spray_seq = obj(ids, "SpraySeq", {}, [{"UIInteractiveManager": {"AutoPlayFirst":
 colours = obj(ids, "Colours", {}, [{"UIButtonChange": {"viewItems": [{"ref": car_red["id"]},
                                                                      {"ref": car_blue["id"]}]}}])
 ziti = obj(ids, "Sparkle", full(), [image("Art/circle", [1, 1, 0.6, 0], ray=False), {"Mask": {"showMaskGraphic": True}}])
-paint_btn = obj(ids, "PaintBtn", at(-430, TOOLS_Y, 100, 100), [image("Art/button", [0.95, 0.6, 0.3, 1]), cg()], [ziti])
+paint_btn = obj(ids, "PaintBtn", at(-430, TOOLS_Y, 100, 100), [image("Art/Tools/palette"), cg()], [ziti])
 
 # --- step 4: the sticker table -------------------------------------------------------------
 pages = []
-sticker_sprites = ["Art/star", "Art/circle", "Art/cloud", "Art/star"]
+STICKERS = [["star", "heart", "flower", "moon"], ["bolt", "balloon", "fish", "sun"]]
 for p in range(2):
     cells = []
     for k in range(4):
+        sprite = "Art/Tools/sticker_" + STICKERS[p][k]
         tpl = obj(ids, "Sticker", {"size": [84, 84]},
-                  [image(sticker_sprites[k], [1, 0.7 - 0.15 * p, 0.2 + 0.2 * k, 1]),
+                  [image(sprite),
                    {"ScrollViewDragItem": {"groupId": "stickers"}}], active=False)
         cells.append(obj(ids, "Cell%d" % k, at(-165 + 110 * k, 0, 100, 100),
-                         [image(sticker_sprites[k], [1, 0.7 - 0.15 * p, 0.2 + 0.2 * k, 1]),
+                         [image(sprite),
                           {"ScrollViewDragItemCreater": {}}], [tpl]))
     # Stretched over its page: its offset from the page is how far the child has pulled it.
     row = obj(ids, "Row", full(), None, cells)
@@ -207,8 +213,8 @@ for pg in pages:
 
 # --- step 5: the wire of arrows, and the cable it lays ------------------------------------------
 WIRE_Y = 215
-battery = obj(ids, "Battery", at(-420, WIRE_Y, 90, 110), [image("Art/panel", [0.3, 0.3, 0.35, 1], ray=False)])
-lamp = obj(ids, "Lamp", at(420, WIRE_Y, 90, 90), [image("Art/circle", [1, 0.95, 0.5, 1], ray=False)])
+battery = obj(ids, "Battery", at(-420, WIRE_Y, 90, 110), [image("Art/Tools/battery", ray=False)])
+lamp = obj(ids, "Lamp", at(420, WIRE_Y, 90, 90), [image("Art/Tools/lamp", ray=False)])
 segments = []
 for i in range(5):
     # The arrow picture points down: a quarter turn points it along the wire, towards the lamp.

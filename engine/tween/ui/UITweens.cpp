@@ -17,9 +17,9 @@ T* As(Object* o) {
 }
 
 void ReadGroupAlpha(Object* o, float* v) { v[0] = As<CanvasGroup>(o)->Alpha(); }
-void WriteGroupAlpha(Object* o, const float* v) { As<CanvasGroup>(o)->SetAlpha(v[0]); }
+[[gnu::always_inline]] inline void WriteGroupAlpha(Object* o, const float* v) { As<CanvasGroup>(o)->SetAlpha(v[0]); }
 void ReadGraphicAlpha(Object* o, float* v) { v[0] = As<Graphic>(o)->GetColor().a; }
-void WriteGraphicAlpha(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WriteGraphicAlpha(Object* o, const float* v) {
   Graphic* g = As<Graphic>(o);
   g->SetColor(g->GetColor().WithAlpha(v[0]));
 }
@@ -30,23 +30,31 @@ void ReadGraphicColor(Object* o, float* v) {
   v[2] = c.b;
   v[3] = c.a;
 }
-void WriteGraphicColor(Object* o, const float* v) { As<Graphic>(o)->SetColor({v[0], v[1], v[2], v[3]}); }
+[[gnu::always_inline]] inline void WriteGraphicColor(Object* o, const float* v) {
+  As<Graphic>(o)->SetColor({v[0], v[1], v[2], v[3]});
+}
 void ReadSpriteAlpha(Object* o, float* v) { v[0] = As<SpriteRenderer>(o)->GetColor().a; }
-void WriteSpriteAlpha(Object* o, const float* v) {
+[[gnu::always_inline]] inline void WriteSpriteAlpha(Object* o, const float* v) {
   SpriteRenderer* r = As<SpriteRenderer>(o);
   r->SetColor(r->GetColor().WithAlpha(v[0]));
 }
 void ReadFill(Object* o, float* v) { v[0] = As<Image>(o)->FillAmount(); }
-void WriteFill(Object* o, const float* v) { As<Image>(o)->SetFillAmount(v[0]); }
+[[gnu::always_inline]] inline void WriteFill(Object* o, const float* v) { As<Image>(o)->SetFillAmount(v[0]); }
 void ReadSlider(Object* o, float* v) { v[0] = As<Slider>(o)->Value(); }
 void WriteSlider(Object* o, const float* v) { As<Slider>(o)->SetValue(v[0]); }
 
-constexpr TweenProperty kGroupAlpha{1, ReadGroupAlpha, WriteGroupAlpha};
-constexpr TweenProperty kGraphicAlpha{1, ReadGraphicAlpha, WriteGraphicAlpha};
-constexpr TweenProperty kGraphicColor{4, ReadGraphicColor, WriteGraphicColor};
-constexpr TweenProperty kSpriteAlpha{1, ReadSpriteAlpha, WriteSpriteAlpha};
-constexpr TweenProperty kFill{1, ReadFill, WriteFill};
-constexpr TweenProperty kSlider{1, ReadSlider, WriteSlider};
+// The last argument of WriteRun: about where the component's written field lies.
+constexpr TweenProperty kGroupAlpha{1, ReadGroupAlpha, WriteGroupAlpha, kChannelColor,
+                                    WriteRun<1, WriteGroupAlpha, nullptr, 76>};
+constexpr TweenProperty kGraphicAlpha{1, ReadGraphicAlpha, WriteGraphicAlpha, kChannelColor,
+                                      WriteRun<1, WriteGraphicAlpha, nullptr, 80>};
+constexpr TweenProperty kGraphicColor{4, ReadGraphicColor, WriteGraphicColor, kChannelColor,
+                                      WriteRun<4, WriteGraphicColor, nullptr, 80>};
+constexpr TweenProperty kSpriteAlpha{1, ReadSpriteAlpha, WriteSpriteAlpha, kChannelColor,
+                                     WriteRun<1, WriteSpriteAlpha, nullptr, 112>};
+constexpr TweenProperty kFill{1, ReadFill, WriteFill, kChannelFill, WriteRun<1, WriteFill, nullptr, 144>};
+// The slider's value-changed event runs user code: its tweens stay in the ordered walk.
+constexpr TweenProperty kSlider{1, ReadSlider, WriteSlider, kChannelAny};
 
 Tween Make(Component* target, const TweenProperty& p, const float* to, float duration) {
   return TweenSystem::Get().MakeValue(target, &p, to, duration);

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "src/core/EngineUse.h"
 
 // The objects a trigger of the building puzzle touches (its component's collisionGOs): each once, in
-// the order they came. An index of their ids spares a scan of the list at every contact, which in a
-// big building of overlapping pieces made the first frame grow faster than the square of the pieces.
+// the order they came. A sorted index of their ids spares a scan of the list at every contact: in a
+// pile of pieces each lists every other, and a scan made the first frame grow with the cube of the
+// pieces.
 class ContactList {
  public:
   // Appends o unless it is listed already.
@@ -16,8 +16,16 @@ class ContactList {
   void Remove(std::vector<Ref<SceneObject>>& list, const SceneObject* o);
   void Clear(std::vector<Ref<SceneObject>>& list);
 
+  // Ids compared by every list's index since the program started: the work of finding whether an
+  // object is listed, which grows with the log of a list's length, not with the length.
+  static long long Probes() { return probes_; }
+
  private:
   // The list is a field others may set; the index follows it when their sizes part.
   void Follow(const std::vector<Ref<SceneObject>>& list);
-  std::unordered_set<uint64_t> ids_;
+  // Where id is or would go in the index.
+  std::vector<uint64_t>::iterator Find(uint64_t id);
+
+  std::vector<uint64_t> ids_;  // sorted
+  static inline long long probes_ = 0;
 };

@@ -24,27 +24,40 @@ void DragImage_lv5::OnDragBegin(PointerEventData&) {
   if (isSound) MyPlaySound::Play(lv->chongshui);
   SetActive(go.Get(), true);
   lv->go.Reset(GetObject());
+  dragging_ = true;
 }
 
 void DragImage_lv5::OnDrag(PointerEventData& data) { Follow(go.Get(), data); }
 
 void DragImage_lv5::OnDragEnd(PointerEventData&) {
-  LV5* lv = LV5::instance.Get();
-  if (!lv) return;
+  dragging_ = false;
+  if (!LV5::instance.Get()) return;
   SetGroup(GetObject(), 1, true);
+  if (!isActivation) Disarm();
   SetImageEnabled(yz.Get(), true);
-  if (!isActivation) {
-    SetHitTestable(target.Get(), false);
-    SetHitTestable(target1.Get(), false);
-    SetHitTestable(target2.Get(), false);
-    SetAlpha(showtarget_.Get(), 0);
-    SetAlpha(showtarget1_.Get(), 0);
-    SetActive(showtarget1_game.Get(), false);
-    SetActive(showtarget2_game.Get(), true);
-    MyPlaySound::Stop(lv->chongshui);
-  }
   isActivation = false;
   SetActive(go.Get(), false);
+}
+
+// The reaction that used the tool up still plays its copy and gives the tool back itself; only what
+// the drag armed is undone here.
+void DragImage_lv5::OnDisabled() {
+  if (!dragging_) return;
+  dragging_ = false;
+  if (!LV5::instance.Get()) return;
+  Disarm();
+  isActivation = false;
+}
+
+void DragImage_lv5::Disarm() {
+  SetHitTestable(target.Get(), false);
+  SetHitTestable(target1.Get(), false);
+  SetHitTestable(target2.Get(), false);
+  SetAlpha(showtarget_.Get(), 0);
+  SetAlpha(showtarget1_.Get(), 0);
+  SetActive(showtarget1_game.Get(), false);
+  SetActive(showtarget2_game.Get(), true);
+  if (LV5* lv = LV5::instance.Get()) MyPlaySound::Stop(lv->chongshui);
 }
 
 void DragImage_lv5::Register() {

@@ -5,7 +5,8 @@
 
 // A level-5 spa tool: faded out while its copy follows the finger and up to three targets are armed
 // (hints faded in, game objects swapped); let go over nothing it all goes back, unless a target took
-// the tool (isActivation).
+// the tool (isActivation). A tool used up under the finger ends its drag there: the drag end of a
+// disabled tool never comes, and a spot it left armed would lie over the spots of other tools.
 class DragImage_lv5 : public Component, public DragBeginHandler, public DragHandler, public DragEndHandler {
  public:
   Ref<Image> image;
@@ -22,9 +23,15 @@ class DragImage_lv5 : public Component, public DragBeginHandler, public DragHand
   bool isSound = false;
 
   void OnEnabled() override;
+  void OnDisabled() override;
   void OnDragBegin(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnDragEnd(PointerEventData& data) override;
 
   static void Register();
+
+ private:
+  // Closes the spots the drag armed and puts its hints and game objects back.
+  void Disarm();
+  bool dragging_ = false;
 };

@@ -21,9 +21,12 @@ using namespace spa;        // NOLINT(google-build-using-namespace)
 
 namespace {
 
+// Back in its slot as before the drag, its shadow with it (a tool used up under the finger has no
+// drag end to bring the shadow back).
 void Restore(DragImage_lv5* tool) {
   SetActive(tool->go.Get(), false);
   SetGroup(tool->GetObject(), 1, true);
+  SetImageEnabled(tool->yz.Get(), true);
 }
 void Retire(DragImage_lv5* tool) { tool->SetEnabled(false); }
 void HideHint(DragImage_lv5* tool) { SetAlpha(tool->showtarget_.Get(), 0); }
@@ -61,9 +64,8 @@ DragImage_lv5* FlowerOf(LV5* lv, int n) {
   SceneObject* flower = Child(lv->hua.Get(), std::to_string(n));
   return flower ? flower->GetComponent<DragImage_lv5>() : nullptr;
 }
-// A tool used up while the finger is still down never ends its drag, so the spots it armed stay
-// armed; a spot therefore only takes the tools that list it (or one that lists none: the stones,
-// carried over places that stay open).
+// A spot takes only the tools that list it (or one that lists none: the stones, carried over places
+// that stay open).
 bool Wants(const DragImage_lv5* tool, const SceneObject* spot) {
   const SceneObject* listed[] = {tool->target.Get(), tool->target1.Get(), tool->target2.Get()};
   bool any = false;
@@ -329,8 +331,7 @@ void DropImage_lv5::AromaticOil(LV5*, DragImage_lv5* tool) {
 void DropImage_lv5::AromaLamp(LV5* lv, DragImage_lv5* tool) {
   if (lv->isXiangXun) return;
   SetActive(tool->showtarget1_game.Get(), false);
-  // The hand showed where the lamp goes; it is there now. (The tool retires with the finger still
-  // down, so its drag end, which would hide the hand, never comes.)
+  // The hand showed where the lamp goes; it is there now.
   HideHint(tool);
   SetHitTestable(GetObject(), false);
   SetActive(tool->go.Get(), false);

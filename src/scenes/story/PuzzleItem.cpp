@@ -84,7 +84,7 @@ std::optional<PuzzleItem::PuzzleItemData> PuzzleItem::PuzzleItemData::FromJson(s
 }
 
 void PuzzleItem::OnCreated() {
-  GetObject()->GetOrAddComponent<CanvasGroup>();
+  Group();
   // A copy starts touching nothing; its contacts arrive with the next contact pass.
   contacts_.Clear(collisionGOs);
   ScaleChange(scaleValue);
@@ -92,6 +92,15 @@ void PuzzleItem::OnCreated() {
 
 // A hidden piece touches nothing; its contacts start afresh when it is shown again.
 void PuzzleItem::OnDisabled() { contacts_.Clear(collisionGOs); }
+
+CanvasGroup* PuzzleItem::Group() {
+  CanvasGroup* g = group_.Get();
+  if (!g) {
+    g = GetObject()->GetOrAddComponent<CanvasGroup>();
+    group_.Reset(g);
+  }
+  return g;
+}
 
 void PuzzleItem::ScaleChange(float value) {
   scaleValue = value;
@@ -102,12 +111,12 @@ void PuzzleItem::ScaleChange(float value) {
 
 void PuzzleItem::ChangeDisplay(bool firm) {
   isFirm = firm;
-  GetObject()->GetOrAddComponent<CanvasGroup>()->SetAlpha(firm ? 1.0f : 0.4f);
+  Group()->SetAlpha(firm ? 1.0f : 0.4f);
 }
 
 void PuzzleItem::DeleteSelf() {
   if (IsRemoved()) return;
-  GetObject()->GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
+  Group()->SetAlpha(1);
   auto* display = GetObject()->AddComponent<ViewItemDisplay>();
   display->HideAtStart = false;
   viewItemDisplay.Reset(display);

@@ -10,6 +10,10 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/story/ContactList.h"
 
+namespace engine {
+class CanvasGroup;
+}
+
 // One building piece of the puzzle level. It is firm while its trigger touches anything (the ground,
 // another piece) and shown faded while loose; a press hands it to the operating arm.
 class PuzzleItem : public Component, public PressHandler, public ContactHandler {
@@ -59,5 +63,10 @@ class PuzzleItem : public Component, public PressHandler, public ContactHandler 
   static void Register();
 
  private:
+  // Added when missing. Kept: every contact's enter sets its alpha, and a pile of pieces brings
+  // each piece an enter from every other.
+  CanvasGroup* Group();
+
   ContactList contacts_;
+  Ref<CanvasGroup> group_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/host/Harness.h"
 #include "engine/object/Transform.h"
@@ -125,4 +127,69 @@ TEST_F(TransformTest, RectLayoutFollowsAnchorsPivotAndParentSize) {
   EXPECT_TRUE(ApproxEqual(corner->LocalPosition().xy(), {375, -667}));
   auto corners = corner->WorldCorners();
   EXPECT_TRUE(ApproxEqual(corners[0].xy(), {370, -672}));
+}
+
+// A world position write takes a short way on roots: every way an object gets or loses a parent must
+// leave the transform knowing it, or a child's write lands in the wrong space.
+TEST_F(TransformTest, AWorldPositionWriteKnowsItsParentHoweverTheObjectWasLinked) {
+  ASSERT_TRUE(h.LoadSceneText("Linked", R"({"objects": [
+    {"name": "Holder", "transform": {"position": [10, 0, 0], "scale": [2, 2, 1]}, "children": [
+      {"name": "Child", "transform": {}},
+      {"name": "Panel", "rect": {"size": [100, 100]}}
+    ]}
+  ]})"));
+  ASSERT_NE(h.Find("Holder"), nullptr);
+  Transform* holder = h.Find("Holder")->GetTransform();
+  Transform* other = SceneObject::Create("Other")->GetTransform();
+  other->SetLocalPosition({-4, 1, 0});
+  other->SetLocalScale({0.5f, 0.5f, 1});
+
+  struct Case {
+    const char* name;
+    std::function<Transform*()> make;
+    Transform* parent;  // expected, none for a root
+  };
+  const Case cases[] = {
+      {"read from the scene file", [&] { return holder->Find("Child"); }, holder},
+      {"a rectangle read from the scene file", [&] { return holder->Find("Panel"); }, holder},
+      {"made under a parent", [&] { return SceneObject::Create("Made", holder)->GetTransform(); }, holder},
+      {"made as a root", [&] { return SceneObject::Create("Root")->GetTransform(); }, nullptr},
+      {"copied under a parent", [&] { return CreateCopy(holder->Find("Child")->GetObject(), other)->GetTransform(); },
+       other},
+      // Under the copied holder.
+      {"a copy's child", [&] { return CreateCopy(holder->GetObject())->GetTransform()->Find("Child"); }, nullptr},
+      {"moved under a parent",
+       [&] {
+         Transform* t = SceneObject::Create("Moved")->GetTransform();
+         t->SetParent(holder);
+         return t;
+       },
+       holder},
+      {"moved out to the root",
+       [&] {
+         Transform* t = SceneObject::Create("Out", holder)->GetTransform();
+         t->SetParent(nullptr);
+         return t;
+       },
+       nullptr},
+      {"turned into a rectangle under a parent",
+       [&] { return static_cast<Transform*>(SceneObject::Create("Rect", other)->EnsureRect()); }, other},
+      {"a rectangle turned back under a parent",
+       [&] { return SceneObject::Create("Plain", other, true)->DropRect(); }, other},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Transform* t = c.make();
+    ASSERT_NE(t, nullptr);
+    Transform* expected = c.parent;
+    if (std::string_view(c.name) == "a copy's child") {
+      expected = t->Parent();
+      ASSERT_NE(expected, nullptr);
+      EXPECT_EQ(expected->GetObject()->Name(), "Holder(Clone)");
+    }
+    ASSERT_EQ(t->Parent(), expected);
+    EXPECT_EQ(t->HasParent(), expected != nullptr);
+    t->SetPosition({3, 4, 0});
+    EXPECT_TRUE(ApproxEqual(t->Position(), {3, 4, 0})) << t->Position().x << ", " << t->Position().y;
+  }
 }

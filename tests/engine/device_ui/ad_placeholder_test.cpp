@@ -41,15 +41,16 @@ TEST(AdPlaceholders, ShowWhileTheStandInHasAnAdShowing) {
   EXPECT_TRUE(Near(At(*h, 40, 20), banner)) << Show(At(*h, 40, 20));
   EXPECT_TRUE(Near(At(*h, 40, 110), banner)) << Show(At(*h, 40, 110));
   EXPECT_TRUE(Near(At(*h, 40, 130), grass)) << Show(At(*h, 40, 130));
-  // A native ad as well: a panel in the middle.
+  // A native ad as well: a panel in the upper middle, the screen's lower part left in view.
   PluginBridge::Call("showNative");
-  EXPECT_TRUE(Near(At(*h, 667, 250), native)) << Show(At(*h, 667, 250));
+  EXPECT_TRUE(Near(At(*h, 667, 340), native)) << Show(At(*h, 667, 340));
+  EXPECT_TRUE(Near(At(*h, 667, 250), sky)) << Show(At(*h, 667, 250));
   std::string out = std::filesystem::temp_directory_path().string() + "/playbox-ad-placeholders.png";
   ASSERT_TRUE(h->SaveFrame(out));
   PluginBridge::Call("closeNative");
   PluginBridge::Call("HideBanner");
   EXPECT_TRUE(Near(At(*h, 40, 20), grass)) << Show(At(*h, 40, 20));
-  EXPECT_TRUE(Near(At(*h, 667, 250), sky)) << Show(At(*h, 667, 250));
+  EXPECT_TRUE(Near(At(*h, 667, 340), sky)) << Show(At(*h, 667, 340));
 
   // Full-screen ads dim the screen under their panel until the stand-in closes them.
   struct Case {

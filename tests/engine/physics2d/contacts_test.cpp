@@ -28,16 +28,19 @@ std::vector<std::string>& Journal() {
 
 std::string NameOf(const Collider2D* c) { return c ? c->GetObject()->Name() : "(gone)"; }
 
-// Writes every contact its object's colliders report, with the frame.
+// Writes every contact its object's colliders report, with the frame and its label (its object's
+// name when it has none).
 class ContactProbe : public Component, public ContactHandler, public CollideHandler {
  public:
+  std::string label;
   void OnContactEnter(Collider2D* o) override { Note("enter", NameOf(o)); }
   void OnContactStay(Collider2D* o) override { Note("stay", NameOf(o)); }
   void OnContactExit(Collider2D* o) override { Note("exit", NameOf(o)); }
   void OnCollideEnter(const Collision2D& c) override { Note("hit", NameOf(c.collider)); }
   void OnCollideExit(const Collision2D& c) override { Note("unhit", NameOf(c.collider)); }
   void Note(const char* what, const std::string& other) {
-    Journal().push_back(std::to_string(Clock::FrameCount()) + " " + Name() + " " + what + " " + other);
+    const std::string& who = label.empty() ? Name() : label;
+    Journal().push_back(std::to_string(Clock::FrameCount()) + " " + who + " " + what + " " + other);
   }
 };
 
@@ -252,4 +255,134 @@ TEST_F(ContactsTest, ACrowdOfEverySizeMeetsExactlyThePairsThatTouch) {
     for (size_t i = static_cast<size_t>(frame % 11); i < all.size(); i += 11) all[i]->SetEnabled(!all[i]->Enabled());
   }
   EXPECT_GT(stays, 200u) << "a crowd, not a few strays";
+}
+
+// A receiver that joins or leaves an object while its collider touches another hears what comes
+// after, and only that: between passes, or within one pass from the next delivery to its object,
+// also when that object was told something earlier in the same pass.
+TEST_F(ContactsTest, AReceiverAddedOrRemovedMidContactHearsWhatComesAfterItOnly) {
+  // Calls `act` on the coin when the area is told the coin entered.
+  struct Meddler : Component, ContactHandler {
+    std::function<void(SceneObject* coin)> act;
+    void OnContactEnter(Collider2D* o) override {
+      if (o && o->GetObject()->Name() == "Coin" && act) act(o->GetObject());
+    }
+  };
+  auto late = [](SceneObject* coin) { coin->AddComponent<ContactProbe>()->label = "Late"; };
+  auto probeOf = [](SceneObject* coin) { return coin->GetComponent<ContactProbe>(); };
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject* coin)> betweenPasses, inThePass;
+    std::vector<std::string> expected;  // frames 1 to 4; the coin leaves before frame 4
+  } cases[] = {
+      {"added between passes",
+       late,
+       nullptr,
+       {"1 Coin enter Area", "1 Area enter Coin", "1 Coin enter Gem", "1 Gem enter Coin", "1 Area enter Gem",
+        "1 Gem enter Area", "2 Coin stay Area", "2 Area stay Coin", "2 Coin stay Gem", "2 Gem stay Coin",
+        "2 Area stay Gem", "2 Gem stay Area", "3 Coin stay Area", "3 Late stay Area", "3 Area stay Coin",
+        "3 Coin stay Gem", "3 Late stay Gem", "3 Gem stay Coin", "3 Area stay Gem", "3 Gem stay Area",
+        "4 Coin exit Area", "4 Late exit Area", "4 Area exit Coin", "4 Coin exit Gem", "4 Late exit Gem",
+        "4 Gem exit Coin", "4 Area stay Gem", "4 Gem stay Area"}},
+      {"removed between passes",
+       [&](SceneObject* coin) { Destroy(probeOf(coin)); },
+       nullptr,
+       {"1 Coin enter Area", "1 Area enter Coin", "1 Coin enter Gem", "1 Gem enter Coin", "1 Area enter Gem",
+        "1 Gem enter Area", "2 Coin stay Area", "2 Area stay Coin", "2 Coin stay Gem", "2 Gem stay Coin",
+        "2 Area stay Gem", "2 Gem stay Area", "3 Area stay Coin", "3 Gem stay Coin", "3 Area stay Gem",
+        "3 Gem stay Area", "4 Area exit Coin", "4 Gem exit Coin", "4 Area stay Gem", "4 Gem stay Area"}},
+      // The coin heard of the area already; it hears of the gem with the newcomer.
+      {"added in the pass",
+       nullptr,
+       late,
+       {"1 Coin enter Area", "1 Area enter Coin", "1 Coin enter Gem", "1 Late enter Gem", "1 Gem enter Coin",
+        "1 Area enter Gem", "1 Gem enter Area", "2 Coin stay Area", "2 Late stay Area", "2 Area stay Coin",
+        "2 Coin stay Gem", "2 Late stay Gem", "2 Gem stay Coin", "2 Area stay Gem", "2 Gem stay Area",
+        "3 Coin stay Area", "3 Late stay Area", "3 Area stay Coin", "3 Coin stay Gem", "3 Late stay Gem",
+        "3 Gem stay Coin", "3 Area stay Gem", "3 Gem stay Area", "4 Coin exit Area", "4 Late exit Area",
+        "4 Area exit Coin", "4 Coin exit Gem", "4 Late exit Gem", "4 Gem exit Coin", "4 Area stay Gem",
+        "4 Gem stay Area"}},
+      {"removed at once in the pass",
+       nullptr,
+       [&](SceneObject* coin) { DestroyNow(probeOf(coin)); },
+       {"1 Coin enter Area", "1 Area enter Coin", "1 Gem enter Coin", "1 Area enter Gem", "1 Gem enter Area",
+        "2 Area stay Coin", "2 Gem stay Coin", "2 Area stay Gem", "2 Gem stay Area", "3 Area stay Coin",
+        "3 Gem stay Coin", "3 Area stay Gem", "3 Gem stay Area", "4 Area exit Coin", "4 Gem exit Coin",
+        "4 Area stay Gem", "4 Gem stay Area"}},
+      {"switched off in the pass",
+       nullptr,
+       [&](SceneObject* coin) { probeOf(coin)->SetEnabled(false); },
+       {"1 Coin enter Area", "1 Area enter Coin", "1 Gem enter Coin", "1 Area enter Gem", "1 Gem enter Area",
+        "2 Area stay Coin", "2 Gem stay Coin", "2 Area stay Gem", "2 Gem stay Area", "3 Area stay Coin",
+        "3 Gem stay Coin", "3 Area stay Gem", "3 Gem stay Area", "4 Area exit Coin", "4 Gem exit Coin",
+        "4 Area stay Gem", "4 Gem stay Area"}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness local;
+    Journal().clear();
+    // Made in this order, so the coin is told of the area, then of the gem.
+    auto* coin = Make<CircleCollider>("Coin", {0, 0, 0});
+    auto* area = Make<BoxCollider>("Area", {0.5f, 0, 0});
+    area->isTrigger = true;
+    area->size = {2, 2};
+    area->GetObject()->AddComponent<Meddler>()->act = c.inThePass;
+    auto* gem = Make<CircleCollider>("Gem", {0.8f, 0, 0});
+    gem->isTrigger = true;
+    local.Frames(2);
+    if (c.betweenPasses) c.betweenPasses(coin->GetObject());
+    local.Frame();
+    coin->GetTransform()->SetPosition({-5, 0, 0});
+    local.Frame();
+    EXPECT_EQ(Take(), c.expected);
+  }
+}
+
+// Only the test probe takes stays here. A type that leaves them alone is learnt to do so at its
+// first and told no more, while a receiver beside it on the same object, and the other side of the
+// pair, go on hearing each one.
+TEST_F(ContactsTest, StaysGoOnReachingTheReceiversThatTakeThemBesideOnesThatDoNot) {
+  struct Quiet : Component, ContactHandler {
+    int enters = 0, exits = 0;
+    void OnContactEnter(Collider2D*) override { ++enters; }
+    void OnContactExit(Collider2D*) override { ++exits; }
+  };
+  auto* area = Make<BoxCollider>("Area", {0, 0, 0});
+  area->isTrigger = true;
+  area->size = {4, 4};
+  SceneObject* bell = SceneObject::Create("Bell");
+  auto* bellQuiet = bell->AddComponent<Quiet>();  // before the probe: learnt first
+  bell->AddComponent<ContactProbe>();
+  bell->AddComponent<CircleCollider>();
+  SceneObject* mute = SceneObject::Create("Mute");
+  mute->GetTransform()->SetPosition({1.5f, 0, 0});
+  auto* muteQuiet = mute->AddComponent<Quiet>();
+  mute->AddComponent<CircleCollider>();
+  h.Frames(4);
+  std::vector<std::string> expected = {"1 Area enter Bell", "1 Bell enter Area", "1 Area enter Mute"};
+  for (int f = 2; f <= 4; ++f)
+    for (const char* line : {" Area stay Bell", " Bell stay Area", " Area stay Mute"})
+      expected.push_back(std::to_string(f) + line);
+  EXPECT_EQ(Take(), expected);
+  mute->GetTransform()->SetPosition({9, 0, 0});
+  h.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"5 Area exit Mute", "5 Area stay Bell", "5 Bell stay Area"}));
+  EXPECT_EQ(bellQuiet->enters, 1);
+  EXPECT_EQ(muteQuiet->enters, 1);
+  EXPECT_EQ(muteQuiet->exits, 1);
+}
+
+// A pile at one spot keeps every pair of it from one pass to the next; what it keeps per pair is
+// counted, and stays small.
+TEST_F(ContactsTest, APileKeepsEveryPairInAFewBytesEach) {
+  constexpr int kPile = 300;
+  for (int i = 0; i < kPile; ++i) {
+    SceneObject* o = SceneObject::Create("P" + std::to_string(i));
+    auto* box = o->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+  }
+  h.Frames(2);
+  const size_t pairs = static_cast<size_t>(kPile) * (kPile - 1) / 2;
+  ASSERT_EQ(Physics2D::ContactPairCount(), pairs);
+  EXPECT_LE(Physics2D::ContactPairBytes(), 32 * pairs) << Physics2D::ContactPairBytes() / pairs << " bytes a pair";
 }

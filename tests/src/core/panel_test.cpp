@@ -5,6 +5,7 @@
 #include "engine/physics2d/BoxCollider.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/presentation/display/DefaultUIAnim.h"
 #include "src/core/presentation/display/UIView.h"
@@ -252,4 +253,53 @@ TEST_F(PanelTest, AFrameOfAPanelMidShow) {
       {0, -150, card, "Z1 not moved in"},      {-400, -250, card, "the card itself"},
   };
   for (const Spot& s : spots) EXPECT_TRUE(near(at(s.x, s.y), s.expected)) << s.what << ": " << show(at(s.x, s.y));
+}
+
+// While a panel shows group after group, an item still waiting for its turn (at alpha 0) takes no
+// taps: a tap where it will be reaches the button that shows under the panel. Once it fades in it
+// answers. An item whose own rays are off keeps them off, and a show stopped midway leaves nobody's
+// rays off.
+TEST(PanelTaps, AnItemWaitingToFadeInLetsTheTapThroughToWhatShows) {
+  auto button = [](const std::string& name, int x, const std::string& more = "") {
+    return R"({"name": ")" + name + R"(", "rect": {"position": [)" + std::to_string(x) +
+           R"(, 0], "size": [120, 120]}, "components": [{"Image": {}}, {"Button": {}})" + more + "]}";
+  };
+  PlayHarness h{CoreAssets()};
+  ASSERT_TRUE(h.LoadSceneText("S", CoreScene(button("Under", 0) + R"(,
+    {"name": "Panel", "rect": {"size": [900, 300]}, "components": [{"ViewDisplay": {}}],
+     "children": [{"name": "group_1_fade", "rect": {"size": [900, 300]}, "children": [)" +
+                                                  button("A", -250) + "," + button("B", 0) + "," +
+                                                  button("C", 250, R"(, {"CanvasGroup": {"blocksRaycasts": false}})") +
+                                                  "]}]}")));
+  h.Frame();
+  int under = 0, b = 0;
+  h.Find("Canvas/Under")->GetComponent<Button>()->onClick.AddListener([&] { ++under; });
+  h.Find("Canvas/Panel/group_1_fade/B")->GetComponent<Button>()->onClick.AddListener([&] { ++b; });
+  auto* panel = h.Find("Canvas/Panel")->GetComponent<ViewDisplay>();
+  auto rays = [&](const char* item) {
+    return h.FindAny(std::string("Canvas/Panel/group_1_fade/") + item)->GetComponent<CanvasGroup>()->blocksRaycasts;
+  };
+
+  panel->Show();
+  h.Frame();
+  ASSERT_TRUE(h.Tap("Canvas/Panel/group_1_fade/B"));  // B waits a quarter of a second for its turn
+  EXPECT_EQ(under, 1);
+  EXPECT_EQ(b, 0);
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("Canvas/Panel/group_1_fade/B"));
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(under, 1);
+  EXPECT_FALSE(rays("C"));
+
+  panel->HideImmediately();
+  panel->Show();
+  h.Frame();
+  panel->HideImmediately();
+  EXPECT_TRUE(rays("A"));
+  EXPECT_TRUE(rays("B"));
+  EXPECT_FALSE(rays("C"));
+  panel->Show();
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("Canvas/Panel/group_1_fade/B"));
+  EXPECT_EQ(b, 2);
 }

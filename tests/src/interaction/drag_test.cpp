@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/PointerDown.h"
@@ -304,3 +305,73 @@ TEST_F(DragTest, ChildCanvasesGiveWayWhileCarried) {
   EXPECT_TRUE(canvas->overrideSorting);
   EXPECT_FALSE(item->GetObject()->GetComponent<Canvas>()->overrideSorting);
 }
+
+namespace {
+
+// An item that stays where it is let go, on a shelf at the bottom left; a button (the settings gear)
+// drawn over the top right.
+struct LetGo {
+  const char* kind;
+  const char* item;  // the item's components
+  bool inStep;       // played as a step of a sequence
+};
+
+void PrintTo(const LetGo& c, std::ostream* os) { *os << c.kind; }
+
+std::string LetGoScene(const LetGo& c) {
+  std::string item = R"({"id": 30, "name": "Item", "rect": {"size": [100, 100]}, "components": [{"Image": {}})" +
+                     std::string(c.item) + "]}";
+  std::string step = c.inStep ? R"(,
+    {"id": 50, "name": "Seq", "rect": {}, "components": [{"UIInteractiveManager": {"ShakeWhenDisable2": false, "AutoPlayFirst": true}}],
+     "children": [{"id": 51, "name": "Follow", "rect": {}, "components": [{"FollowMouse": {"InteractiveItem": {"ref": 30},
+       "followStartType": "ClickStart", "NotCancel": true, "isTriggerCheck": true, "isShowGuide": false}}]}]})"
+                              : "";
+  return CanvasScene(R"({"id": 20, "name": "Shelf", "rect": {"position": [-400, -250], "size": [200, 200]}, "children": [)" +
+                     item + "]}" + step + R"(,
+    {"id": 60, "name": "Gear", "rect": {"position": [400, 250], "size": [120, 120]}, "components": [{"Image": {}}, {"Button": {}}]})");
+}
+
+class LetGoTest : public ::testing::TestWithParam<LetGo> {
+ protected:
+  static HarnessOptions Options() {
+    RegisterRoadTypes();
+    return {};
+  }
+  PlayHarness h{Options()};
+};
+
+}  // namespace
+
+// Let go on the button, the item comes back to the shelf; beside it, even partly under it with its
+// middle free, it stays where it was let go; and a tap on the gear still opens it.
+TEST_P(LetGoTest, OnAButtonItComesHomeBesideItItStays) {
+  ASSERT_TRUE(h.LoadSceneText("LetGo", LetGoScene(GetParam())));
+  h.Frame();
+  SceneObject* item = h.Find("Canvas/Shelf/Item");
+  const Vec3 home = WorldOf(item);
+  int clicks = 0;
+  h.Find("Canvas/Gear")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  struct Drop {
+    Vec3 at;
+    bool staysThere;
+  };
+  for (const Drop& d : {Drop{{4, 2.5f, 0}, false}, Drop{{0, 0, 0}, true}, Drop{{3.05f, 2.5f, 0}, true},
+                        Drop{{4.3f, 2.8f, 0}, false}}) {
+    SCOPED_TRACE(d.at.x);
+    h.Press(ScreenOf(WorldOf(item)));
+    h.DragTo(ScreenOf(d.at), 8);
+    h.Release();
+    h.Seconds(0.5);
+    EXPECT_NEAR(Vec2::Distance(WorldOf(item).xy(), (d.staysThere ? d.at : home).xy()), 0, 0.01)
+        << (d.staysThere ? "stays where it was let go" : "comes home");
+  }
+  EXPECT_EQ(clicks, 0);
+  ASSERT_TRUE(h.Tap("Canvas/Gear"));
+  EXPECT_EQ(clicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LetGoTest,
+    ::testing::Values(LetGo{"DragItem", R"(, {"DragItem": {"AutoPlay": true, "AutoBackWhenCancel": false}})", false},
+                      LetGo{"UIDragFSM", R"(, {"UIDragFSM": {}})", false}, LetGo{"FollowMouse", "", true}),
+    [](const ::testing::TestParamInfo<LetGo>& c) { return std::string(c.param.kind); });

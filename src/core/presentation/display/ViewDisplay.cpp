@@ -102,7 +102,30 @@ void ViewDisplay::ShowSelf() {
   g->SetAlpha(1);
   currentIndex = 0;
   tweeners_.clear();
+  ReleaseItems();
+  for (ViewItem& group : viewItems)
+    for (ItemInfo& info : group.itemInfos)
+      if (SceneObject* o = info.go.Get()) {
+        CanvasGroup* item = GroupOf(o);
+        itemRays_.emplace_back(item, item->blocksRaycasts);
+      }
   ShowGroup();
+  HoldUnseenItems();
+}
+
+void ViewDisplay::HoldUnseenItems() {
+  for (auto& [group, rays] : itemRays_)
+    if (CanvasGroup* g = group.Get()) g->blocksRaycasts = rays && g->Alpha() > 0;
+}
+
+void ViewDisplay::ReleaseItems() {
+  for (auto& [group, rays] : itemRays_)
+    if (CanvasGroup* g = group.Get()) g->blocksRaycasts = rays;
+  itemRays_.clear();
+}
+
+void ViewDisplay::OnAfterFrame() {
+  if (!itemRays_.empty()) HoldUnseenItems();
 }
 
 void ViewDisplay::ShowGroup() {
@@ -138,6 +161,7 @@ void ViewDisplay::ShowGroup() {
 }
 
 void ViewDisplay::End() {
+  ReleaseItems();
   ViewItemDisplay::SwitchColliders(GetObject(), true);
   if (finishDelegate) finishDelegate();
   PlayParticles(true);
@@ -149,6 +173,7 @@ void ViewDisplay::HideSelf() {
     ReleaseQueue();
     return;
   }
+  ReleaseItems();
   PlayParticles(false);
   currentIndex = static_cast<int>(viewItems.size()) - 1;
   tweeners_.clear();
@@ -192,6 +217,7 @@ void ViewDisplay::HideEnd() {
 }
 
 void ViewDisplay::HideImmediately() {
+  ReleaseItems();
   MyUGUI::FadeImmediate(GetObject(), 0);
   for (ViewItem& group : viewItems)
     for (ItemInfo& info : group.itemInfos)

@@ -1,13 +1,19 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "src/core/EngineUse.h"
 #include "src/core/presentation/display/ViewItem.h"
 
+namespace engine {
+class CanvasGroup;
+}
+
 // A whole panel shown and hidden group after group, the items of each group one after another. The
 // groups come from the children named "group_..." (the end of the name picks the animation).
-// Requests queue like those of ViewItemDisplay; the panel counts as showing above alpha 0.9.
+// Requests queue like those of ViewItemDisplay; the panel counts as showing above alpha 0.9. While a
+// show runs, an item still unseen (waiting for its turn to fade in) takes no taps.
 class ViewDisplay : public Component {
  public:
   std::vector<ViewItem> viewItems;
@@ -41,6 +47,7 @@ class ViewDisplay : public Component {
   Tween PlayAnimation(const ItemInfo& itemInfo, const UIAnimation& animation, float delayTime, bool instantAnimation);
 
   void OnCreated() override;
+  void OnAfterFrame() override;
 
   static void Register();
 
@@ -53,10 +60,16 @@ class ViewDisplay : public Component {
   void HideGroup();
   void HideEnd();
   void PlayParticles(bool play);
+  // Rays of the items at alpha 0 off, those of the others as they were when the show began.
+  void HoldUnseenItems();
+  // Every item's rays back as they were.
+  void ReleaseItems();
 
   int currentIndex = 0;
   std::vector<std::function<void()>> actions;
   bool isAnimPlaying = false;
   // The tweens of the running request, stopped by an immediate hide.
   std::vector<Tween> tweeners_;
+  // Each item's own rays setting while a show holds them.
+  std::vector<std::pair<Ref<engine::CanvasGroup>, bool>> itemRays_;
 };
