@@ -225,8 +225,10 @@ inline void DraggedObjectsOf(Component* c, std::vector<Dragged>& out) {
 class SoakWatch {
  public:
   // A frame whose work passes these bounds stalls: live objects, log lines, and the main thread's own
-  // processor time in units of WorkUnitSeconds (a busy machine stretches neither; the heaviest frames
-  // of a scene's load, a photo or a big picture take about 20 units, where a child sees a stall).
+  // processor time in units of WorkUnitSeconds, which a busy machine stretches no more than a little.
+  // The heaviest frames of the soak's days, several big pictures decoded at once, take about 60 units;
+  // a building of 1000 pieces at one spot, about 35; the same building before its contacts came cheap,
+  // 180.
   static constexpr size_t kMaxLiveObjects = 60000;
   static constexpr size_t kMaxLogLinesPerFrame = 2000;
   static constexpr double kMaxFrameUnits = 150;
@@ -419,8 +421,12 @@ class SoakWatch {
   };
   std::vector<Pointer> Pointers() const {
     std::vector<Pointer> out;
-    for (int i = 0; i < Input::TouchCount(); ++i) out.push_back({Input::GetTouch(i).position, Input::GetTouch(i).deltaPosition});
-    if (out.empty() && Input::GetMouseButton(0)) out.push_back({Input::MousePosition().xy(), Input::MousePosition().xy() - lastPointer_});
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+      const Touch t = Input::GetTouch(i);
+      out.push_back({t.position, t.deltaPosition});
+    }
+    const Vec2 mouse = Input::MousePosition().xy();
+    if (out.empty() && Input::GetMouseButton(0)) out.push_back({mouse, mouse - lastPointer_});
     return out;
   }
 

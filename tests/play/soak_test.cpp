@@ -35,6 +35,7 @@
 #include "engine/ui/Image.h"
 #include "src/core/MyAppLanguage.h"
 #include "src/core/presentation/anim/MyUGUI.h"
+#include "src/scenes/story/PuzzleCtrl.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
 #include "tests/support/InterlacedPng.h"
@@ -129,10 +130,9 @@ std::vector<std::string> LineFindings(const LogCapture& logs, size_t from, const
     if (!allowed) out.push_back(std::string(e.level == LogLevel::Error ? "error" : "warning") + " line: " + e.text);
   }
   for (size_t r = 0; r < day.size(); ++r) {
-    if (day[r].most >= 0 && counts[r] > day[r].most)
-      out.push_back(std::to_string(counts[r]) + " lines \"" + day[r].text + "...\", at most " + std::to_string(day[r].most));
-    if (counts[r] < day[r].least)
-      out.push_back(std::to_string(counts[r]) + " lines \"" + day[r].text + "...\", at least " + std::to_string(day[r].least));
+    const std::string lines = std::to_string(counts[r]) + " lines \"" + day[r].text + "...\"";
+    if (day[r].most >= 0 && counts[r] > day[r].most) out.push_back(lines + ", at most " + std::to_string(day[r].most));
+    if (counts[r] < day[r].least) out.push_back(lines + ", at least " + std::to_string(day[r].least));
   }
   return out;
 }
@@ -172,12 +172,6 @@ constexpr Day kDays[] = {
 
 const Day& DayOf(FolderDay folder) {
   return *std::find_if(std::begin(kDays), std::end(kDays), [&](const Day& d) { return d.folder == folder; });
-}
-
-// The pile day waits on cheap contacts between piled pieces: PLAYBOX_SOAK_PILE=1 plays it.
-bool PileDay() {
-  const char* s = std::getenv("PLAYBOX_SOAK_PILE");
-  return s && std::string(s) == "1";
 }
 
 // A day on the LV3 building the store holds: a thousand walls at one spot on the ground, the first a
@@ -245,7 +239,7 @@ Plan PlanOf(const std::string& scene) {
     const size_t dealtFrom = static_cast<size_t>(StreamOf("", 1) % std::size(kDays));
     days.push_back(&kDays[(dealtFrom + index) % std::size(kDays)]);
   }
-  if (scene == kPileScene && PileDay()) days.push_back(&kPileDay);
+  if (scene == kPileScene) days.push_back(&kPileDay);
   for (size_t i = 0; i < days.size(); ++i)
     plan.days.push_back({days[i], kEditions[StreamOf(scene, 102 + i) % std::size(kEditions)]});
   return plan;
@@ -253,9 +247,15 @@ Plan PlanOf(const std::string& scene) {
 
 // The requests the game makes of the studio's servers.
 const std::vector<std::string> kListGets = {
-    "/port/api/appList?type=1",         "/port/api/appList?type=2",         "/port/api/appList?type=5",
-    "/port/api/appList?type=1&source_id=3", "/port/api/appList?type=2&source_id=3", "/port/api/appList?type=5&source_id=3",
-    "/port/api/appList?type=1&source_id=4", "/port/api/appList?type=2&source_id=4", "/port/api/appList?type=5&source_id=4"};
+    "/port/api/appList?type=1",
+    "/port/api/appList?type=2",
+    "/port/api/appList?type=5",
+    "/port/api/appList?type=1&source_id=3",
+    "/port/api/appList?type=2&source_id=3",
+    "/port/api/appList?type=5&source_id=3",
+    "/port/api/appList?type=1&source_id=4",
+    "/port/api/appList?type=2&source_id=4",
+    "/port/api/appList?type=5&source_id=4"};
 const std::vector<std::string> kPosts = {"/v1/api/appList",  "/v1/api/advert",       "/v1/api/protocolTavelock",
                                          "/v1/api/protocolBrisonel", "/v1/api/Advert", "/v1/api/AdvertSuccess",
                                          "/v1/api/Click",    "/v1/api/MoreClick",    "/v1/api/CommentClick",
@@ -321,7 +321,8 @@ void ScriptBigPictures(fakestudio::FakeStudioServer& server) {
   const BigPictures& p = TheBigPictures();
   const std::string base = server.BaseUrl();
   constexpr int kApps = 8;
-  for (const std::string& g : kListGets) server.Script("GET", g, fakestudio::Reply::Json(fakestudio::AppListBody("\"success\"", kApps, base)));
+  for (const std::string& g : kListGets)
+    server.Script("GET", g, fakestudio::Reply::Json(fakestudio::AppListBody("\"success\"", kApps, base)));
   server.Script("POST", "/v1/api/appList", fakestudio::Reply::Json(fakestudio::AdAppListBody("200", kApps, base)));
   const std::vector<fakestudio::Reply> pictures = {
       fakestudio::Reply::Bytes(p.wide, "image/png"),
@@ -333,7 +334,8 @@ void ScriptBigPictures(fakestudio::FakeStudioServer& server) {
       fakestudio::Reply::Text("<html><body>Not a picture</body></html>", "text/html"),
       fakestudio::Reply::Stall(fakestudio::Reply::Bytes(fakestudio::MakePng(64, 64), "image/png"), 100),
   };
-  for (int i = 1; i <= kApps; ++i) server.Script("GET", "/img/app" + std::to_string(i) + ".png", pictures[static_cast<size_t>(i - 1)]);
+  for (int i = 1; i <= kApps; ++i)
+    server.Script("GET", "/img/app" + std::to_string(i) + ".png", pictures[static_cast<size_t>(i - 1)]);
   server.Script("GET", "/img/landscape.png", fakestudio::Reply::Bytes(p.wide, "image/png"));
   server.Script("GET", "/img/portrait.png", fakestudio::Reply::Bytes(p.interlaced, "image/png"));
 }
@@ -501,20 +503,16 @@ Footprint Measure(PlayHarness& h) {
   return {World::Get().LiveObjectCount(), AllocatedBytes() - records};
 }
 
-// What a second visit may leave beyond the first. The same input meets a scene that remembers the
-// first visit, so it may reach something the first did not and make it on first use (a dialog of the
-// shell); a scene's leak is a tree of objects or a picture a visit, far more.
-constexpr size_t kObjectGrowth = 40;
-constexpr size_t kByteGrowth = 3u << 20;
-std::string GrowthFinding(const Footprint& first, const Footprint& second) {
-  if (second.objects > first.objects + kObjectGrowth)
-    return "live objects grew from " + std::to_string(first.objects) + " after the first visit to " +
-           std::to_string(second.objects) + " after the second";
-  if (second.bytes > first.bytes + kByteGrowth)
-    return "allocated bytes grew from " + std::to_string(first.bytes) + " after the first visit to " +
-           std::to_string(second.bytes) + " after the second";
-  return "";
+// What a visit may leave beyond the visit before. Another visit meets a scene that remembers the
+// visits before it, so the same input may reach what they did not and make it on first use, kept
+// from then on (the scene loader, a picture the asset cache holds): that grows once. A leak grows on
+// every visit, so only what grows on two visits in a row fails.
+constexpr size_t kObjectGrowth = 10;
+constexpr size_t kByteGrowth = 2u << 20;
+bool ObjectsGrew(const Footprint& before, const Footprint& after) {
+  return after.objects > before.objects + kObjectGrowth;
 }
+bool BytesGrew(const Footprint& before, const Footprint& after) { return after.bytes > before.bytes + kByteGrowth; }
 
 // The scene left for an empty one once the loader is done, and what runs on a timer ended (effects go
 // 10 s after they start); the watch starts over, as after any direct load.
@@ -568,23 +566,23 @@ void Play(PlayHarness& h, uint64_t seed, int frames) {
     Finger& first = fingers[0];
     Finger& second = fingers[1];
     const double roll = uniform(0, 1);
-    if (roll < 0.5) {
+    if (roll < 0.7) {
       if (!first.down) {
         first.at = anywhere();
         h.Press(first.at);
         first.down = true;
         done += 1;
-      } else if (roll < 0.32) {
+      } else if (roll < 0.48) {
         drag(0);
       } else {
         h.Release();
         first.down = false;
         done += 1;
       }
-    } else if (roll < 0.54) {
+    } else if (roll < 0.76) {
       // A second finger: down somewhere (at the very frame the first goes down, now and then), a drag,
       // up, while the first is down or not.
-      if (!second.down && !first.down && roll < 0.51) {
+      if (!second.down && !first.down && roll < 0.72) {
         first.at = anywhere();
         second.at = anywhere();
         h.Driver().Press(first.at, 0);
@@ -597,17 +595,17 @@ void Play(PlayHarness& h, uint64_t seed, int frames) {
         h.Press(second.at, 1);
         second.down = true;
         done += 1;
-      } else if (roll < 0.53) {
+      } else if (roll < 0.745) {
         drag(1);
       } else {
         h.Release(1);
         second.down = false;
         done += 1;
       }
-    } else if (roll < 0.58) {
+    } else if (roll < 0.81) {
       h.KeyPress(KeyCode::Escape);
       done += 2;
-    } else if (roll < 0.585) {
+    } else if (roll < 0.815) {
       // Away and back (a call, the home key): the window loses focus and the host lifts every finger
       // and key, no frame runs while the game is away, and the first frame back covers the whole
       // absence (the clock clamps it).
@@ -619,7 +617,7 @@ void Play(PlayHarness& h, uint64_t seed, int frames) {
       }
       h.Frame(uniform(2, 600));
       done += 2;
-    } else if (roll < 0.6) {
+    } else if (roll < 0.83) {
       // A frame that comes late, a finger down or not.
       h.Frame(uniform(0.05, 3));
       done += 1;
@@ -655,35 +653,48 @@ void ChooseLanguage(MyAppLanguageType language) {
   KeyValueStore::SetInt("MyAppLanguageChosen", 1);
 }
 
-// The first day's two visits of a scene with an empty scene after each; the findings about the second
-// visit's footprint and the lines of both. secondVisit runs as the second visit starts (a fault put in).
-std::vector<std::string> TwoVisits(PlayHarness& h, SoakWatch& watch, const std::string& scene, uint64_t seed,
-                                   int frames, int revisitFrames, const std::function<void()>& secondVisit = {}) {
+// The first day's visits of a scene with an empty scene after each: a second, and a third where the
+// second left more than the first; the findings about what they leave and the lines of all.
+// laterVisit runs as each visit after the first starts (a fault put in).
+std::vector<std::string> Visits(PlayHarness& h, SoakWatch& watch, const std::string& scene, uint64_t seed, int frames,
+                                int revisitFrames, const std::function<void()>& laterVisit = {}) {
+  static const char* const kOrdinals[] = {"first", "second", "third"};
   std::vector<std::string> findings;
-  auto lines = [&](const std::string& where) {
-    for (const std::string& l : LineFindings(h.Logs(), 0)) findings.push_back(where + ": " + l);
+  std::vector<Footprint> left;
+  for (size_t visit = 0; visit < 3; ++visit) {
+    const std::string name = std::string("the ") + kOrdinals[visit] + " visit";
+    auto lines = [&] {
+      for (const std::string& l : LineFindings(h.Logs(), 0)) findings.push_back(name + ": " + l);
+    };
+    if (visit == 0) {
+      for (const std::string& l : LineFindings(h.Logs(), 0)) findings.push_back("the start: " + l);
+      h.Logs().Clear();
+    }
+    if (!h.LoadScene(scene)) {
+      findings.push_back(name + ": " + scene + " does not load");
+      return findings;
+    }
+    watch.Reset();
+    if (visit > 0 && laterVisit) laterVisit();
+    // A later visit plays the first's input from its start again: what that makes on first use, the
+    // first visit made too.
+    Play(h, seed, visit == 0 ? frames : revisitFrames);
+    std::printf("soak: scene %s, %s, ended in %s\n", scene.c_str(), name.c_str(), Scenes::ActiveSceneName().c_str());
+    LeaveForAnEmptyScene(h, watch);
+    lines();
+    left.push_back(Measure(h));
+    std::printf("soak: scene %s: %zu live objects and %zu bytes after %s\n", scene.c_str(), left.back().objects,
+                left.back().bytes, name.c_str());
+    if (visit == 1 && !ObjectsGrew(left[0], left[1]) && !BytesGrew(left[0], left[1])) break;
+  }
+  auto grewTwice = [&](bool (*grew)(const Footprint&, const Footprint&), size_t Footprint::*of, const char* what) {
+    if (left.size() == 3 && grew(left[0], left[1]) && grew(left[1], left[2]))
+      findings.push_back(std::string(what) + " grew from " + std::to_string(left[0].*of) + " after the first visit to " +
+                         std::to_string(left[1].*of) + " after the second and " + std::to_string(left[2].*of) +
+                         " after the third");
   };
-  lines("the start");
-  h.Logs().Clear();
-  if (!h.LoadScene(scene)) return {"the first visit: " + scene + " does not load"};
-  watch.Reset();
-  Play(h, seed, frames);
-  std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());
-  LeaveForAnEmptyScene(h, watch);
-  lines("the first visit");
-  const Footprint first = Measure(h);
-  if (!h.LoadScene(scene)) return {"the second visit: " + scene + " does not load"};
-  watch.Reset();
-  if (secondVisit) secondVisit();
-  // The first visit's input from its start again: what it makes on first use the first visit made too.
-  Play(h, seed, revisitFrames);
-  LeaveForAnEmptyScene(h, watch);
-  lines("the second visit");
-  const Footprint second = Measure(h);
-  std::printf("soak: scene %s: %zu live objects and %zu bytes after the first visit, %zu and %zu after the second\n",
-              scene.c_str(), first.objects, first.bytes, second.objects, second.bytes);
-  const std::string growth = GrowthFinding(first, second);
-  if (!growth.empty()) findings.push_back(growth);
+  grewTwice(ObjectsGrew, &Footprint::objects, "live objects");
+  grewTwice(BytesGrew, &Footprint::bytes, "allocated bytes");
   return findings;
 }
 
@@ -712,7 +723,8 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
   const Plan plan = PlanOf(scene);
   std::string days;
   for (size_t i = 0; i < plan.days.size(); ++i)
-    days += "; day " + std::to_string(i + 2) + ": the " + plan.days[i].edition + " edition under " + plan.days[i].day->name;
+    days += "; day " + std::to_string(i + 2) + ": the " + plan.days[i].edition + " edition under " +
+            plan.days[i].day->name;
   std::printf("soak: scene %s, PLAYBOX_SOAK_SEED=%llu, %d frames (stream %llu), %dx%d, %s%s\n", scene.c_str(),
               static_cast<unsigned long long>(SoakSeed()), frames, static_cast<unsigned long long>(StreamOf(scene)),
               plan.size.width, plan.size.height, plan.language.name, days.c_str());
@@ -733,7 +745,7 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
   ChooseLanguage(plan.language.type);
 
   // The first day, on a fresh store with the stand-in's own answers and no server.
-  const std::vector<std::string> first = TwoVisits(h, watch, scene, StreamOf(scene), frames, std::max(1, frames / 3));
+  const std::vector<std::string> first = Visits(h, watch, scene, StreamOf(scene), frames, std::max(1, frames / 3));
   EXPECT_TRUE(first.empty()) << "seed " << SoakSeed() << ", scene " << scene << ", the first day:" << Joined(first);
 
   // Later days over the store the first left, each under a bad day.
@@ -745,6 +757,8 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
     watch.SetContext(where);
     const bool pile = &day == &kPileDay;
     if (pile) KeyValueStore::SetString("Puzzle", Pile(kPilePieces));
+    // The lines of the day before's end (its last save) count with this day's.
+    const size_t from = h.Logs().Entries().size();
     h.Restart();
     watch.Reset();
     // Between the days: the folder as the day finds it, before the new engine reads its store.
@@ -777,8 +791,12 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
         break;
     }
     ASSERT_TRUE(Scenes::LoadBuildList());
-    const size_t from = h.Logs().Entries().size();
     ASSERT_TRUE(ComeBackTo(h, later.edition, scene)) << where << ": " << scene << " not reached from Start";
+    if (pile) {
+      PuzzleCtrl* building = PuzzleCtrl::Instance.Get();
+      ASSERT_TRUE(building && building->factoryArea);
+      ASSERT_GE(building->factoryArea->ChildCount(), kPilePieces) << "the pile is not built";
+    }
     // On the pile every frame weighs: a few seconds of play meet all it does.
     Play(h, StreamOf(scene, n), pile ? std::min(frames, kPileFrames) : frames);
     std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());
@@ -790,7 +808,8 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
       const HttpBodies bodies = Http::BodiesInFlight();
       std::printf("soak: scene %s: at most %zu bytes of replies in flight at once\n", scene.c_str(), bodies.peak);
       if (bodies.peak > bound)
-        findings.push_back(std::to_string(bodies.peak) + " bytes of replies in flight at once, over " + std::to_string(bound));
+        findings.push_back(std::to_string(bodies.peak) + " bytes of replies in flight at once, over " +
+                           std::to_string(bound));
       server.Release();
     }
     if (readOnly) {
@@ -803,7 +822,8 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
       else if (saved != Runtime::Current().Service<KeyValueStore::State>().values)
         findings.push_back("the store saved once the folder is writable again is not what the game holds");
     }
-    EXPECT_TRUE(findings.empty()) << "seed " << SoakSeed() << ", scene " << scene << ", " << where << ":" << Joined(findings);
+    EXPECT_TRUE(findings.empty()) << "seed " << SoakSeed() << ", scene " << scene << ", " << where << ":"
+                                  << Joined(findings);
   }
   const std::vector<std::string> findings = watch.Findings();
   EXPECT_TRUE(findings.empty()) << "seed " << SoakSeed() << ", scene " << scene << ":" << Joined(findings);
@@ -872,7 +892,7 @@ TEST(SoakCatches, AWarningFailsTheRun) {
 
 namespace {
 
-// A leak put in by hand during the second visit, and the start of what the soak must say about it.
+// A leak put in by hand during every visit after the first, and the start of what the soak must say about it.
 struct LeakCase {
   const char* name;
   std::function<void(PlayHarness&)> leak;
@@ -911,7 +931,7 @@ TEST_P(SoakCatchesGrowth, FromOneVisitToTheNext) {
   watch.Install(h);
   ASSERT_TRUE(Scenes::LoadBuildList());
   const std::vector<std::string> findings =
-      TwoVisits(h, watch, "Level1", SoakSeed(), 300, 100, [&] { GetParam().leak(h); });
+      Visits(h, watch, "Level1", SoakSeed(), 300, 100, [&] { GetParam().leak(h); });
   KeptPictures().clear();
   ASSERT_FALSE(findings.empty());
   EXPECT_EQ(findings.back().rfind(GetParam().finding, 0), 0u) << Joined(findings);
@@ -937,7 +957,8 @@ TEST(SoakCatches, AnErrorOnTheReadOnlyFolderDayFailsTheRun) {
   const size_t from = h.Logs().Entries().size();
   h.Frames(3);
   h.BeforeEachFrame({});
-  const std::vector<std::string> findings = LineFindings(h.Logs(), from, DayLines(DayOf(FolderDay::ReadOnly), h.DataDir()));
+  const std::vector<std::string> findings =
+      LineFindings(h.Logs(), from, DayLines(DayOf(FolderDay::ReadOnly), h.DataDir()));
   readOnly.Undo();
   ASSERT_FALSE(findings.empty());
   EXPECT_EQ(findings.front(), "3 lines \"Store: cannot save " + StorePath(h) + " (...\", at most 1") << Joined(findings);
@@ -977,13 +998,27 @@ const WatchCase kWatchCases[] = {
      [](PlayHarness& h) {
        ASSERT_TRUE(h.LoadScene("Colouring"));
        h.Seconds(0.5);
+       SceneObject* sponge = h.Find("Canvas/Sponge");
+       Transform* t = sponge->GetTransform();
+       // The sponge under the second finger at every frame, whatever the first does.
+       auto under = [&](Vec2 p) {
+         const Vec2 from = ScreenPointOfPosition(sponge);
+         t->SetPosition(t->Position() + Vec3{1, 0, 0});
+         const float pixelsPerUnit = ScreenPointOfPosition(sponge).x - from.x;
+         t->SetPosition(t->Position() + Vec3{(p.x - from.x) / pixelsPerUnit - 1, (p.y - from.y) / pixelsPerUnit, 0});
+       };
        h.Press(Vec2(100, 100));
-       ASSERT_TRUE(h.Press("Canvas/Sponge", 1));
-       h.DragTo(Vec2(600, 300), 6, 1);
+       Vec2 at = ScreenPointOfPosition(sponge);
+       h.Press(at, 1);
+       for (int i = 0; i < 6; ++i) {
+         at = at + Vec2(40, 10);
+         h.MoveTo(at, 1);
+         under(at);
+       }
+       // Let go off the right edge, then the first finger lifts too.
        h.Release(1);
+       under(Vec2(static_cast<float>(Screen::Width()) + 10, at.y));
        h.Release();
-       Transform* sponge = h.Find("Canvas/Sponge")->GetTransform();
-       sponge->SetPosition(sponge->Position() + Vec3{20, 0, 0});
        h.Seconds(1.5);
      },
      "scene Colouring: Canvas/Sponge let go at"},
