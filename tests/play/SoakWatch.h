@@ -227,8 +227,7 @@ class SoakWatch {
   // A frame whose work passes these bounds stalls: live objects, log lines, and the main thread's own
   // processor time in units of WorkUnitSeconds, which a busy machine stretches no more than a little.
   // The heaviest frames of the soak's days, several big pictures decoded at once, take about 60 units;
-  // a building of 1000 pieces at one spot, about 35; the same building before its contacts came cheap,
-  // 180.
+  // a building of 1000 pieces at one spot, about 35 (its mean is checked apart: see the soak's pile day).
   static constexpr size_t kMaxLiveObjects = 60000;
   static constexpr size_t kMaxLogLinesPerFrame = 2000;
   static constexpr double kMaxFrameUnits = 150;
@@ -262,6 +261,13 @@ class SoakWatch {
   // Processor seconds of the heaviest frame seen, and where it was.
   double HeaviestFrame() const { return heaviestFrame_; }
   const std::string& HeaviestFrameWhere() const { return heaviestWhere_; }
+  // The frames since StartTally: how many, and their mean processor time in units of WorkUnitSeconds.
+  void StartTally() {
+    tallySeconds_ = 0;
+    tallyFrames_ = 0;
+  }
+  int TallyFrames() const { return tallyFrames_; }
+  double TallyMeanUnits() const { return tallyFrames_ ? tallySeconds_ / tallyFrames_ / WorkUnitSeconds() : 0; }
 
  private:
   struct Item {
@@ -322,6 +328,8 @@ class SoakWatch {
   void CheckStall() {
     if (frameStartCpu_ >= 0) {
       const double seconds = ThreadCpuSeconds() - frameStartCpu_;
+      tallySeconds_ += seconds;
+      ++tallyFrames_;
       if (seconds > heaviestFrame_) {
         heaviestFrame_ = seconds;
         heaviestWhere_ = "scene " + sceneName_ + context_;
@@ -528,6 +536,8 @@ class SoakWatch {
   Vec2 lastPointer_;
   double frameStartCpu_ = -1;
   double heaviestFrame_ = 0;
+  double tallySeconds_ = 0;
+  int tallyFrames_ = 0;
   size_t logsSeen_ = 0;
   size_t objectsAtCollect_ = 0;
   std::vector<std::string> findings_;

@@ -180,6 +180,10 @@ constexpr int kPilePieces = 1000;
 constexpr Day kPileDay = {"a building of 1000 pieces at one spot", AsItIs, ServerDay::None};
 constexpr const char* kPileScene = "LV3";
 constexpr int kPileFrames = 300;
+// The mean processor time of the pile day's frames, in the watch's units: about 5 now, about 25 when
+// every piece probed every other. A single frame of either stays under the watch's bound, so the mean
+// tells them apart.
+constexpr double kMaxPileMeanUnits = 12;
 std::string Pile(int pieces) {
   auto wall = [](int x) {
     return R"({"key":"qiang","position":{"x":)" + std::to_string(x) +
@@ -744,8 +748,10 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
   ASSERT_TRUE(Scenes::LoadBuildList());
   ChooseLanguage(plan.language.type);
 
-  // The first day, on a fresh store with the stand-in's own answers and no server.
-  const std::vector<std::string> first = Visits(h, watch, scene, StreamOf(scene), frames, std::max(1, frames / 3));
+  // The first day, on a fresh store with the stand-in's own answers and no server. A later visit
+  // needs the load and some play to show a leak, not the whole of a long run.
+  const int revisitFrames = std::clamp(frames / 3, 1, 3000);
+  const std::vector<std::string> first = Visits(h, watch, scene, StreamOf(scene), frames, revisitFrames);
   EXPECT_TRUE(first.empty()) << "seed " << SoakSeed() << ", scene " << scene << ", the first day:" << Joined(first);
 
   // Later days over the store the first left, each under a bad day.
@@ -798,9 +804,18 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
       ASSERT_GE(building->factoryArea->ChildCount(), kPilePieces) << "the pile is not built";
     }
     // On the pile every frame weighs: a few seconds of play meet all it does.
+    watch.StartTally();
     Play(h, StreamOf(scene, n), pile ? std::min(frames, kPileFrames) : frames);
     std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());
     std::vector<std::string> findings = LineFindings(h.Logs(), from, DayLines(day, h.DataDir()));
+    if (pile) {
+      const double mean = watch.TallyMeanUnits();
+      std::printf("soak: scene %s: %d frames on the pile, %.1f units each on average\n", scene.c_str(),
+                  watch.TallyFrames(), mean);
+      if (mean > kMaxPileMeanUnits)
+        findings.push_back("the frames on the pile took " + std::to_string(mean) + " units each on average, at most " +
+                           std::to_string(static_cast<int>(kMaxPileMeanUnits)));
+    }
     if (day.server == ServerDay::BigPictures) {
       // Bytes in flight stay within the setting, or within one reply's limit where that is larger.
       const NetSettings& s = NetSettings::Get();
