@@ -180,10 +180,10 @@ constexpr int kPilePieces = 1000;
 constexpr Day kPileDay = {"a building of 1000 pieces at one spot", AsItIs, ServerDay::None};
 constexpr const char* kPileScene = "LV3";
 constexpr int kPileFrames = 300;
-// The mean processor time of the pile day's frames, in the watch's units: about 5 now, about 25 when
-// every piece probed every other. A single frame of either stays under the watch's bound, so the mean
-// tells them apart.
-constexpr double kMaxPileMeanUnits = 12;
+// The mean processor time of the pile day's frames, in the watch's units: about 5 now (7 in the
+// sanitizer build), about 25 when every piece probed every other. A single frame of either may stay
+// under the watch's bound, so the mean tells them apart.
+constexpr double kMaxPileMeanUnits = 15;
 std::string Pile(int pieces) {
   auto wall = [](int x) {
     return R"({"key":"qiang","position":{"x":)" + std::to_string(x) +
