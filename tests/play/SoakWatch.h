@@ -1,7 +1,10 @@
 #pragma once
 // The soak's watch over every frame it steps: what a child moves is never lost, nothing of a scene
 // outlives it, the time scale is not left frozen by a scene change, and no frame stalls.
+#include <malloc.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <cmath>
 #include <functional>
@@ -9,6 +12,18 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PLAYBOX_SOAK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLAYBOX_SOAK_ASAN 1
+#endif
+#endif
+#ifdef PLAYBOX_SOAK_ASAN
+// The sanitizer's allocator count (its header is not shipped with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/input/Input.h"
@@ -108,6 +123,46 @@ inline double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Processor seconds of this thread for a fixed piece of the work frames are made of (objects made
+// and dropped, a map filled, a sort), the least of a few runs: the unit of the frame bound. A slower
+// processor or a sanitizer build stretches it as it stretches frames, and a busy machine stretches
+// neither, since a thread's processor time leaves out the time it waits for a processor.
+inline double WorkUnitSeconds() {
+  static const double unit = [] {
+    double least = 1;
+    volatile size_t sink = 0;
+    for (int run = 0; run < 7; ++run) {
+      const double from = ThreadCpuSeconds();
+      std::map<uint32_t, std::string> named;
+      std::vector<uint32_t> numbers;
+      uint32_t x = 2463534242u;
+      for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        named[x % 30011] = std::to_string(x);
+        numbers.push_back(x);
+      }
+      std::sort(numbers.begin(), numbers.end());
+      sink = sink + named.size() + numbers[numbers.size() / 2];
+      least = std::min(least, ThreadCpuSeconds() - from);
+    }
+    return std::max(least, 1e-6);
+  }();
+  return unit;
+}
+
+// Bytes the program holds from its allocator now: the sanitizer's count in a sanitizer build (its
+// allocator stands in for the C library's), else the C library's in-use bytes, mapped blocks included.
+inline size_t AllocatedBytes() {
+#ifdef PLAYBOX_SOAK_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+#endif
+}
+
 inline std::string PathOf(const SceneObject* o) {
   std::string path;
   for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
@@ -169,12 +224,14 @@ inline void DraggedObjectsOf(Component* c, std::vector<Dragged>& out) {
 
 class SoakWatch {
  public:
-  // A frame whose work passes these bounds stalls: live objects, log lines, and seconds of the main
-  // thread's own processor time (which a busy machine does not stretch, unlike the wall clock; the
-  // sanitizer build's heaviest sound frames, scene loads and photos, take a few).
+  // A frame whose work passes these bounds stalls: live objects, log lines, and the main thread's own
+  // processor time in units of WorkUnitSeconds, which a busy machine stretches no more than a little.
+  // The heaviest frames of the soak's days, several big pictures decoded at once, take about 60 units;
+  // a building of 1000 pieces at one spot, about 35 (its mean is checked apart: see the soak's pile day).
   static constexpr size_t kMaxLiveObjects = 60000;
   static constexpr size_t kMaxLogLinesPerFrame = 2000;
-  static constexpr double kMaxFrameCpuSeconds = 20;
+  static constexpr double kMaxFrameUnits = 150;
+  static double MaxFrameCpuSeconds() { return kMaxFrameUnits * WorkUnitSeconds(); }
 
   // before: work to do ahead of every frame (a server's replies settled).
   void Install(engine::PlayHarness& h, std::function<void()> before = {}) {
@@ -201,8 +258,16 @@ class SoakWatch {
   const std::vector<std::string>& Findings() const { return findings_; }
   int SceneChanges() const { return changes_; }
   int ReleasesChecked() const { return releasesChecked_; }
-  // Processor seconds of the heaviest frame seen.
+  // Processor seconds of the heaviest frame seen, and where it was.
   double HeaviestFrame() const { return heaviestFrame_; }
+  const std::string& HeaviestFrameWhere() const { return heaviestWhere_; }
+  // The frames since StartTally: how many, and their mean processor time in units of WorkUnitSeconds.
+  void StartTally() {
+    tallySeconds_ = 0;
+    tallyFrames_ = 0;
+  }
+  int TallyFrames() const { return tallyFrames_; }
+  double TallyMeanUnits() const { return tallyFrames_ ? tallySeconds_ / tallyFrames_ / WorkUnitSeconds() : 0; }
 
  private:
   struct Item {
@@ -263,12 +328,21 @@ class SoakWatch {
   void CheckStall() {
     if (frameStartCpu_ >= 0) {
       const double seconds = ThreadCpuSeconds() - frameStartCpu_;
-      heaviestFrame_ = std::max(heaviestFrame_, seconds);
-      if (seconds > kMaxFrameCpuSeconds) Fail("a frame took " + std::to_string(seconds) + " s of processor time");
+      tallySeconds_ += seconds;
+      ++tallyFrames_;
+      if (seconds > heaviestFrame_) {
+        heaviestFrame_ = seconds;
+        heaviestWhere_ = "scene " + sceneName_ + context_;
+      }
+      if (seconds > MaxFrameCpuSeconds())
+        Fail("a frame took " + std::to_string(seconds) + " s of processor time, " +
+             std::to_string(static_cast<int>(seconds / WorkUnitSeconds())) + " units (at most " +
+             std::to_string(static_cast<int>(kMaxFrameUnits)) + ")");
     }
     const size_t live = World::Get().LiveObjectCount();
     if (live > kMaxLiveObjects) Fail("a frame holds " + std::to_string(live) + " live objects");
     const size_t logs = h_->Logs().Entries().size();
+    if (logs < logsSeen_) logsSeen_ = 0;  // the log was emptied
     if (logs - logsSeen_ > kMaxLogLinesPerFrame) Fail("a frame wrote " + std::to_string(logs - logsSeen_) + " log lines");
     logsSeen_ = logs;
   }
@@ -349,13 +423,25 @@ class SoakWatch {
     }
   }
 
+  // Every finger down (or the mouse): where it is and how far it moved in the last frame.
+  struct Pointer {
+    Vec2 at, moved;
+  };
+  std::vector<Pointer> Pointers() const {
+    std::vector<Pointer> out;
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+      const Touch t = Input::GetTouch(i);
+      out.push_back({t.position, t.deltaPosition});
+    }
+    const Vec2 mouse = Input::MousePosition().xy();
+    if (out.empty() && Input::GetMouseButton(0)) out.push_back({mouse, mouse - lastPointer_});
+    return out;
+  }
+
   void WatchDrags() {
-    const bool down = Input::GetMouseButton(0) || Input::TouchCount() > 0;
-    Vec2 pointer;
-    if (Input::TouchCount() > 0)
-      pointer = Input::GetTouch(0).position;
-    else
-      pointer = Input::MousePosition().xy();
+    const std::vector<Pointer> pointers = Pointers();
+    const bool down = !pointers.empty();
+    const Vec2 pointer = down ? pointers.front().at : Input::MousePosition().xy();
     if (down && !downBefore_) {
       CollectItems();
       for (auto& [o, item] : items_) item.carried = false;
@@ -363,15 +449,17 @@ class SoakWatch {
       CollectItems();  // a pull-out made while the finger is down
     }
     if (down) {
-      const Vec2 moved = pointer - lastPointer_;
       for (auto& [o, item] : items_) {
         SceneObject* obj = item.object.Get();
         if (!obj || !obj->ActiveInHierarchy()) continue;
         const Vec2 s = ScreenPointOfPosition(obj);
         const Vec2 step = s - item.lastScreen;
-        const bool under = (s - pointer).Length() < 2;
-        const bool along = moved.Length() > 3 && (step - moved).Length() < 2;
-        if (under || along) item.carried = true;
+        // Carried by any finger: under it, or moved as it moved. A second finger carries as the first does.
+        for (const Pointer& p : pointers) {
+          const bool under = (s - p.at).Length() < 2;
+          const bool along = p.moved.Length() > 3 && (step - p.moved).Length() < 2;
+          if (under || along) item.carried = true;
+        }
         item.lastScreen = s;
       }
     } else if (downBefore_) {
@@ -437,7 +525,7 @@ class SoakWatch {
   engine::PlayHarness* h_ = nullptr;
   std::function<void()> before_;
   Scene* scene_ = nullptr;
-  std::string sceneName_, from_, context_;
+  std::string sceneName_, from_, context_, heaviestWhere_;
   bool changing_ = false;
   std::map<std::string, bool> shownWhileChanging_;
   int changes_ = 0;
@@ -448,6 +536,8 @@ class SoakWatch {
   Vec2 lastPointer_;
   double frameStartCpu_ = -1;
   double heaviestFrame_ = 0;
+  double tallySeconds_ = 0;
+  int tallyFrames_ = 0;
   size_t logsSeen_ = 0;
   size_t objectsAtCollect_ = 0;
   std::vector<std::string> findings_;
