@@ -158,8 +158,8 @@ void GhostGame::AddScore() {
   frozen_ = false;
   // Ghosts hit just before the goal still fade out, but the game counts only to its goal.
   if (score >= scoreMax) return;
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  const int before = score++;
+  const int before = score;
+  ScoreBar::Count(score);
   if (petItemCtrl) {
     if (before == 2) petItemCtrl->SetSleepLv(1);
     if (before == 5) petItemCtrl->SetSleepLv(2);

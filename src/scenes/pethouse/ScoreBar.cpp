@@ -15,10 +15,14 @@ float ScoreBar::Share(int score, int goal) {
 }
 
 bool ScoreBar::Add(int& score, int goal) {
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  ++score;
+  Count(score);
   Move(score, goal);
   return score >= goal;
+}
+
+void ScoreBar::Count(int& score) {
+  if (score == 0) PetHouseTools::BarShowWithZero();
+  ++score;
 }
 
 void ScoreBar::Move(int score, int goal) { PetHouseTools::BarMove(Share(score, goal), kStepSeconds); }
