@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/pethouse/BedRoomGameManager.h"
+#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
+#include "tests/play/DressUpPlay.h"
 #include "tests/play/PlaySupport.h"
 
 namespace play {
@@ -97,6 +99,28 @@ inline void EnterFromHouse(engine::PlayHarness& h, int pet, const std::string& b
 inline void StartGame(engine::PlayHarness& h, const std::string& button) {
   ASSERT_TRUE(h.Tap("Canvas/GamePanel/" + button));
   h.Seconds(0.8);
+}
+
+// The bubble after a room's play: each room it offers shows wholly on the screen and clear of the pet
+// and of what the pet wears. How many rooms it offers.
+inline int OffersClearOf(engine::SceneObject* pet, engine::SceneObject* worn) {
+  XiangFaKuangCtrl* bubble = XiangFaKuangCtrl::Instance();
+  if (!bubble) {
+    ADD_FAILURE() << "no bubble";
+    return 0;
+  }
+  const engine::Rect body = OnScreen(pet), wear = OnScreen(worn);
+  int offers = 0;
+  for (size_t j = 0; j < bubble->btns.size(); ++j) {
+    engine::SceneObject* cloud = bubble->btns[j] ? bubble->btns[j]->GetObject() : nullptr;
+    if (!cloud || !cloud->GetComponent<ViewItemDisplay>()->isShowing()) continue;
+    ++offers;
+    const engine::Rect r = OnScreen(cloud);
+    EXPECT_FALSE(r.Overlaps(wear)) << bubble->sceneNames[j] << " covers the hat";
+    EXPECT_FALSE(r.Overlaps(body)) << bubble->sceneNames[j] << " covers the pet";
+    EXPECT_TRUE(OnTheScreen(r)) << bubble->sceneNames[j];
+  }
+  return offers;
 }
 
 }  // namespace play

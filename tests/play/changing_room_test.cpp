@@ -5,8 +5,6 @@
 #include "engine/ui/Image.h"
 #include "src/core/presentation/anim/UIFrameAnim.h"
 #include "src/scenes/pethouse/HuanYiJianGameManager.h"
-#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
-#include "tests/play/DressUpPlay.h"
 #include "tests/play/PetHousePlay.h"
 
 // The changing room reached from the house map: a hat from the menu, the finish button once, the
@@ -127,18 +125,6 @@ TEST(ChangingRoomBubbleTest, TheOffersStandClearOfThePetAndItsHat) {
     ASSERT_TRUE(hat && hat->ActiveInHierarchy());
     ASSERT_TRUE(h.Tap("Canvas/FinBtn"));
     h.Seconds(2);
-    const Rect pet = OnScreen(h.FindAny("Canvas/Dressed")), worn = OnScreen(hat);
-    int offers = 0;
-    XiangFaKuangCtrl* bubble = XiangFaKuangCtrl::Instance();
-    for (size_t j = 0; j < bubble->btns.size(); ++j) {
-      SceneObject* cloud = bubble->btns[j] ? bubble->btns[j]->GetObject() : nullptr;
-      if (!cloud || !cloud->GetComponent<ViewItemDisplay>()->isShowing()) continue;
-      ++offers;
-      const Rect r = OnScreen(cloud);
-      EXPECT_FALSE(r.Overlaps(worn)) << bubble->sceneNames[j] << " covers the hat";
-      EXPECT_FALSE(r.Overlaps(pet)) << bubble->sceneNames[j] << " covers the pet";
-      EXPECT_TRUE(OnTheScreen(r)) << bubble->sceneNames[j];
-    }
-    EXPECT_EQ(offers, 2);
+    EXPECT_EQ(OffersClearOf(h.FindAny("Canvas/Dressed"), hat), 2);
   }
 }

@@ -14,7 +14,6 @@
 #include "src/interaction/FollowMouse.h"
 #include "src/scenes/pethouse/Lv5BiaoYanCtrl.h"
 #include "src/scenes/pethouse/PaiZhaoGameManager.h"
-#include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 #include "tests/play/DressUpPlay.h"
 #include "tests/play/PetHousePlay.h"
 
@@ -172,19 +171,7 @@ TEST(PhotoRoomBubbleTest, TheOffersStandClearOfThePetAndItsHat) {
     h.Seconds(1.2);
     ASSERT_TRUE(h.Tap("Canvas/NextBtn2"));
     h.Seconds(1.5);
-    const Rect pet = OnScreen(h.FindAny("Canvas/DressUp/Model/Pet")), worn = OnScreen(hat);
-    int offers = 0;
-    XiangFaKuangCtrl* bubble = XiangFaKuangCtrl::Instance();
-    for (size_t j = 0; j < bubble->btns.size(); ++j) {
-      SceneObject* cloud = bubble->btns[j] ? bubble->btns[j]->GetObject() : nullptr;
-      if (!cloud || !cloud->GetComponent<ViewItemDisplay>()->isShowing()) continue;
-      ++offers;
-      const Rect r = OnScreen(cloud);
-      EXPECT_FALSE(r.Overlaps(worn)) << bubble->sceneNames[j] << " covers the hat";
-      EXPECT_FALSE(r.Overlaps(pet)) << bubble->sceneNames[j] << " covers the pet";
-      EXPECT_TRUE(OnTheScreen(r)) << bubble->sceneNames[j];
-    }
-    EXPECT_EQ(offers, 3);
+    EXPECT_EQ(OffersClearOf(h.FindAny("Canvas/DressUp/Model/Pet"), hat), 3);
     EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
   }
 }

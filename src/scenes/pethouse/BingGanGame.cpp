@@ -11,7 +11,7 @@
 #include "src/scenes/pethouse/CanTingPetCtrl.h"
 #include "src/scenes/pethouse/CanTingPetSelectCtrl.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
-#include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 
 void BingGanGame::Register() {
   using G = BingGanGame;
@@ -119,16 +119,10 @@ void BingGanGame::AddScore() {
     liZi->Play();
   }
   MySuperInvoke::Run(this, 1.5f, [this] {
-    if (score == 0) PetHouseTools::BarShowWithZero();
-    ++score;
-    PetHouseTools::BarMove(static_cast<float>(score) / kScoreMax, 0.2f);
-    if (score > kScoreMax - 1) {
+    if (ScoreBar::Add(score, kScoreMax)) {
       for (BingGanMoveItem* cover : Covers()) cover->HideContent();
       isPlaying = false;
-      PetHouseTools::BarHide(0.8f);
-      MySuperInvoke::Run(this, 0.8f, [this] {
-        Finish();
-      });
+      ScoreBar::Close(this, 0.8f, [this] { Finish(); });
     } else {
       MySuperInvoke::Run(this, 1.5f, [this] {
         Standby();

@@ -10,7 +10,7 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 
 void FightBugsGame::Register() {
   TypeRegistry::Get()
@@ -33,14 +33,8 @@ void FightBugsGame::Play() {
 }
 
 void FightBugsGame::AddScore() {
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  ++score;
-  PetHouseTools::BarMove(scoreMax > 0 ? static_cast<float>(score) / static_cast<float>(scoreMax) : 1.0f, 0.2f);
-  if (score < scoreMax) return;
-  PetHouseTools::BarHide(0.5f);
-  MySuperInvoke::Run(this, 0.5f, [this] {
-    Finish();
-  });
+  if (!ScoreBar::Add(score, scoreMax)) return;
+  ScoreBar::Close(this, 0.5f, [this] { Finish(); });
 }
 
 void FightBugsGame::Finish() {

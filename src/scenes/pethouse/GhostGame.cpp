@@ -16,6 +16,7 @@
 #include "src/scenes/pethouse/GhostChuiZiAnim.h"
 #include "src/scenes/pethouse/GhostItemCtrl.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 
 namespace {
 constexpr const char* kTeachGuide = "TeachGuide";
@@ -157,21 +158,20 @@ void GhostGame::AddScore() {
   frozen_ = false;
   // Ghosts hit just before the goal still fade out, but the game counts only to its goal.
   if (score >= scoreMax) return;
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  const int before = score++;
+  const int before = score;
+  ScoreBar::Count(score);
   if (petItemCtrl) {
     if (before == 2) petItemCtrl->SetSleepLv(1);
     if (before == 5) petItemCtrl->SetSleepLv(2);
     if (before == 9) petItemCtrl->SetSleepLv(3);
   }
   Log::Info("GhostGame: score " + std::to_string(score));
-  MySuperInvoke::Run(this, 2.5f, [this] {
-    PetHouseTools::BarMove(static_cast<float>(score) / static_cast<float>(scoreMax), 0.2f);
-  });
+  // The bar moves once the ghost's fade is over, to the score by then.
+  MySuperInvoke::Run(this, 2.5f, [this] { ScoreBar::Move(score, scoreMax); });
 }
 
 void GhostGame::Finish() {
-  PetHouseTools::BarHide(1.5f);
+  ScoreBar::Close(this, 1.5f);
   isPlaying = false;
   if (!LimitExec::Instance()->IsUsable("Finish", 10, this)) return;
   finEvent.Invoke();

@@ -12,7 +12,7 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/DragItem.h"
 #include "src/interaction/Guide.h"
-#include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 
 void JianZhiJiaGame::Register() {
   TypeRegistry::Get()
@@ -37,14 +37,8 @@ void JianZhiJiaGame::Play() {
 }
 
 void JianZhiJiaGame::AddScore() {
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  ++score;
-  PetHouseTools::BarMove(scoreMax > 0 ? static_cast<float>(score) / static_cast<float>(scoreMax) : 1.0f, 0.2f);
-  if (score < scoreMax) return;
-  PetHouseTools::BarHide(0.5f);
-  MySuperInvoke::Run(this, 0.5f, [this] {
-    Finish();
-  });
+  if (!ScoreBar::Add(score, scoreMax)) return;
+  ScoreBar::Close(this, 0.5f, [this] { Finish(); });
 }
 
 void JianZhiJiaGame::Finish() {

@@ -12,6 +12,7 @@
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 
 void MusicGame::Register() {
   TypeRegistry::Get()
@@ -70,9 +71,8 @@ void MusicGame::OnFrame() {
 }
 
 void MusicGame::ShowProgress() {
-  const float progress = static_cast<float>(score) / static_cast<float>(scoreMax);
-  PetHouseTools::BarMove(progress, 0.2f);
-  if (petItemCtrl) petItemCtrl->UpdatePetDisplay(progress);
+  ScoreBar::Move(score, scoreMax);
+  if (petItemCtrl) petItemCtrl->UpdatePetDisplay(ScoreBar::Share(score, scoreMax));
 }
 
 void MusicGame::AddScore() {
@@ -80,14 +80,13 @@ void MusicGame::AddScore() {
     isTeaching = false;
     Clock::SetTimeScale(1);
   }
-  if (score == 0) PetHouseTools::BarShowWithZero();
   lastTime = Clock::Time();
-  ++score;
-  ShowProgress();
-  if (score >= scoreMax) {
-    isGameOver = true;
-    PetHouseTools::BarHide(0.5f);
-  }
+  const bool won = ScoreBar::Add(score, scoreMax);
+  if (petItemCtrl) petItemCtrl->UpdatePetDisplay(ScoreBar::Share(score, scoreMax));
+  if (!won) return;
+  // The frame finishes once the last note is gone.
+  isGameOver = true;
+  ScoreBar::Close(this, 0.5f);
 }
 
 void MusicGame::BeAttacked() {

@@ -14,6 +14,7 @@
 #include "src/interaction/Guide.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 
 void PaoPaoGameManager::Register() {
   using G = PaoPaoGameManager;
@@ -113,16 +114,9 @@ void PaoPaoGameManager::BtnClick(int btnKey) {
 void PaoPaoGameManager::AddScore() {
   Clock::SetTimeScale(1);
   frozen_ = false;
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  ++score;
-  PetHouseTools::BarMove(static_cast<float>(score) / kScoreMax, 0.2f);
-  if (score > kScoreMax - 1) {
-    isPlaying = false;
-    PetHouseTools::BarHide(0.8f);
-    MySuperInvoke::Run(this, 0.8f, [this] {
-      Finish();
-    });
-  }
+  if (!ScoreBar::Add(score, kScoreMax)) return;
+  isPlaying = false;
+  ScoreBar::Close(this, 0.8f, [this] { Finish(); });
 }
 
 void PaoPaoGameManager::HuDieAnim(Transform* huDieTran) {

@@ -13,7 +13,7 @@
 #include "src/interaction/ItemDisplayAnims.h"
 #include "src/interaction/RepeatedlyDragItemToChange.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
-#include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 
 void PinTuGameManager::Register() {
   using G = PinTuGameManager;
@@ -116,9 +116,8 @@ void PinTuGameManager::ShowItem(PinTuItemFindAnim* item) {
 }
 
 void PinTuGameManager::AddScore() {
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  ++score;
-  PetHouseTools::BarMove(static_cast<float>(score) / kPieces, 0.2f);
+  ScoreBar::Add(score, kPieces);
+  // Only the last piece moves on: the bar goes with the board, on the game's own call.
   if (score != kPieces) return;
   MySuperInvoke::Run(this, 0.2f, [this] {
     if (ProgressBar* bar = ProgressBar::Instance()) bar->Hide(false);

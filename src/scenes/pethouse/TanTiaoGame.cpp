@@ -19,6 +19,7 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 
 void TanTiaoGame::Register() {
   using G = TanTiaoGame;
@@ -119,16 +120,9 @@ void TanTiaoGame::Steer() {
 }
 
 void TanTiaoGame::AddScore() {
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  ++score;
-  PetHouseTools::BarMove(static_cast<float>(score) / kScoreMax, 0.2f);
-  if (score > kScoreMax - 1) {
-    isPlaying = false;
-    PetHouseTools::BarHide(0.8f);
-    MySuperInvoke::Run(this, 0.8f, [this] {
-      Finish();
-    });
-  }
+  if (!ScoreBar::Add(score, kScoreMax)) return;
+  isPlaying = false;
+  ScoreBar::Close(this, 0.8f, [this] { Finish(); });
 }
 
 void TanTiaoGame::Finish() {

@@ -15,6 +15,7 @@
 #include "src/scenes/pethouse/CanTingPetSelectCtrl.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 
 void TiaoShengGame::Register() {
   using G = TiaoShengGame;
@@ -139,16 +140,9 @@ void TiaoShengGame::ReStart() {
 }
 
 void TiaoShengGame::AddScore() {
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  ++score;
-  PetHouseTools::BarMove(static_cast<float>(score) / kScoreMax, 0.2f);
-  if (score > kScoreMax - 1) {
-    isPlaying = false;
-    PetHouseTools::BarHide(0.8f);
-    MySuperInvoke::Run(this, 0.8f, [this] {
-      Finish();
-    });
-  }
+  if (!ScoreBar::Add(score, kScoreMax)) return;
+  isPlaying = false;
+  ScoreBar::Close(this, 0.8f, [this] { Finish(); });
 }
 
 void TiaoShengGame::Finish() {

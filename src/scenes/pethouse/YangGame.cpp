@@ -10,6 +10,7 @@
 #include "src/scenes/pethouse/BedRoomGameManager.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ScoreBar.h"
 #include "src/scenes/pethouse/YangItemCtrl.h"
 
 void YangGame::Register() {
@@ -66,15 +67,12 @@ void YangGame::OnFrame() {
 void YangGame::ShowGuide() { PetHouseTools::ShowFor(guideGO.Get(), 1.5f); }
 
 void YangGame::AddScore() {
-  if (score == 0) PetHouseTools::BarShowWithZero();
-  ++score;
-  const float progress = static_cast<float>(score) / static_cast<float>(scoreMax);
-  PetHouseTools::BarMove(progress, 0.2f);
-  if (petItemCtrl) petItemCtrl->UpdatePetDisplay(progress);
-  if (score >= scoreMax) {
-    isGameOver = true;
-    PetHouseTools::BarHide(0.5f);
-  }
+  const bool won = ScoreBar::Add(score, scoreMax);
+  if (petItemCtrl) petItemCtrl->UpdatePetDisplay(ScoreBar::Share(score, scoreMax));
+  if (!won) return;
+  // The frame finishes once the last sheep is gone.
+  isGameOver = true;
+  ScoreBar::Close(this, 0.5f);
 }
 
 void YangGame::BeAttacked() {
