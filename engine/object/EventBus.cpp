@@ -1,4 +1,4 @@
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 
 #include <algorithm>
 
