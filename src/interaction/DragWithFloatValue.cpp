@@ -7,7 +7,7 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
-#include "src/interaction/Inventories.h"
+#include "src/interaction/ManagerOn.h"
 #include "src/interaction/UIInteractiveManager.h"
 
 namespace {

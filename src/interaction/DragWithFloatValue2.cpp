@@ -10,7 +10,7 @@
 #include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/interaction/DragItem.h"
 #include "src/interaction/FollowMouse.h"
-#include "src/interaction/Inventories.h"
+#include "src/interaction/ManagerOn.h"
 #include "src/interaction/UIInteractiveManager.h"
 
 namespace {
