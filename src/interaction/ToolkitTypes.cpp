@@ -14,7 +14,12 @@
 #include "src/interaction/ItemTrigger.h"
 #include "src/interaction/PourTools.h"
 #include "src/interaction/RepeatedlyDragItemToChange.h"
+#include "src/interaction/EatFoodMouthCtrl.h"
 #include "src/interaction/RotateBtn.h"
+#include "src/interaction/RotatingTouchControl.h"
+#include "src/interaction/RotatingTouchControl2.h"
+#include "src/interaction/RotatingTouchValueEvent.h"
+#include "src/interaction/TargetPos.h"
 #include "src/interaction/StepFinish.h"
 #include "src/interaction/ScrollViewDragItem.h"
 #include "src/interaction/ScrollViewDragItemCreater.h"
@@ -54,7 +59,12 @@ void RegisterHandsToolsAndListsTypes() {
   ArrowOrbitBtn::Register();
   Arrow::Register();
   DragItemWithArrowBtn::Register();
-  RegisterRotationControls();
+  RotateBtn::Register();
+  RotatingTouchControl::Register();
+  RotatingTouchValueEvent::Register();
+  RotatingTouchControl2::Register();
+  TargetPos::Register();
+  EatFoodMouthCtrl::Register();
   RegisterTracing();
   RegisterMultiTargetSteps();
   ItemTrigger::Register();

@@ -10,7 +10,7 @@
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/interaction/ItemInventory.h"
 #include "src/interaction/ItemFlyInOut.h"
-#include "src/interaction/RotateBtn.h"
+#include "src/interaction/RotatingTouchControl2.h"
 #include "src/interaction/UIInteractiveItem.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "tests/play/PlaySupport.h"
