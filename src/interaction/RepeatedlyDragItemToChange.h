@@ -1,6 +1,7 @@
 #pragma once
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
+#include "src/interaction/StepFinish.h"
 #include "src/interaction/UniversalGame.h"
 
 class StepFinish;
@@ -43,12 +44,4 @@ class RepeatedlyDragItemToChange : public UniversalGame {
   void Finish();
   // The sequencer's object of the child, else its drag item's object, else none.
   static SceneObject* AnimReceiver(Transform* item);
-};
-
-// The same part with a guide holder field that nothing reads.
-class RepeatedlyDragItemToChange_withGuide : public RepeatedlyDragItemToChange {
- public:
-  Ref<Transform> GuideParent;
-
-  static void Register();
 };
