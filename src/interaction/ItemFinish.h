@@ -2,7 +2,6 @@
 #include "src/core/EngineUse.h"
 #include "src/core/TypedEvents.h"
 
-class ItemFinish;
 class StepFinish;
 
 // One target: done the first time something activates its trigger area.

@@ -7,6 +7,7 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/DragItem.h"
 #include "src/interaction/Guide.h"
+#include "src/interaction/StepFinish.h"
 #include "src/interaction/UIInteractiveManager.h"
 
 StepFinish* RepeatedlyDragItemToChange::Steps() { return GetObject()->GetComponent<StepFinish>(); }

@@ -1,7 +1,6 @@
 #pragma once
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
-#include "src/interaction/StepFinish.h"
 #include "src/interaction/UniversalGame.h"
 
 class StepFinish;

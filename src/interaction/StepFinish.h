@@ -5,7 +5,6 @@
 #include "src/core/MyMessage.h"
 
 class ItemFinish;
-class StepFinish;
 
 // Counts the targets of the game part beside it; 1.5 s after the last is done the step finishes.
 class StepFinish : public Component {
