@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/EngineUse.h"
 
 // Probes of the event manager: one sends a named game event on its first frame, the other logs

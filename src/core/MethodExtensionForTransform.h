@@ -66,16 +66,14 @@ class MethodExtensionForEngine {
   }
   template <class T>
   static T* GetOrAddComponent(SceneObject* go) {
-    try {
-      if (!IsAlive(go)) throw std::runtime_error("the object is absent");
-      T* t = go->GetOrAddComponent<T>();
-      if (t && t->CanBeDisabled()) t->SetEnabled(true);
-      return t;
-    } catch (const std::exception& ex) {
+    if (!IsAlive(go)) {
       const TypeInfo* info = TypeRegistry::Get().FindByCpp(typeid(T));
-      Log::Error(std::string(ex.what()) + "__type:" + (info ? info->name : "?"));
+      Log::Error(std::string("the object is absent") + "__type:" + (info ? info->name : "?"));
       return nullptr;
     }
+    T* t = go->GetOrAddComponent<T>();
+    if (t && t->CanBeDisabled()) t->SetEnabled(true);
+    return t;
   }
   template <class T>
   static void RemoveComponentTry(SceneObject* go) {

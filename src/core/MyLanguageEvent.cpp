@@ -1,6 +1,6 @@
 #include "src/core/MyLanguageEvent.h"
 
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/CoreState.h"
 #include "src/core/EngineUse.h"
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "src/core/EngineUse.h"
-#include "src/dressup/GridDressUpData.h"
+#include "src/dressup/DressClass1.h"
 
 namespace engine {
 class Image;

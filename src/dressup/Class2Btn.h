@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "src/core/EngineUse.h"
-#include "src/dressup/GridDressUpData.h"
+#include "src/dressup/DressDataItem.h"
 
 namespace engine {
 class Image;

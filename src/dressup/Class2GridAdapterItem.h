@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "src/core/EngineUse.h"
-#include "src/dressup/GridDressUpData.h"
+#include "src/dressup/DressDataItem.h"
 
 // A cell of the item grid; filled again for whichever item it shows, its light on when that item
 // is the selected one.

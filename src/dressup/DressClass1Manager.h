@@ -1,6 +1,8 @@
 #pragma once
 #include "src/core/EngineUse.h"
-#include "src/dressup/GridDressUpData.h"
+#include "src/dressup/DataAsset.h"
+#include "src/dressup/DressClass1.h"
+#include "src/dressup/DressClass1Data.h"
 
 class List1GridAdapter;
 

@@ -1,6 +1,9 @@
 #pragma once
 #include "src/dressup/DressUpManagerBase.h"
-#include "src/dressup/GridDressUpData.h"
+#include "src/dressup/DataAsset.h"
+#include "src/dressup/DressClass2Data.h"
+#include "src/dressup/DressData.h"
+#include "src/dressup/DressType.h"
 
 class BasicGridAdapter;
 

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "src/dressup/DressUpManagerBase.h"
-#include "src/dressup/GridDressUpData.h"
+#include "src/dressup/DataAsset.h"
+#include "src/dressup/DressData.h"
+#include "src/dressup/DressType.h"
 
 // Up to three slots of one garment kind on the model; each slot holds one child per item.
 struct EntityPath {

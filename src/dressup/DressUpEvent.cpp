@@ -1,6 +1,6 @@
 #include "src/dressup/DressUpEvent.h"
 
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/EngineUse.h"
 #include "src/dressup/DressupState.h"
 

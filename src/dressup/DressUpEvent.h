@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "src/dressup/GridDressUpData.h"
+#include "src/dressup/DressType.h"
 
 // The grid dress-up's choice, broadcast on the event bus: "ChangeType" (a category: dressType) and
 // "ChangeItem" (an item of the last category's kind: itemId).

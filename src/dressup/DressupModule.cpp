@@ -23,7 +23,6 @@
 #include "src/dressup/DressUpManagerBase.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/DressUpUseToolAnim.h"
-#include "src/dressup/GridDressUpData.h"
 #include "src/dressup/HuaBiGame.h"
 #include "src/dressup/HuaBuItem.h"
 #include "src/dressup/ImageChange.h"
@@ -48,6 +47,16 @@
 #include "src/dressup/TipEnable.h"
 #include "src/dressup/TipQuanBtn.h"
 #include "src/dressup/UpAndDownBtn.h"
+#include "src/dressup/DressClass1.h"
+#include "src/dressup/DressClass1Data.h"
+#include "src/dressup/DressClass2.h"
+#include "src/dressup/DressClass2Data.h"
+#include "src/dressup/DressData.h"
+#include "src/dressup/DressDataItem.h"
+#include "src/dressup/DressDataList.h"
+#include "src/dressup/DressType.h"
+#include "src/dressup/DressTypeCorrespondence.h"
+#include "src/dressup/DressTypeCorrespondenceItem.h"
 
 namespace {
 
@@ -91,7 +100,16 @@ void InstallDressup() {
   ChangeDisplayManager::Register();
   ScrollViewWithDressUpBtn::Register();
   LinkMenuCtrl::Register();
-  RegisterGridDressUpData();
+  RegisterDressType();
+  DressTypeCorrespondenceItem::Register();
+  DressTypeCorrespondence::Register();
+  DressDataItem::Register();
+  DressDataList::Register();
+  DressData::Register();
+  DressClass1::Register();
+  DressClass1Data::Register();
+  DressClass2::Register();
+  DressClass2Data::Register();
   DressUpEvent::Register();
   DressUpManagerBase::Register();
   Class1Btn::Register();

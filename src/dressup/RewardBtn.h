@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/EngineUse.h"
 #include "src/publishing/RewardBtnEvent.h"
 

@@ -7,7 +7,8 @@
 #include "src/core/presentation/anim/UIScaleAnim.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/Guide.h"
-#include "src/interaction/Inventories.h"
+#include "src/interaction/ItemEntersInventory.h"
+#include "src/interaction/ItemInventory.h"
 #include "src/interaction/PointerWorld.h"
 
 void ItemCarry::Init() {

@@ -44,11 +44,3 @@ class RepeatedlyDragItemToChange : public UniversalGame {
   // The sequencer's object of the child, else its drag item's object, else none.
   static SceneObject* AnimReceiver(Transform* item);
 };
-
-// The same part with a guide holder field that nothing reads.
-class RepeatedlyDragItemToChange_withGuide : public RepeatedlyDragItemToChange {
- public:
-  Ref<Transform> GuideParent;
-
-  static void Register();
-};

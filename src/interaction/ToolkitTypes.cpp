@@ -13,9 +13,20 @@
 #include "src/interaction/ItemFlyInOut.h"
 #include "src/interaction/ItemTrigger.h"
 #include "src/interaction/PourTools.h"
+#include "src/interaction/CutOpen.h"
+#include "src/interaction/DisplayChangeWithTrigger.h"
+#include "src/interaction/ItemFinish.h"
+#include "src/interaction/RepeatedlyDragItem.h"
 #include "src/interaction/RepeatedlyDragItemToChange.h"
-#include "src/interaction/RotateBtn.h"
+#include "src/interaction/RepeatedlyDragItemToChange_withGuide.h"
 #include "src/interaction/StepFinish.h"
+#include "src/interaction/UniversalGame.h"
+#include "src/interaction/EatFoodMouthCtrl.h"
+#include "src/interaction/RotateBtn.h"
+#include "src/interaction/RotatingTouchControl.h"
+#include "src/interaction/RotatingTouchControl2.h"
+#include "src/interaction/RotatingTouchValueEvent.h"
+#include "src/interaction/TargetPos.h"
 #include "src/interaction/ScrollViewDragItem.h"
 #include "src/interaction/ScrollViewDragItemCreater.h"
 #include "src/interaction/ScrollViewWithDragCreateBtn.h"
@@ -54,9 +65,21 @@ void RegisterHandsToolsAndListsTypes() {
   ArrowOrbitBtn::Register();
   Arrow::Register();
   DragItemWithArrowBtn::Register();
-  RegisterRotationControls();
+  RotateBtn::Register();
+  RotatingTouchControl::Register();
+  RotatingTouchValueEvent::Register();
+  RotatingTouchControl2::Register();
+  TargetPos::Register();
+  EatFoodMouthCtrl::Register();
   RegisterTracing();
-  RegisterMultiTargetSteps();
+  UniversalGame::Register();
+  RepeatedlyDragItemToChange::Register();
+  RepeatedlyDragItemToChange_withGuide::Register();
+  StepFinish::Register();
+  ItemFinish::Register();
+  RepeatedlyDragItem::Register();
+  CutOpen::Register();
+  DisplayChangeWithTrigger::Register();
   ItemTrigger::Register();
   ItemCarryHand::Register();
   ItemCarryHand2::Register();

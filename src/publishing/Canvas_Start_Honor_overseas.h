@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/Http.h"
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/EngineUse.h"
 #include "src/core/MyLanguageEvent.h"
 #include "src/publishing/ShellPeers.h"

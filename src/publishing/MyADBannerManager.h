@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/Singleton.h"
 #include "src/core/MyADEvent.h"
 #include "src/publishing/UIPosition.h"

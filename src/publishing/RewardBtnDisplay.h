@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/EngineUse.h"
 #include "src/publishing/RewardBtnEvent.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/EngineUse.h"
 #include "src/publishing/RewardBtnEvent.h"
 

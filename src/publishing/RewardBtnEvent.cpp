@@ -1,6 +1,6 @@
 #include "src/publishing/RewardBtnEvent.h"
 
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/publishing/PublishingState.h"
 
 // "RefreshAll" goes out with the key and object of the previous event left in place.

@@ -4,7 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/DisplayInEditor.h"

@@ -10,6 +10,7 @@
 #include "src/core/presentation/effects/WordFlowEffect.h"
 #include "src/core/presentation/effects/WordFlowEffectManager.h"
 #include "src/interaction/Guide.h"
+#include "src/interaction/ItemFinish.h"
 #include "src/interaction/StepFinish.h"
 #include "src/scenes/pethouse/BingGanGame.h"
 #include "src/scenes/pethouse/BingGanMoveItem.h"

@@ -11,7 +11,7 @@
 #include "src/interaction/DragItem.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/ItemActionTrigger.h"
-#include "src/interaction/RotateBtn.h"
+#include "src/interaction/RotatingTouchControl.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "src/scenes/stepgames/DianXianGame.h"
 #include "src/scenes/stepgames/JianDaoWithArrowBtn.h"

@@ -10,7 +10,7 @@
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/interaction/DragItem.h"
 #include "src/interaction/ItemActionTrigger.h"
-#include "src/interaction/RotateBtn.h"
+#include "src/interaction/RotatingTouchControl.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "src/scenes/stepgames/DianXianGame.h"
 #include "src/scenes/stepgames/LuoSiAnim.h"

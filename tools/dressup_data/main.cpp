@@ -23,7 +23,12 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "src/dressup/GridDressUpData.h"
+#include "src/dressup/DressClass1Data.h"
+#include "src/dressup/DressClass2Data.h"
+#include "src/dressup/DressData.h"
+#include "src/dressup/DressType.h"
+#include "src/dressup/DressTypeCorrespondence.h"
+#include "src/dressup/DressTypeCorrespondenceItem.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Checks every scene and template file of an assets folder, and that every scene a scene file can
 // lead to is in the folder's build list: scene_check [assets-folder]
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
   Engine e(o);
   const std::string root = o.assetsRoot.empty() ? Assets::Root() : o.assetsRoot;
   int files = 0;
+  // The check keeps every error a file logs as it reads in its own list, and the target pass below
+  // reads each scene again: printed as logged too, a fault would show three times.
+  Log::SetPrint(false);
   auto problems = CheckAssets(root, &files);
   for (auto& p : problems) std::printf("%s\n", p.c_str());
 
@@ -35,6 +39,11 @@ int main(int argc, char** argv) {
     if (s.is_string()) buildList.push_back(s.get<std::string>());
   Assets::SetRoot(root);
   auto absent = TargetsOutsideBuildList(root + "/scenes", buildList);
+  Log::SetPrint(true);
+  // A scene that does not read is one of the broken files already, not a target.
+  std::erase_if(absent, [&](const std::string& a) {
+    return std::find(problems.begin(), problems.end(), a) != problems.end();
+  });
   for (auto& a : absent) std::printf("%s\n", a.c_str());
   std::printf("scene_check: %d files, %zu broken, %zu targets outside the build list\n", files, problems.size(),
               absent.size());

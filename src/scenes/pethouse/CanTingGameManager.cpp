@@ -18,7 +18,7 @@
 #include "src/dressup/ImageChange.h"
 #include "src/interaction/DragItem.h"
 #include "src/interaction/Guide.h"
-#include "src/interaction/RotateBtn.h"
+#include "src/interaction/EatFoodMouthCtrl.h"
 #include "src/scenes/pethouse/CanTingPetCtrl.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
 #include "src/scenes/pethouse/ShaoZiManager.h"

@@ -11,7 +11,7 @@
 #include "src/interaction/DragItem.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/ItemDisplayAnims.h"
-#include "src/interaction/RepeatedlyDragItemToChange.h"
+#include "src/interaction/RepeatedlyDragItemToChange_withGuide.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/ScoreBar.h"
 

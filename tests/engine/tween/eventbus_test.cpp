@@ -3,7 +3,7 @@
 
 #include "TweenTestSupport.h"
 #include "engine/object/World.h"
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 
 using namespace tween_tests;
 

@@ -6,7 +6,7 @@
 
 #include "engine/host/Harness.h"
 #include "engine/object/Transform.h"
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 

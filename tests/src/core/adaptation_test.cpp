@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/render/Screen.h"
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/presentation/adapt/BangScreenView.h"
 #include "src/core/MyADEvent.h"

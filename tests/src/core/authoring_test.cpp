@@ -14,7 +14,7 @@
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/SceneWriter.h"
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/PrefabCreater.h"
 #include "tests/play/PlaySupport.h"

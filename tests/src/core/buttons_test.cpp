@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/presentation/buttons/ButtonGroupLock.h"

@@ -94,6 +94,19 @@ TEST_F(FoundationTest, CreateEntityAndFinders) {
   EXPECT_FALSE(starRef);
 }
 
+// Get-or-add on an absent object logs one line naming the type and hands back nothing.
+TEST_F(FoundationTest, GetOrAddComponentOnAnAbsentObjectLogsTheType) {
+  SceneObject* live = SceneObject::Create("Live");
+  DestroyByTime* added = MethodExtensionForEngine::GetOrAddComponent<DestroyByTime>(live);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(MethodExtensionForEngine::GetOrAddComponent<DestroyByTime>(live), added);
+  SceneObject* gone = SceneObject::Create("Gone");
+  Destroy(gone);  // absent from now, freed at the end of the frame
+  for (SceneObject* absent : {static_cast<SceneObject*>(nullptr), gone})
+    EXPECT_EQ(MethodExtensionForEngine::GetOrAddComponent<DestroyByTime>(absent), nullptr);
+  EXPECT_EQ(h->Logs().Count("the object is absent__type:DestroyByTime"), 2);
+}
+
 TEST_F(FoundationTest, ArrayToolsPicksAndSorts) {
   auto two = ArrayTools::GetRandomItem(std::vector<int>{1, 2}, 3);
   std::sort(two.begin(), two.end());

@@ -6,7 +6,12 @@
 #include "engine/ui/Slider.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/interaction/DragItem.h"
-#include "src/interaction/DragItemCompanions.h"
+#include "src/interaction/ClickBoom.h"
+#include "src/interaction/DragItemGuide.h"
+#include "src/interaction/DragItemRangeArea.h"
+#include "src/interaction/DragItemRub.h"
+#include "src/interaction/DragWithFloatValue.h"
+#include "src/interaction/DragWithFloatValue2.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "tests/src/interaction/ToolkitScene.h"
 

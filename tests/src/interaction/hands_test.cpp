@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/physics2d/Collider2D.h"
-#include "src/interaction/Inventories.h"
+#include "src/interaction/ItemDrag2InventoryType2.h"
+#include "src/interaction/ItemInventory.h"
 #include "src/interaction/ItemCarry.h"
 #include "src/interaction/ItemTrigger.h"
 #include "src/interaction/UIInteractiveManager.h"

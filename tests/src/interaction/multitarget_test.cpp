@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
+#include "src/interaction/CutOpen.h"
+#include "src/interaction/DisplayChangeWithTrigger.h"
+#include "src/interaction/ItemFinish.h"
+#include "src/interaction/RepeatedlyDragItem.h"
 #include "src/interaction/RepeatedlyDragItemToChange.h"
 #include "src/interaction/StepFinish.h"
 #include "src/interaction/TriggerActivation.h"

@@ -2,7 +2,16 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "src/interaction/Guide.h"
-#include "src/interaction/OneShotSteps.h"
+#include "src/interaction/ClickOneTime.h"
+#include "src/interaction/DelayOneTime.h"
+#include "src/interaction/DragOneTime.h"
+#include "src/interaction/ItemRelay.h"
+#include "src/interaction/MoveOutScreen.h"
+#include "src/interaction/PathMove.h"
+#include "src/interaction/SendEventOneTime.h"
+#include "src/interaction/UIItemFade.h"
+#include "src/interaction/UIItemSound.h"
+#include "src/interaction/UIPosReset.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "tests/src/interaction/ToolkitScene.h"
 

@@ -6,6 +6,9 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "src/interaction/RotateBtn.h"
+#include "src/interaction/RotatingTouchControl.h"
+#include "src/interaction/RotatingTouchControl2.h"
+#include "src/interaction/RotatingTouchValueEvent.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

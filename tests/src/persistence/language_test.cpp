@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/core/MyAppLanguage.h"

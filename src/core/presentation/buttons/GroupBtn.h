@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/EngineUse.h"
 #include "src/core/presentation/buttons/GroupBtnEvent.h"
 

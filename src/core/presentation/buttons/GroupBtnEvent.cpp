@@ -1,6 +1,6 @@
 #include "src/core/presentation/buttons/GroupBtnEvent.h"
 
-#include "engine/tween/EventBus.h"
+#include "engine/object/EventBus.h"
 #include "src/core/CoreState.h"
 
 GroupBtnEvent& GroupBtnEvent::e() { return CoreState::Get().groupBtnEvent; }

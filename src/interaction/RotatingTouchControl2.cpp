@@ -1,0 +1,140 @@
+#include "src/interaction/RotatingTouchControl2.h"
+
+#include <cmath>
+
+#include "engine/fx/ParticleSystem.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/Tween.h"
+#include "src/core/CoordinateConversion.h"
+#include "src/core/MyPlaySound.h"
+#include "src/core/PointerDown.h"
+#include "src/core/presentation/anim/MyUGUI.h"
+
+namespace {
+constexpr float kRadToDeg = 57.29578f;
+
+float Wrap360(float a) {
+  a = std::fmod(a, 360.0f);
+  return a < 0 ? a + 360.0f : a;
+}
+
+void TurnItem(Transform* item, float angle) {
+  if (!item) return;
+  Tweens::Kill(item, false);
+  MyUGUI::RotateAdd(item, {0, 0, angle}, 0.2f);
+}
+
+void PlayParticle(ParticleSystem* p) {
+  if (!p) return;
+  p->GetObject()->SetActive(true);
+  p->Play();
+}
+}  // namespace
+
+void RotatingTouchControl2::OnFirstFrame() {
+  isFinish = false;
+  if (Transform* area = touchArea.Get()) {
+    area->GetObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(
+        [this, area] {
+          // The finger whose press this is stirs: the one that went down on the area this frame.
+          stirrer_ = -1;
+          for (int i = 0; i < Input::TouchCount(); ++i) {
+            const Touch t = Input::GetTouch(i);
+            const PointerEventData* d = t.phase == TouchPhase::Began ? EventSystem::Pointer(t.fingerId) : nullptr;
+            SceneObject* hit = d ? d->pointerPressRaycast.object.Get() : nullptr;
+            if (hit && hit->GetTransform()->IsChildOf(area)) {
+              stirrer_ = t.fingerId;
+              break;
+            }
+          }
+          startCheck = true;
+          if (Transform* arrow = guideArrow.Get()) MyUGUI::Fade(arrow, 0.0f, 0.5f);
+        },
+        this);
+    MyUGUI::FadeWithRay(area, 0.0f, 0);
+  }
+  if (Transform* pivot = touchRotate.Get()) lastTouchAngle = {0, 0, Wrap360(pivot->LocalEulerAngles().z)};
+}
+
+void RotatingTouchControl2::Play() { MyUGUI::FadeWithRay(touchArea.Get(), 1.0f, 0); }
+
+void RotatingTouchControl2::Finish() {
+  startCheck = false;
+  MyUGUI::FadeWithRay(touchArea.Get(), 0.0f, 0);
+}
+
+bool RotatingTouchControl2::StirringPointer(Vec3& screen) const {
+  if (stirrer_ < 0) {
+    screen = Input::MousePosition();
+    return Input::GetMouseButton(0);
+  }
+  for (int i = 0; i < Input::TouchCount(); ++i) {
+    const Touch t = Input::GetTouch(i);
+    if (t.fingerId != stirrer_) continue;
+    screen = {t.position.x, t.position.y, 0};
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+  }
+  return false;
+}
+
+void RotatingTouchControl2::OnFrame() {
+  if (!startCheck) return;
+  Vec3 screen;
+  if (!StirringPointer(screen)) {
+    startCheck = false;
+    if (Transform* arrow = guideArrow.Get()) MyUGUI::Fade(arrow, 1.0f, 0.5f);
+    return;
+  }
+  Transform* pivot = touchRotate.Get();
+  if (!pivot) return;
+  Vec3 p = CoordinateConversion::Screen2World(screen);
+  Vec3 c = pivot->Position();
+  // Its rotation about the screen axis follows the direction from the pivot to the finger.
+  float a = Wrap360(std::atan2(p.y - c.y, p.x - c.x) * kRadToDeg);
+  pivot->SetLocalEulerAngles({0, 0, a});
+  auto now = static_cast<float>(Clock::Time());
+  if (now - lastCheckTime > 0.1f && std::fabs(a - lastTouchAngle.z) > 30) {
+    lastTouchAngle = {0, 0, a};
+    lastCheckTime = now;
+    Step();
+  }
+}
+
+void RotatingTouchControl2::Step() {
+  Log::Info("RotateOneTime");
+  PlayParticle(particle.Get());
+  auto now = static_cast<float>(Clock::Time());
+  if (now - lastSoundTime > 0.1f) {
+    MyPlaySound::Play("搅拌");
+    lastSoundTime = now;
+  }
+  TurnItem(rotateItem.Get(), ItemRotateAngle);
+  completion += 0.1f / durationTime;
+  ValueChangeEvent.Invoke(completion);
+  if (completion >= 1 && !isFinish) {
+    isFinish = true;
+    finMsg.SendMessage();
+    Finish();
+  }
+}
+
+void RotatingTouchControl2::Register() {
+  auto& r = TypeRegistry::Get();
+  using S = RotatingTouchControl2;
+  r.ComponentType<S>("RotatingTouchControl2")
+      .Field("ValueChangeEvent", &S::ValueChangeEvent)
+      .Field("finMsg", &S::finMsg)
+      .Field("durationTime", &S::durationTime)
+      .Field("completion", &S::completion)
+      .Field("particle", &S::particle)
+      .Field("rotateItem", &S::rotateItem)
+      .Field("ItemRotateAngle", &S::ItemRotateAngle)
+      .Field("touchArea", &S::touchArea)
+      .Field("touchRotate", &S::touchRotate)
+      .Field("guideArrow", &S::guideArrow)
+      .Method("Play", &S::Play)
+      .Method("Finish", &S::Finish);
+}

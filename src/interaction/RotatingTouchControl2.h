@@ -1,0 +1,42 @@
+#pragma once
+#include "src/core/EngineUse.h"
+#include "src/core/MyMessage.h"
+#include "src/interaction/InteractionEvents.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+// A stirring area: pressed, the pivot follows the finger that pressed it around; every turn of more
+// than 30 degrees (at most ten a second) is one step. Other fingers neither stir nor end the stir.
+class RotatingTouchControl2 : public Component {
+ public:
+  FloatEvent ValueChangeEvent;
+  MyMessage finMsg;
+  float durationTime = 1;
+  float completion = 0;
+  bool isFinish = false;
+  bool startCheck = false;
+  float lastCheckTime = 0;
+  Vec3 lastTouchAngle;
+  Ref<ParticleSystem> particle;
+  Ref<Transform> rotateItem;
+  float ItemRotateAngle = -10;
+  Ref<Transform> touchArea;
+  Ref<Transform> touchRotate;
+  Ref<Transform> guideArrow;
+  float lastSoundTime = 0;
+
+  void Play();
+  void Finish();
+
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  static void Register();
+
+ private:
+  void Step();
+  // The pointer that pressed the area (-1 the mouse) and whether it is still down, where.
+  bool StirringPointer(Vec3& screen) const;
+  int stirrer_ = -1;
+};
