@@ -81,8 +81,9 @@ COLOURS = {
     },
 }
 
-# The praise and the oops words: dark on their plates.
-WORD_COLOURS = {"Praise1": [0.75, 0.35, 0, 1], "Praise2": [0.1, 0.5, 0.2, 1], "Oops1": [0.75, 0.2, 0.15, 1],
+# The praise and the oops words: dark on their plates, and dark enough to read over a room's lawn or sky
+# when the plate is not behind them.
+WORD_COLOURS = {"Praise1": [0.62, 0.27, 0, 1], "Praise2": [0.1, 0.5, 0.2, 1], "Oops1": [0.75, 0.2, 0.15, 1],
                 "Oops2": [0.55, 0.3, 0.7, 1]}
 WORD_PLATE = {"Image": {"sprite": "Art/panel", "color": [1, 0.98, 0.94, 0.95], "raycastTarget": False}}
 
