@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import generated_by, image, localize, path_ids, root_per_line, words_item, write_json  # noqa: E402
+from common import generated_by, image, localize, path_ids, words_item, write_json  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -201,7 +201,7 @@ def write(path, roots):
         b.number(r)
     # Ids from the objects' paths, so adding one to a room moves no other's.
     doc = path_ids([b.finish(r) for r in roots])
-    write_json(path, {"comment": generated_by(), "objects": doc}, layout=root_per_line)
+    write_json(path, {"comment": generated_by(), "objects": doc})
 
 
 # The bedroom's furniture, keyed "<prefix><old id>" so two copies never clash.

@@ -8,7 +8,7 @@ the room buttons too light for their white labels:
 Run it before the rooms' generators (tools/scenegen/pet_*.py): the other rooms take the bedroom's
 room-finish bubble and praise words from its file. Each text shows its Chinese and gets a localized item
 with both values; each praise word stands on a light plate of its own, so that it reads over whatever it
-flies past; the files keep their hand-kept layout, and a second run changes nothing."""
+flies past; the files are written indented, as every generator writes, and a second run changes nothing."""
 import json
 import os
 import sys
@@ -156,7 +156,7 @@ def scene(name):
         at_path(data["objects"], p)["rect"].update(rect)
     for p, colour in COLOURS.get(name, {}).items():
         next(c for c in at_path(data["objects"], p)["components"] if "Image" in c)["Image"]["color"] = colour
-    write_json(path, data, layout=object_per_line)
+    write_json(path, data)
 
 
 def main():
