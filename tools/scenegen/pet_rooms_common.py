@@ -97,7 +97,7 @@ def text(t, size=28, color=INK):
 
 
 # The rooms' names, on the house map's bubbles and the rooms' titles: (Chinese, English). The home offer
-# and the praise words come with the bedroom's furniture, worded by tools/scenegen/pethouse_words.py;
+# and the praise words come with the bedroom's furniture, worded by tools/scenegen/pet_bedroom.py;
 # each room's generator keeps its own words in a table of its own.
 ROOMS = {
     "bedroom": ("卧室", "Bedroom"),
@@ -213,7 +213,7 @@ def bedroom():
 def adopt(o, prefix):
     def conv(v):
         if isinstance(v, dict):
-            if set(v.keys()) <= {"ref", "type", "index"} and "ref" in v and isinstance(v["ref"], int):
+            if set(v.keys()) <= {"ref", "type", "index"} and "ref" in v and isinstance(v["ref"], (int, str)):
                 return R(prefix + str(v["ref"]), v.get("type"))
             return {k: conv(x) for k, x in v.items()}
         if isinstance(v, list):

@@ -1,0 +1,373 @@
+#!/usr/bin/env python3
+"""Writes the pet house's bedroom (卧室): the sleepy pet on its bed and four games to settle it (a
+lullaby's notes, the dryer that blows the smoke away, the ghosts to tap away with the hammer, the sheep
+to count over the trampoline), with the furniture every pet room shares (progress bar, next and home
+buttons, the room-finish bubble, the praise words, the mark effect, particles, guide):
+
+    python3 tools/scenegen/pet_bedroom.py
+
+The other rooms take that furniture from this file (tools/scenegen/pet_rooms_common.py), so it runs
+before their generators. The positions are those of the 1334x750 reference: on a 4:3 screen the canvas
+is 1000 wide, so nothing whole reaches past 500 from the middle unless it is pinned to its edge; the
+window and the portrait hang below the game panel, and a game's zoom (1.1) keeps them whole."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import SCENES, Ids, at, call, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json  # noqa: E402
+from pet_rooms_common import PET_TINTS, ROOMS  # noqa: E402
+
+# The words a child reads here, (Chinese, English); a text shows the current language.
+WORDS = {
+    "smokeTeach": ("拖动吹风机，把烟吹走", "Drag the dryer to blow the smoke away"),
+    "tapToStart": ("点一下开始", "Tap to start"),
+    "home": ("小屋", "Home"),
+    "praise1": ("真棒！", "Great!"),
+    "praise2": ("好厉害！", "Well done!"),
+    "oops1": ("哎呀！", "Oops!"),
+    "oops2": ("再试试！", "Try again!"),
+}
+
+INK = [0.4, 0.3, 0.55, 1]
+WHITE = [1, 1, 1, 1]
+STAR = [1, 0.9, 0.3, 1]
+PET_NAMES = ["Dog0", "Dog1", "Cat"]
+
+
+def quiet(sprite=None, color=None):
+    """A picture that takes no touches."""
+    return image(sprite, color, ray=False)
+
+
+def point(ids, name, x, y):
+    """A place named for a script: a rectangle with a position only."""
+    return obj(ids, name, {"position": [x, y]})
+
+
+def burst(color, count, radius):
+    return {"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [0.8, 1.4],
+                               "startSpeed": [1, 2.5], "startSize": [0.15, 0.35], "startColor": color,
+                               "gravityModifier": -0.1, "maxParticles": 80, "rateOverTime": 0,
+                               "bursts": [{"time": 0, "count": count}], "shape": "Circle", "shapeRadius": radius,
+                               "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]],
+                                                     "alphas": [[0, 1], [0.7, 1], [1, 0]]},
+                               "sprite": "Particle/sparkle", "sortingOrder": 20}}
+
+
+def stars(ids, name, places, size, rect, active=True):
+    return obj(ids, name, rect, children=[obj(ids, "Star%d" % i, at(x, y, size, size), [quiet("Art/star", STAR)])
+                                          for i, (x, y) in enumerate(places)], active=active)
+
+
+# The room.
+
+def portrait(ids):
+    """The stored pet's picture on the wall (PetTotalCtrl shows the one chosen)."""
+    photos = [obj(ids, "Photo%d" % i, at(0, -4, 130, 130), [quiet("Art/PetHouse/" + kind, tint)],
+                  [obj(ids, "Face", full(), [quiet("Art/PetHouse/face_happy")])])
+              for i, (kind, tint) in enumerate(PET_TINTS)]
+    return obj(ids, "Portrait", at(360, 30, 170, 170), [
+        quiet("Art/panel", [0.95, 0.78, 0.35, 1]), {"PetTotalCtrl": {"petArray": [ref(p) for p in photos]}}], [
+        obj(ids, "Inside", at(0, 0, 146, 146), [quiet("Art/panel", [0.8, 0.9, 1, 1])]), *photos])
+
+
+def sleepy_pet(ids, name, kind, tint):
+    """A pet on the bed: rocking, its eyes closing lid by lid, a sleep bubble, stars once it sleeps."""
+    happy = obj(ids, "Happy", full(), [quiet("Art/PetHouse/face_happy")])
+    unhappy = obj(ids, "Unhappy", full(), [quiet("Art/PetHouse/face_upset")], active=False)
+    lids = [obj(ids, "Lids%d" % n, full(), [quiet("Art/PetHouse/lids%d" % n, tint)], active=n == 1) for n in (1, 2, 3)]
+    bi_yan = obj(ids, "BiYan", full(), children=lids, active=False)
+    bi_pao = obj(ids, "BiPao", at(54, -4, 46, 46), [quiet("Art/PetHouse/bubble"), {"UIScaleAnim": {
+        "scaleMin": [0.6, 0.6, 1], "scaleMax": [1.3, 1.3, 1], "durationMin": 1.2, "durationMax": 1.6,
+        "autoStart": True}}], active=False)
+    rock = obj(ids, "Rock", dict(full(), pivot=[0.5, 0.1]),
+               [{"UILoopRotateAnim": {"angle1": [0, 0, 4], "angle2": [0, 0, -4], "AutoStart": False}}], [
+                   obj(ids, "Body", full(), [quiet("Art/PetHouse/" + kind, tint)], [happy, unhappy, bi_yan, bi_pao])])
+    star = stars(ids, "Stars", [(-90, 110), (0, 140), (90, 110)], 44, full(), active=False)
+    return obj(ids, name, at(0, -110, 240, 240), [{"BedRoomPetItemCtrl": {
+        "happy": ref(happy), "unhappy": ref(unhappy), "biYanPack": ref(bi_yan), "biYanImgArray": [ref(l) for l in lids],
+        "star": ref(star), "biPao": ref(bi_pao), "rotateAnimArray": [ref(rock)]}}], [rock, star], active=False)
+
+
+# The games, each under the room's view (its zoom, scaleController).
+
+def smoke_game(ids, view, wind):
+    left, right = point(ids, "LeftArea", -330, -110), point(ids, "RightArea", 330, -110)
+    fly = [point(ids, "FlyLeft", -820, 90), point(ids, "FlyRight", 820, 90), point(ids, "FlyCentre", 0, -100)]
+    puffs = point(ids, "Puffs", 0, 110)
+    smoke = obj(ids, "Smoke", at(0, 0, 120, 105), [quiet("Art/PetHouse/smoke"), {"CanvasGroup": {"blocksRaycasts": False}}])
+    dryer = obj(ids, "Dryer", at(-380, -250, 150, 125), [{"DragItem": {"AutoPlay": True, "AutoBackWhenCancel": False,
+                                                                      "ShakeWhenDisable": False}}], [
+        obj(ids, "Icon", full(), [image(color=[1, 1, 1, 0.01])], [
+            obj(ids, "Picture", full(), [quiet("Art/PetHouse/dryer")])])])
+    teach = obj(ids, "TeachView", at(0, 40, 760, 380), [image("Art/panel", [1, 0.97, 0.9, 1]),
+                                                        {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+        obj(ids, "Text", at(0, 50, 680, 140), localized_text(WORDS["smokeTeach"], 32, [0.35, 0.25, 0.5, 1])),
+        obj(ids, "Go", at(0, -100, 360, 80), [quiet("Art/button", [0.4, 0.8, 0.45, 1])], [
+            obj(ids, "Label", full(), localized_text(WORDS["tapToStart"], 30, WHITE))]),
+        obj(ids, "Dryer", at(-240, -100, 110, 92), [quiet("Art/PetHouse/dryer")])])
+    return obj(ids, "SmokeGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"SmokeGame": {
+        "wind": ref(wind), "leftArea": ref(left), "rightArea": ref(right), "dragItem": ref(dryer),
+        "smokePrefab": ref(smoke), "smokeParent": ref(puffs), "flyPosLeft": ref(fly[0]), "flyPosRight": ref(fly[1]),
+        "flyPosCenter": ref(fly[2]), "teachView": ref(teach), "scaleController": ref(view)}}], [
+        left, right, *fly, puffs, obj(ids, "Templates", full(), children=[smoke], active=False), wind, dryer, teach])
+
+
+def music_game(ids, view):
+    """The lullaby's notes come in along a band across the screen, whatever its width, to the mark nearer
+    the middle, clear of the window."""
+    looks = [obj(ids, "Look%d" % i, full(), [quiet(sprite, color)]) for i, (sprite, color) in enumerate(
+        [("Art/PetHouse/note", [1, 0.8, 0.3, 1]), ("Art/PetHouse/note2", [0.5, 0.9, 1, 1]),
+         ("Art/PetHouse/note", [1, 0.6, 0.85, 1])])]
+    display_pack = obj(ids, "Looks", full(), children=looks)
+    hint = obj(ids, "Hint", at(0, 0, 140, 140), [quiet("Art/ring", [1, 1, 0.5, 1])])
+    move = obj(ids, "MoveItem", at(0, 0, 110, 110), [image("Art/circle", [1, 1, 1, 0.25]), {"CanvasGroup": {}}], [
+        obj(ids, "Display", full(), children=[display_pack]), hint])
+    start, centre, end = point(ids, "StartPos", 640, 70), point(ids, "CenterPos", -150, 70), point(ids, "EndPos", -760, 70)
+    note = obj(ids, "Note", full(), [{"MusicItemCtrl": {
+        "moveItem": ref(move), "DisplayPack": ref(display_pack), "startPos": ref(start), "centerPos": ref(centre),
+        "endPos": ref(end), "guideGO": ref(hint)}}], [move, start, centre, end])
+    notes = obj(ids, "Notes", full())
+    pack = obj(ids, "ShanYangPack", full(), children=[notes])
+    return obj(ids, "MusicGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"MusicGame": {
+        "shanYangPack": ref(pack), "prefab": ref(note), "entityParent": ref(notes), "gameBGSound": "music_lullaby",
+        "bgSoundOld": "music_pethouse", "scaleController": ref(view)}}], [
+        obj(ids, "Lane", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "position": [0, 70], "size": [0, 150]},
+            [quiet(color=[1, 1, 1, 0.12])]),
+        obj(ids, "CentreMark", at(-150, 70, 150, 150), [quiet("Art/ring", [1, 0.9, 0.4, 0.9])]),
+        pack,
+        obj(ids, "Templates", full(), children=[note], active=False)])
+
+
+def sheep_game(ids, view):
+    """Sheep run in from the left; a tap as one waits makes it leap the trampoline, else it falls."""
+    trampoline = obj(ids, "Trampoline", at(-190, -240, 250, 125), [quiet("Art/PetHouse/trampoline")])
+    start, wait, end = point(ids, "Start", -820, -250), point(ids, "Wait", -380, -250), point(ids, "End", 820, -250)
+    leaps = [point(ids, "Leap%d" % i, x, y) for i, (x, y) in
+             enumerate([(-310, -250), (-170, 40), (110, 210), (360, -20), (470, -250)])]
+    falls = [point(ids, "Fall%d" % i, x, y) for i, (x, y) in enumerate([(-310, -250), (-180, -10), (-30, -80), (80, -150)])]
+    jump = obj(ids, "JumpItem", at(0, 0, 150, 125), [quiet("Art/PetHouse/sheep")])
+    move = obj(ids, "MoveItem", at(0, 0, 150, 125), [image("Art/circle", [0, 0, 0, 0.001]), {"CanvasGroup": {}}], [jump])
+    sheep = obj(ids, "Sheep", full(), [
+        {"UIMovePath": {"moveTran": ref(move), "posArray": [ref(p) for p in leaps], "timeArray": [0, 0.3, 0.3, 0.3, 0.3]}},
+        {"UIMovePath": {"moveTran": ref(move), "posArray": [ref(p) for p in falls], "timeArray": [0, 0.4, 0.4, 0.4]}}],
+        [move])
+    sheep["components"].append({"YangItemCtrl": {
+        "moveItem": ref(move), "jumpItem": ref(jump), "startPos": ref(start), "movePos1": ref(wait), "endPos": ref(end),
+        "successPath": {**ref(sheep), "type": "UIMovePath", "index": 0},
+        "failPath": {**ref(sheep), "type": "UIMovePath", "index": 1}, "bengChuang": ref(trampoline)}})
+    flock = obj(ids, "Flock", full())
+    hint = obj(ids, "Hint", at(-370, -100, 80, 100), [quiet("Art/hand")])
+    return obj(ids, "YangGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"YangGame": {
+        "guideGO": ref(hint), "prefab": ref(sheep), "entityParent": ref(flock), "scaleController": ref(view)}}], [
+        trampoline,
+        obj(ids, "Points", full(), children=[start, wait, end, *leaps, *falls]),
+        flock,
+        obj(ids, "Templates", full(), children=[sheep], active=False),
+        hint])
+
+
+def ghost(ids, name, looks):
+    """A ghost that bobs along its path; the hammer's hit knocks stars off it and it glows away."""
+    before = obj(ids, "Before", full(), children=[
+        obj(ids, "Look%d" % i, full(), [quiet(sprite, color)]) for i, (sprite, color) in enumerate(looks)])
+    after = obj(ids, "After", at(0, 0, 210, 210), [quiet("Art/PetHouse/glow", [0.8, 0.85, 1, 1]), {"CanvasGroup": {"alpha": 0}}])
+    display = obj(ids, "Display", full(), children=[after, before])
+    slot = obj(ids, "Slot", at(70, 50, 10, 10))
+    hit_stars = stars(ids, "Stars", [(-50, 0), (0, 26), (50, 0)], 40, at(0, 80, 10, 10))
+    move = obj(ids, "moveItem", at(0, 0, 150, 150), children=[
+        obj(ids, "Bob", full(), [{"UIMoveAnim": {"OffsetY": 14, "timeMin": 0.6, "timeMax": 0.9, "AutoStart": False}}],
+            [display]),
+        obj(ids, "Hit", at(0, 0, 10, 10), [{"GhostChuiZiAnim": {"slot": ref(slot), "xingXingGO": ref(hit_stars)}}],
+            [slot, hit_stars])])
+    away = [point(ids, "Away1", -60, 260), point(ids, "Away2", -260, 560)]
+    o = obj(ids, name, full(), [{"CanvasGroup": {"blocksRaycasts": False}}, {"UIMovePath": {
+        "moveTran": ref(move), "posArray": [ref(p) for p in away], "timeArray": [1, 1.5], "isMoveToStartPos": True}}],
+        [move, *away])
+    o["components"].append({"GhostItemCtrl": {"moveItem": ref(move), "display": ref(display), "before": ref(before),
+                                              "after": ref(after), "movePath": {**ref(o), "type": "UIMovePath"}}})
+    return o
+
+
+def ghost_game(ids, view, star_target):
+    starts = [point(ids, "Start%d" % i, x, y) for i, (x, y) in enumerate([(-760, 230), (760, 230), (-760, -40), (760, -40)])]
+    end = point(ids, "End", 0, -70)
+    ghosts = obj(ids, "Ghosts", full())
+    templates = obj(ids, "GhostTemplates", full(), children=[
+        ghost(ids, "Ghost1", [("Art/PetHouse/ghost", WHITE), ("Art/PetHouse/ghost2", [0.85, 0.95, 1, 1])]),
+        ghost(ids, "Ghost2", [("Art/PetHouse/ghost", [0.92, 0.85, 1, 1]), ("Art/PetHouse/ghost2", [1, 0.92, 0.95, 1])])],
+        active=False)
+    hammer = obj(ids, "Hammer", at(-380, -225, 120, 144), [{"Canvas": {}}, {"PointerReceiver": {}}, {"CanvasGroup": {}},
+                                                          {"DragItem": {}}, {"DragItemAnimReceiver": {}}], [
+        obj(ids, "Icon", full(), [image("Art/PetHouse/hammer")]),
+        obj(ids, "Trigger", {}, [{"ItemActionTrigger": {"distance": 70}}])])
+    return obj(ids, "GhostGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"GhostGame": {
+        "startPosArray": [ref(s) for s in starts], "endPos": ref(end), "ghostParent": ref(ghosts),
+        "ghostPrefabsTran": ref(templates), "dragItem": ref(hammer), "markEffectEndPos": ref(star_target),
+        "scaleController": ref(view)}}], [*starts, end, ghosts, templates, hammer])
+
+
+# The furniture the other rooms take.
+
+def progress_bar(ids):
+    fill = obj(ids, "Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]}, [quiet("Art/button", [0.55, 0.75, 1, 1])])
+    bar = obj(ids, "ProgressBar", at(0, 318, 540, 40), [
+        quiet("Art/button", [0.2, 0.2, 0.35, 0.8]), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+        {"Slider": {"fillRect": ref(fill), "interactable": False}}], [
+        obj(ids, "Fill Area", full(), children=[fill]),
+        obj(ids, "Moon", at(290, 0, 70, 70), [quiet("Art/PetHouse/moon")]),
+        obj(ids, "Sparkles", at(250, 0, 10, 10), [{"ParticleSystem": {
+            "rateOverTime": 12, "startLifetime": 0.6, "startSpeed": 0.6, "startSize": [0.1, 0.2], "maxParticles": 20,
+            "sprite": "Particle/sparkle", "startColor": "#FFF6C0FF", "playOnAwake": False, "sortingOrder": 20}}])])
+    bar["components"].append({"ProgressBar": {"slider": ref(bar), "IsInstance": True}})
+    return bar
+
+
+GAMES = [("MusicBtn", "Art/PetHouse/note", [1, 0.8, 0.35, 1], [0.45, 0.3, 0.6, 1]),
+         ("SmokeBtn", "Art/PetHouse/dryer", [0.98, 0.6, 0.75, 1], WHITE),
+         ("GhostBtn", "Art/PetHouse/ghost", [0.6, 0.65, 0.98, 1], WHITE),
+         ("SheepBtn", "Art/PetHouse/sheep", [0.55, 0.85, 0.55, 1], WHITE)]
+
+
+def game_panel(ids):
+    return obj(ids, "GamePanel", at(0, 220, 780, 200), [quiet("Art/panel", [1, 1, 1, 0.35]),
+                                                      {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+        obj(ids, name, at(-270 + 180 * i, 0, 160, 160), [image("Art/circle", colour), {"Button": {"onClick": []}}], [
+            obj(ids, "Icon", at(0, 0, 104, 104), [quiet(icon, tint)])])
+        for i, (name, icon, colour, tint) in enumerate(GAMES)])
+
+
+def corner_button(ids, name, rect, colour, comps_after, child):
+    return obj(ids, name, rect, [image("Art/circle", colour), {"Button": {"onClick": []}}, *comps_after], [child])
+
+
+def home_button(ids):
+    home = obj(ids, "HomeBtn", {"anchorMin": [0, 1], "anchorMax": [0, 1], **at(67, -75, 100, 100)},
+               [image("Art/circle", [0.35, 0.7, 0.95, 1])], [
+                   obj(ids, "House", at(0, 4, 76, 76), [quiet("Art/PetHouse/house")])])
+    home["components"] += [{"Button": {"onClick": [{**call(home, "ToScence"), "arg": "PetHouse"}]}}, {"SceneChangeCtrl": {}}]
+    return home
+
+
+def offer(ids, name, icon, words):
+    """A room offered on the room-finish bubble: a cloud with the room's picture and name."""
+    return obj(ids, name, at(0, 0, 230, 170), [image("Art/cloud", WHITE), {"Button": {"onClick": []}},
+                                               {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
+        obj(ids, "Icon", at(0, 10, 110, 96), [quiet(icon)]),
+        obj(ids, "Label", at(0, -50, 220, 40), localized_text(words, 24, INK))])
+
+
+def finish_bubble(ids):
+    """The room-finish bubble: home first, then the rooms it offers, two of them shown at once."""
+    offers = [offer(ids, "HouseOffer", "Art/PetHouse/house", WORDS["home"]),
+              offer(ids, "BedroomOffer", "Art/PetHouse/bedroom", ROOMS["bedroom"]),
+              offer(ids, "GardenOffer", "Art/sun", ROOMS["garden"]),
+              offer(ids, "ChangeOffer", "Art/DressUp/hat1", ROOMS["dressUp"])]
+    slots = [point(ids, "Slot0", -150, 190), point(ids, "Slot1", 150, 190)]
+    li_zi = obj(ids, "LiZi", at(0, 150, 10, 10), [burst("#FFD27AFF", 60, 2)], active=False)
+    return obj(ids, "XiangFaKuang", full(), [{"XiangFaKuangCtrl": {
+        "btns": [ref(o) for o in offers], "sceneNames": ["PetHouse", "卧室", "花园", "换装"], "liZi": ref(li_zi),
+        "showNames": ["换装", "花园"], "showSlots": [ref(s) for s in slots]}}], [*offers, *slots, li_zi])
+
+
+# The praise and the oops words: dark on their plates, and dark enough to read over a room's lawn or sky
+# when the plate is not behind them.
+FLYING_WORDS = [("Praise1", "praise1", [0.62, 0.27, 0, 1]), ("Praise2", "praise2", [0.1, 0.5, 0.2, 1]),
+                ("Oops1", "oops1", [0.75, 0.2, 0.15, 1]), ("Oops2", "oops2", [0.55, 0.3, 0.7, 1])]
+WORD_PLATE = [1, 0.98, 0.94, 0.95]
+
+
+def flying_word(ids, name, words, colour):
+    """A word that flies up from From to To: a moving holder (its fade is the holder's) with the word on
+    a light plate of its own, so that it reads over whatever it flies past."""
+    word = obj(ids, "Word", at(0, 0, 460, 90), [{"CanvasGroup": {"alpha": 0}}], [
+        obj(ids, "Plate", at(0, 0, 310, 84), [quiet("Art/panel", WORD_PLATE)]),
+        obj(ids, "Text", full(), localized_text(words, 52, colour))])
+    start, end = point(ids, "From", 0, 40), point(ids, "To", 0, 140)
+    return obj(ids, name, full(), [{"WordFlowEffect": {"MoveItem": ref(word), "startPos": ref(start), "endPos": ref(end),
+                                                       "soundName": "good"}}], [word, start, end])
+
+
+def flying_words(ids):
+    templates = [flying_word(ids, name, WORDS[key], colour) for name, key, colour in FLYING_WORDS]
+    return obj(ids, "Words", full(), [{"WordFlowEffectManager": {"successItems": [ref(t) for t in templates[:2]],
+                                                                 "failItems": [ref(t) for t in templates[2:]]}}], [
+        obj(ids, "Templates", full(), children=templates, active=False)])
+
+
+def mark_effect(ids):
+    star = obj(ids, "FlyingStar", {"size": [60, 60]}, [quiet("Art/star", [1, 0.85, 0.2, 1])])
+    centre = obj(ids, "Centre", {})
+    return obj(ids, "MarkEffect", full(), [{"MarkDisplayEffect": {"prefab": ref(star), "screenCenterPos": ref(centre)}}], [
+        obj(ids, "Templates", full(), children=[star], active=False), centre])
+
+
+def particles(ids):
+    return obj(ids, "Particles", full(), [{"ParticleManager": {
+        "particlePathArray": ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"],
+        "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
+        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
+
+
+def guide(ids):
+    circle = obj(ids, "Circle", {"size": [90, 90]}, [quiet("Art/ring", [1, 1, 1, 0.7])])
+    click = obj(ids, "ClickPosition", {"size": [120, 120]})
+    arrow = obj(ids, "Arrow", {"pivot": [0.5, 0], "size": [60, 90]}, [quiet("Art/arrow", [0.95, 0.3, 0.2, 1])])
+    arrow_left = obj(ids, "ArrowLeft", {"size": [90, 60]}, [quiet("Art/arrow", [0.95, 0.5, 0.2, 1]), {"CanvasGroup": {"alpha": 0}}])
+    ring = obj(ids, "ParticleCircle", {"size": [100, 100]}, [quiet("Art/ring", [1, 0.9, 0.2, 0.5])], active=False)
+    finger = obj(ids, "Finger", {"pivot": [0.5, 0], "position": [0, 40], "size": [20, 50]})
+    hand = obj(ids, "Hand", {"pivot": [0.3, 0.9], "size": [80, 100]}, [quiet("Art/hand")], [finger])
+    return obj(ids, "Guide", full(), [{"Guide": {
+        "hand": ref(hand), "finger": ref(finger), "circle": ref(circle), "ClickPosition": ref(click), "arrow": ref(arrow),
+        "arrowLeft": ref(arrow_left), "particleCircle": ref(ring)}}], [circle, click, arrow, arrow_left, ring, hand])
+
+
+def scene():
+    ids = Ids(0)
+    camera = {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+              "components": [{"Camera": {"backgroundColor": [0.3, 0.28, 0.5, 1]}}]}
+    canvas = obj(ids, "Canvas", None, [{"Canvas": {"renderMode": "Camera", "worldCamera": ref(camera)}},
+                                       {"CanvasScaler": {}}, {"PointerReceiver": {}}])
+    view = obj(ids, "RoomView", full(), [{"ScaleController": {"zoomScale": [1.1, 1.1, 1], "zoomPos": [0, 30, 0],
+                                                              "durationTime": 1}}])
+    star_target = point(ids, "StarTarget", 290, 318)
+    pets = obj(ids, "Pets", full(), children=[sleepy_pet(ids, name, kind, tint)
+                                              for name, (kind, tint) in zip(PET_NAMES, PET_TINTS)])
+    wind = obj(ids, "Wind", at(0, 215, 192, 108), [quiet("Art/PetHouse/wind", [0.55, 0.75, 1, 1])], active=False)
+    games = [music_game(ids, view), smoke_game(ids, view, wind), ghost_game(ids, view, star_target), sheep_game(ids, view)]
+    view["children"] = [
+        obj(ids, "Wall", full(), [quiet(color=[0.42, 0.38, 0.68, 1])]),
+        obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 190]},
+            [quiet(color=[0.62, 0.47, 0.38, 1])]),
+        obj(ids, "Rug", at(0, -270, 760, 120), [quiet("Art/circle", [0.95, 0.62, 0.7, 0.8])]),
+        obj(ids, "Window", at(-360, 30, 160, 160), [quiet("Art/PetHouse/window")]),
+        portrait(ids),
+        obj(ids, "Bed", at(0, -190, 460, 230), [quiet("Art/PetHouse/bed", [0.55, 0.72, 0.98, 1])]),
+        pets,
+        obj(ids, "BedFront", at(0, -250, 420, 100), [quiet("Art/button", [0.45, 0.6, 0.92, 1])]),
+        games[1], games[0], games[3], games[2],
+    ]
+    panel = game_panel(ids)
+    next_btn = corner_button(ids, "NextPartBtn", {"anchorMin": [1, 0], "anchorMax": [1, 0], **at(-92, 85, 120, 120)},
+                             [0.4, 0.8, 0.45, 1], [{"ViewItemDisplay": {"displayAnimType": "Scale"}}],
+                             obj(ids, "Arrow", at(4, 0, 72, 54), [quiet("Art/PetHouse/next")]))
+    wake = obj(ids, "WakeSparkles", at(0, -100, 10, 10), [burst("#FFF2A0FF", 40, 1.2)], active=False)
+    canvas["children"] = [view, progress_bar(ids), star_target, panel, next_btn, home_button(ids), wake,
+                          finish_bubble(ids), flying_words(ids), mark_effect(ids), particles(ids), guide(ids)]
+    manager = {"id": ids(), "name": "BedRoom", "components": [{"BedRoomGameManager": {
+        "bedRoomPetItemCtrls": [ref(p) for p in pets["children"]], "uiView": ref(panel),
+        **{"btn%d" % (i + 1): ref(b) for i, b in enumerate(panel["children"])},
+        **{"game%d" % (i + 1): ref(g) for i, g in enumerate(games)},
+        "nextPartBtn": ref(next_btn), "liZi": ref(wake)}}]}
+    tail = [
+        manager,
+        {"id": ids(), "name": "GameStart", "components": [{"MyGameStart": {"myMessage": msg(manager), "delayTime": 0.5}}]},
+        {"id": ids(), "name": "NoBannerSceneList", "components": [{"NoBannerSceneList": {
+            "sceneNameList_NoBanner": ["start", "map", "pethouse", "卧室", "花园", "浴室"]}}]},
+        {"id": ids(), "name": "Music", "components": [{"PlayBGMusic": {"BGMusic": "music_pethouse"}}]},
+    ]
+    write_json(os.path.join(SCENES, "卧室.json"), stamped({"objects": path_ids([camera, canvas] + tail)}))
+
+
+if __name__ == "__main__":
+    scene()
