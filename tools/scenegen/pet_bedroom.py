@@ -1,57 +1,30 @@
 #!/usr/bin/env python3
 """Writes the pet house's bedroom (卧室): the sleepy pet on its bed and four games to settle it (a
 lullaby's notes, the dryer that blows the smoke away, the ghosts to tap away with the hammer, the sheep
-to count over the trampoline), with the furniture every pet room shares (progress bar, next and home
-buttons, the room-finish bubble, the praise words, the mark effect, particles, guide):
+to count over the trampoline), with the furniture every pet room shares (tools/scenegen/pet_furniture.py):
 
     python3 tools/scenegen/pet_bedroom.py
 
-The other rooms take that furniture from this file (tools/scenegen/pet_rooms_common.py), so it runs
-before their generators. The positions are those of the 1334x750 reference: on a 4:3 screen the canvas
+The positions are those of the 1334x750 reference: on a 4:3 screen the canvas
 is 1000 wide, so nothing whole reaches past 500 from the middle unless it is pinned to its edge; the
 window and the portrait hang below the game panel, and a game's zoom (1.1) keeps them whole."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SCENES, Ids, at, call, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json  # noqa: E402
-from pet_rooms_common import PET_TINTS, ROOMS  # noqa: E402
+from common import SCENES, Ids, at, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json  # noqa: E402
+from pet_furniture import (  # noqa: E402
+    PET_TINTS, WHITE, burst, finish_bubble, flying_words, guide, home_button, mark_effect, next_button, particles,
+    point, progress_bar, quiet, star_target)
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
     "smokeTeach": ("拖动吹风机，把烟吹走", "Drag the dryer to blow the smoke away"),
     "tapToStart": ("点一下开始", "Tap to start"),
-    "home": ("小屋", "Home"),
-    "praise1": ("真棒！", "Great!"),
-    "praise2": ("好厉害！", "Well done!"),
-    "oops1": ("哎呀！", "Oops!"),
-    "oops2": ("再试试！", "Try again!"),
 }
 
-INK = [0.4, 0.3, 0.55, 1]
-WHITE = [1, 1, 1, 1]
 STAR = [1, 0.9, 0.3, 1]
 PET_NAMES = ["Dog0", "Dog1", "Cat"]
-
-
-def quiet(sprite=None, color=None):
-    """A picture that takes no touches."""
-    return image(sprite, color, ray=False)
-
-
-def point(ids, name, x, y):
-    """A place named for a script: a rectangle with a position only."""
-    return obj(ids, name, {"position": [x, y]})
-
-
-def burst(color, count, radius):
-    return {"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [0.8, 1.4],
-                               "startSpeed": [1, 2.5], "startSize": [0.15, 0.35], "startColor": color,
-                               "gravityModifier": -0.1, "maxParticles": 80, "rateOverTime": 0,
-                               "bursts": [{"time": 0, "count": count}], "shape": "Circle", "shapeRadius": radius,
-                               "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]],
-                                                     "alphas": [[0, 1], [0.7, 1], [1, 0]]},
-                               "sprite": "Particle/sparkle", "sortingOrder": 20}}
 
 
 def stars(ids, name, places, size, rect, active=True):
@@ -189,7 +162,8 @@ def ghost(ids, name, looks):
     return o
 
 
-def ghost_game(ids, view, star_target):
+def ghost_game(ids, view, target):
+    """Ghosts float in from the sides; the hammer taps them away, and their stars fly to the target."""
     starts = [point(ids, "Start%d" % i, x, y) for i, (x, y) in enumerate([(-760, 230), (760, 230), (-760, -40), (760, -40)])]
     end = point(ids, "End", 0, -70)
     ghosts = obj(ids, "Ghosts", full())
@@ -203,24 +177,8 @@ def ghost_game(ids, view, star_target):
         obj(ids, "Trigger", {}, [{"ItemActionTrigger": {"distance": 70}}])])
     return obj(ids, "GhostGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"GhostGame": {
         "startPosArray": [ref(s) for s in starts], "endPos": ref(end), "ghostParent": ref(ghosts),
-        "ghostPrefabsTran": ref(templates), "dragItem": ref(hammer), "markEffectEndPos": ref(star_target),
+        "ghostPrefabsTran": ref(templates), "dragItem": ref(hammer), "markEffectEndPos": ref(target),
         "scaleController": ref(view)}}], [*starts, end, ghosts, templates, hammer])
-
-
-# The furniture the other rooms take.
-
-def progress_bar(ids):
-    fill = obj(ids, "Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]}, [quiet("Art/button", [0.55, 0.75, 1, 1])])
-    bar = obj(ids, "ProgressBar", at(0, 318, 540, 40), [
-        quiet("Art/button", [0.2, 0.2, 0.35, 0.8]), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
-        {"Slider": {"fillRect": ref(fill), "interactable": False}}], [
-        obj(ids, "Fill Area", full(), children=[fill]),
-        obj(ids, "Moon", at(290, 0, 70, 70), [quiet("Art/PetHouse/moon")]),
-        obj(ids, "Sparkles", at(250, 0, 10, 10), [{"ParticleSystem": {
-            "rateOverTime": 12, "startLifetime": 0.6, "startSpeed": 0.6, "startSize": [0.1, 0.2], "maxParticles": 20,
-            "sprite": "Particle/sparkle", "startColor": "#FFF6C0FF", "playOnAwake": False, "sortingOrder": 20}}])])
-    bar["components"].append({"ProgressBar": {"slider": ref(bar), "IsInstance": True}})
-    return bar
 
 
 GAMES = [("MusicBtn", "Art/PetHouse/note", [1, 0.8, 0.35, 1], [0.45, 0.3, 0.6, 1]),
@@ -237,91 +195,6 @@ def game_panel(ids):
         for i, (name, icon, colour, tint) in enumerate(GAMES)])
 
 
-def corner_button(ids, name, rect, colour, comps_after, child):
-    return obj(ids, name, rect, [image("Art/circle", colour), {"Button": {"onClick": []}}, *comps_after], [child])
-
-
-def home_button(ids):
-    home = obj(ids, "HomeBtn", {"anchorMin": [0, 1], "anchorMax": [0, 1], **at(67, -75, 100, 100)},
-               [image("Art/circle", [0.35, 0.7, 0.95, 1])], [
-                   obj(ids, "House", at(0, 4, 76, 76), [quiet("Art/PetHouse/house")])])
-    home["components"] += [{"Button": {"onClick": [{**call(home, "ToScence"), "arg": "PetHouse"}]}}, {"SceneChangeCtrl": {}}]
-    return home
-
-
-def offer(ids, name, icon, words):
-    """A room offered on the room-finish bubble: a cloud with the room's picture and name."""
-    return obj(ids, name, at(0, 0, 230, 170), [image("Art/cloud", WHITE), {"Button": {"onClick": []}},
-                                               {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
-        obj(ids, "Icon", at(0, 10, 110, 96), [quiet(icon)]),
-        obj(ids, "Label", at(0, -50, 220, 40), localized_text(words, 24, INK))])
-
-
-def finish_bubble(ids):
-    """The room-finish bubble: home first, then the rooms it offers, two of them shown at once."""
-    offers = [offer(ids, "HouseOffer", "Art/PetHouse/house", WORDS["home"]),
-              offer(ids, "BedroomOffer", "Art/PetHouse/bedroom", ROOMS["bedroom"]),
-              offer(ids, "GardenOffer", "Art/sun", ROOMS["garden"]),
-              offer(ids, "ChangeOffer", "Art/DressUp/hat1", ROOMS["dressUp"])]
-    slots = [point(ids, "Slot0", -150, 190), point(ids, "Slot1", 150, 190)]
-    li_zi = obj(ids, "LiZi", at(0, 150, 10, 10), [burst("#FFD27AFF", 60, 2)], active=False)
-    return obj(ids, "XiangFaKuang", full(), [{"XiangFaKuangCtrl": {
-        "btns": [ref(o) for o in offers], "sceneNames": ["PetHouse", "卧室", "花园", "换装"], "liZi": ref(li_zi),
-        "showNames": ["换装", "花园"], "showSlots": [ref(s) for s in slots]}}], [*offers, *slots, li_zi])
-
-
-# The praise and the oops words: dark on their plates, and dark enough to read over a room's lawn or sky
-# when the plate is not behind them.
-FLYING_WORDS = [("Praise1", "praise1", [0.62, 0.27, 0, 1]), ("Praise2", "praise2", [0.1, 0.5, 0.2, 1]),
-                ("Oops1", "oops1", [0.75, 0.2, 0.15, 1]), ("Oops2", "oops2", [0.55, 0.3, 0.7, 1])]
-WORD_PLATE = [1, 0.98, 0.94, 0.95]
-
-
-def flying_word(ids, name, words, colour):
-    """A word that flies up from From to To: a moving holder (its fade is the holder's) with the word on
-    a light plate of its own, so that it reads over whatever it flies past."""
-    word = obj(ids, "Word", at(0, 0, 460, 90), [{"CanvasGroup": {"alpha": 0}}], [
-        obj(ids, "Plate", at(0, 0, 310, 84), [quiet("Art/panel", WORD_PLATE)]),
-        obj(ids, "Text", full(), localized_text(words, 52, colour))])
-    start, end = point(ids, "From", 0, 40), point(ids, "To", 0, 140)
-    return obj(ids, name, full(), [{"WordFlowEffect": {"MoveItem": ref(word), "startPos": ref(start), "endPos": ref(end),
-                                                       "soundName": "good"}}], [word, start, end])
-
-
-def flying_words(ids):
-    templates = [flying_word(ids, name, WORDS[key], colour) for name, key, colour in FLYING_WORDS]
-    return obj(ids, "Words", full(), [{"WordFlowEffectManager": {"successItems": [ref(t) for t in templates[:2]],
-                                                                 "failItems": [ref(t) for t in templates[2:]]}}], [
-        obj(ids, "Templates", full(), children=templates, active=False)])
-
-
-def mark_effect(ids):
-    star = obj(ids, "FlyingStar", {"size": [60, 60]}, [quiet("Art/star", [1, 0.85, 0.2, 1])])
-    centre = obj(ids, "Centre", {})
-    return obj(ids, "MarkEffect", full(), [{"MarkDisplayEffect": {"prefab": ref(star), "screenCenterPos": ref(centre)}}], [
-        obj(ids, "Templates", full(), children=[star], active=False), centre])
-
-
-def particles(ids):
-    return obj(ids, "Particles", full(), [{"ParticleManager": {
-        "particlePathArray": ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"],
-        "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
-        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
-
-
-def guide(ids):
-    circle = obj(ids, "Circle", {"size": [90, 90]}, [quiet("Art/ring", [1, 1, 1, 0.7])])
-    click = obj(ids, "ClickPosition", {"size": [120, 120]})
-    arrow = obj(ids, "Arrow", {"pivot": [0.5, 0], "size": [60, 90]}, [quiet("Art/arrow", [0.95, 0.3, 0.2, 1])])
-    arrow_left = obj(ids, "ArrowLeft", {"size": [90, 60]}, [quiet("Art/arrow", [0.95, 0.5, 0.2, 1]), {"CanvasGroup": {"alpha": 0}}])
-    ring = obj(ids, "ParticleCircle", {"size": [100, 100]}, [quiet("Art/ring", [1, 0.9, 0.2, 0.5])], active=False)
-    finger = obj(ids, "Finger", {"pivot": [0.5, 0], "position": [0, 40], "size": [20, 50]})
-    hand = obj(ids, "Hand", {"pivot": [0.3, 0.9], "size": [80, 100]}, [quiet("Art/hand")], [finger])
-    return obj(ids, "Guide", full(), [{"Guide": {
-        "hand": ref(hand), "finger": ref(finger), "circle": ref(circle), "ClickPosition": ref(click), "arrow": ref(arrow),
-        "arrowLeft": ref(arrow_left), "particleCircle": ref(ring)}}], [circle, click, arrow, arrow_left, ring, hand])
-
-
 def scene():
     ids = Ids(0)
     camera = {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -330,11 +203,11 @@ def scene():
                                        {"CanvasScaler": {}}, {"PointerReceiver": {}}])
     view = obj(ids, "RoomView", full(), [{"ScaleController": {"zoomScale": [1.1, 1.1, 1], "zoomPos": [0, 30, 0],
                                                               "durationTime": 1}}])
-    star_target = point(ids, "StarTarget", 290, 318)
+    target = star_target(ids)
     pets = obj(ids, "Pets", full(), children=[sleepy_pet(ids, name, kind, tint)
                                               for name, (kind, tint) in zip(PET_NAMES, PET_TINTS)])
     wind = obj(ids, "Wind", at(0, 215, 192, 108), [quiet("Art/PetHouse/wind", [0.55, 0.75, 1, 1])], active=False)
-    games = [music_game(ids, view), smoke_game(ids, view, wind), ghost_game(ids, view, star_target), sheep_game(ids, view)]
+    games = [music_game(ids, view), smoke_game(ids, view, wind), ghost_game(ids, view, target), sheep_game(ids, view)]
     view["children"] = [
         obj(ids, "Wall", full(), [quiet(color=[0.42, 0.38, 0.68, 1])]),
         obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 190]},
@@ -348,11 +221,9 @@ def scene():
         games[1], games[0], games[3], games[2],
     ]
     panel = game_panel(ids)
-    next_btn = corner_button(ids, "NextPartBtn", {"anchorMin": [1, 0], "anchorMax": [1, 0], **at(-92, 85, 120, 120)},
-                             [0.4, 0.8, 0.45, 1], [{"ViewItemDisplay": {"displayAnimType": "Scale"}}],
-                             obj(ids, "Arrow", at(4, 0, 72, 54), [quiet("Art/PetHouse/next")]))
+    next_btn = next_button(ids)
     wake = obj(ids, "WakeSparkles", at(0, -100, 10, 10), [burst("#FFF2A0FF", 40, 1.2)], active=False)
-    canvas["children"] = [view, progress_bar(ids), star_target, panel, next_btn, home_button(ids), wake,
+    canvas["children"] = [view, progress_bar(ids), target, panel, next_btn, home_button(ids), wake,
                           finish_bubble(ids), flying_words(ids), mark_effect(ids), particles(ids), guide(ids)]
     manager = {"id": ids(), "name": "BedRoom", "components": [{"BedRoomGameManager": {
         "bedRoomPetItemCtrls": [ref(p) for p in pets["children"]], "uiView": ref(panel),

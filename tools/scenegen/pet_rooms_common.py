@@ -7,15 +7,16 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import generated_by, image, localize, path_ids, words_item, write_json  # noqa: E402
+from common import Ids, generated_by, image, localize, path_ids, words_item, write_json  # noqa: E402
+import pet_furniture  # noqa: E402
+# The pets' looks and the rooms' names, which the rooms take from here too.
+from pet_furniture import INK, PET_TINTS, ROOMS  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 RESOURCES = os.path.join(ROOT, "assets", "resources")
 
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
-INK = [0.4, 0.3, 0.55, 1]
-PET_TINTS = [("dog", [0.86, 0.62, 0.38, 1]), ("dog", [0.96, 0.94, 0.9, 1]), ("cat", [1.0, 0.72, 0.38, 1])]
 
 
 class Ref:
@@ -94,20 +95,6 @@ def img(sprite=None, color=None, ray=False):
 
 def text(t, size=28, color=INK):
     return {"Text": {"text": t, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}}
-
-
-# The rooms' names, on the house map's bubbles and the rooms' titles: (Chinese, English). The home offer
-# and the praise words come with the bedroom's furniture, worded by tools/scenegen/pet_bedroom.py;
-# each room's generator keeps its own words in a table of its own.
-ROOMS = {
-    "bedroom": ("卧室", "Bedroom"),
-    "garden": ("花园", "Garden"),
-    "bathroom": ("浴室", "Bathroom"),
-    "kitchen": ("厨房", "Kitchen"),
-    "singing": ("练歌", "Singing"),
-    "photo": ("照相", "Photo"),
-    "dressUp": ("换装", "Dress up"),
-}
 
 
 def say(words, size=28, color=INK):
@@ -204,12 +191,7 @@ def write(path, roots):
     write_json(path, {"comment": generated_by(), "objects": doc})
 
 
-# The bedroom's furniture, keyed "<prefix><old id>" so two copies never clash.
-def bedroom():
-    with open(os.path.join(SCENES, "卧室.json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
+# The bedroom's furniture, built for the room and keyed "<prefix><id>" so two copies never clash.
 def adopt(o, prefix):
     def conv(v):
         if isinstance(v, dict):
@@ -228,13 +210,11 @@ def adopt(o, prefix):
 
 
 def furniture(prefix, names):
-    canvas = next(o for o in bedroom()["objects"] if o["name"] == "Canvas")
-    by_name = {c["name"]: c for c in canvas["children"]}
-    return [adopt(by_name[n], prefix) for n in names]
+    ids = Ids(0)
+    return [adopt(pet_furniture.FURNITURE[n](ids), prefix) for n in names]
 
 
-FURNITURE = ["ProgressBar", "StarTarget", "NextPartBtn", "HomeBtn", "XiangFaKuang", "Words", "MarkEffect", "Particles",
-             "Guide"]
+FURNITURE = list(pet_furniture.FURNITURE)
 
 
 def offers(fur, prefix, rooms, row=None, slots_at=None):
