@@ -44,7 +44,8 @@ def point(ids, name, x, y):
     return obj(ids, name, {"position": [x, y]})
 
 
-def burst(color, count, radius):
+def burst(color="#FFF2A0FF", count=40, radius=1.2):
+    """A burst of sparkles that rises and fades, played once."""
     return {"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [0.8, 1.4],
                                "startSpeed": [1, 2.5], "startSize": [0.15, 0.35], "startColor": color,
                                "gravityModifier": -0.1, "maxParticles": 80, "rateOverTime": 0,

@@ -1,20 +1,17 @@
 """Helpers of the pet rooms' generators (tools/scenegen/pet_*.py): objects named by key while building and
-given ids in file order at the end, the bedroom's furniture (progress bar, next and home buttons,
-room-finish bubble, praise words, mark effect, particles, guide) taken for every room so the rooms look
-and behave alike, the room-finish bubble's offers, and the pets' pictures and puppets."""
+given ids in file order at the end, the bedroom's furniture (tools/scenegen/pet_furniture.py: progress
+bar, next and home buttons, room-finish bubble, praise words, mark effect, particles, guide) built for
+every room so the rooms look and behave alike, the room-finish bubble's offers, and the pets' pictures
+and puppets. Texts and paths are common.py's; the rooms' texts default to their ink and size 28."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, generated_by, image, localize, path_ids, words_item, write_json  # noqa: E402
+from common import RESOURCES, SCENES, Ids, generated_by, image, localize, localized_text, path_ids, write_json  # noqa: E402
 import pet_furniture  # noqa: E402
-# The pets' looks and the rooms' names, which the rooms take from here too.
-from pet_furniture import INK, PET_TINTS, ROOMS  # noqa: E402
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-SCENES = os.path.join(ROOT, "assets", "scenes")
-RESOURCES = os.path.join(ROOT, "assets", "resources")
+# The pets' looks, the rooms' names and the sparkles' burst, which the rooms take from here too.
+from pet_furniture import INK, PET_TINTS, ROOMS, burst  # noqa: E402
 
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
@@ -99,17 +96,7 @@ def text(t, size=28, color=INK):
 
 def say(words, size=28, color=INK):
     """The components of a text that shows words, (Chinese, English), in the current language."""
-    return [text(words[0], size, color), words_item(words, size)]
-
-
-def burst(color="#FFF2A0FF", count=40, radius=1.2):
-    return {"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [0.8, 1.4],
-                               "startSpeed": [1, 2.5], "startSize": [0.15, 0.35], "startColor": color,
-                               "gravityModifier": -0.1, "maxParticles": 80, "rateOverTime": 0,
-                               "bursts": [{"time": 0, "count": count}], "shape": "Circle", "shapeRadius": radius,
-                               "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]],
-                                                     "alphas": [[0, 1], [0.7, 1], [1, 0]]},
-                               "sprite": "Particle/sparkle", "sortingOrder": 20}}
+    return localized_text(words, size, color)
 
 
 def sparkle():
