@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SCENES, Ids, at, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json  # noqa: E402
+from common import (  # noqa: E402
+    SCENES, Ids, at, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json)
 from pet_furniture import (  # noqa: E402
     PET_TINTS, WHITE, burst, finish_bubble, flying_words, guide, home_button, mark_effect, next_button, particles,
     point, progress_bar, quiet, star_target)
@@ -68,7 +69,8 @@ def smoke_game(ids, view, wind):
     left, right = point(ids, "LeftArea", -330, -110), point(ids, "RightArea", 330, -110)
     fly = [point(ids, "FlyLeft", -820, 90), point(ids, "FlyRight", 820, 90), point(ids, "FlyCentre", 0, -100)]
     puffs = point(ids, "Puffs", 0, 110)
-    smoke = obj(ids, "Smoke", at(0, 0, 120, 105), [quiet("Art/PetHouse/smoke"), {"CanvasGroup": {"blocksRaycasts": False}}])
+    smoke = obj(ids, "Smoke", at(0, 0, 120, 105),
+                [quiet("Art/PetHouse/smoke"), {"CanvasGroup": {"blocksRaycasts": False}}])
     dryer = obj(ids, "Dryer", at(-380, -250, 150, 125), [{"DragItem": {"AutoPlay": True, "AutoBackWhenCancel": False,
                                                                       "ShakeWhenDisable": False}}], [
         obj(ids, "Icon", full(), [image(color=[1, 1, 1, 0.01])], [
@@ -96,7 +98,8 @@ def music_game(ids, view):
     hint = obj(ids, "Hint", at(0, 0, 140, 140), [quiet("Art/ring", [1, 1, 0.5, 1])])
     move = obj(ids, "MoveItem", at(0, 0, 110, 110), [image("Art/circle", [1, 1, 1, 0.25]), {"CanvasGroup": {}}], [
         obj(ids, "Display", full(), children=[display_pack]), hint])
-    start, centre, end = point(ids, "StartPos", 640, 70), point(ids, "CenterPos", -150, 70), point(ids, "EndPos", -760, 70)
+    start, centre = point(ids, "StartPos", 640, 70), point(ids, "CenterPos", -150, 70)
+    end = point(ids, "EndPos", -760, 70)
     note = obj(ids, "Note", full(), [{"MusicItemCtrl": {
         "moveItem": ref(move), "DisplayPack": ref(display_pack), "startPos": ref(start), "centerPos": ref(centre),
         "endPos": ref(end), "guideGO": ref(hint)}}], [move, start, centre, end])
@@ -118,11 +121,14 @@ def sheep_game(ids, view):
     start, wait, end = point(ids, "Start", -820, -250), point(ids, "Wait", -380, -250), point(ids, "End", 820, -250)
     leaps = [point(ids, "Leap%d" % i, x, y) for i, (x, y) in
              enumerate([(-310, -250), (-170, 40), (110, 210), (360, -20), (470, -250)])]
-    falls = [point(ids, "Fall%d" % i, x, y) for i, (x, y) in enumerate([(-310, -250), (-180, -10), (-30, -80), (80, -150)])]
+    falls = [point(ids, "Fall%d" % i, x, y)
+             for i, (x, y) in enumerate([(-310, -250), (-180, -10), (-30, -80), (80, -150)])]
     jump = obj(ids, "JumpItem", at(0, 0, 150, 125), [quiet("Art/PetHouse/sheep")])
-    move = obj(ids, "MoveItem", at(0, 0, 150, 125), [image("Art/circle", [0, 0, 0, 0.001]), {"CanvasGroup": {}}], [jump])
+    move = obj(ids, "MoveItem", at(0, 0, 150, 125), [image("Art/circle", [0, 0, 0, 0.001]), {"CanvasGroup": {}}],
+               [jump])
     sheep = obj(ids, "Sheep", full(), [
-        {"UIMovePath": {"moveTran": ref(move), "posArray": [ref(p) for p in leaps], "timeArray": [0, 0.3, 0.3, 0.3, 0.3]}},
+        {"UIMovePath": {"moveTran": ref(move), "posArray": [ref(p) for p in leaps],
+                        "timeArray": [0, 0.3, 0.3, 0.3, 0.3]}},
         {"UIMovePath": {"moveTran": ref(move), "posArray": [ref(p) for p in falls], "timeArray": [0, 0.4, 0.4, 0.4]}}],
         [move])
     sheep["components"].append({"YangItemCtrl": {
@@ -144,7 +150,8 @@ def ghost(ids, name, looks):
     """A ghost that bobs along its path; the hammer's hit knocks stars off it and it glows away."""
     before = obj(ids, "Before", full(), children=[
         obj(ids, "Look%d" % i, full(), [quiet(sprite, color)]) for i, (sprite, color) in enumerate(looks)])
-    after = obj(ids, "After", at(0, 0, 210, 210), [quiet("Art/PetHouse/glow", [0.8, 0.85, 1, 1]), {"CanvasGroup": {"alpha": 0}}])
+    after = obj(ids, "After", at(0, 0, 210, 210),
+                [quiet("Art/PetHouse/glow", [0.8, 0.85, 1, 1]), {"CanvasGroup": {"alpha": 0}}])
     display = obj(ids, "Display", full(), children=[after, before])
     slot = obj(ids, "Slot", at(70, 50, 10, 10))
     hit_stars = stars(ids, "Stars", [(-50, 0), (0, 26), (50, 0)], 40, at(0, 80, 10, 10))
@@ -164,12 +171,14 @@ def ghost(ids, name, looks):
 
 def ghost_game(ids, view, target):
     """Ghosts float in from the sides; the hammer taps them away, and their stars fly to the target."""
-    starts = [point(ids, "Start%d" % i, x, y) for i, (x, y) in enumerate([(-760, 230), (760, 230), (-760, -40), (760, -40)])]
+    starts = [point(ids, "Start%d" % i, x, y)
+              for i, (x, y) in enumerate([(-760, 230), (760, 230), (-760, -40), (760, -40)])]
     end = point(ids, "End", 0, -70)
     ghosts = obj(ids, "Ghosts", full())
     templates = obj(ids, "GhostTemplates", full(), children=[
         ghost(ids, "Ghost1", [("Art/PetHouse/ghost", WHITE), ("Art/PetHouse/ghost2", [0.85, 0.95, 1, 1])]),
-        ghost(ids, "Ghost2", [("Art/PetHouse/ghost", [0.92, 0.85, 1, 1]), ("Art/PetHouse/ghost2", [1, 0.92, 0.95, 1])])],
+        ghost(ids, "Ghost2", [("Art/PetHouse/ghost", [0.92, 0.85, 1, 1]),
+                              ("Art/PetHouse/ghost2", [1, 0.92, 0.95, 1])])],
         active=False)
     hammer = obj(ids, "Hammer", at(-380, -225, 120, 144), [{"Canvas": {}}, {"PointerReceiver": {}}, {"CanvasGroup": {}},
                                                           {"DragItem": {}}, {"DragItemAnimReceiver": {}}], [
@@ -232,7 +241,8 @@ def scene():
         "nextPartBtn": ref(next_btn), "liZi": ref(wake)}}]}
     tail = [
         manager,
-        {"id": ids(), "name": "GameStart", "components": [{"MyGameStart": {"myMessage": msg(manager), "delayTime": 0.5}}]},
+        {"id": ids(), "name": "GameStart",
+         "components": [{"MyGameStart": {"myMessage": msg(manager), "delayTime": 0.5}}]},
         {"id": ids(), "name": "NoBannerSceneList", "components": [{"NoBannerSceneList": {
             "sceneNameList_NoBanner": ["start", "map", "pethouse", "卧室", "花园", "浴室"]}}]},
         {"id": ids(), "name": "Music", "components": [{"PlayBGMusic": {"BGMusic": "music_pethouse"}}]},

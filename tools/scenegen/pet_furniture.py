@@ -56,7 +56,8 @@ def burst(color="#FFF2A0FF", count=40, radius=1.2):
 
 
 def progress_bar(ids):
-    fill = obj(ids, "Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]}, [quiet("Art/button", [0.55, 0.75, 1, 1])])
+    fill = obj(ids, "Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]},
+               [quiet("Art/button", [0.55, 0.75, 1, 1])])
     bar = obj(ids, "ProgressBar", at(0, 318, 540, 40), [
         quiet("Art/button", [0.2, 0.2, 0.35, 0.8]), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
         {"Slider": {"fillRect": ref(fill), "interactable": False}}], [
@@ -86,7 +87,8 @@ def home_button(ids):
     home = obj(ids, "HomeBtn", {"anchorMin": [0, 1], "anchorMax": [0, 1], **at(67, -75, 100, 100)},
                [image("Art/circle", [0.35, 0.7, 0.95, 1])], [
                    obj(ids, "House", at(0, 4, 76, 76), [quiet("Art/PetHouse/house")])])
-    home["components"] += [{"Button": {"onClick": [{**call(home, "ToScence"), "arg": "PetHouse"}]}}, {"SceneChangeCtrl": {}}]
+    home["components"] += [{"Button": {"onClick": [{**call(home, "ToScence"), "arg": "PetHouse"}]}},
+                           {"SceneChangeCtrl": {}}]
     return home
 
 
@@ -125,8 +127,8 @@ def flying_word(ids, name, words, colour):
         obj(ids, "Plate", at(0, 0, 310, 84), [quiet("Art/panel", WORD_PLATE)]),
         obj(ids, "Text", full(), localized_text(words, 52, colour))])
     start, end = point(ids, "From", 0, 40), point(ids, "To", 0, 140)
-    return obj(ids, name, full(), [{"WordFlowEffect": {"MoveItem": ref(word), "startPos": ref(start), "endPos": ref(end),
-                                                       "soundName": "good"}}], [word, start, end])
+    return obj(ids, name, full(), [{"WordFlowEffect": {
+        "MoveItem": ref(word), "startPos": ref(start), "endPos": ref(end), "soundName": "good"}}], [word, start, end])
 
 
 def flying_words(ids):
@@ -139,7 +141,8 @@ def flying_words(ids):
 def mark_effect(ids):
     star = obj(ids, "FlyingStar", {"size": [60, 60]}, [quiet("Art/star", [1, 0.85, 0.2, 1])])
     centre = obj(ids, "Centre", {})
-    return obj(ids, "MarkEffect", full(), [{"MarkDisplayEffect": {"prefab": ref(star), "screenCenterPos": ref(centre)}}], [
+    return obj(ids, "MarkEffect", full(),
+               [{"MarkDisplayEffect": {"prefab": ref(star), "screenCenterPos": ref(centre)}}], [
         obj(ids, "Templates", full(), children=[star], active=False), centre])
 
 
@@ -154,13 +157,15 @@ def guide(ids):
     circle = obj(ids, "Circle", {"size": [90, 90]}, [quiet("Art/ring", [1, 1, 1, 0.7])])
     click = obj(ids, "ClickPosition", {"size": [120, 120]})
     arrow = obj(ids, "Arrow", {"pivot": [0.5, 0], "size": [60, 90]}, [quiet("Art/arrow", [0.95, 0.3, 0.2, 1])])
-    arrow_left = obj(ids, "ArrowLeft", {"size": [90, 60]}, [quiet("Art/arrow", [0.95, 0.5, 0.2, 1]), {"CanvasGroup": {"alpha": 0}}])
+    arrow_left = obj(ids, "ArrowLeft", {"size": [90, 60]},
+                     [quiet("Art/arrow", [0.95, 0.5, 0.2, 1]), {"CanvasGroup": {"alpha": 0}}])
     ring = obj(ids, "ParticleCircle", {"size": [100, 100]}, [quiet("Art/ring", [1, 0.9, 0.2, 0.5])], active=False)
     finger = obj(ids, "Finger", {"pivot": [0.5, 0], "position": [0, 40], "size": [20, 50]})
     hand = obj(ids, "Hand", {"pivot": [0.3, 0.9], "size": [80, 100]}, [quiet("Art/hand")], [finger])
     return obj(ids, "Guide", full(), [{"Guide": {
-        "hand": ref(hand), "finger": ref(finger), "circle": ref(circle), "ClickPosition": ref(click), "arrow": ref(arrow),
-        "arrowLeft": ref(arrow_left), "particleCircle": ref(ring)}}], [circle, click, arrow, arrow_left, ring, hand])
+        "hand": ref(hand), "finger": ref(finger), "circle": ref(circle), "ClickPosition": ref(click),
+        "arrow": ref(arrow), "arrowLeft": ref(arrow_left), "particleCircle": ref(ring)}}],
+               [circle, click, arrow, arrow_left, ring, hand])
 
 
 # The pieces by name, in the order the canvas of a room holds them.

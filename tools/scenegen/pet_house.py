@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SCENES, Ids, at, call, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json  # noqa: E402
+from common import (  # noqa: E402
+    SCENES, Ids, at, call, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json)
 from pet_rooms_common import PET_TINTS, ROOMS  # noqa: E402
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
@@ -86,7 +87,8 @@ def pet_select(ids):
                                                                 {"Button": {"onClick": []}}],
                    [pet(ids, "Pet", kind, tint, 200)])
                for i, (x, (kind, tint)) in enumerate(zip((-280, 0, 280), PET_TINTS))]
-    close = obj(ids, "CloseBtn", at(420, 175, 84, 84), [image("Art/PetHouse/close", WHITE), {"Button": {"onClick": []}}])
+    close = obj(ids, "CloseBtn", at(420, 175, 84, 84),
+                [image("Art/PetHouse/close", WHITE), {"Button": {"onClick": []}}])
     panel = obj(ids, "Panel", at(0, 0, 960, 460), [quiet("Art/panel", [1, 0.97, 0.9, 1])], [
         obj(ids, "Title", at(0, 170, 700, 70), localized_text(WORDS["choosePet"], 40, [0.4, 0.25, 0.5, 1])),
         *choices, close])

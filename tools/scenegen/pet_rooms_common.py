@@ -8,10 +8,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import RESOURCES, SCENES, Ids, generated_by, image, localize, localized_text, path_ids, write_json  # noqa: E402
+from common import (  # noqa: E402,F401 (the rooms take the paths from here)
+    RESOURCES, SCENES, Ids, generated_by, image, localize, localized_text, path_ids, write_json)
 import pet_furniture  # noqa: E402
 # The pets' looks, the rooms' names and the sparkles' burst, which the rooms take from here too.
-from pet_furniture import INK, PET_TINTS, ROOMS, burst  # noqa: E402
+from pet_furniture import INK, PET_TINTS, ROOMS, burst  # noqa: E402,F401
 
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
