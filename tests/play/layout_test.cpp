@@ -87,8 +87,6 @@ struct PendingFinding {
   const char* reason;
 };
 const std::vector<PendingFinding> kPending = {
-    // 花园
-    {"花园", "*", "Canvas/Words/Praise1(Clone)/Word/Text", "low-contrast", "*", "*", "to mend: 2.8:1 against the pixels behind its letters, 99 % of them below 3:1 (while shown in play 2)"},
 };
 
 std::string SizeName(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }

@@ -35,9 +35,9 @@ def manifest():
 
 
 def steps(tool, scenes):
-    """(generator, its arguments). The scenes kept by hand (Level1, Level2, Start, Map, Loading, PetHouse,
-    卧室) are only edited here, before the scene generators, which copy pieces of Level1, Level2,
-    卧室 and of the scenes named before them in the manifest."""
+    """(generator, its arguments). The scenes kept by hand (Level1, Level2, Start, Map, Loading) are only
+    edited here, before the scene generators, which copy pieces of Level1, Level2 and of the scenes
+    named before them in the manifest (the pet rooms take the bedroom's furniture)."""
     # The shell's templates first: shell_buttons.py builds from the same pieces.
     yield "publishing_templates.py", []
     # Replaces the shell canvases of Start, Map, Level1 and Level2 that the next steps word and place.
@@ -54,8 +54,6 @@ def steps(tool, scenes):
     # Places and words Level1 and Level2 after shell_buttons.py replaced their shell pack, and before
     # the generators below copy them.
     yield "level_layout.py", []
-    # Words the bedroom and the house map before the rooms copy the bedroom's bubble and praise words.
-    yield "pethouse_words.py", []
     seen = set()
     for s in scenes:
         if s["by"] != "hand" and s["by"] not in seen:

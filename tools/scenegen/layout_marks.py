@@ -14,7 +14,6 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pethouse_words  # noqa: E402
 from common import ROOT, root_per_line, write_json  # noqa: E402
 
 # The pictures of a face: a picture with one of these sprites is a face.
@@ -97,10 +96,7 @@ def indented(doc):
     return json.dumps(doc, ensure_ascii=False, indent=1) + "\n"
 
 
-object_per_line = pethouse_words.object_per_line
-
-
-LAYOUTS = [indented, root_per_line, object_per_line]
+LAYOUTS = [indented, root_per_line]
 
 
 def find(roots, path, where):

@@ -3,7 +3,7 @@
 
     python3 tools/scenegen/pet_changing.py
 
-Run tools/scenegen/pethouse_words.py first: the room takes the bedroom's furniture and its words."""
+Run tools/scenegen/pet_bedroom.py first: the room takes the bedroom's furniture and its words."""
 import os
 import sys
 

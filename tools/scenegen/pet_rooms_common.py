@@ -1,21 +1,20 @@
 """Helpers of the pet rooms' generators (tools/scenegen/pet_*.py): objects named by key while building and
-given ids in file order at the end, the bedroom's furniture (progress bar, next and home buttons,
-room-finish bubble, praise words, mark effect, particles, guide) taken for every room so the rooms look
-and behave alike, the room-finish bubble's offers, and the pets' pictures and puppets."""
+given ids in file order at the end, the bedroom's furniture (tools/scenegen/pet_furniture.py: progress
+bar, next and home buttons, room-finish bubble, praise words, mark effect, particles, guide) built for
+every room so the rooms look and behave alike, the room-finish bubble's offers, and the pets' pictures
+and puppets. Texts and paths are common.py's; the rooms' texts default to their ink and size 28."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import generated_by, image, localize, path_ids, root_per_line, words_item, write_json  # noqa: E402
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-SCENES = os.path.join(ROOT, "assets", "scenes")
-RESOURCES = os.path.join(ROOT, "assets", "resources")
+from common import (  # noqa: E402,F401 (the rooms take the paths from here)
+    RESOURCES, SCENES, Ids, generated_by, image, localize, localized_text, path_ids, write_json)
+import pet_furniture  # noqa: E402
+# The pets' looks, the rooms' names and the sparkles' burst, which the rooms take from here too.
+from pet_furniture import INK, PET_TINTS, ROOMS, burst  # noqa: E402,F401
 
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
-INK = [0.4, 0.3, 0.55, 1]
-PET_TINTS = [("dog", [0.86, 0.62, 0.38, 1]), ("dog", [0.96, 0.94, 0.9, 1]), ("cat", [1.0, 0.72, 0.38, 1])]
 
 
 class Ref:
@@ -96,33 +95,9 @@ def text(t, size=28, color=INK):
     return {"Text": {"text": t, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}}
 
 
-# The rooms' names, on the house map's bubbles and the rooms' titles: (Chinese, English). The home offer
-# and the praise words come with the bedroom's furniture, worded by tools/scenegen/pethouse_words.py;
-# each room's generator keeps its own words in a table of its own.
-ROOMS = {
-    "bedroom": ("卧室", "Bedroom"),
-    "garden": ("花园", "Garden"),
-    "bathroom": ("浴室", "Bathroom"),
-    "kitchen": ("厨房", "Kitchen"),
-    "singing": ("练歌", "Singing"),
-    "photo": ("照相", "Photo"),
-    "dressUp": ("换装", "Dress up"),
-}
-
-
 def say(words, size=28, color=INK):
     """The components of a text that shows words, (Chinese, English), in the current language."""
-    return [text(words[0], size, color), words_item(words, size)]
-
-
-def burst(color="#FFF2A0FF", count=40, radius=1.2):
-    return {"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [0.8, 1.4],
-                               "startSpeed": [1, 2.5], "startSize": [0.15, 0.35], "startColor": color,
-                               "gravityModifier": -0.1, "maxParticles": 80, "rateOverTime": 0,
-                               "bursts": [{"time": 0, "count": count}], "shape": "Circle", "shapeRadius": radius,
-                               "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]],
-                                                     "alphas": [[0, 1], [0.7, 1], [1, 0]]},
-                               "sprite": "Particle/sparkle", "sortingOrder": 20}}
+    return localized_text(words, size, color)
 
 
 def sparkle():
@@ -201,19 +176,14 @@ def write(path, roots):
         b.number(r)
     # Ids from the objects' paths, so adding one to a room moves no other's.
     doc = path_ids([b.finish(r) for r in roots])
-    write_json(path, {"comment": generated_by(), "objects": doc}, layout=root_per_line)
+    write_json(path, {"comment": generated_by(), "objects": doc})
 
 
-# The bedroom's furniture, keyed "<prefix><old id>" so two copies never clash.
-def bedroom():
-    with open(os.path.join(SCENES, "卧室.json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
+# The bedroom's furniture, built for the room and keyed "<prefix><id>" so two copies never clash.
 def adopt(o, prefix):
     def conv(v):
         if isinstance(v, dict):
-            if set(v.keys()) <= {"ref", "type", "index"} and "ref" in v and isinstance(v["ref"], int):
+            if set(v.keys()) <= {"ref", "type", "index"} and "ref" in v and isinstance(v["ref"], (int, str)):
                 return R(prefix + str(v["ref"]), v.get("type"))
             return {k: conv(x) for k, x in v.items()}
         if isinstance(v, list):
@@ -228,13 +198,11 @@ def adopt(o, prefix):
 
 
 def furniture(prefix, names):
-    canvas = next(o for o in bedroom()["objects"] if o["name"] == "Canvas")
-    by_name = {c["name"]: c for c in canvas["children"]}
-    return [adopt(by_name[n], prefix) for n in names]
+    ids = Ids(0)
+    return [adopt(pet_furniture.FURNITURE[n](ids), prefix) for n in names]
 
 
-FURNITURE = ["ProgressBar", "StarTarget", "NextPartBtn", "HomeBtn", "XiangFaKuang", "Words", "MarkEffect", "Particles",
-             "Guide"]
+FURNITURE = list(pet_furniture.FURNITURE)
 
 
 def offers(fur, prefix, rooms, row=None, slots_at=None):

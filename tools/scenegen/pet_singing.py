@@ -4,7 +4,7 @@ maker (练歌2):
 
     python3 tools/scenegen/pet_singing.py
 
-Run tools/scenegen/pethouse_words.py first: the room takes the bedroom's furniture and its words."""
+Run tools/scenegen/pet_bedroom.py first: the room takes the bedroom's furniture and its words."""
 import os
 import sys
 

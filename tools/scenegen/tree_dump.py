@@ -63,9 +63,10 @@ def is_tree(doc):
 
 
 def tracked_files(rev):
-    out = subprocess.run(["git", "-C", ROOT, "ls-tree", "-r", "--name-only", rev, "--", "assets"],
+    # -z: git quotes a name that is not plain ASCII (卧室.json) in its lines.
+    out = subprocess.run(["git", "-C", ROOT, "ls-tree", "-r", "-z", "--name-only", rev, "--", "assets"],
                          check=True, capture_output=True, text=True).stdout
-    return [p for p in out.splitlines() if p.endswith(".json")]
+    return [p for p in out.split("\0") if p.endswith(".json")]
 
 
 def at_revision(rev, path):
