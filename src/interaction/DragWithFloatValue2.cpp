@@ -12,19 +12,11 @@
 #include "src/interaction/FollowMouse.h"
 #include "src/interaction/ManagerOn.h"
 #include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/StepHelpers.h"
 
 namespace {
-// The scene's bar, or none with one line per owner.
-ProgressBar* Bar(bool& warned, const std::string& who) {
-  ProgressBar* bar = ProgressBar::Instance();
-  if (!bar && !warned) Log::Warning(who + ": no ProgressBar in the scene, bar skipped");
-  if (!bar) warned = true;
-  return bar;
-}
-
-void PlayNextOn(Transform* ui) {
-  if (auto* m = ManagerOn(ui)) m->PlayNext();
-}
+using stepkit::Bar;
+using stepkit::PlayNextOn;
 
 void SetShown(Transform* t, bool on) {
   if (IsAlive(t)) t->GetObject()->SetActive(on);

@@ -5,20 +5,11 @@
 #include "src/interaction/ManagerOn.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "src/interaction/TriggerActivation.h"
+#include "src/interaction/StepHelpers.h"
 
 namespace {
-bool AnyGoodsLeft(Transform* parent) {
-  if (!IsAlive(parent)) return false;
-  for (auto* area : parent->GetObject()->GetComponentsInChildren<TriggerActivation>())
-    if (area->GetObject() != parent->GetObject()) return true;
-  return false;
-}
-
-void MoveSequencers(Transform* startBtn, Transform* hand) {
-  if (auto* m = ManagerOn(startBtn)) m->PlayNext();
-  if (auto* m = ManagerOn(hand))
-    if (m->isPlaying()) m->PlayNext();
-}
+using stepkit::AnyGoodsLeft;
+using stepkit::MoveSequencers;
 }  // namespace
 
 void ItemDrag2Inventory::OnFirstFrame() {

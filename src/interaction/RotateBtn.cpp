@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "src/interaction/PointerWorld.h"
+#include "src/interaction/TurnHelpers.h"
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
-
-float Wrap360(float a) {
-  a = std::fmod(a, 360.0f);
-  return a < 0 ? a + 360.0f : a;
-}
+using turnkit::kRadToDeg;
+using turnkit::Wrap360;
 }  // namespace
 
 void RotateBtn::OnFirstFrame() {

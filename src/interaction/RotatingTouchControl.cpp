@@ -9,19 +9,11 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
+#include "src/interaction/TurnHelpers.h"
 
 namespace {
-void TurnItem(Transform* item, float angle) {
-  if (!item) return;
-  Tweens::Kill(item, false);
-  MyUGUI::RotateAdd(item, {0, 0, angle}, 0.2f);
-}
-
-void PlayParticle(ParticleSystem* p) {
-  if (!p) return;
-  p->GetObject()->SetActive(true);
-  p->Play();
-}
+using turnkit::TurnItem;
+using turnkit::PlayParticle;
 }  // namespace
 
 void RotatingTouchControl::OnFirstFrame() { isFinish = false; }

@@ -12,26 +12,13 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
+#include "src/interaction/TurnHelpers.h"
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
-
-float Wrap360(float a) {
-  a = std::fmod(a, 360.0f);
-  return a < 0 ? a + 360.0f : a;
-}
-
-void TurnItem(Transform* item, float angle) {
-  if (!item) return;
-  Tweens::Kill(item, false);
-  MyUGUI::RotateAdd(item, {0, 0, angle}, 0.2f);
-}
-
-void PlayParticle(ParticleSystem* p) {
-  if (!p) return;
-  p->GetObject()->SetActive(true);
-  p->Play();
-}
+using turnkit::kRadToDeg;
+using turnkit::Wrap360;
+using turnkit::TurnItem;
+using turnkit::PlayParticle;
 }  // namespace
 
 void RotatingTouchControl2::OnFirstFrame() {
