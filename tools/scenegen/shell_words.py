@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Gives the shell's words that no other generator writes one language at a time, the current one:
 Start's title, play button, round detail buttons and consent, privacy and service views, the map's
-title and pet-house door, the Loading scene's caption, and the captions of the loader's templates:
+title and pet-house door, and the captions of the loader's templates:
 
     python3 tools/scenegen/shell_words.py
 
@@ -56,9 +56,6 @@ WORDS = {
     "Map": {
         "Canvas/TopBar/Title": ("选一关", "Choose a level"),
         "PetHouseDoor/Door/Label": ("宠物小屋", "Pet House"),
-    },
-    "Loading": {
-        "Canvas/Caption": ("加载中…", "Loading…"),
     },
 }
 LOADER_TEMPLATES = ["MySceneLoader_横屏", "MySceneLoader_竖屏"]
