@@ -35,16 +35,16 @@ def manifest():
 
 
 def steps(tool, scenes):
-    """(generator, its arguments). The scenes kept by hand (Level1, Level2, Start, Map, PetHouse, 卧室)
-    are only edited here, before the scene generators, which copy pieces of Level1, Level2,
+    """(generator, its arguments). The scenes kept by hand (Level1, Level2, Map, PetHouse, 卧室) are
+    only edited here, before the scene generators, which copy pieces of Level1, Level2,
     卧室 and of the scenes named before them in the manifest."""
     # The shell's templates first: shell_buttons.py builds from the same pieces.
     yield "publishing_templates.py", []
-    # Replaces the shell canvases of Start, Map, Level1 and Level2 that the next steps word and place.
+    # Replaces the shell canvases of Map, Level1 and Level2 that the next steps word and place.
     yield "shell_buttons.py", []
-    # Words Start, Map and the loaders once the shell's buttons are in.
+    # Words the map and the loaders once the shell's buttons are in.
     yield "shell_words.py", []
-    # Places Start's and the map's pieces after they are worded: it scales their words' sizes too.
+    # Places the map's pieces after they are worded.
     yield "start_map_layout.py", []
     # The generated levels on the map, by slot (Level1 and Level2 are on it by hand).
     for s in sorted((s for s in scenes if "slot" in s and s["by"] != "hand"), key=lambda s: s["slot"]):

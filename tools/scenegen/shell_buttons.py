@@ -123,8 +123,9 @@ def loading_bar(ids):
     return [root, run, done]
 
 
-def start(ids):
-    scene = load("Start")
+def start_shell(ids, scene):
+    """The shell's pieces of the start scene (start.py): its more-games lists and dialogs, the
+    "ShellButtons" canvas and the privacy views' notes."""
     domestic = root(scene, "Canvas_Start_Honor")
     overseas = root(scene, "Canvas_Start_Honor_overseas")
     component(domestic, "Canvas_Start_Honor")["moreGameViewPrefab"] = {"asset": "publishing/RecommendedGameList"}
@@ -185,7 +186,6 @@ def start(ids):
     # The switches act when the scene starts, once the ad manager (created later in the file) is there.
     replace_root(scene, shell_canvas(ids, "ShellButtons", children), before="ADCanvas")
     privacy_notes(ids, root(scene, "PrivacyCanvas"))
-    save("Start", scene)
 
 
 def privacy_notes(ids, canvas):
@@ -259,7 +259,6 @@ def level(ids, name):
 
 
 def main():
-    start(Ids(31000))
     map_scene(Ids(31000))
     for name in LEVELS:
         level(Ids(31000), name)
