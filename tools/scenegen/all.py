@@ -35,12 +35,12 @@ def manifest():
 
 
 def steps(tool, scenes):
-    """(generator, its arguments). The scenes kept by hand (Level1, Level2, Map, PetHouse, 卧室) are
-    only edited here, before the scene generators, which copy pieces of Level1, Level2,
+    """(generator, its arguments). The scenes kept by hand (Level2, Map, PetHouse, 卧室) are only
+    edited here, before the scene generators, which copy pieces of Level1, Level2,
     卧室 and of the scenes named before them in the manifest."""
     # The shell's templates first: shell_buttons.py builds from the same pieces.
     yield "publishing_templates.py", []
-    # Replaces the shell canvases of Map, Level1 and Level2 that the next steps word and place.
+    # Replaces the shell canvases of Map and Level2 that the next steps word and place.
     yield "shell_buttons.py", []
     # Words the map and the loaders once the shell's buttons are in.
     yield "shell_words.py", []
@@ -51,8 +51,8 @@ def steps(tool, scenes):
         yield "map_append.py", [s["name"], str(s["slot"])]
     # The story sign after the map's levels.
     yield "story_sign.py", []
-    # Places and words Level1 and Level2 after shell_buttons.py replaced their shell pack, and before
-    # the generators below copy them.
+    # Places and words Level2 after shell_buttons.py replaced its shell pack, and before the
+    # generators below copy it.
     yield "level_layout.py", []
     # Words the bedroom and the house map before the rooms copy the bedroom's bubble and praise words.
     yield "pethouse_words.py", []

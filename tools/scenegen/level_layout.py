@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Places the own pieces of the first two levels ("Level1", "Level2") so that what the child taps and
-reads stays on the narrowest landscape screen (4:3: 1000 of 750 units wide), clear of the shell's
-column at the right edge and of the banner band (the bottom 150 units), and gives their victory views
-a canvas above everything else of the level (tools drawn on top while carried, stickers left on the
-screen) and the shell's no-video notice one just under it, and shows their words in the current language:
+"""Places the own pieces of the second level ("Level2"; level1.py writes the first one placed) so
+that what the child taps and reads stays on the narrowest landscape screen (4:3: 1000 of 750 units
+wide), clear of the shell's column at the right edge and of the banner band (the bottom 150 units),
+and gives its victory view a canvas above everything else of the level (tools drawn on top while
+carried, stickers left on the screen) and the shell's no-video notice one just under it, and shows
+its words in the current language:
 
     python3 tools/scenegen/level_layout.py
 
-Run after shell_buttons.py; then run the generators that take their pieces from Level1 (common.py,
-make_toolkit_levels.py) so the other levels get the same victory view. Moves only placement and looks;
-rerun after the scenes change."""
+Run after shell_buttons.py, before the generators that take their pieces from Level2. Moves only
+placement and looks; rerun after the scenes change. Level1 takes its victory words and the
+no-video notice's canvas from here."""
 import os
 import sys
 
@@ -18,21 +19,12 @@ from common import load, localize, save  # noqa: E402
 
 
 # The words a child reads, by scene and object path, each shown in the current language:
-# (Chinese, English). Level1's victory view is the one the other levels take.
+# (Chinese, English). The victory view's are Level1's too, whose view the other levels take.
 VICTORY_WORDS = {
     "Canvas/Victory/group_1_Scale/Panel/Words": ("太棒了！", "Well done!"),
     "Canvas/Victory/group_1_Scale/Panel/NextBtn/Label": ("下一步", "Next"),
 }
 WORDS = {
-    "Level1": {
-        "Canvas/Room/Title": ("把好吃的喂给小熊", "Feed the bear"),
-        "Canvas/Room/Praise/Word": ("好吃！", "Yummy!"),
-        "Canvas/ReportCard/group_1_Scale/Card/Heading": ("成绩单", "Report card"),
-        **{"Canvas/ReportCard/group_1_Scale/Card/Row%d/Name" % k: w for k, w in enumerate([
-            ("小兔", "Bunny"), ("小猫", "Kitty"), ("小狗", "Puppy"), ("小鸭", "Duckling"), ("小猪", "Piggy"),
-            ("小熊", "Little Bear")])},
-        **VICTORY_WORDS,
-    },
     "Level2": {
         "Canvas/Title": ("把玩具放进箱子", "Tidy up the toys"),
         "Canvas/Praise/Word": ("真棒！", "Great!"),
@@ -64,12 +56,6 @@ GREEN, ORANGE, BLUE = [0.2, 0.6, 0.22, 1], [0.85, 0.42, 0.08, 1], [0.2, 0.45, 0.
 PRAISE = [0.85, 0.28, 0.22, 1]
 VICTORY_COLOURS = {"Canvas/Victory/group_1_Scale/Panel/NextBtn": ("Image", GREEN)}
 COLOURS = {
-    "Level1": {
-        "Canvas/Room/Praise/Word": ("Text", PRAISE),
-        "Canvas/ReportCard/group_1_Scale/Card/Score": ("Text", [0.75, 0.4, 0, 1]),
-        **{"Canvas/ReportCard/group_1_Scale/Card/Row%d/Rank" % k: ("Text", [0.7, 0.3, 0.1, 1]) for k in range(6)},
-        **VICTORY_COLOURS,
-    },
     "Level2": {
         "Canvas/Praise/Word": ("Text", PRAISE),
         "Canvas/CountDown/Numbers/2": ("Image", ORANGE),
@@ -143,34 +129,6 @@ def room(scene, prefix, items, middle):
     at(scene, prefix + "Praise/Word")["rect"]["size"] = [260, 70]
     for part, y in (("Word", 175), ("From", 175), ("To", 225)):
         move(scene, prefix + "Praise/" + part, [215, y])
-
-
-def level1():
-    scene = load("Level1")
-    room(scene, "Canvas/Room/", ["Apple", "Carrot", "Honey"], "Bear")
-    centred(scene, "Canvas/Room/Balloon", [-80, 160], [90, 110])
-    move(scene, "Canvas/Room/Plant", [35, -150])
-    # The dialogue: the characters above the banner band, the bubbles inside a 4:3 screen.
-    move(scene, "Canvas/Dialogue/CBear", [-300, -60], [300, 282])
-    move(scene, "Canvas/Dialogue/CBunny", [300, -60], [272, 272])
-    for bubble, x in (("T1", 150), ("T2", -150), ("T3", 150)):
-        move(scene, "Canvas/Dialogue/" + bubble, [x, 165], [440, 170])
-    move(scene, "Canvas/Dialogue/BG/Sun", [-105, -90], [130, 130])
-    # The comic's picture and its caption above the banner band.
-    move(scene, "Canvas/Comic/Picture", [0, 105], [700, 420])
-    move(scene, "Canvas/Comic/Caption", [0, -165], [760, 100])
-    # The report card, smaller, above the banner band.
-    card = at(scene, "Canvas/ReportCard/group_1_Scale/Card")
-    if card["rect"]["size"] != [600, 580]:
-        card["rect"]["size"] = [600, 580]
-        card["rect"]["position"] = [0, 70]
-        for child in card.get("children", []):
-            r = child["rect"]
-            if "position" in r:
-                r["position"] = [r["position"][0], round(r["position"][1] * 0.86, 1)]
-    own_canvas(at(scene, "Canvas/Victory"), VICTORY_ORDER)
-    own_canvas(at(scene, "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)
-    save("Level1", scene)
 
 
 def level2():
@@ -263,7 +221,6 @@ def words(name):
 
 
 def main():
-    level1()
     level2()
     for name in WORDS:
         words(name)

@@ -53,6 +53,11 @@ def step(i, name, kind, fields=None):
     return obj(i, name, {}, [{kind: fields or {}}])
 
 
+# The pieces taken from Level1, by their ids there (their paths).
+CAMERA, CANVAS, MARK, MARK_EFFECT, GUIDE, VICTORY = (
+    "Main Camera", "Canvas", "Canvas/Room/Mark", "Canvas/MarkEffect", "Canvas/Guide", "Canvas/Victory")
+
+
 def level1_parts():
     with open(os.path.join(SCENES, "Level1.json"), encoding="utf-8") as f:
         level = json.load(f)
@@ -65,7 +70,7 @@ def level1_parts():
 
     for o in level["objects"]:
         walk(o)
-    return {k: copy.deepcopy(found[k]) for k in (1, 60, 18, 51, 59, 46)}
+    return {k: copy.deepcopy(found[k]) for k in (CAMERA, CANVAS, MARK, MARK_EFFECT, GUIDE, VICTORY)}
 
 
 def progress_bar(i):
@@ -83,7 +88,7 @@ def progress_bar(i):
 
 def particle_manager(i):
     return obj(i, "ParticleManager", {}, [{"ParticleManager": {
-        "canvas": ref(60),
+        "canvas": ref(CANVAS),
         "particlePathArray": ["Particle/Star", "Particle/Sparkles"],
         "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
         "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
@@ -100,16 +105,16 @@ def sparkle(i, name="Sparkle"):
 
 
 def shell(parts, room_children, extra_canvas, extra_roots):
-    canvas = parts[60]
-    mark = parts[18]
+    canvas = parts[CANVAS]
+    mark = parts[MARK]
     room = obj(100, "Room", dict(FULL), children=room_children + [mark])
-    canvas["children"] = [room] + extra_canvas + [parts[51], parts[59], parts[46]]
-    return {"objects": [parts[1], canvas] + extra_roots}
+    canvas["children"] = [room] + extra_canvas + [parts[MARK_EFFECT], parts[GUIDE], parts[VICTORY]]
+    return {"objects": [parts[CAMERA], canvas] + extra_roots}
 
 
 def bath():
     p = level1_parts()
-    p[1]["components"][0]["Camera"]["backgroundColor"] = [0.82, 0.93, 1, 1]
+    p[CAMERA]["components"][0]["Camera"]["backgroundColor"] = [0.82, 0.93, 1, 1]
     mud = [(-40, 30), (30, 50), (50, -10), (-20, -30), (-60, -5)]
     mud_ids = [360 + k for k in range(len(mud))]
     mud_objs = [obj(mid, "Mud%d" % k, at(x, y, 56, 56), [
@@ -161,14 +166,14 @@ def bath():
     cheer = obj(385, "Cheer", {}, [{"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}],
                 [step(386, "Hooray", "UIItemSound", {"soundName": "hecai"})])
     steps = obj(400, "Steps", at(0, 0, 10, 10), [{"UIInteractiveManager": {
-        "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(18), "ShakeWhenDisable2": False}}], [
+        "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(MARK), "ShakeWhenDisable2": False}}], [
         step(401, "Hello", "UIItemSound", {"soundName": "chuxian"}),
         step(402, "TubIn", "MoveOutScreen", {"InteractiveItem": ref(310), "direction": "Right", "isOut": False}),
         step(403, "TapWater", "ClickOneTime", {"InteractiveItem": ref(320), "clickEvent": msg(330, "AnimPlay"),
                                                "guideInfo": {"guideType": "Click", "clickTran": ref(320)}}),
         step(404, "DuckPops", "DelayOneTime", {"delayTime": 1}),
         # A tap hint stays until pressed; the tap is done with, so its hint goes.
-        step(415, "HintsOff", "SendMessageOneTime", {"myMessage": msg(59, "End")}),
+        step(415, "HintsOff", "SendMessageOneTime", {"myMessage": msg(GUIDE, "End")}),
         step(405, "DuckIn", "DragOneTime", {"InteractiveItem": ref(330), "targetPosGO": ref(314)}),
         step(406, "Scrub", "CallExternalMethod", {"messageInfo": msg(380, "Play")}),
         step(407, "Shine", "ParticleDisplay", {"InteractiveItem": ref(330), "prefab": ref(390)}),
@@ -178,7 +183,7 @@ def bath():
         step(411, "Hooray", "ItemRelay", {"endItem": ref(380), "startItem": ref(385)}),
         step(412, "Pause", "UIItemScale"),
         step(413, "TubOut", "MoveOutScreen", {"InteractiveItem": ref(310), "direction": "Right"}),
-        step(414, "Win", "SendMessageOneTime", {"myMessage": msg(46, "Victory")})])
+        step(414, "Win", "SendMessageOneTime", {"myMessage": msg(VICTORY, "Victory")})])
     templates = obj(389, "Templates", {}, children=[sparkle(390), sparkle(391, "Bubbles")])
     title = obj(395, "Title", at(0, 250, 600, 80), localized_text(WORDS["bath"], 52, [0.25, 0.45, 0.75, 1]))
     room = [
@@ -192,7 +197,7 @@ def bath():
 
 def picnic():
     p = level1_parts()
-    p[1]["components"][0]["Camera"]["backgroundColor"] = [0.85, 0.95, 0.8, 1]
+    p[CAMERA]["components"][0]["Camera"]["backgroundColor"] = [0.85, 0.95, 0.8, 1]
     # Everything the child handles lies within 490 units of the middle, so it stays on a 4:3 screen.
     fruits = [("Apple", "Art/apple", (-420, 200)), ("Grape", "Art/grape", (-420, 40)),
               ("Honey", "Art/honey", (-420, -120)), ("Carrot", "Art/carrot", (-270, -160))]
@@ -272,14 +277,14 @@ def picnic():
         {"ClickBoom": {"effectPrefab": ref(639), "soundName": "chuxian"}}])
         for k, (x, y) in enumerate([(-270, 240), (385, 320), (-420, 320)])]
     steps = obj(610, "Steps", at(0, 0, 10, 10), [{"UIInteractiveManager": {
-        "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(18), "ShakeWhenDisable2": False}}], [
+        "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(MARK), "ShakeWhenDisable2": False}}], [
         step(611, "BasketIn", "SendMessageOneTime", {"myMessage": msg(510, "Show", "ItemDisplayAnim2")}),
         step(616, "BasketArrives", "DelayOneTime", {"delayTime": 1.2})] + fruit_steps[:0] + fruit_steps + [
         step(620, "PlateShows", "DelayOneTime", {"delayTime": 1.2}),
         step(617, "Spoon", "CallExternalMethod", {"messageInfo": msg(560, "Play", "DragItemTrigger1Time")}),
         step(618, "Napkin", "CallExternalMethod", {"messageInfo": msg(580, "Play", "DragItem")}),
         step(619, "Wiping", "CallExternalMethod", {"messageInfo": msg(594, "Play")}),
-        step(621, "Win", "SendMessageOneTime", {"myMessage": msg(46, "Victory")})])
+        step(621, "Win", "SendMessageOneTime", {"myMessage": msg(VICTORY, "Victory")})])
     templates = obj(638, "Templates", {}, children=[sparkle(639, "Pop")])
     # Deep enough a green to read on the grass (by more than 3:1).
     title = obj(605, "Title", at(0, 320, 600, 80), localized_text(WORDS["picnic"], 52, [0.2, 0.4, 0.15, 1]))

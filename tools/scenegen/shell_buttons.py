@@ -1,8 +1,9 @@
 """Puts the publishing shell's buttons into the scenes of the build: the more-games lists and the
 dialogs under the start canvases, a "ShellButtons" canvas in Start (more-games, language, rate,
-anti-addiction, age badge, back key), one in Map (back key, rate-us, more-games) and a "ShellPack"
-canvas in the story levels (back key, Like, more-games, two video-locked stickers, the no-video
-notice). Run again after a scene changed: what it added before is replaced, nothing else is touched."""
+anti-addiction, age badge, back key; built for start.py), one in Map (back key, rate-us, more-games)
+and a "ShellPack" canvas in the story levels (back key, Like, more-games, two video-locked stickers,
+the no-video notice; Level1's built for level1.py). Run again after a scene changed: what it added
+before is replaced, nothing else is touched."""
 import os
 import sys
 
@@ -10,7 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import component, find, Ids, at, full, image, load, obj, ref, save  # noqa: E402
 from publishing_templates import anim_button, dialog, say, text, tile  # noqa: E402
 
-LEVELS = ["Level1", "Level2"]
+LEVELS = ["Level2"]
 OVERLAYS = ("Praise", "Mark", "CoinFlight", "MarkEffect", "Guide", "CountDown", "PhotoPanel", "Preview", "Victory")
 DIALOGS = ("ExitWithRecommendedGame", "GameOverWithRecommendedGame", "ExitWithRecommendedGame_HonorOverseas")
 
@@ -226,8 +227,8 @@ def map_scene(ids):
     save("Map", scene)
 
 
-def level(ids, name):
-    scene = load(name)
+def level_pack(ids, scene):
+    """The "ShellPack" canvas of a story level (level1.py, and Level2 here)."""
     # The column at the right edge steps in on a notched screen turned with its notch to the right.
     locks = [obj(ids, "Sticker%d" % i, corner(-60, -50 - 95 * (i - 1), 85, 85, 1, 0.5),
                  [image("Art/publishing/sticker%d" % i, color=[1, 0.8, 0.9, 1]), {"Button": {}},
@@ -255,6 +256,11 @@ def level(ids, name):
                                           {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}},
                                           {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}], children)
     canvas["children"].insert(min(overlays) if overlays else len(names), pack)
+
+
+def level(ids, name):
+    scene = load(name)
+    level_pack(ids, scene)
     save(name, scene)
 
 
