@@ -36,8 +36,8 @@ def manifest():
 
 def steps(tool, scenes):
     """(generator, its arguments). The scenes kept by hand (Level2, Map, PetHouse, 卧室) are only
-    edited here, before the scene generators, which copy pieces of Level1, Level2,
-    卧室 and of the scenes named before them in the manifest."""
+    edited here, before the scene generators, which copy pieces of Level2, 卧室 and of the scenes
+    named before them in the manifest (Level1's they take from level1.py's builders)."""
     # The shell's templates first: shell_buttons.py builds from the same pieces.
     yield "publishing_templates.py", []
     # Replaces the shell canvases of Map and Level2 that the next steps word and place.

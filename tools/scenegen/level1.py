@@ -256,8 +256,9 @@ def opening(ids):
     return {"id": ids(), "name": "Opening", "components": [{"MyGameStart": {"myMessage": {"TargetGO": to("Canvas/Dialogue"), "MessageName": "Play"}, "delayTime": 0.5}}]}
 
 
-def scene():
-    ids = Ids()
+def scene(ids=None):
+    """The scene's objects, numbered by ids (a counter of common.py) and referring to each other by path."""
+    ids = ids or Ids()
     doc = {"objects": [main_camera(ids), canvas(ids), opening(ids)]}
     level_pack(Ids(31000), doc)
     # The no-video notice dims the level, its toys included, but not the victory view.

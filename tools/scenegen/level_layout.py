@@ -19,7 +19,7 @@ from common import load, localize, save  # noqa: E402
 
 
 # The words a child reads, by scene and object path, each shown in the current language:
-# (Chinese, English). The victory view's are Level1's too, whose view the other levels take.
+# (Chinese, English). The victory view's are Level1's too (level1.py), whose view the other levels take.
 VICTORY_WORDS = {
     "Canvas/Victory/group_1_Scale/Panel/Words": ("太棒了！", "Well done!"),
     "Canvas/Victory/group_1_Scale/Panel/NextBtn/Label": ("下一步", "Next"),

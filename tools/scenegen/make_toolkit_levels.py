@@ -5,13 +5,12 @@
 
 The camera, canvas, guide, mark effect, done mark and victory view are taken from "Level1", so the
 levels look and end like it; the play objects are laid out here, above the band a bottom banner takes."""
-import copy
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SCENES, call, localized_text, msg, ref, stamped, write_json  # noqa: E402
+from common import SCENES, Ids, call, path_ids, localized_text, msg, ref, stamped, write_json  # noqa: E402
+import level1  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {"bath": ("给小鸭洗澡", "Bath time"), "picnic": ("小熊野餐", "The bear's picnic")}
@@ -59,18 +58,17 @@ CAMERA, CANVAS, MARK, MARK_EFFECT, GUIDE, VICTORY = (
 
 
 def level1_parts():
-    with open(os.path.join(SCENES, "Level1.json"), encoding="utf-8") as f:
-        level = json.load(f)
+    """Level1's pieces, as level1.py builds them, numbered past the ids of this file."""
     found = {}
 
-    def walk(o):
-        found[o["id"]] = o
+    def walk(o, path):
+        found[path] = o
         for ch in o.get("children", []):
-            walk(ch)
+            walk(ch, path + "/" + ch["name"])
 
-    for o in level["objects"]:
-        walk(o)
-    return {k: copy.deepcopy(found[k]) for k in (CAMERA, CANVAS, MARK, MARK_EFFECT, GUIDE, VICTORY)}
+    for o in level1.scene(Ids(90000))["objects"]:
+        walk(o, o["name"])
+    return {k: found[k] for k in (CAMERA, CANVAS, MARK, MARK_EFFECT, GUIDE, VICTORY)}
 
 
 def progress_bar(i):
@@ -299,7 +297,7 @@ def picnic():
 
 
 def write(name, scene):
-    write_json(os.path.join(SCENES, name + ".json"), stamped(scene))
+    write_json(os.path.join(SCENES, name + ".json"), stamped({**scene, "objects": path_ids(scene["objects"])}))
 
 
 if __name__ == "__main__":
