@@ -60,7 +60,7 @@ def room(ids):
                 ]),
             ]),
         ]),
-        obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 110]}, [{"Text": {"text": "把好吃的喂给小熊", "fontSize": 48, "alignment": "MiddleCenter", "color": [0.45, 0.28, 0.2, 1], "raycastTarget": False}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}, {"MyLocalizationTextItem": {"chineseValue": "把好吃的喂给小熊", "englishValue": "Feed the bear"}}]),
+        obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 110]}, [{"Text": {"text": "把好吃的喂给小熊", "fontSize": 48, "alignment": "MiddleCenter", "color": [0.45, 0.28, 0.2, 1], "raycastTarget": False}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]),
         obj(ids, "Bear", {"position": [215, 20], "size": [320, 300]}, [image("Art/bear"), {"DragItemAnimLauncher": {}}, {"UIJumpAnim": {"autoStart": False, "isLoop": False, "jumpPower": 40, "durationMin": 0.5, "durationMax": 0.5, "startLiZiPrefab": {"asset": "Particle/SmallSuccess1"}}}], [
             obj(ids, "Lids", {"position": [3, -2], "size": [0, 0]}, [{"AwakeStartPos": {}}], [
                 obj(ids, "LidL", {"position": [-45, 5], "size": [34, 34]}, [image("Art/circle", [0.67, 0.45, 0.28, 1], ray=False, type="Filled", fillMethod="Vertical", fillOrigin=1, fillAmount=0), {"EyeWinkAnim": {"eyelid": to("Canvas/Room/Bear/Lids/LidL")}}]),
@@ -73,7 +73,7 @@ def room(ids):
             obj(ids, "String", {"position": [0, -85], "size": [4, 70]}, [image(color=[0.5, 0.4, 0.35, 1], ray=False)]),
         ]),
         obj(ids, "Praise", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"WordFlowEffect": {"MoveItem": to("Canvas/Room/Praise/Word"), "startPos": to("Canvas/Room/Praise/From"), "endPos": to("Canvas/Room/Praise/To"), "soundName": "good"}}], [
-            obj(ids, "Word", {"position": [215, 175], "size": [260, 70]}, [{"Text": {"text": "好吃！", "fontSize": 56, "alignment": "MiddleCenter", "color": [0.85, 0.28, 0.22, 1], "raycastTarget": False}}, {"CanvasGroup": {"alpha": 0}}, {"MyLocalizationTextItem": {"chineseValue": "好吃！", "englishValue": "Yummy!"}}]),
+            obj(ids, "Word", {"position": [215, 175], "size": [260, 70]}, [{"Text": {"text": "好吃！", "fontSize": 56, "alignment": "MiddleCenter", "color": [0.85, 0.28, 0.22, 1], "raycastTarget": False}}, {"CanvasGroup": {"alpha": 0}}]),
             obj(ids, "From", {"position": [215, 175]}),
             obj(ids, "To", {"position": [215, 225]}),
         ]),
@@ -174,37 +174,37 @@ def report_card(ids):
         ]),
         obj(ids, "group_1_Scale", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
             obj(ids, "Card", {"size": [600, 580], "position": [0, 70]}, [image("Art/panel", [1, 0.99, 0.94, 1], ray=False), {"ChengJiDanCtrl": {"items": [to("Canvas/ReportCard/group_1_Scale/Card/Row0"), to("Canvas/ReportCard/group_1_Scale/Card/Row1"), to("Canvas/ReportCard/group_1_Scale/Card/Row2"), to("Canvas/ReportCard/group_1_Scale/Card/Row3"), to("Canvas/ReportCard/group_1_Scale/Card/Row4"), to("Canvas/ReportCard/group_1_Scale/Card/Row5")], "Rankings": [to("Canvas/ReportCard/group_1_Scale/Card/Row0/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row1/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row2/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row3/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row4/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row5/Rank")], "scoreTxt": to("Canvas/ReportCard/group_1_Scale/Card/Score"), "liZiArray": [to("Canvas/ReportCard/group_1_Scale/Card/Sparkle0"), to("Canvas/ReportCard/group_1_Scale/Card/Sparkle1")], "finEvent": [{"target": to("Canvas/ReportCard"), "method": "End", "component": "MyScreenShowCtrl"}]}}], [
-                obj(ids, "Heading", {"position": [0, 240.8], "size": [560, 70]}, [{"Text": {"text": "成绩单", "fontSize": 44, "alignment": "MiddleCenter", "color": [0.85, 0.4, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "成绩单", "englishValue": "Report card"}}]),
+                obj(ids, "Heading", {"position": [0, 240.8], "size": [560, 70]}, [{"Text": {"text": "成绩单", "fontSize": 44, "alignment": "MiddleCenter", "color": [0.85, 0.4, 0.3, 1], "raycastTarget": False}}]),
                 obj(ids, "Score", {"position": [0, 176.3], "size": [400, 80]}, [{"Text": {"text": "1000", "fontSize": 64, "alignment": "MiddleCenter", "color": [0.75, 0.4, 0, 1], "raycastTarget": False}}]),
                 obj(ids, "Row0", {"position": [0, 103.2], "size": [520, 58]}, [image("Art/panel", [1, 0.85, 0.9, 1], ray=False)], [
                     obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "1", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
                     obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小兔", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "小兔", "englishValue": "Bunny"}}]),
+                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小兔", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
                 ]),
                 obj(ids, "Row1", {"position": [0, 46.4], "size": [520, 58]}, [image("Art/panel", [1, 0.93, 0.75, 1], ray=False)], [
                     obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "2", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
                     obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小猫", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "小猫", "englishValue": "Kitty"}}]),
+                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小猫", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
                 ]),
                 obj(ids, "Row2", {"position": [0, -10.3], "size": [520, 58]}, [image("Art/panel", [0.85, 0.93, 1, 1], ray=False)], [
                     obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "3", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
                     obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小狗", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "小狗", "englishValue": "Puppy"}}]),
+                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小狗", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
                 ]),
                 obj(ids, "Row3", {"position": [0, -67.1], "size": [520, 58]}, [image("Art/panel", [1, 0.97, 0.7, 1], ray=False)], [
                     obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "4", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
                     obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小鸭", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "小鸭", "englishValue": "Duckling"}}]),
+                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小鸭", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
                 ]),
                 obj(ids, "Row4", {"position": [0, -123.8], "size": [520, 58]}, [image("Art/panel", [1, 0.85, 0.85, 1], ray=False)], [
                     obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "5", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
                     obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小猪", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "小猪", "englishValue": "Piggy"}}]),
+                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小猪", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
                 ]),
                 obj(ids, "Row5", {"position": [0, -180.6], "size": [520, 58]}, [image("Art/panel", [0.8, 0.95, 0.75, 1], ray=False)], [
                     obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "6", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
                     obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/bear", ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小熊", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "小熊", "englishValue": "Little Bear"}}]),
+                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小熊", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
                 ]),
                 obj(ids, "Sparkle0", {"position": [-220, 215.0]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#FFD54AFF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 60, "gravityModifier": 0.6}}], active=False),
                 obj(ids, "Sparkle1", {"position": [220, 215.0]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#FF8AB4FF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 60, "gravityModifier": 0.6}}], active=False),
@@ -226,9 +226,9 @@ def victory(ids):
                     obj(ids, "Star2", {"position": [120, -10], "size": [90, 90]}, [image("Art/star", [1, 0.8, 0.2, 1], ray=False), {"UIScaleAnim": {"scaleMin": [0.9, 0.9, 1], "scaleMax": [1.1, 1.1, 1]}}]),
                 ]),
                 obj(ids, "Bear", {"position": [-190, -30], "size": [170, 170]}, [image("Art/bear", ray=False)]),
-                obj(ids, "Words", {"position": [80, 10], "size": [380, 110]}, [{"Text": {"text": "太棒了！", "fontSize": 50, "alignment": "MiddleCenter", "color": [0.9, 0.4, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "太棒了！", "englishValue": "Well done!"}}]),
+                obj(ids, "Words", {"position": [80, 10], "size": [380, 110]}, [{"Text": {"text": "太棒了！", "fontSize": 50, "alignment": "MiddleCenter", "color": [0.9, 0.4, 0.3, 1], "raycastTarget": False}}]),
                 obj(ids, "NextBtn", {"position": [80, -130], "size": [280, 120]}, [image("Art/button", [0.2, 0.6, 0.22, 1]), {"Button": {}}, {"MyButtonClickAnim": {}}], [
-                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "下一步", "fontSize": 46, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "下一步", "englishValue": "Next"}}]),
+                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "下一步", "fontSize": 46, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
                 ]),
             ]),
         ]),

@@ -82,7 +82,7 @@ def title(ids):
     # The title between the two columns of shell buttons (shell_buttons.py), whose top row of square
     # buttons from the left meets the round detail buttons from the right in the middle at 4:3.
     return obj(ids, "Title", {"position": [0, 190], "size": [700, 140]}, [image("Art/button", [0.86, 0.3, 0.45, 1], ray=False, type="Filled", fillMethod="Horizontal", fillAmount=0), {"TitleDisplay": {"title": to("Canvas/Title"), "effect": to("Canvas/Title/SparkleA"), "effect1": to("Canvas/Title/SparkleB"), "effect3": to("Canvas/Title/Glow3"), "effect4": to("Canvas/Title/Glow4"), "effect5": to("Canvas/Title/Glow5"), "movePos": to("Canvas/Title/TitleEnd")}}], [
-        obj(ids, "TitleText", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "欢乐小熊", "fontSize": 68, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"MyLocalizationTextItem": {"chineseValue": "欢乐小熊", "englishValue": "Happy Bear"}}]),
+        obj(ids, "TitleText", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "欢乐小熊", "fontSize": 68, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale"}}]),
         obj(ids, "SparkleA", {"position": [-351.0, 9.0], "size": [63.0, 63.0]}, [image("Art/star", [1, 0.95, 0.4, 1], ray=False)]),
         obj(ids, "SparkleB", {"position": [-351.0, 54.0], "size": [41.4, 41.4]}, [image("Art/star", [1, 1, 0.75, 1], ray=False)]),
         obj(ids, "TitleEnd", {"position": [351.0, 18.0]}),
@@ -114,7 +114,7 @@ def bear(ids):
 
 def start_btn(ids):
     return obj(ids, "StartBtn", {"position": [0, -130], "size": [330, 140]}, [image("Art/button", [0.2, 0.6, 0.22, 1])], [
-        obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 6], "size": [0, 0]}, [{"Text": {"text": "开始", "fontSize": 60, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "开始", "englishValue": "Play"}}]),
+        obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 6], "size": [0, 0]}, [{"Text": {"text": "开始", "fontSize": 60, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
     ])
 
 
@@ -125,19 +125,19 @@ def detail(ids):
             # the website, the terms, and the privacy text (overseas only) at its inner end, so its absence
             # leaves no hole.
             obj(ids, "MusicBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-68, -62], "size": [96, 96]}, [image("Art/circle", [0.85, 0.42, 0.08, 1]), {"Button": {}}, {"MusicBtnScript": {"btn": to("Canvas/Detail/group_1_Fade/MusicBtn"), "openSprite": "Art/circle", "closeSprite": "Art/ring"}}, {"UIMargin": {"direction": "Right"}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "音乐", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "音乐", "englishValue": "Music", "englishFontSize": 22, "chineseFontSize": 30}}]),
+                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "音乐", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
             ]),
             obj(ids, "PrivacyTextBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-492, -62], "size": [96, 96]}, [image("Art/circle", [0.35, 0.45, 0.9, 1]), {"Button": {}}, {"UIMargin": {"direction": "Right"}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "隐私", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "隐私", "englishValue": "Privacy", "englishFontSize": 22, "chineseFontSize": 26}}]),
+                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "隐私", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
             ]),
             obj(ids, "ServiceBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-174, -62], "size": [96, 96]}, [image("Art/circle", [0.12, 0.52, 0.45, 1]), {"Button": {}}, {"UIMargin": {"direction": "Right"}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "客服", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "客服", "englishValue": "Help", "englishFontSize": 22, "chineseFontSize": 26}}]),
+                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "客服", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
             ]),
             obj(ids, "PrivacyPageBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-280, -62], "size": [96, 96]}, [image("Art/circle", [0.55, 0.38, 0.78, 1]), {"Button": {}}, {"PrivacyPolicyBtn": {}}, {"UIMargin": {"direction": "Right"}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "网页", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "网页", "englishValue": "Website", "englishFontSize": 22, "chineseFontSize": 26}}]),
+                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "网页", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
             ]),
             obj(ids, "YinSiBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-386, -62], "size": [96, 96]}, [image("Art/circle", [0.75, 0.38, 0.28, 1]), {"Button": {}}, {"YinSiViewOpenBtn": {}}, {"UIMargin": {"direction": "Right"}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "条款", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "条款", "englishValue": "Terms", "englishFontSize": 22, "chineseFontSize": 26}}]),
+                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "条款", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
             ]),
         ]),
     ])
@@ -213,32 +213,32 @@ def privacy_policy_view(ids):
     return obj(ids, "PrivacyPolicyView", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"PrivacyPolicyView": {"comitBtn": to("PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn"), "cancelBtn": to("PrivacyCanvas/PrivacyPolicyView/Page/content/CancelBtn"), "linkBtn": to("PrivacyCanvas/PrivacyPolicyView/Page/content/LinkBtn"), "kefu": to("PrivacyCanvas/CustomerServiceCtrl"), "privacyPolicyGO": to("PrivacyCanvas/PrivacyPolicyView/Page"), "content": to("PrivacyCanvas/PrivacyPolicyView/Page/content")}}], [
         obj(ids, "Page", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image(color=[0.05, 0.05, 0.15, 0.55])], [
             obj(ids, "content", {"position": [0, 50], "size": [900, 540]}, [image("Art/panel", [1, 0.97, 0.9, 1])], [
-                obj(ids, "Title", {"position": [0, 210], "size": [800, 80]}, [{"Text": {"text": "隐私政策", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "隐私政策", "englishValue": "Privacy Policy"}}]),
-                obj(ids, "Body", {"position": [0, 60], "size": [800, 200]}, [{"Text": {"text": "欢迎！我们会按《隐私政策》保护你的信息。请家长阅读后点“同意”。", "fontSize": 28, "alignment": "UpperLeft", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "欢迎！我们会按《隐私政策》保护你的信息。请家长阅读后点“同意”。", "englishValue": "Welcome! Please ask a parent to read our privacy policy and tap Agree."}}]),
+                obj(ids, "Title", {"position": [0, 210], "size": [800, 80]}, [{"Text": {"text": "隐私政策", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
+                obj(ids, "Body", {"position": [0, 60], "size": [800, 200]}, [{"Text": {"text": "欢迎！我们会按《隐私政策》保护你的信息。请家长阅读后点“同意”。", "fontSize": 28, "alignment": "UpperLeft", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
                 obj(ids, "LinkBtn", {"position": [0, -85], "size": [360, 70]}, [image("Art/button", [0.3, 0.45, 0.9, 1]), {"Button": {}}], [
-                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "《隐私政策》", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "《隐私政策》", "englishValue": "Privacy Policy"}}]),
+                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "《隐私政策》", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
                 ]),
                 obj(ids, "CancelBtn", {"position": [-200, -190], "size": [300, 100]}, [image("Art/button", [0.45, 0.45, 0.5, 1]), {"Button": {}}], [
-                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "不同意", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "不同意", "englishValue": "Disagree"}}]),
+                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "不同意", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
                 ]),
                 obj(ids, "ComitBtn", {"position": [200, -190], "size": [300, 100]}, [image("Art/button", [0.2, 0.6, 0.22, 1]), {"Button": {}}], [
-                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "同意", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "同意", "englishValue": "Agree"}}]),
+                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "同意", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
                 ]),
             ]),
             obj(ids, "个性化设置View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
                 obj(ids, "displayView", {"position": [0, 50], "size": [900, 540]}, [image("Art/panel", [1, 0.97, 0.9, 1])], [
-                    obj(ids, "Title", {"position": [0, 200], "size": [800, 80]}, [{"Text": {"text": "个性化推荐", "fontSize": 44, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "个性化推荐", "englishValue": "Personalised ads"}}]),
-                    obj(ids, "Body", {"position": [0, 60], "size": [800, 160]}, [{"Text": {"text": "开启后，广告会更贴近你的兴趣。可以随时在“客服”里更改。", "fontSize": 28, "alignment": "UpperLeft", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "开启后，广告会更贴近你的兴趣。可以随时在“客服”里更改。", "englishValue": "With this on, ads follow your interests. You can change it any time under Help."}}]),
+                    obj(ids, "Title", {"position": [0, 200], "size": [800, 80]}, [{"Text": {"text": "个性化推荐", "fontSize": 44, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
+                    obj(ids, "Body", {"position": [0, 60], "size": [800, 160]}, [{"Text": {"text": "开启后，广告会更贴近你的兴趣。可以随时在“客服”里更改。", "fontSize": 28, "alignment": "UpperLeft", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
                     obj(ids, "SwitchButton", {"position": [0, -70], "size": [200, 90]}, [image("Art/button", [0.85, 0.85, 0.85, 1]), {"Button": {}}], [
                         obj(ids, "guan", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image("Art/button", [0.45, 0.45, 0.5, 1])], [
-                            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "关", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "关", "englishValue": "Off"}}]),
+                            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "关", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
                         ], active=False),
                         obj(ids, "kai", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image("Art/button", [0.2, 0.6, 0.22, 1])], [
-                            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "开", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "开", "englishValue": "On"}}]),
+                            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "开", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
                         ]),
                     ]),
                     obj(ids, "StartButton", {"position": [0, -185], "size": [320, 100]}, [image("Art/button", [0.85, 0.42, 0.08, 1]), {"Button": {}}], [
-                        obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "开始", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "开始", "englishValue": "Start"}}]),
+                        obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "开始", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
                     ]),
                 ]),
             ], active=False),
@@ -252,7 +252,7 @@ def yin_si_zheng_ce_view(ids):
             # The privacy text's card above the banner band (the overseas editions show the banner beside the
             # consent page, whose link opens it), inside the narrowest screen, the close button inside its corner.
             obj(ids, "Panel", {"position": [0, 75], "size": [960, 580]}, [image("Art/panel", [1, 0.97, 0.9, 1])], [
-                obj(ids, "Title", {"position": [0, 245], "size": [740, 70]}, [{"Text": {"text": "隐私政策", "fontSize": 40, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "隐私政策", "englishValue": "Privacy Policy"}}]),
+                obj(ids, "Title", {"position": [0, 245], "size": [740, 70]}, [{"Text": {"text": "隐私政策", "fontSize": 40, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
                 obj(ids, "Scroll", {"position": [0, -15], "size": [900, 420]}, [image(color=[1, 1, 1, 0.6]), {"RectMask": {}}, {"ScrollRect": {"content": to("PrivacyCanvas/YinSiZhengCeView/Dim/Panel/Scroll/Content"), "horizontal": False}}], [
                     obj(ids, "Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 480]}, None, [
                         obj(ids, "Text", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -10], "size": [-40, 460]}, [{"Text": {"text": "", "fontSize": 26, "alignment": "UpperLeft", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
@@ -273,7 +273,7 @@ def yin_si_zheng_ce_guo_nei_view(ids):
             # The privacy text's card above the banner band (the overseas editions show the banner beside the
             # consent page, whose link opens it), inside the narrowest screen, the close button inside its corner.
             obj(ids, "Panel", {"position": [0, 75], "size": [960, 580]}, [image("Art/panel", [1, 0.97, 0.9, 1])], [
-                obj(ids, "Title", {"position": [0, 245], "size": [740, 70]}, [{"Text": {"text": "隐私政策", "fontSize": 40, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "隐私政策", "englishValue": "Privacy Policy"}}]),
+                obj(ids, "Title", {"position": [0, 245], "size": [740, 70]}, [{"Text": {"text": "隐私政策", "fontSize": 40, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
                 obj(ids, "Scroll", {"position": [0, -15], "size": [900, 420]}, [image(color=[1, 1, 1, 0.6]), {"RectMask": {}}, {"ScrollRect": {"content": to("PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Scroll/Content"), "horizontal": False}}], [
                     obj(ids, "Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 480]}, None, [
                         obj(ids, "Text", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -10], "size": [-40, 460]}, [{"Text": {"text": "", "fontSize": 26, "alignment": "UpperLeft", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
@@ -292,18 +292,18 @@ def customer_service_ctrl(ids):
     return obj(ids, "CustomerServiceCtrl", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CustomerServiceCtrl": {"bgView": to("PrivacyCanvas/CustomerServiceCtrl/bg"), "contentView": to("PrivacyCanvas/CustomerServiceCtrl/content"), "openBtn": to("Canvas/Detail/group_1_Fade/ServiceBtn"), "closeBtn": to("PrivacyCanvas/CustomerServiceCtrl/content/Close")}}], [
         obj(ids, "bg", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {}}, image(color=[0.05, 0.05, 0.15, 0.55]), {"ViewItemDisplay": {"displayAnimType": "Fade"}}]),
         obj(ids, "content", {"size": [820, 520]}, [{"CanvasGroup": {}}, image("Art/panel", [1, 0.97, 0.9, 1]), {"ViewItemDisplay": {}}], [
-            obj(ids, "Title", {"position": [0, 190], "size": [700, 80]}, [{"Text": {"text": "客服", "fontSize": 44, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "客服", "englishValue": "Help"}}]),
-            obj(ids, "Body", {"position": [0, 60], "size": [700, 140]}, [{"Text": {"text": "联系我们：service@studio.example\n个性化推荐：", "fontSize": 28, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "联系我们：service@studio.example\n个性化推荐：", "englishValue": "Contact us: service@studio.example\nPersonalised ads:"}}]),
+            obj(ids, "Title", {"position": [0, 190], "size": [700, 80]}, [{"Text": {"text": "客服", "fontSize": 44, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
+            obj(ids, "Body", {"position": [0, 60], "size": [700, 140]}, [{"Text": {"text": "联系我们：service@studio.example\n个性化推荐：", "fontSize": 28, "alignment": "MiddleCenter", "color": [0.2, 0.2, 0.3, 1], "raycastTarget": False}}]),
             obj(ids, "SwitchBtn", {"position": [0, -70], "size": [200, 90]}, [image("Art/button", [0.85, 0.85, 0.85, 1]), {"Button": {}}], [
                 obj(ids, "guan", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image("Art/button", [0.45, 0.45, 0.5, 1])], [
-                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "关", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "关", "englishValue": "Off"}}]),
+                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "关", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
                 ], active=False),
                 obj(ids, "kai", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image("Art/button", [0.2, 0.6, 0.22, 1])], [
-                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "开", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "开", "englishValue": "On"}}]),
+                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "开", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
                 ]),
             ]),
             obj(ids, "Close", {"position": [0, -190], "size": [260, 90]}, [image("Art/button", [0.8, 0.32, 0.24, 1]), {"Button": {}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "关闭", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"MyLocalizationTextItem": {"chineseValue": "关闭", "englishValue": "Close"}}]),
+                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "关闭", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
             ]),
         ]),
     ])
