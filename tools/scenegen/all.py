@@ -35,25 +35,23 @@ def manifest():
 
 
 def steps(tool, scenes):
-    """(generator, its arguments). The scenes kept by hand (Level2, Map, PetHouse, 卧室) are only
-    edited here, before the scene generators, which copy pieces of Level2, 卧室 and of the scenes
-    named before them in the manifest (Level1's they take from level1.py's builders)."""
+    """(generator, its arguments). The scenes kept by hand (Map, PetHouse, 卧室) are only edited
+    here, before the scene generators, which copy pieces of 卧室 and of the scenes named before them
+    in the manifest (Level1's they take from level1.py's builders)."""
     # The shell's templates first: shell_buttons.py builds from the same pieces.
     yield "publishing_templates.py", []
-    # Replaces the shell canvases of Map and Level2 that the next steps word and place.
+    # Replaces the map's shell canvas that the next steps word and place.
     yield "shell_buttons.py", []
     # Words the map and the loaders once the shell's buttons are in.
     yield "shell_words.py", []
     # Places the map's pieces after they are worded.
     yield "start_map_layout.py", []
-    # The generated levels on the map, by slot (Level1 and Level2 are on it by hand).
+    # The generated levels on the map, by slot (Level1 and Level2 are on it by hand; their scenes'
+    # generators run below).
     for s in sorted((s for s in scenes if "slot" in s and s["by"] != "hand"), key=lambda s: s["slot"]):
         yield "map_append.py", [s["name"], str(s["slot"])]
     # The story sign after the map's levels.
     yield "story_sign.py", []
-    # Places and words Level2 after shell_buttons.py replaced its shell pack, and before the
-    # generators below copy it.
-    yield "level_layout.py", []
     # Words the bedroom and the house map before the rooms copy the bedroom's bubble and praise words.
     yield "pethouse_words.py", []
     seen = set()

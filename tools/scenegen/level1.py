@@ -17,10 +17,18 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
-from level_layout import NOTICE_ORDER, VICTORY_WORDS, own_canvas  # noqa: E402
 from shell_buttons import level_pack  # noqa: E402
 
 NAME = "Level1"
+# The victory view's words, Level2's too and those of every level that takes this view.
+VICTORY_WORDS = {
+    "Canvas/Victory/group_1_Scale/Panel/Words": ("太棒了！", "Well done!"),
+    "Canvas/Victory/group_1_Scale/Panel/NextBtn/Label": ("下一步", "Next"),
+}
+# The victory view is drawn over the sticker (88) and arrow (90) canvases a carried tool gets; the
+# shell's no-video notice dims the level, but not the victory view.
+VICTORY_ORDER = 100
+NOTICE_ORDER = 95
 # The words a child reads, by object path: (Chinese, English).
 WORDS = {
     "Canvas/Room/Title": ("把好吃的喂给小熊", "Feed the bear"),
@@ -31,6 +39,12 @@ WORDS = {
         ("小熊", "Little Bear")])},
     **VICTORY_WORDS,
 }
+
+
+def own_canvas(o, order):
+    """A canvas of the object's own, drawn at order over the level, taking its own taps."""
+    o["components"] = [c for c in o["components"] if "Canvas" not in c and "PointerReceiver" not in c]
+    o["components"] += [{"Canvas": {"overrideSorting": True, "sortingOrder": order}}, {"PointerReceiver": {}}]
 
 
 def to(path, **more):

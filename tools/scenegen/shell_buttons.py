@@ -2,7 +2,7 @@
 dialogs under the start canvases, a "ShellButtons" canvas in Start (more-games, language, rate,
 anti-addiction, age badge, back key; built for start.py), one in Map (back key, rate-us, more-games)
 and a "ShellPack" canvas in the story levels (back key, Like, more-games, two video-locked stickers,
-the no-video notice; Level1's built for level1.py). Run again after a scene changed: what it added
+the no-video notice; built for level1.py and level2.py). Run again after a scene changed: what it added
 before is replaced, nothing else is touched."""
 import os
 import sys
@@ -11,7 +11,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import component, find, Ids, at, full, image, load, obj, ref, save  # noqa: E402
 from publishing_templates import anim_button, dialog, say, text, tile  # noqa: E402
 
-LEVELS = ["Level2"]
 OVERLAYS = ("Praise", "Mark", "CoinFlight", "MarkEffect", "Guide", "CountDown", "PhotoPanel", "Preview", "Victory")
 DIALOGS = ("ExitWithRecommendedGame", "GameOverWithRecommendedGame", "ExitWithRecommendedGame_HonorOverseas")
 
@@ -228,7 +227,7 @@ def map_scene(ids):
 
 
 def level_pack(ids, scene):
-    """The "ShellPack" canvas of a story level (level1.py, and Level2 here)."""
+    """The "ShellPack" canvas of a story level (level1.py, level2.py)."""
     # The column at the right edge steps in on a notched screen turned with its notch to the right.
     locks = [obj(ids, "Sticker%d" % i, corner(-60, -50 - 95 * (i - 1), 85, 85, 1, 0.5),
                  [image("Art/publishing/sticker%d" % i, color=[1, 0.8, 0.9, 1]), {"Button": {}},
@@ -258,16 +257,8 @@ def level_pack(ids, scene):
     canvas["children"].insert(min(overlays) if overlays else len(names), pack)
 
 
-def level(ids, name):
-    scene = load(name)
-    level_pack(ids, scene)
-    save(name, scene)
-
-
 def main():
     map_scene(Ids(31000))
-    for name in LEVELS:
-        level(Ids(31000), name)
 
 
 if __name__ == "__main__":
