@@ -75,9 +75,14 @@ const json* ComponentOf(const json& o, const char* type) {
   return nullptr;
 }
 
-int RefOf(const json& field) {
-  return field.is_object() && field.contains("ref") && field["ref"].is_number_integer() ? field["ref"].get<int>() : 0;
+// An object's id as a key: a whole number or a path ("" for none).
+std::string KeyOf(const json& id) {
+  if (id.is_number_integer()) return "#" + std::to_string(id.get<int64_t>());
+  if (id.is_string()) return id.get<std::string>();
+  return "";
 }
+
+std::string RefOf(const json& field) { return field.is_object() && field.contains("ref") ? KeyOf(field["ref"]) : ""; }
 
 // One scene or template file's findings: "not-localized", "both-languages", "english-in-chinese",
 // "chinese-in-english", "half-localized", "item-without-text". used collects the exemptions that applied.
@@ -97,7 +102,7 @@ class WordsCheck {
         for (auto& [type, fields] : c.items()) {
           for (const FilledAtRunTime& f : kFilledAtRunTime)
             if (type == f.component && fields.contains(f.field))
-              if (int id = RefOf(fields[f.field])) filled_[id] = std::string(f.component) + "." + f.field;
+              if (std::string id = RefOf(fields[f.field]); !id.empty()) filled_[id] = std::string(f.component) + "." + f.field;
           if (type == "MyLocalizationGOItem") {
             if (fields.contains("chineseGO")) side_[RefOf(fields["chineseGO"])] = "chinese";
             if (fields.contains("englishGO")) side_[RefOf(fields["englishGO"])] = "english";
@@ -111,8 +116,8 @@ class WordsCheck {
 
   void Walk(const json& o, const std::string& parent, std::string side) {
     const std::string path = parent.empty() ? o.value("name", "?") : parent + "/" + o.value("name", "?");
-    const int id = o.contains("id") && o["id"].is_number_integer() ? o["id"].get<int>() : 0;
-    if (auto s = side_.find(id); id && s != side_.end()) side = s->second;
+    const std::string id = o.contains("id") ? KeyOf(o["id"]) : "";
+    if (auto s = side_.find(id); !id.empty() && s != side_.end()) side = s->second;
     const json* text = ComponentOf(o, "Text");
     const json* item = ComponentOf(o, "MyLocalizationTextItem");
     if (item && !text) Add(path, "item-without-text", "");
@@ -121,7 +126,7 @@ class WordsCheck {
       for (const json& c : o["children"]) Walk(c, path, side);
   }
 
-  void Check(const std::string& path, int id, const std::string& shown, const json* item, const std::string& side) {
+  void Check(const std::string& path, const std::string& id, const std::string& shown, const json* item, const std::string& side) {
     const bool both = HasChinese(shown) && HasEnglish(shown);
     if (both) Add(path, "both-languages", shown);
     if (item) {
@@ -150,8 +155,8 @@ class WordsCheck {
   }
 
   std::string file_;
-  std::map<int, std::string> filled_;
-  std::map<int, std::string> side_;
+  std::map<std::string, std::string> filled_;
+  std::map<std::string, std::string> side_;
 };
 
 // The shipped scenes and templates by their name under assets/, in a stable order.

@@ -35,25 +35,23 @@ def manifest():
 
 
 def steps(tool, scenes):
-    """(generator, its arguments). The scenes kept by hand (Level1, Level2, Start, Map, Loading) are only
-    edited here, before the scene generators, which copy pieces of Level1, Level2 and of the scenes
-    named before them in the manifest (the pet rooms take the bedroom's furniture)."""
+    """(generator, its arguments). The scene kept by hand (Map) is only edited here, before the scene
+    generators, which copy pieces of the scenes named before them in the manifest (Level1's they take
+    from level1.py's builders; the pet rooms take the bedroom's furniture from pet_furniture.py)."""
     # The shell's templates first: shell_buttons.py builds from the same pieces.
     yield "publishing_templates.py", []
-    # Replaces the shell canvases of Start, Map, Level1 and Level2 that the next steps word and place.
+    # Replaces the map's shell canvas that the next steps word and place.
     yield "shell_buttons.py", []
-    # Words Start, Map, Loading and the loaders once the shell's buttons are in.
+    # Words the map and the loaders once the shell's buttons are in.
     yield "shell_words.py", []
-    # Places Start's and the map's pieces after they are worded: it scales their words' sizes too.
+    # Places the map's pieces after they are worded.
     yield "start_map_layout.py", []
-    # The generated levels on the map, by slot (Level1 and Level2 are on it by hand).
+    # The generated levels on the map, by slot (Level1 and Level2 are on it by hand; their scenes'
+    # generators run below).
     for s in sorted((s for s in scenes if "slot" in s and s["by"] != "hand"), key=lambda s: s["slot"]):
         yield "map_append.py", [s["name"], str(s["slot"])]
     # The story sign after the map's levels.
     yield "story_sign.py", []
-    # Places and words Level1 and Level2 after shell_buttons.py replaced their shell pack, and before
-    # the generators below copy them.
-    yield "level_layout.py", []
     seen = set()
     for s in scenes:
         if s["by"] != "hand" and s["by"] not in seen:

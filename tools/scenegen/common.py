@@ -189,22 +189,6 @@ def msg(target, name="Play", component=None):
     return m
 
 
-def _remap(node, offset, inside):
-    if isinstance(node, dict):
-        out = {}
-        for k, v in node.items():
-            if k == "id" and isinstance(v, int):
-                out[k] = v + offset
-            elif k == "ref" and isinstance(v, int) and len(node) == 1:
-                out[k] = v + offset if v in inside else v
-            else:
-                out[k] = _remap(v, offset, inside)
-        return out
-    if isinstance(node, list):
-        return [_remap(v, offset, inside) for v in node]
-    return node
-
-
 def ids_of(node, acc):
     if isinstance(node, dict):
         if isinstance(node.get("id"), int):
@@ -218,19 +202,17 @@ def ids_of(node, acc):
 
 
 def shared(offset=90000):
-    """Camera, and the canvas's guide, mark effect and victory view of Level1."""
-    level = json.load(open(os.path.join(SCENES, "Level1.json"), encoding="utf-8"))
-    tops = {o["name"]: o for o in level["objects"]}
+    """Camera, and the canvas's guide, mark effect and victory view of Level1, as level1.py builds
+    them, numbered from offset on so that they meet no id of the level they go into. Their references
+    name objects by their paths in Level1, which they keep in every level ("Main Camera",
+    "Canvas/Victory", ...)."""
+    import level1  # it builds with the helpers above
+    tops = {o["name"]: o for o in level1.scene(Ids(offset))["objects"]}
     canvas = tops["Canvas"]
     kids = {c["name"]: c for c in canvas["children"]}
-    pick = [kids["MarkEffect"], kids["Guide"], kids["Victory"]]
-    inside = set()
-    for p in pick + [tops["Main Camera"]]:
-        ids_of(p, inside)
-    pieces = [_remap(p, offset, inside) for p in pick]
-    camera = _remap(tops["Main Camera"], offset, inside)
+    pieces = [kids["MarkEffect"], kids["Guide"], kids["Victory"]]
+    camera = tops["Main Camera"]
     canvas_head = {k: v for k, v in canvas.items() if k != "children"}
-    canvas_head = _remap(canvas_head, offset, inside)
     canvas_head["components"] = [
         {"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": camera["id"]}}},
         {"CanvasScaler": {}}, {"PointerReceiver": {}}]

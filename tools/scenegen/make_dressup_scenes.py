@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the "DressUp" and "Colouring" scene files: python3 tools/scenegen/make_dressup_scenes.py
 
-The victory view, photo mode and star flight are taken over from "Level2" (ids moved past ours), so
-both scenes end the way that level does."""
+The victory view, photo mode and star flight are taken over from "Level2" (with the ids of their
+paths there; a whole-number id would be moved past ours), so both scenes end the way that level does."""
 import copy
 import json
 import os
@@ -217,8 +217,8 @@ def photo_hidden():
 
 
 def victory_ref():
-    # Level2's victory view object, shifted.
-    return {"ref": 46 + SHIFT}
+    # Level2's victory view object, borrowed with the id of its path there.
+    return {"ref": "Canvas/Victory"}
 
 
 def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30, at=rect,

@@ -1,8 +1,9 @@
 """Puts the publishing shell's buttons into the scenes of the build: the more-games lists and the
 dialogs under the start canvases, a "ShellButtons" canvas in Start (more-games, language, rate,
-anti-addiction, age badge, back key), one in Map (back key, rate-us, more-games) and a "ShellPack"
-canvas in the story levels (back key, Like, more-games, two video-locked stickers, the no-video
-notice). Run again after a scene changed: what it added before is replaced, nothing else is touched."""
+anti-addiction, age badge, back key; built for start.py), one in Map (back key, rate-us, more-games)
+and a "ShellPack" canvas in the story levels (back key, Like, more-games, two video-locked stickers,
+the no-video notice; built for level1.py and level2.py). Run again after a scene changed: what it added
+before is replaced, nothing else is touched."""
 import os
 import sys
 
@@ -10,7 +11,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import component, find, Ids, at, full, image, load, obj, ref, save  # noqa: E402
 from publishing_templates import anim_button, dialog, say, text, tile  # noqa: E402
 
-LEVELS = ["Level1", "Level2"]
 OVERLAYS = ("Praise", "Mark", "CoinFlight", "MarkEffect", "Guide", "CountDown", "PhotoPanel", "Preview", "Victory")
 DIALOGS = ("ExitWithRecommendedGame", "GameOverWithRecommendedGame", "ExitWithRecommendedGame_HonorOverseas")
 
@@ -123,8 +123,9 @@ def loading_bar(ids):
     return [root, run, done]
 
 
-def start(ids):
-    scene = load("Start")
+def start_shell(ids, scene):
+    """The shell's pieces of the start scene (start.py): its more-games lists and dialogs, the
+    "ShellButtons" canvas and the privacy views' notes."""
     domestic = root(scene, "Canvas_Start_Honor")
     overseas = root(scene, "Canvas_Start_Honor_overseas")
     component(domestic, "Canvas_Start_Honor")["moreGameViewPrefab"] = {"asset": "publishing/RecommendedGameList"}
@@ -185,7 +186,6 @@ def start(ids):
     # The switches act when the scene starts, once the ad manager (created later in the file) is there.
     replace_root(scene, shell_canvas(ids, "ShellButtons", children), before="ADCanvas")
     privacy_notes(ids, root(scene, "PrivacyCanvas"))
-    save("Start", scene)
 
 
 def privacy_notes(ids, canvas):
@@ -226,8 +226,8 @@ def map_scene(ids):
     save("Map", scene)
 
 
-def level(ids, name):
-    scene = load(name)
+def level_pack(ids, scene):
+    """The "ShellPack" canvas of a story level (level1.py, level2.py)."""
     # The column at the right edge steps in on a notched screen turned with its notch to the right.
     locks = [obj(ids, "Sticker%d" % i, corner(-60, -50 - 95 * (i - 1), 85, 85, 1, 0.5),
                  [image("Art/publishing/sticker%d" % i, color=[1, 0.8, 0.9, 1]), {"Button": {}},
@@ -255,14 +255,10 @@ def level(ids, name):
                                           {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}},
                                           {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}], children)
     canvas["children"].insert(min(overlays) if overlays else len(names), pack)
-    save(name, scene)
 
 
 def main():
-    start(Ids(31000))
     map_scene(Ids(31000))
-    for name in LEVELS:
-        level(Ids(31000), name)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Gives the shell's words that no other generator writes one language at a time, the current one:
 Start's title, play button, round detail buttons and consent, privacy and service views, the map's
-title and pet-house door, the Loading scene's caption, and the captions of the loader's templates:
+title and pet-house door, and the captions of the loader's templates:
 
     python3 tools/scenegen/shell_words.py
 
@@ -20,45 +20,9 @@ from common import RESOURCES, SCENES, at_path, child, ids_of, localize, write_js
 
 # The words by scene and object path: (Chinese, English[, English font size]).
 WORDS = {
-    "Start": {
-        "Canvas/Title/TitleText": ("欢乐小熊", "Happy Bear"),
-        "Canvas/StartBtn/Label": ("开始", "Play"),
-        # The round buttons' English words, longer than the Chinese, in one smaller size.
-        "Canvas/Detail/group_1_Fade/MusicBtn/Label": ("音乐", "Music", 22),
-        "Canvas/Detail/group_1_Fade/PrivacyTextBtn/Label": ("隐私", "Privacy", 22),
-        "Canvas/Detail/group_1_Fade/ServiceBtn/Label": ("客服", "Help", 22),
-        "Canvas/Detail/group_1_Fade/PrivacyPageBtn/Label": ("网页", "Website", 22),
-        "Canvas/Detail/group_1_Fade/YinSiBtn/Label": ("条款", "Terms", 22),
-        "PrivacyCanvas/PrivacyPolicyView/Page/content/Title": ("隐私政策", "Privacy Policy"),
-        "PrivacyCanvas/PrivacyPolicyView/Page/content/Body": (
-            "欢迎！我们会按《隐私政策》保护你的信息。请家长阅读后点“同意”。",
-            "Welcome! Please ask a parent to read our privacy policy and tap Agree."),
-        "PrivacyCanvas/PrivacyPolicyView/Page/content/LinkBtn/Label": ("《隐私政策》", "Privacy Policy"),
-        "PrivacyCanvas/PrivacyPolicyView/Page/content/CancelBtn/Label": ("不同意", "Disagree"),
-        "PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn/Label": ("同意", "Agree"),
-        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/Title": ("个性化推荐", "Personalised ads"),
-        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/Body": (
-            "开启后，广告会更贴近你的兴趣。可以随时在“客服”里更改。",
-            "With this on, ads follow your interests. You can change it any time under Help."),
-        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/SwitchButton/guan/Label": ("关", "Off"),
-        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/SwitchButton/kai/Label": ("开", "On"),
-        "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/StartButton/Label": ("开始", "Start"),
-        "PrivacyCanvas/YinSiZhengCeView/Dim/Panel/Title": ("隐私政策", "Privacy Policy"),
-        "PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Title": ("隐私政策", "Privacy Policy"),
-        "PrivacyCanvas/CustomerServiceCtrl/content/Title": ("客服", "Help"),
-        "PrivacyCanvas/CustomerServiceCtrl/content/Body": (
-            "联系我们：service@studio.example\n个性化推荐：",
-            "Contact us: service@studio.example\nPersonalised ads:"),
-        "PrivacyCanvas/CustomerServiceCtrl/content/SwitchBtn/guan/Label": ("关", "Off"),
-        "PrivacyCanvas/CustomerServiceCtrl/content/SwitchBtn/kai/Label": ("开", "On"),
-        "PrivacyCanvas/CustomerServiceCtrl/content/Close/Label": ("关闭", "Close"),
-    },
     "Map": {
         "Canvas/TopBar/Title": ("选一关", "Choose a level"),
         "PetHouseDoor/Door/Label": ("宠物小屋", "Pet House"),
-    },
-    "Loading": {
-        "Canvas/Caption": ("加载中…", "Loading…"),
     },
 }
 LOADER_TEMPLATES = ["MySceneLoader_横屏", "MySceneLoader_竖屏"]

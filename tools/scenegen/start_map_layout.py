@@ -1,48 +1,21 @@
 #!/usr/bin/env python3
-"""Places the start screen's and the map's own pieces so that, in every edition, nothing a child taps
-lies under another piece on the narrowest landscape screen (4:3: 1000 of 750 units wide), nor in the
-banner band (the bottom 150 units):
+"""Places the map's own pieces so that, in every edition, nothing a child taps lies under another
+piece on the narrowest landscape screen (4:3: 1000 of 750 units wide), nor in the banner band (the
+bottom 150 units), and gives the helpers start.py places the start screen's pieces with:
 
     python3 tools/scenegen/start_map_layout.py
 
-Start: the round detail buttons in one row from the top right, the privacy-text button (overseas
-only) at its inner end so its absence leaves no hole; the title between the two columns of shell
-buttons (shell_buttons.py); the bear and the bunny in the bottom corners above the banner, the play
-button between them; the privacy texts' cards above the banner band. Map: the pet-house door and the title inside the top bar, above the
-level buttons, which reach up to 640; the zoom towards a level keeps the token above the banner band.
-On a notched screen the pieces at the side edges step in, out of the notch's strip, and a shade lies
-over the strip. Moves placement, and gives the buttons with white words colours deep enough to read
-them (3:1 or more); rerun after the scenes change."""
+Map: the pet-house door and the title inside the top bar, above the level buttons, which reach up to
+640; the zoom towards a level keeps the token above the banner band. On a notched screen the pieces
+at the side edges step in, out of the notch's strip, and a shade lies over the strip. Moves placement,
+and gives the level numbers a colour deep enough to read them (3:1 or more); rerun after the scenes
+change."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import at_path, component, find, load, save  # noqa: E402
 
-# Right to left from the top right corner, 96 units each, 10 apart.
-DETAIL_ROW = ["MusicBtn", "ServiceBtn", "PrivacyPageBtn", "YinSiBtn", "PrivacyTextBtn"]
-TOP = -62
-
-# Deep enough under white words: (colour of the button, of the title).
-GREEN, ORANGE, GREY = [0.2, 0.6, 0.22, 1], [0.85, 0.42, 0.08, 1], [0.45, 0.45, 0.5, 1]
-START_COLOURS = {
-    "Canvas/StartBtn": GREEN,
-    "Canvas/Title": [0.86, 0.3, 0.45, 1],
-    "Canvas/Detail/group_1_Fade/MusicBtn": ORANGE,
-    "Canvas/Detail/group_1_Fade/ServiceBtn": [0.12, 0.52, 0.45, 1],
-    "Canvas/Detail/group_1_Fade/YinSiBtn": [0.75, 0.38, 0.28, 1],
-    "Canvas/Detail/group_1_Fade/PrivacyTextBtn": [0.35, 0.45, 0.9, 1],
-    "Canvas/Detail/group_1_Fade/PrivacyPageBtn": [0.55, 0.38, 0.78, 1],
-    "PrivacyCanvas/PrivacyPolicyView/Page/content/ComitBtn": GREEN,
-    "PrivacyCanvas/PrivacyPolicyView/Page/content/CancelBtn": GREY,
-    "PrivacyCanvas/PrivacyPolicyView/Page/content/LinkBtn": [0.3, 0.45, 0.9, 1],
-    "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/StartButton": ORANGE,
-    "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/SwitchButton/kai": GREEN,
-    "PrivacyCanvas/PrivacyPolicyView/Page/个性化设置View/displayView/SwitchButton/guan": GREY,
-    "PrivacyCanvas/CustomerServiceCtrl/content/SwitchBtn/kai": GREEN,
-    "PrivacyCanvas/CustomerServiceCtrl/content/SwitchBtn/guan": GREY,
-    "PrivacyCanvas/CustomerServiceCtrl/content/Close": [0.8, 0.32, 0.24, 1],
-}
 # The map's level numbers, dark on the pale buttons.
 NUMBER_INK = [0.2, 0.15, 0.3, 1]
 
@@ -113,42 +86,6 @@ def _scale(o, f):
         _scale(c, f)
 
 
-def start():
-    scene = load("Start")
-    for i, name in enumerate(DETAIL_ROW):
-        place(find_in(scene, name), [1, 1], [-68 - 106 * i, TOP], [96, 96])
-        margin(find_in(scene, name), "Right")
-    for path, colour in START_COLOURS.items():
-        component(at_path(scene["objects"], path), "Image")["color"] = colour
-    # A sun without a face: the shell's buttons stand over it on the narrower screens.
-    component(find_in(scene, "Sun"), "Image")["sprite"] = "Art/sun_plain"
-    title = find_in(scene, "Title")
-    title["rect"]["position"] = [0, 190]
-    resize(title, [700, 140], 0.9)
-    bear = find_in(scene, "Bear")
-    resize(bear, [255, 255], 0.85)
-    place(bear, [0, 0], [160, 290], [255, 255])
-    margin(bear, "Left")
-    bunny = find_in(scene, "Bunny")
-    resize(bunny, [238, 238], 0.85)
-    place(bunny, [1, 0], [-150, 285], [238, 238])
-    margin(bunny, "Right")
-    play = find_in(scene, "StartBtn")
-    play["rect"]["position"] = [0, -130]
-    play["rect"]["size"] = [330, 140]
-    # The privacy texts' cards above the banner band: the overseas editions show the banner beside
-    # the consent page, whose link opens one of them.
-    for view in ("YinSiZhengCeView", "YinSiZhengCe_GuoNeiView"):
-        panel = find(find_in(scene, view), "Panel")
-        # Inside the narrowest screen (1000 units wide), the close button inside the card's corner.
-        panel["rect"]["position"] = [0, 75]
-        panel["rect"]["size"] = [960, 580]
-        for name, position, size in (("Title", [0, 245], [740, 70]), ("Scroll", [0, -15], [900, 420]),
-                                     ("Wait", [0, -15], [120, 120]), ("Close", [425, 240], [90, 90])):
-            part = find(panel, name)
-            part["rect"]["position"] = position
-            part["rect"]["size"] = size
-    save("Start", scene)
 
 
 def map_scene():
@@ -176,7 +113,6 @@ def map_scene():
 
 
 def main():
-    start()
     map_scene()
 
 
