@@ -89,7 +89,7 @@ def replace_root(scene, new, before=None):
 
 # The start screen's grid (units of the 750-high canvas, the narrowest landscape screen 1000 wide):
 # a top row of square shell buttons from the left and round detail buttons from the right (placed by
-# start_map_layout.py) meet in the middle at 4:3; a column below each end; the title in the middle;
+# start.py) meet in the middle at 4:3; a column below each end; the title in the middle;
 # the loading bar and the animated more-games row between the title and the play button; nothing
 # in the bottom 150 (the banner).
 TOP = -62
@@ -212,7 +212,7 @@ def map_shell(ids):
                                               "cancelBtn1": {"ref": cancel["id"], "type": "Button"},
                                               "cancelBtn2": {"ref": close["id"], "type": "Button"}}})
     # The top band (the map's top bar, clear of the level buttons below 640): from the left the
-    # more-games button, the rotating app tile, then the story sign (story_sign.py).
+    # more-games button, the rotating app tile, then the story sign (map.py).
     more = margin(small(ids, "MoreGameBtn", corner(66, -52, 92, 84, 0, 1), WORDS["more_games"], BLUE, [PRESS]), "Left")
     more_root = obj(ids, "MoreGameBtn_huaWeiHaiWai", full(), [{"MoreGameBtn_huaWeiHaiWai": {
         "moreGameBtn": {"ref": more["id"], "type": "Button"}}}], [more])
