@@ -20,34 +20,26 @@ using nlohmann::json;
 
 const std::string kContent = "Canvas/MapZoom/Scroll/Content/";
 
-json* FindById(json& o, int id) {
-  if (o.value("id", -1) == id) return &o;
-  if (o.contains("children"))
-    for (json& c : o["children"])
-      if (json* f = FindById(c, id)) return f;
-  return nullptr;
-}
-
-json* FindById(json& scene, int id, json** parent) {
-  for (json& root : scene["objects"]) {
-    if (json* f = FindById(root, id)) {
-      *parent = nullptr;
-      std::function<bool(json&)> up = [&](json& o) {
-        if (!o.contains("children")) return false;
-        for (json& c : o["children"]) {
-          if (&c == f) {
-            *parent = &o;
-            return true;
-          }
-          if (up(c)) return true;
-        }
-        return false;
-      };
-      up(root);
-      return f;
-    }
+// The object at a path of the scene ("Canvas/MapZoom/Scroll/Content"): the map's ids are paths too,
+// but a path names it whatever the ids are.
+json* AtPath(json& scene, const std::string& path) {
+  json* siblings = &scene["objects"];
+  json* found = nullptr;
+  size_t from = 0;
+  while (from <= path.size()) {
+    const size_t to = std::min(path.find('/', from), path.size());
+    const std::string name = path.substr(from, to - from);
+    found = nullptr;
+    for (json& o : *siblings)
+      if (o.value("name", "") == name) {
+        found = &o;
+        break;
+      }
+    if (!found) return nullptr;
+    from = to + 1;
+    if (from <= path.size()) siblings = &(*found)["children"];
   }
-  return nullptr;
+  return found;
 }
 
 json& MapComponent(json& scene) {
@@ -62,9 +54,9 @@ json& MapComponent(json& scene) {
 // of buttons and marks, the scene name at the end of sceneNames.
 std::string MapWithLevels(int count, bool autoOpen, const std::vector<std::string>& scenes) {
   json scene = json::parse(AssetsScene("Map"));
-  json* content = nullptr;
-  const json level2 = *FindById(scene, 127, &content);
-  const json mark2 = *FindById(scene, 89, &content);
+  json* content = AtPath(scene, "Canvas/MapZoom/Scroll/Content");
+  const json level2 = *AtPath(scene, kContent + "Level2");
+  const json mark2 = *AtPath(scene, kContent + "Mark2");
   json& map = MapComponent(scene);
   const int shipped = static_cast<int>(map["buttons"].size());
   for (int n = shipped + 1; n <= count; ++n) {

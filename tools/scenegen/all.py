@@ -35,23 +35,13 @@ def manifest():
 
 
 def steps(tool, scenes):
-    """(generator, its arguments). The scene kept by hand (Map) is only edited here, before the scene
-    generators, which copy pieces of the scenes named before them in the manifest (Level1's they take
-    from level1.py's builders; the pet rooms take the bedroom's furniture from pet_furniture.py)."""
-    # The shell's templates first: shell_buttons.py builds from the same pieces.
+    """(generator, its arguments). The scene generators copy pieces of the scenes named before them in
+    the manifest (Level1's they take from level1.py's builders; the pet rooms take the bedroom's
+    furniture from pet_furniture.py); map.py puts each scene with a slot on the map."""
+    # The shell's templates first: the scene generators build from the same pieces.
     yield "publishing_templates.py", []
-    # Replaces the map's shell canvas that the next steps word and place.
-    yield "shell_buttons.py", []
-    # Words the map and the loaders once the shell's buttons are in.
+    # Words the loader's templates.
     yield "shell_words.py", []
-    # Places the map's pieces after they are worded.
-    yield "start_map_layout.py", []
-    # The generated levels on the map, by slot (Level1 and Level2 are on it by hand; their scenes'
-    # generators run below).
-    for s in sorted((s for s in scenes if "slot" in s and s["by"] != "hand"), key=lambda s: s["slot"]):
-        yield "map_append.py", [s["name"], str(s["slot"])]
-    # The story sign after the map's levels.
-    yield "story_sign.py", []
     seen = set()
     for s in scenes:
         if s["by"] != "hand" and s["by"] not in seen:

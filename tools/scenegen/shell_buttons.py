@@ -1,14 +1,13 @@
-"""Puts the publishing shell's buttons into the scenes of the build: the more-games lists and the
+"""Builds the publishing shell's buttons for the scene generators: the more-games lists and the
 dialogs under the start canvases, a "ShellButtons" canvas in Start (more-games, language, rate,
-anti-addiction, age badge, back key; built for start.py), one in Map (back key, rate-us, more-games)
-and a "ShellPack" canvas in the story levels (back key, Like, more-games, two video-locked stickers,
-the no-video notice; built for level1.py and level2.py). Run again after a scene changed: what it added
-before is replaced, nothing else is touched."""
+anti-addiction, age badge, back key; for start.py), one in Map (back key, rate-us, more-games; for
+map.py) and a "ShellPack" canvas in the story levels (back key, Like, more-games, two video-locked
+stickers, the no-video notice; for level1.py and level2.py)."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import component, find, Ids, at, full, image, load, obj, ref, save  # noqa: E402
+from common import component, find, at, full, image, obj, ref  # noqa: E402
 from publishing_templates import anim_button, dialog, say, text, tile  # noqa: E402
 
 OVERLAYS = ("Praise", "Mark", "CoinFlight", "MarkEffect", "Guide", "CountDown", "PhotoPanel", "Preview", "Victory")
@@ -90,7 +89,7 @@ def replace_root(scene, new, before=None):
 
 # The start screen's grid (units of the 750-high canvas, the narrowest landscape screen 1000 wide):
 # a top row of square shell buttons from the left and round detail buttons from the right (placed by
-# start_map_layout.py) meet in the middle at 4:3; a column below each end; the title in the middle;
+# start.py) meet in the middle at 4:3; a column below each end; the title in the middle;
 # the loading bar and the animated more-games row between the title and the play button; nothing
 # in the bottom 150 (the banner).
 TOP = -62
@@ -200,8 +199,8 @@ def privacy_notes(ids, canvas):
         component(view, kind)["failNote"] = ref(note)
 
 
-def map_scene(ids):
-    scene = load("Map")
+def map_shell(ids):
+    """The map's "ShellButtons" canvas (map.py)."""
     cancel = small(ids, "Cancel", at(-130, -120, 200, 80), WORDS["later"], [0.5, 0.5, 0.6, 1])
     commit = small(ids, "Commit", at(130, -120, 200, 80), WORDS["rate"], GREEN)
     close = small(ids, "Close", at(300, 150, 70, 70), "X", [0.85, 0.3, 0.3, 1])
@@ -213,7 +212,7 @@ def map_scene(ids):
                                               "cancelBtn1": {"ref": cancel["id"], "type": "Button"},
                                               "cancelBtn2": {"ref": close["id"], "type": "Button"}}})
     # The top band (the map's top bar, clear of the level buttons below 640): from the left the
-    # more-games button, the rotating app tile, then the story sign (story_sign.py).
+    # more-games button, the rotating app tile, then the story sign (map.py).
     more = margin(small(ids, "MoreGameBtn", corner(66, -52, 92, 84, 0, 1), WORDS["more_games"], BLUE, [PRESS]), "Left")
     more_root = obj(ids, "MoreGameBtn_huaWeiHaiWai", full(), [{"MoreGameBtn_huaWeiHaiWai": {
         "moreGameBtn": {"ref": more["id"], "type": "Button"}}}], [more])
@@ -222,8 +221,7 @@ def map_scene(ids):
     dange = obj(ids, "DanGeMoreGameBtn", full(), [{"DanGeMoreGameBtn": {
         "rotateSlot": ref(slot), "item": {"ref": slot["children"][0]["id"], "type": "RecommendedGameDisplayItem"}}}], [slot])
     children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]), more_root, dange, rate]
-    replace_root(scene, shell_canvas(ids, "ShellButtons", children, order=30))
-    save("Map", scene)
+    return shell_canvas(ids, "ShellButtons", children, order=30)
 
 
 def level_pack(ids, scene):
@@ -255,11 +253,3 @@ def level_pack(ids, scene):
                                           {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}},
                                           {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}], children)
     canvas["children"].insert(min(overlays) if overlays else len(names), pack)
-
-
-def main():
-    map_scene(Ids(31000))
-
-
-if __name__ == "__main__":
-    main()

@@ -1,30 +1,20 @@
 #!/usr/bin/env python3
-"""Gives the shell's words that no other generator writes one language at a time, the current one:
-Start's title, play button, round detail buttons and consent, privacy and service views, the map's
-title and pet-house door, and the captions of the loader's templates:
+"""Gives the loader's templates their captions in one language at a time, the current one:
 
     python3 tools/scenegen/shell_words.py
 
-Each text shows its Chinese and gets a localized item with both values. The loader is kept across
-scenes and its loading screen is switched off between loads, so a text item there would miss a
-language change; its words are instead a Chinese and an English object each, switched by object
-items on the loader's root, which is always on. Run it again after the scenes change: it replaces
-what it wrote before and touches nothing else."""
+The loader is kept across scenes and its loading screen is switched off between loads, so a text item
+there would miss a language change; its words are instead a Chinese and an English object each,
+switched by object items on the loader's root, which is always on. Run it again after the templates
+change: it replaces what it wrote before and touches nothing else."""
 import copy
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import RESOURCES, SCENES, at_path, child, ids_of, localize, write_json  # noqa: E402
+from common import RESOURCES, at_path, child, ids_of, write_json  # noqa: E402
 
-# The words by scene and object path: (Chinese, English[, English font size]).
-WORDS = {
-    "Map": {
-        "Canvas/TopBar/Title": ("选一关", "Choose a level"),
-        "PetHouseDoor/Door/Label": ("宠物小屋", "Pet House"),
-    },
-}
 LOADER_TEMPLATES = ["MySceneLoader_横屏", "MySceneLoader_竖屏"]
 # Paths below the loader's root.
 LOADER_WORDS = {
@@ -43,14 +33,6 @@ def load(path):
 
 def parent_of(roots, path):
     return at_path(roots, path.rsplit("/", 1)[0])
-
-
-def scene(name):
-    path = os.path.join(SCENES, name + ".json")
-    data = load(path)
-    for p, words in WORDS[name].items():
-        localize(at_path(data["objects"], p), words)
-    write_json(path, data)
 
 
 def loader(name):
@@ -89,8 +71,6 @@ def loader(name):
 
 
 def main():
-    for name in WORDS:
-        scene(name)
     for name in LOADER_TEMPLATES:
         loader(name)
 

@@ -1,0 +1,346 @@
+#!/usr/bin/env python3
+"""Writes "Map", the map of the levels: the road with a button and a mark for each level with a slot in
+scenes.json, the token that walks to the last level played, the pet-house door, the story sign and the
+shell's buttons:
+
+    python3 tools/scenegen/map.py
+
+The base map holds the levels of slots 1 and 2 (Level1, Level2); put_level() adds each other slot in
+slot order (a button and a mark like those of slots 1 and 2, on from the last; both arrays and the scene
+name in level order) and, for a slot past the map's end, lengthens the road and the token's paths and grows
+the content. Nothing a child taps lies under another piece on the narrowest landscape screen (4:3:
+1000 of 750 units wide), nor in the banner band (the bottom 150 units): the door, the title and the
+story sign sit inside the top bar, above the level buttons, which reach up to 640; the zoom towards a
+level keeps the token above the banner band; on a notched screen the pieces at the side edges step in,
+out of the notch's strip, and a shade lies over the strip. The shell's canvas comes from
+shell_buttons.py's builder. References name objects by their path in this file
+(to("Canvas/ZoomTarget")): each object's id is its path."""
+import copy
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import Ids, SCENES, at_path, localize, localized_text, obj, path_ids, stamped, write_json  # noqa: E402
+from shell_buttons import map_shell  # noqa: E402
+
+NAME = "Map"
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The words by object path: (Chinese, English[, English font size]).
+WORDS = {
+    "Canvas/TopBar/Title": ("选一关", "Choose a level"),
+    "PetHouseDoor/Door/Label": ("宠物小屋", "Pet House"),
+    "StorySign/Sign/Label": ("故事", "Story"),
+}
+# The level buttons' colours by slot; a slot not named here takes OTHER_COLOUR.
+COLOURS = {1: [1, 0.55, 0.3, 1], 2: [0.3, 0.65, 0.95, 1], 3: [0.4, 0.8, 0.75, 1], 4: [0.75, 0.55, 0.9, 1],
+           5: [0.95, 0.7, 0.75, 1], 6: [0.55, 0.8, 0.45, 1], 7: [0.75, 0.6, 0.95, 1], 8: [0.98, 0.8, 0.35, 1],
+           9: [0.95, 0.5, 0.35, 1], 10: [0.45, 0.75, 0.95, 1], 11: [0.95, 0.85, 0.3, 1], 12: [0.6, 0.85, 0.7, 1],
+           13: [0.85, 0.55, 0.85, 1], 14: [0.5, 0.7, 0.9, 1]}
+OTHER_COLOUR = [0.8, 0.8, 0.5, 1]
+# The level numbers, dark on the pale buttons (3:1 or more).
+NUMBER_INK = [0.2, 0.15, 0.3, 1]
+# A slot's mark: 420 on from the one before, in the lower row for odd slots and the upper for even.
+SLOT_STEP = 420
+CONTENT = "Canvas/MapZoom/Scroll/Content"
+# The base map's content, laid for slots 1 to STRETCHES + 1: slot 1's mark at MARK1_X.
+MARK1_X = -2730.0
+STRETCHES = 13
+HILLS = 16  # and as many clouds
+FLOWERS = 31
+# The clouds that drift: (shortest, longest seconds across).
+DRIFTS = {0: (50, 60), 2: (40, 50), 4: (55, 65)}
+TREES = [[-2910.0, 120]] + [[-2530.0 + SLOT_STEP * i, -300 if i % 2 == 0 else 140] for i in range(13)] + [[2900.0, -250]]
+# The road's dots on a stretch from a mark of the lower row to one of the upper row, left to right.
+ROAD_RISE = [-110.3, -76.2, -47.8, -25.0, -7.8, 3.8, 9.7]
+ROAD_DOTS = len(ROAD_RISE)
+
+
+def to(path, **more):
+    """A reference to the object at that path of the scene (its id once written)."""
+    return dict({"ref": path}, **more)
+
+
+def main_camera(ids):
+    """The camera the canvases draw with; its background is the grass behind the map."""
+    return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [{"Camera": {"backgroundColor": [0.55, 0.8, 0.48, 1]}}]}
+
+
+def marker(ids, colour):
+    """The dot that shows a point of the map while it is edited (DisplayInEditor hides it in the game)."""
+    return obj(ids, "Marker", {"size": [18, 18]}, [{"Image": {"raycastTarget": False, "sprite": "Art/circle", "color": colour}}, {"DisplayInEditor": {}}])
+
+
+def mark_x(n):
+    """The x of slot n's mark in the base map's content."""
+    return MARK1_X + SLOT_STEP * (n - 1)
+
+
+def mark_y(n):
+    return -150 if n % 2 else 10
+
+
+def path(ids, n):
+    """The token's path from slot n's mark to the next one, over the middle of the road between them."""
+    points = [[mark_x(n), mark_y(n)], [mark_x(n) + SLOT_STEP / 2, -25.0], [mark_x(n + 1), mark_y(n + 1)]]
+    return obj(ids, "Path%d" % n, {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None,
+               [obj(ids, "p%d" % i, {"position": p}, None, [marker(ids, [0.3, 0.5, 1, 1])]) for i, p in enumerate(points)])
+
+
+def road(ids):
+    """The dots of the road, ROAD_DOTS on each stretch between two marks, rising from a mark of the lower
+    row to one of the upper row and falling back."""
+    dots = []
+    for n in range(1, STRETCHES + 1):
+        for k in range(1, ROAD_DOTS + 1):
+            y = ROAD_RISE[k - 1] if n % 2 else ROAD_RISE[ROAD_DOTS - k]
+            dots.append(obj(ids, "Dot", {"position": [mark_x(n) + SLOT_STEP / (ROAD_DOTS + 1) * k, y], "size": [26, 26]},
+                            [{"Image": {"sprite": "Art/circle", "color": [1, 0.97, 0.85, 1], "raycastTarget": False}}]))
+    return obj(ids, "Road", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, dots)
+
+
+def picture(ids, name, sprite, colour, position, size, more=()):
+    return obj(ids, name, {"position": position, "size": size},
+               [{"Image": {"sprite": sprite, "color": colour, "raycastTarget": False}}] + list(more))
+
+
+def tree(ids, n, position):
+    return obj(ids, "Tree%d" % n, {"position": position, "size": [110, 150]}, None, [
+        obj(ids, "Trunk", {"position": [0, -45], "size": [24, 60]}, [{"Image": {"color": [0.55, 0.35, 0.2, 1], "raycastTarget": False}}]),
+        obj(ids, "Leaves", {"position": [0, 15], "size": [110, 110]}, [{"Image": {"sprite": "Art/circle", "color": [0.25, 0.6, 0.3, 1], "raycastTarget": False}}]),
+    ])
+
+
+def mark(ids, n, position):
+    """The spot on the road where slot n's token stands."""
+    return obj(ids, "Mark%d" % n, {"position": position, "size": [130, 56]}, [{"Image": {"sprite": "Art/circle", "color": [1, 0.92, 0.6, 1]}}])
+
+
+def level_button(ids, n, position):
+    """Slot n's button, over its mark, with its number."""
+    return obj(ids, "Level%d" % n, {"position": position, "size": [160, 160]},
+               [{"Image": {"sprite": "Art/circle", "color": COLOURS.get(n, OTHER_COLOUR)}}, {"Button": {}}], [
+        obj(ids, "Number", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            [{"Text": {"text": str(n), "fontSize": 72, "alignment": "MiddleCenter", "color": NUMBER_INK, "raycastTarget": False}}]),
+    ])
+
+
+def content(ids):
+    """What scrolls: the sky, a hill and a cloud every 400 (three clouds drift), the trees, a flower every
+    190 in three rows, the road, the marks of slots 1 and 2, the token's paths, the level buttons of
+    slots 1 and 2, the token and the bird that follows it. It is laid for STRETCHES + 1 slots."""
+    kids = [obj(ids, "Sky", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 230]}, [{"Image": {"color": [0.62, 0.85, 1, 1], "raycastTarget": False}}])]
+    for i in range(HILLS):
+        kids.append(picture(ids, "Hill%d" % i, "Art/hill", [0.45, 0.72, 0.4, 1], [-2880.0 + 400 * i, 170], [520, 200]))
+        drift = [{"Cloud2DMoveAnim": {"durationMin": DRIFTS[i][0], "durationMax": DRIFTS[i][1]}}] if i in DRIFTS else []
+        kids.append(picture(ids, "Cloud%d" % i, "Art/cloud", [1, 1, 1, 0.95], [-2730.0 + 400 * i, 300 if i % 2 == 0 else 270], [200, 100], drift))
+    kids += [tree(ids, i, p) for i, p in enumerate(TREES)]
+    kids += [picture(ids, "Flower%d" % i, "Art/star", [1, 0.6 + 0.03 * (i % 3), 0.75, 1], [-2930.0 + 190 * i, [-330, -260, -190][i % 3]], [36, 36])
+             for i in range(FLOWERS)]
+    kids.append(road(ids))
+    kids += [mark(ids, n, [mark_x(n), mark_y(n)]) for n in (1, 2)]
+    kids += [path(ids, n) for n in range(1, STRETCHES + 1)]
+    kids += [level_button(ids, n, [mark_x(n), mark_y(n) + 170]) for n in (1, 2)]
+    kids += [
+        obj(ids, "Token", {"size": [120, 120]}, [{"UIMovePath": {"UniformSpeed": True, "isMoveToStartPos": True, "changeTranParent": True, "timeArray": [1.6]}}], [
+            obj(ids, "Face", {"position": [0, 30], "size": [104, 104]}, [{"Image": {"sprite": "Art/bear", "raycastTarget": False}}, {"UIJumpAnim": {"jumpPower": 18, "durationMin": 0.9, "durationMax": 0.9}}]),
+            obj(ids, "BirdSpot", {"position": [70, 110], "size": [0, 0]}, None),
+        ]),
+        obj(ids, "Bird", {"size": [84, 63], "position": [-980, 130]}, [{"Image": {"raycastTarget": False, "sprite": "Art/bird"}}, {"SWSimpleCameraFollow": {"target": to("Canvas/MapZoom/Scroll/Content/Token/BirdSpot")}}]),
+    ]
+    return obj(ids, "Content", {"position": [2363.0, 0], "size": [6060, 750]}, None, kids)
+
+
+def canvas(ids):
+    """The map itself: the scrolled content (sky, hills and clouds, trees and flowers, the road, the marks,
+    the paths the token walks between them, the level buttons of slots 1 and 2, the token, a bird), the
+    point a chosen level zooms to, the top bar with the title, and the notch shade. The scenery reaches
+    past slot 14; put_level() adds the other levels and grows it for a slot past its end."""
+    return obj(ids, "Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera")}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], [
+        obj(ids, "MapZoom", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ScaleController": {"zoomScale": [1.25, 1.25, 1], "durationTime": 1}}], [
+            obj(ids, "Scroll", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Image": {"color": [1, 1, 1, 0]}}, {"ScrollRect": {"content": to("Canvas/MapZoom/Scroll/Content"), "horizontal": True, "vertical": False, "movementType": "Clamped"}}], [
+                content(ids),
+            ]),
+        ]),
+        # The chosen level is brought up to here.
+        obj(ids, "ZoomTarget", {"position": [0, 30]}, None, [
+            marker(ids, [1, 0.3, 0.3, 1]),
+        ]),
+        obj(ids, "TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 100]}, [{"Image": {"color": [1, 1, 1, 0.55], "raycastTarget": False}}, {"LiuHaiSuoJin": {}}], [
+            obj(ids, "Title", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [118, 0], "size": [-576, 0]}, [{"Text": {"text": "选一关", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.2, 0.3, 0.55, 1], "raycastTarget": False}}, {"UIMargin": {}}]),
+        ]),
+        obj(ids, "NotchShade", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [64, 0]}, [{"Image": {"raycastTarget": False, "color": [0.2, 0.3, 0.55, 0.25]}}, {"BangScreenView2": {}}]),
+    ])
+
+
+def map_root(ids):
+    """The map's template (buttons, marks and scene names in level order, zoom bounds) and the token's
+    walk along the paths."""
+    template = {"targetTran": to("Canvas/ZoomTarget"),
+                "buttons": [to(CONTENT + "/Level%d" % n) for n in (1, 2)], "marks": [to(CONTENT + "/Mark%d" % n) for n in (1, 2)],
+                "playerMark": to(CONTENT + "/Token"), "EffectGO": {"asset": "Particle/StarBurst"},
+                "scrollRect": to("Canvas/MapZoom/Scroll"), "scaleController": to("Canvas/MapZoom"),
+                # how far the zoom moves the map: with the y held to -90..90 the token stays above the banner band
+                "xMin": -120, "xMax": 120, "yMin": -90, "yMax": 90,
+                "sceneNames": ["Level1", "Level2"], "BGMusic": "music_map", "autoOpenAllLevel": True}
+    walk = {"pathPackArray": [to(CONTENT + "/Path%d" % n) for n in range(1, STRETCHES + 1)], "movePath": to(CONTENT + "/Token")}
+    return {"id": ids(), "name": "Map", "components": [{"MapSceneTemplate": template}, {"PathMovementItem": walk}]}
+
+
+def pet_house_door(ids):
+    """The pet-house door at the top right, inside the top bar; on a notched screen it steps in."""
+    return obj(ids, "PetHouseDoor", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera"), "sortingOrder": 5}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], [
+        obj(ids, "Door", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-85, -52], "size": [130, 96]}, [{"Image": {"sprite": "Art/circle", "color": [1, 0.93, 0.75, 1]}}, {"Button": {"onClick": [{"target": to("PetHouseDoor/Door"), "method": "ToScence", "arg": "PetHouse"}]}}, {"SceneChangeCtrl": {}}, {"UIMargin": {"direction": "Right"}}], [
+            obj(ids, "House", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "position": [0, 14], "size": [60, 60]}, [{"Image": {"sprite": "Art/PetHouse/house", "raycastTarget": False}}]),
+            obj(ids, "Label", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "position": [0, -31], "size": [150, 30]}, [{"Text": {"text": "宠物小屋", "fontSize": 22, "alignment": "MiddleCenter", "color": [0.35, 0.25, 0.45, 1], "raycastTarget": False}}]),
+        ]),
+    ])
+
+
+def story_sign(ids):
+    """The story game's sign on a canvas of its own at the top left, inside the top bar: right of the
+    more-games button and the rotating app tile, clear of the level buttons below it, of the door and
+    of the banner band, and outside the map's buttons and marks, so it is never locked."""
+    label = obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [16, 0], "size": [-32, 0]},
+                localized_text(WORDS["StorySign/Sign/Label"], 30, [0.45, 0.2, 0.4, 1]))
+    crown = obj(ids, "Crown", {"position": [-62, 4], "size": [38, 38]},
+                [{"Image": {"sprite": "Art/star", "color": [1, 0.8, 0.2, 1], "raycastTarget": False}}])
+    sign = obj(ids, "Sign", {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [310, -52], "size": [170, 84]},
+               [{"Image": {"sprite": "Art/button", "color": [1, 0.78, 0.88, 1]}},
+                {"Button": {"onClick": [{"target": to("StorySign/Sign"), "method": "ToStart"}]}},
+                {"SceneChangeCtrl": {}}, {"UIMargin": {"direction": "Left"}}], [label, crown])
+    return obj(ids, "StorySign", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera"), "sortingOrder": 5}},
+                                      {"CanvasScaler": {}}, {"PointerReceiver": {}}], [sign])
+
+
+def by_ref(doc, r):
+    """The object a reference names: by its path, or by the counter's id of one added while building."""
+    if isinstance(r["ref"], str):
+        return at_path(doc["objects"], r["ref"])
+    found = [o for o in objects_of(doc["objects"]) if o.get("id") == r["ref"]]
+    return found[0]
+
+
+def objects_of(siblings):
+    for o in siblings:
+        yield o
+        yield from objects_of(o.get("children", []))
+
+
+def renumbered(o, ids):
+    """A copy of o and its tree with new ids from the counter."""
+    o = copy.deepcopy(o)
+    for part in objects_of([o]):
+        if "id" in part:
+            part["id"] = ids()
+    return o
+
+
+def shift(o, dx):
+    """Moves what lies in the map's content by dx, through the frames that stretch over it."""
+    r = o.get("rect", {})
+    if "position" in r:
+        r["position"] = [r["position"][0] + dx] + r["position"][1:]
+    elif r.get("anchorMin") == [0, 0] and r.get("anchorMax") == [1, 1]:
+        for c in o.get("children", []):
+            shift(c, dx)
+
+
+def lengthen(doc, ids, n, x):
+    """A slot past the map's end: the road and the token's path go on from the last mark to the new
+    one (the stretch before mirrored), and the content grows to the right (its left end stays), so
+    the slot has the room the others have."""
+    content = at_path(doc["objects"], CONTENT)
+    kids = content["children"]
+    paths = next(c for c in at_path(doc["objects"], "Map")["components"] if "PathMovementItem" in c)["PathMovementItem"]["pathPackArray"]
+    if len(paths) >= n - 1:
+        return
+    last = by_ref(doc, paths[-1])
+    (x0, y0), (x1, y1) = last["children"][0]["rect"]["position"], last["children"][-1]["rect"]["position"]
+
+    def turned(o):
+        """A copy of a piece of the stretch before, one stretch on and upside down between the marks."""
+        o = renumbered(o, ids)
+        for part in [o] if "position" in o["rect"] else o["children"]:
+            px, py = part["rect"]["position"]
+            part["rect"]["position"] = [px + x1 - x0, y0 + y1 - py]
+        return o
+
+    path = turned(last)
+    path["name"] = "Path%d" % (n - 1)
+    kids.insert(kids.index(last) + 1, path)
+    paths.append({"ref": path["id"]})
+    road = next(c for c in kids if c["name"] == "Road")
+    road["children"] += [turned(dot) for dot in road["children"] if x0 < dot["rect"]["position"][0] < x1]
+    # The same room past the new slot as past the last one.
+    width = content["rect"]["size"][0]
+    grow = x + 300 - width / 2
+    if grow > 0:
+        for c in kids:
+            shift(c, -grow / 2)
+        content["rect"]["size"] = [width + grow] + content["rect"]["size"][1:]
+        content["rect"]["position"] = [content["rect"]["position"][0] + grow / 2] + content["rect"]["position"][1:]
+        # The hills and clouds go on to the new end, every other one copied two places on.
+        right = content["rect"]["size"][0] / 2
+        for kind in ("Hill", "Cloud"):
+            row = [c for c in kids if re.fullmatch(kind + r"\d+", c["name"])]
+            while row[-1]["rect"]["position"][0] + row[-1]["rect"]["size"][0] / 2 < right:
+                more = renumbered(row[-2], ids)
+                more["name"] = "%s%d" % (kind, len(row))
+                more["rect"]["position"][0] += 2 * (row[-1]["rect"]["position"][0] - row[-2]["rect"]["position"][0])
+                kids.insert(kids.index(row[-1]) + 1, more)
+                row.append(more)
+
+
+def slot_of(button):
+    return int(button["name"][len("Level"):])
+
+
+def put_level(doc, ids, scene, n):
+    """Puts the level scene on the map at slot n: its button and mark, and the arrays in level order."""
+    tpl = next(c for c in at_path(doc["objects"], "Map")["components"] if "MapSceneTemplate" in c)["MapSceneTemplate"]
+    if scene in tpl["sceneNames"]:
+        return
+    kids = at_path(doc["objects"], CONTENT)["children"]
+    x = round(at_path(doc["objects"], CONTENT + "/Mark1")["rect"]["position"][0] + SLOT_STEP * (n - 1))
+    button = level_button(ids, n, [x, mark_y(n) + 170])
+    mark_ = mark(ids, n, [x, mark_y(n)])
+    last_level = max(i for i, c in enumerate(kids) if c["name"].startswith("Level"))
+    kids.insert(last_level + 1, button)
+    last_mark = max(i for i, c in enumerate(kids) if c["name"].startswith("Mark"))
+    kids.insert(last_mark + 1, mark_)
+    # In level order: a level placed before a later one goes before it in the arrays too.
+    at = next((i for i, b in enumerate(tpl["buttons"]) if slot_of(by_ref(doc, b)) > n), len(tpl["buttons"]))
+    lengthen(doc, ids, n, x)
+    tpl["buttons"].insert(at, {"ref": button["id"]})
+    tpl["marks"].insert(at, {"ref": mark_["id"]})
+    tpl["sceneNames"].insert(at, scene)
+
+
+def slots():
+    """(scene, slot) of the levels with a slot in scenes.json, in slot order."""
+    with open(os.path.join(HERE, "scenes.json"), encoding="utf-8") as f:
+        scenes = json.load(f)["scenes"]
+    return sorted(((s["name"], s["slot"]) for s in scenes if "slot" in s), key=lambda s: s[1])
+
+
+def scene():
+    """The scene's objects, numbered by a counter and referring to each other by path."""
+    ids = Ids()
+    doc = {"objects": [main_camera(ids), canvas(ids), map_root(ids), pet_house_door(ids), map_shell(Ids(31000))]}
+    for path, words in WORDS.items():
+        if not path.startswith("StorySign/"):
+            localize(at_path(doc["objects"], path), words)
+    for name, n in slots():
+        put_level(doc, ids, name, n)
+    doc["objects"].append(story_sign(ids))
+    return doc
+
+
+def main():
+    write_json(os.path.join(SCENES, NAME + ".json"), stamped({"objects": path_ids(scene()["objects"])}))
+
+
+if __name__ == "__main__":
+    main()
