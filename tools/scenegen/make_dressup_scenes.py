@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """Writes the "DressUp" and "Colouring" scene files: python3 tools/scenegen/make_dressup_scenes.py
 
-The victory view, photo mode and star flight are taken over from "Level2" (with the ids of their
-paths there; a whole-number id would be moved past ours), so both scenes end the way that level does."""
-import copy
-import json
+The victory view, photo mode and star flight are Level2's, built by level2.py's end() (with the ids
+of their paths there), so both scenes end the way that level does."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level2  # noqa: E402
 from common import ROOT, SCENES, localize, stamped, words_item, write_json  # noqa: E402
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
@@ -26,7 +25,6 @@ WORDS = {
 BORROWED_WORDS = {"拍张照片吧！ Take a photo!": "photo", "太棒了！\nWell done!": "well_done", "下一步 Next": "next",
                   "保存 Save": "save", "分享 Share": "share", "丢弃 Discard": "discard"}
 BORROWED = ("Victory", "PhotoPanel", "Preview", "MarkEffect")
-SHIFT = 100000
 
 # Button colours a white label reads on at 3.5:1 or better, and the ink of a label on a pale button.
 PINK_BTN = [0.86, 0.36, 0.52, 1]
@@ -109,23 +107,11 @@ def label(sc, s, size=34, color=(1, 1, 1, 1)):
     return sc.obj("Label", FULL, [text(s, size, color)], key=None)
 
 
-def borrowed(level2):
-    """The shared end of a level, its ids shifted so they cannot meet ours."""
-    out_canvas, out_roots = [], []
-
-    def shift(x):
-        if isinstance(x, dict):
-            return {k: (v + SHIFT if k in ("id", "ref") and isinstance(v, int) else shift(v)) for k, v in x.items()}
-        if isinstance(x, list):
-            return [shift(v) for v in x]
-        return x
-
-    for o in level2["objects"]:
-        if o["name"] in ("Capture", "NoBannerSceneList"):
-            out_roots.append(shift(copy.deepcopy(o)))
-        for ch in o.get("children", []):
-            if ch["name"] in BORROWED:
-                out_canvas.append(shift(copy.deepcopy(ch)))
+def borrowed():
+    """The shared end of a level, as Level2 writes it: its pieces of the canvas and its roots."""
+    pieces = level2.end()
+    out_canvas = [o for o in pieces if o["name"] in BORROWED]
+    out_roots = [o for o in pieces if o["name"] == "Capture"]
     for o in out_canvas:
         localize_borrowed(o)
         recolour_borrowed(o)
@@ -262,7 +248,7 @@ TYPE_COLOURS = {"Hat": [0.93, 0.33, 0.36, 1], "Dress": PINK_BTN, "Top": [0.3, 0.
                 "Pants": [0.3, 0.4, 0.7, 1], "Hair": [0.55, 0.32, 0.16, 1], "Sticker": [0.85, 0.4, 0.05, 1]}
 
 
-def dressup(level2):
+def dressup():
     sc = Scene()
     sys_key = "DressUp"
     entry = lambda layer, t, i="": ("DressUpDataItem", {"dressUpLayer": layer, "typeName": t, "itemName": i})
@@ -448,7 +434,7 @@ def dressup(level2):
         o = find(root, name)
         o["components"] = [{"Button": {"onClick": [{"target": R("Brush"), "method": "Play"}]}}] + o["components"]
 
-    canvas_kids, roots = borrowed(level2)
+    canvas_kids, roots = borrowed()
     for o in canvas_kids:
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Crown")
@@ -487,7 +473,7 @@ def progress_bar(sc):
                    [image("Art/button", [0.55, 0.85, 1, 1], False)], key="BarFill")], key="BarArea")], key="Bar")
 
 
-def colouring(level2):
+def colouring():
     sc = Scene()
     R = sc.ref
     # Within 500 of the middle, so that all of it shows on a 4:3 screen: the window drawn smaller.
@@ -559,7 +545,7 @@ def colouring(level2):
     bar["components"][2]["Slider"]["fillRect"] = R("BarFill")
     bar["components"][3]["ProgressBar"]["slider"] = R("Bar")
 
-    canvas_kids, roots = borrowed(level2)
+    canvas_kids, roots = borrowed()
     # Photo mode keeps the window and the painting free: the shutter under the window, the rest on the
     # right where the cards were.
     place_photo_controls(canvas_kids, dict(
@@ -577,9 +563,8 @@ def colouring(level2):
 
 
 def main():
-    level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
     for name, build in (("DressUp", dressup), ("Colouring", colouring)):
-        write_json(os.path.join(SCENES, name + ".json"), stamped(build(level2)))
+        write_json(os.path.join(SCENES, name + ".json"), stamped(build()))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@
 "DressUpGrid" is then finished by the dress-up data tool (built as build/tools/dressup_data/dressup_data,
 found there when no path is given): it scans the doll's picture hierarchy, writes the three data assets
 under assets/resources/DressUpData and fills in the doll's slots. Both scenes end the way "Level2" does
-(its victory view, photo panel and preview are borrowed, ids moved past ours)."""
+(its victory view, photo panel and preview are built by level2.py's end(), ids the paths there)."""
 import copy
 import json
 import os
@@ -81,7 +81,7 @@ LIST_CELL = 125  # pitch of the pull-out list; its view shows four cells whole
 # --- Wardrobe --------------------------------------------------------------------------------------
 
 
-def wardrobe(level2):
+def wardrobe():
     sc = Scene()
     R = sc.ref
     # The photo zoom shows the background at 55 to 60 %: the layers are drawn that much larger, wide
@@ -205,7 +205,7 @@ def wardrobe(level2):
         "finEvent": [{"target": R("Menu"), "method": "Hide"}, {"target": R("ItemList"), "method": "Hide"},
                      {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]}
 
-    canvas_kids, roots = borrowed(level2)
+    canvas_kids, roots = borrowed()
     # The stage between the photo panel's buttons.
     zoom_touch = sc.obj("ZoomArea", rect(0, 20, 700, 380), [image(None, [1, 1, 1, 0.01]), ("TouchAreaBase", {})], key="ZoomArea")
     zoom_slider = sc.obj("ZoomSlider", edge(540, -10, 50, 340), [image("Art/button", [1, 1, 1, 0.5]),
@@ -384,7 +384,7 @@ def item_grid(sc):
     return grid
 
 
-def dress_up_grid(level2):
+def dress_up_grid():
     sc = Scene()
     R = sc.ref
     bg = sc.obj("Background", FULL, [image(None, [0.93, 0.95, 1, 1]), ("Button", {})], key="Background")
@@ -399,7 +399,7 @@ def dress_up_grid(level2):
     # The whole doll back at its place for the victory, not the close-up of its eyes.
     nxt["components"][1]["Button"]["onClick"] = [{"target": R("Doll"), "method": "ToNormal"},
                                                  {"target": victory_ref(), "method": "Victory"}]
-    canvas_kids, roots = borrowed(level2)
+    canvas_kids, roots = borrowed()
     for o in canvas_kids:
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Doll")
@@ -427,11 +427,10 @@ def main():
     if not os.access(tool, os.X_OK):
         sys.exit("the dress-up data tool is needed to finish DressUpGrid: build it (ninja -C build dressup_data) or "
                  "give its path")
-    level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
     grid_resources()
     sweep_resource()
     for name, build, then in (("Wardrobe", wardrobe, None), ("DressUpGrid", dress_up_grid, "tools/dressup_data on its doll")):
-        write_json(os.path.join(SCENES, name + ".json"), stamped(build(level2), then))
+        write_json(os.path.join(SCENES, name + ".json"), stamped(build(), then))
     subprocess.run([tool, os.path.join(SCENES, "DressUpGrid.json"), "Doll", os.path.join(ROOT, "assets")], check=True)
 
 
