@@ -8,8 +8,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level2  # noqa: E402
-from common import (ROOT, SCENES, Ids, at, full, image, localize, localized_text, obj, ref, stamped,  # noqa: E402
-                    write_json)
+from common import (ROOT, SCENES, Ids, at, full, image, localize, localized_text, obj, path_ids, ref,  # noqa: E402
+                    stamped, write_json)
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
 WORDS = {
@@ -41,7 +41,7 @@ BORROWED_COLOURS = {"Done": GREEN_BTN, "NextBtn": GREEN_BTN, "Save": GREEN_BTN, 
 
 class Scene(Ids):
     """common.Ids numbering the objects from 1 in the order they are made, which keeps each one's id by
-    its key (its name when none is given) for the references."""
+    its key (its name when none is given) for the references; the files get ids from the paths."""
     def __init__(self):
         super().__init__(0)
         self.ids = {}
@@ -536,7 +536,7 @@ def colouring():
 
 def main():
     for name, build in (("DressUp", dressup), ("Colouring", colouring)):
-        write_json(os.path.join(SCENES, name + ".json"), stamped(build()))
+        write_json(os.path.join(SCENES, name + ".json"), stamped({"objects": path_ids(build()["objects"])}))
 
 
 if __name__ == "__main__":

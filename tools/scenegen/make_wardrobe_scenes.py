@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_dressup_scenes import (PINK_BTN, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas,  # noqa: E402
                                  DONE_INSET, door, edge, home, particles, place_photo_controls,
                                  place_victory_card, victory_ref, words_text)
-from common import RESOURCES, at, full, image, stamped, write_json  # noqa: E402
+from common import RESOURCES, at, full, image, path_ids, stamped, write_json  # noqa: E402
 
 CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
     ("Dress1", "Art/DressUp/dress1", None, (170, 180), (0, -95)),
@@ -429,7 +429,7 @@ def main():
     grid_resources()
     sweep_resource()
     for name, build, then in (("Wardrobe", wardrobe, None), ("DressUpGrid", dress_up_grid, "tools/dressup_data on its doll")):
-        write_json(os.path.join(SCENES, name + ".json"), stamped(build(), then))
+        write_json(os.path.join(SCENES, name + ".json"), stamped({"objects": path_ids(build()["objects"])}, then))
     subprocess.run([tool, os.path.join(SCENES, "DressUpGrid.json"), "Doll", os.path.join(ROOT, "assets")], check=True)
 
 
