@@ -36,8 +36,9 @@ def manifest():
 
 def steps(tool, scenes):
     """(generator, its arguments). The scene generators copy pieces of the scenes named before them in
-    the manifest (Level1's they take from level1.py's builders; the pet rooms take the bedroom's
-    furniture from pet_furniture.py); map.py puts each scene with a slot on the map."""
+    the manifest (Level1's and Level2's they take from level1.py's and level2.py's builders; the pet
+    rooms take the bedroom's furniture from pet_furniture.py); map.py puts each scene with a slot on
+    the map."""
     # The shell's templates first: the scene generators build from the same pieces.
     yield "publishing_templates.py", []
     # Words the loader's templates.

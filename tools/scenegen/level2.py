@@ -401,6 +401,17 @@ def scene(ids=None):
     return doc
 
 
+# What the dress-up scenes and the pet house's photo room take over from this level: its end.
+END = ("Canvas/MarkEffect", "Canvas/PhotoPanel", "Canvas/Victory", "Canvas/Preview", "Capture")
+
+
+def end(paths=END):
+    """The objects at those paths as this level writes them (their ids and references the paths here),
+    built afresh, so that whoever copies them gets Level2's end as it stands and no reading of its file."""
+    objects = path_ids(scene()["objects"])
+    return [at_path(objects, p) for p in paths]
+
+
 def main():
     write_json(os.path.join(SCENES, NAME + ".json"), stamped({"objects": path_ids(scene()["objects"])}))
 

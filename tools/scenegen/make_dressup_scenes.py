@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Writes the "DressUp" and "Colouring" scene files: python3 tools/scenegen/make_dressup_scenes.py
 
-The victory view, photo mode and star flight are taken over from "Level2" (with the ids of their
-paths there; a whole-number id would be moved past ours), so both scenes end the way that level does."""
-import copy
-import json
+The victory view, photo mode and star flight are Level2's, built by level2.py's end() (with the ids
+of their paths there), so both scenes end the way that level does."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import ROOT, SCENES, localize, stamped, words_item, write_json  # noqa: E402
+import level2  # noqa: E402
+from common import (ROOT, SCENES, Ids, at, full, image, localize, localized_text, obj, path_ids, ref,  # noqa: E402
+                    stamped, write_json)
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
 WORDS = {
@@ -26,7 +26,6 @@ WORDS = {
 BORROWED_WORDS = {"拍张照片吧！ Take a photo!": "photo", "太棒了！\nWell done!": "well_done", "下一步 Next": "next",
                   "保存 Save": "save", "分享 Share": "share", "丢弃 Discard": "discard"}
 BORROWED = ("Victory", "PhotoPanel", "Preview", "MarkEffect")
-SHIFT = 100000
 
 # Button colours a white label reads on at 3.5:1 or better, and the ink of a label on a pale button.
 PINK_BTN = [0.86, 0.36, 0.52, 1]
@@ -40,39 +39,25 @@ BORROWED_COLOURS = {"Done": GREEN_BTN, "NextBtn": GREEN_BTN, "Save": GREEN_BTN, 
                     "Discard": RED_BTN}
 
 
-class Scene:
+class Scene(Ids):
+    """common.Ids numbering the objects from 1 in the order they are made, which keeps each one's id by
+    its key (its name when none is given) for the references; the files get ids from the paths."""
     def __init__(self):
-        self.next_id = 1
+        super().__init__(0)
         self.ids = {}
 
     def obj(self, name, rect=None, comps=None, children=None, active=True, key=None, transform=None):
-        oid = self.next_id
-        self.next_id += 1
-        self.ids[key or name] = oid
-        o = {"id": oid, "name": name}
-        if not active:
-            o["active"] = False
+        """common.obj's object; with a transform (a root object off the canvas) in place of its rect."""
+        o = obj(self, name, rect, comps, children, active)
+        self.ids[key or name] = o["id"]
         if transform is not None:
-            o["transform"] = transform
-        else:
-            o["rect"] = rect if rect is not None else {}
-        if comps:
-            o["components"] = [{k: v} for k, v in comps]
-        if children:
-            o["children"] = children
+            o = {("transform" if k == "rect" else k): (transform if k == "rect" else v) for k, v in o.items()}
         return o
 
     def ref(self, key):
-        return {"ref": self.ids[key]}
+        return ref(self.ids[key])
 
 
-def rect(x=0, y=0, w=100, h=100, **more):
-    r = {"position": [x, y], "size": [w, h]}
-    r.update(more)
-    return r
-
-
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 HALF_WIDTH = 667  # of the 1334x750 layout; a 4:3 screen shows only 500 either side of the middle
 
 
@@ -80,52 +65,25 @@ def edge(x, y=0, w=100, h=100, **more):
     """A rectangle placed as at 1334x750 but held to the nearer side edge, so that it stays on a 4:3
     screen and goes out to the sides of a wide one."""
     side = 0 if x < 0 else 1
-    return rect(x + HALF_WIDTH if side == 0 else x - HALF_WIDTH, y, w, h, anchorMin=[side, 0.5],
+    return at(x + HALF_WIDTH if side == 0 else x - HALF_WIDTH, y, w, h, anchorMin=[side, 0.5],
                 anchorMax=[side, 0.5], **more)
 
 
-def image(sprite=None, color=None, ray=True):
-    v = {}
-    if sprite:
-        v["sprite"] = sprite
-    if color:
-        v["color"] = color
-    if not ray:
-        v["raycastTarget"] = False
-    return ("Image", v)
-
-
 def text(s, size=40, color=(0.3, 0.25, 0.2, 1)):
-    return ("Text", {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": list(color), "raycastTarget": False})
+    """Signs that read the same in every language ("+", "<")."""
+    return {"Text": {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": list(color), "raycastTarget": False}}
 
 
 def words_text(key, size=40, color=(0.3, 0.25, 0.2, 1)):
     """A text of WORDS in the current language: the Chinese until its localized item first runs."""
-    words = WORDS[key]
-    return [text(words[0], size, color)] + list(words_item(words, size).items())
+    return localized_text(WORDS[key], size, color)
 
 
-def label(sc, s, size=34, color=(1, 1, 1, 1)):
-    return sc.obj("Label", FULL, [text(s, size, color)], key=None)
-
-
-def borrowed(level2):
-    """The shared end of a level, its ids shifted so they cannot meet ours."""
-    out_canvas, out_roots = [], []
-
-    def shift(x):
-        if isinstance(x, dict):
-            return {k: (v + SHIFT if k in ("id", "ref") and isinstance(v, int) else shift(v)) for k, v in x.items()}
-        if isinstance(x, list):
-            return [shift(v) for v in x]
-        return x
-
-    for o in level2["objects"]:
-        if o["name"] in ("Capture", "NoBannerSceneList"):
-            out_roots.append(shift(copy.deepcopy(o)))
-        for ch in o.get("children", []):
-            if ch["name"] in BORROWED:
-                out_canvas.append(shift(copy.deepcopy(ch)))
+def borrowed():
+    """The shared end of a level, as Level2 writes it: its pieces of the canvas and its roots."""
+    pieces = level2.end()
+    out_canvas = [o for o in pieces if o["name"] in BORROWED]
+    out_roots = [o for o in pieces if o["name"] == "Capture"]
     for o in out_canvas:
         localize_borrowed(o)
         recolour_borrowed(o)
@@ -185,26 +143,26 @@ def localize_borrowed(o):
 
 
 def particles(sc):
-    return sc.obj("Particles", FULL, [("ParticleManager", {
+    return sc.obj("Particles", full(), [{"ParticleManager": {
         "particlePathArray": ["Particle/Star", "Particle/Sparkles"],
         "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
-        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]})])
+        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
 
 
 def camera_and_canvas(sc, children):
     cam = sc.obj("Main Camera", transform={"position": [0, 0, -10]},
-                 comps=[("Camera", {"backgroundColor": [0.96, 0.92, 0.98, 1]})])
+                 comps=[{"Camera": {"backgroundColor": [0.96, 0.92, 0.98, 1]}}])
     cam["tag"] = "MainCamera"
-    canvas = sc.obj("Canvas", {}, [("Canvas", {"renderMode": "Camera", "worldCamera": {"ref": cam["id"]}}),
-                                   ("CanvasScaler", {}), ("PointerReceiver", {})], children)
+    canvas = sc.obj("Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": cam["id"]}}},
+                                   {"CanvasScaler": {}}, {"PointerReceiver": {}}], children)
     return cam, canvas
 
 
 def home(sc, x=-590, y=300):
     """The way back to the map from any moment of the scene."""
-    o = sc.obj("HomeBtn", edge(x, y, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1]), ("Button", {}),
-                                                 ("SceneChangeCtrl", {})], [
-        sc.obj("House", rect(0, 4, 76, 76), [image("Art/PetHouse/house", None, False)], key="HomeBtn/House")],
+    o = sc.obj("HomeBtn", edge(x, y, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1]), {"Button": {}},
+                                                 {"SceneChangeCtrl": {}}], [
+        sc.obj("House", at(0, 4, 76, 76), [image("Art/PetHouse/house", None, False)], key="HomeBtn/House")],
         key="HomeBtn")
     o["components"][1]["Button"]["onClick"] = [{"target": sc.ref("HomeBtn"), "method": "ToScence", "arg": "Map"}]
     return o
@@ -212,8 +170,8 @@ def home(sc, x=-590, y=300):
 
 def photo_hidden():
     # Away while the photo panel is open: what the child no longer uses, out of its words and buttons.
-    return [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}),
-            ("DisplayWithSS", {"IsActive": True, "IsSameDisplay": False})]
+    return [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}},
+            {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]
 
 
 def victory_ref():
@@ -221,19 +179,19 @@ def victory_ref():
     return {"ref": "Canvas/Victory"}
 
 
-def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30, at=rect,
+def button(sc, name, x, y, w, h, sprite, color, words=None, comps=(), key=None, active=True, size=30, at=at,
            ink=(1, 1, 1, 1)):
     # words: a key of WORDS, or signs that read the same in every language.
     look = words_text(words, size, ink) if words in WORDS else [text(words, size, ink)]
-    kids = [sc.obj("Label", FULL, look, key=(key or name) + "/Label")] if words else None
-    return sc.obj(name, at(x, y, w, h), [image(sprite, color), ("Button", {})] + list(comps), kids, key=key,
+    kids = [sc.obj("Label", full(), look, key=(key or name) + "/Label")] if words else None
+    return sc.obj(name, at(x, y, w, h), [image(sprite, color), {"Button": {}}] + list(comps), kids, key=key,
                   active=active)
 
 
 def door(sc, name, words, scene, x=-590, y=-290):
     """A round button in a free corner that takes the child to another dress-up scene."""
     o = button(sc, name, x, y, 110, 110, "Art/circle", [1, 0.85, 0.55, 1], words, key=name, size=30,
-               comps=[("SceneChangeCtrl", {})], at=edge, ink=INK)
+               comps=[{"SceneChangeCtrl": {}}], at=edge, ink=INK)
     o["components"][1]["Button"]["onClick"] = [{"target": sc.ref(name), "method": "ToScence", "arg": scene}]
     return o
 
@@ -262,22 +220,22 @@ TYPE_COLOURS = {"Hat": [0.93, 0.33, 0.36, 1], "Dress": PINK_BTN, "Top": [0.3, 0.
                 "Pants": [0.3, 0.4, 0.7, 1], "Hair": [0.55, 0.32, 0.16, 1], "Sticker": [0.85, 0.4, 0.05, 1]}
 
 
-def dressup(level2):
+def dressup():
     sc = Scene()
     sys_key = "DressUp"
-    entry = lambda layer, t, i="": ("DressUpDataItem", {"dressUpLayer": layer, "typeName": t, "itemName": i})
+    entry = lambda layer, t, i="": {"DressUpDataItem": {"dressUpLayer": layer, "typeName": t, "itemName": i}}
 
     # The sticker's adjustment frame, on the model over the sticker, so that it zooms with it.
-    frame = sc.obj("StickerFrame", rect(90, -120, 160, 160), [
-        image("Art/DressUp/frame", [1, 1, 1, 1]), ("CanvasGroup", {}),
-        ("ViewItemDisplay", {"displayAnimType": "Scale"}), ("TipQuanBtn", {})], [
+    frame = sc.obj("StickerFrame", at(90, -120, 160, 160), [
+        image("Art/DressUp/frame", [1, 1, 1, 1]), {"CanvasGroup": {}},
+        {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"TipQuanBtn": {}}], [
         button(sc, "add", 70, 70, 56, 56, "Art/circle", GREEN_BTN, "+", key="Frame/add", size=40),
         button(sc, "reduce", -70, 70, 56, 56, "Art/circle", RED_BTN, "-", key="Frame/reduce", size=40),
         button(sc, "ok", 70, -70, 56, 56, "Art/tick", None, key="Frame/ok"),
-        sc.obj("TurnLeft", rect(-70, -70, 56, 56), [image("Art/circle", BLUE_BTN), ("EventTrigger", {})],
-               [sc.obj("Label", FULL, [text("<", 36, (1, 1, 1, 1))], key="Frame/TurnLeft/Label")], key="Frame/TurnLeft"),
-        sc.obj("TurnRight", rect(0, -90, 56, 56), [image("Art/circle", BLUE_BTN), ("EventTrigger", {})],
-               [sc.obj("Label", FULL, [text(">", 36, (1, 1, 1, 1))], key="Frame/TurnRight/Label")], key="Frame/TurnRight"),
+        sc.obj("TurnLeft", at(-70, -70, 56, 56), [image("Art/circle", BLUE_BTN), {"EventTrigger": {}}],
+               [sc.obj("Label", full(), [text("<", 36, (1, 1, 1, 1))], key="Frame/TurnLeft/Label")], key="Frame/TurnLeft"),
+        sc.obj("TurnRight", at(0, -90, 56, 56), [image("Art/circle", BLUE_BTN), {"EventTrigger": {}}],
+               [sc.obj("Label", full(), [text(">", 36, (1, 1, 1, 1))], key="Frame/TurnRight/Label")], key="Frame/TurnRight"),
     ], key="Frame")
 
     groups = []
@@ -288,26 +246,26 @@ def dressup(level2):
                 continue
             item = "hair2" if part == "bow2" else part
             comps = [image("Art/DressUp/" + part.rstrip("2") if part == "bow2" else "Art/DressUp/" + part, None, False),
-                     entry("Entity", t, item), ("DressUpEntityCtrl", {"modelManager": None})]
+                     entry("Entity", t, item), {"DressUpEntityCtrl": {"modelManager": None}}]
             if part.startswith("hair"):
                 tint = [1, 0.8, 0.35, 1] if part == "hair2" else None
                 comps = [image(None, tint, False), entry("Entity", t, item),
-                         ("ImageChange", {"width": w, "height": h, "originTexture": "Art/DressUp/hair1",
-                                          "drawRange": 22}),
-                         ("TriggerActivation", {}), ("BoxCollider", {"size": [w, h], "isTrigger": True}),
-                         ("DressUpEntityCtrl", {"modelManager": None, "isPoint": True, "isSmall": True})]
+                         {"ImageChange": {"width": w, "height": h, "originTexture": "Art/DressUp/hair1",
+                                          "drawRange": 22}},
+                         {"TriggerActivation": {}}, {"BoxCollider": {"size": [w, h], "isTrigger": True}},
+                         {"DressUpEntityCtrl": {"modelManager": None, "isPoint": True, "isSmall": True}}]
             if t == "Sticker":
-                comps.append(("TipEnable", {"go": None}))
-            kids.append(sc.obj(part, rect(x, y, w, h), comps, key="Part/" + part))
-        groups.append(sc.obj("Group_" + t, FULL, [("CanvasGroup", {})], kids, key="Group/" + t))
+                comps.append({"TipEnable": {"go": None}})
+            kids.append(sc.obj(part, at(x, y, w, h), comps, key="Part/" + part))
+        groups.append(sc.obj("Group_" + t, full(), [{"CanvasGroup": {}}], kids, key="Group/" + t))
     # Zoomed for a hat or hair, the head comes down under the lists, clear of them and of the tools.
-    model = sc.obj("Model", rect(MODEL_X, -10, 520, 640), [("ScaleController", {
+    model = sc.obj("Model", at(MODEL_X, -10, 520, 640), [{"ScaleController": {
         "normalPos": [MODEL_X, -10, 0], "zoomScale": [1.25, 1.25, 1], "zoomPos": [MODEL_X + 40, -340, 0],
-        "durationTime": 0.6})], [
-        sc.obj("Body", rect(0, -130, 240, 280), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
-        sc.obj("Head", rect(0, 120, 300, 300), [image("Art/bear", None, False)]),
-        sc.obj("Point1", rect(-60, 200, 10, 10), key="Point1"),
-        sc.obj("Point2", rect(60, 200, 10, 10), key="Point2"),
+        "durationTime": 0.6}}], [
+        sc.obj("Body", at(0, -130, 240, 280), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
+        sc.obj("Head", at(0, 120, 300, 300), [image("Art/bear", None, False)]),
+        sc.obj("Point1", at(-60, 200, 10, 10), key="Point1"),
+        sc.obj("Point2", at(60, 200, 10, 10), key="Point2"),
     ] + groups + [frame])
 
     # Categories on two pages of a table, items in a scroll list.
@@ -316,71 +274,71 @@ def dressup(level2):
         row = []
         for j, t in enumerate(TYPES[page * 3:page * 3 + 3]):
             x = -120 + 120 * j
-            row.append(sc.obj("Class_" + t, rect(x, 0, 90, 90), [
+            row.append(sc.obj("Class_" + t, at(x, 0, 90, 90), [
                 image("Art/circle", TYPE_COLOURS[t]), entry("Class1", t),
-                ("DressUpClass1BtnClick", {"modelManager": None, "isScale": True, "startVector": [x, 0, 0]})],
-                [sc.obj("Label", FULL, words_text(t, 22, (1, 1, 1, 1)), key="Class/" + t + "/Label")], key="Class/" + t))
-        pages.append(sc.obj("Page%d" % page, rect(LISTS_W * page, 0, LISTS_W, 120), [
-            ("ScrollRectTableItem", {"horizontal": True, "vertical": False, "content": None, "scrollRectTable": None})],
-            [sc.obj("Row", FULL, children=row, key="Row%d" % page)], key="Page%d" % page))
-    table = sc.obj("Table", FULL, [("RectMask", {}), ("ScrollRectTable", {"content": None, "items": None,
-                                                                        "leftBtn": None, "rightBtn": None})],
-                   [sc.obj("Pages", FULL, children=pages, key="Pages")], key="Table")
-    class1 = sc.obj("Class1View", rect(LISTS_X, 285, LISTS_W, 120), [
-        image("Art/panel", [1, 1, 1, 0.7]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "MoveDown"})],
+                {"DressUpClass1BtnClick": {"modelManager": None, "isScale": True, "startVector": [x, 0, 0]}}],
+                [sc.obj("Label", full(), words_text(t, 22, (1, 1, 1, 1)), key="Class/" + t + "/Label")], key="Class/" + t))
+        pages.append(sc.obj("Page%d" % page, at(LISTS_W * page, 0, LISTS_W, 120), [
+            {"ScrollRectTableItem": {"horizontal": True, "vertical": False, "content": None, "scrollRectTable": None}}],
+            [sc.obj("Row", full(), children=row, key="Row%d" % page)], key="Page%d" % page))
+    table = sc.obj("Table", full(), [{"RectMask": {}}, {"ScrollRectTable": {"content": None, "items": None,
+                                                                        "leftBtn": None, "rightBtn": None}}],
+                   [sc.obj("Pages", full(), children=pages, key="Pages")], key="Table")
+    class1 = sc.obj("Class1View", at(LISTS_X, 285, LISTS_W, 120), [
+        image("Art/panel", [1, 1, 1, 0.7]), {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}],
         [table,
          button(sc, "Prev", -LISTS_W / 2 + 24, 0, 48, 48, "Art/circle", PINK_BTN, "<", key="Prev",
-                comps=[("CanvasGroup", {})], size=32),
+                comps=[{"CanvasGroup": {}}], size=32),
          button(sc, "Next", LISTS_W / 2 - 24, 0, 48, 48, "Art/circle", PINK_BTN, ">", key="Next",
-                comps=[("CanvasGroup", {})], size=32)])
+                comps=[{"CanvasGroup": {}}], size=32)])
     items = []
     for t in TYPES:
         for i, item in enumerate(ITEMS[t]):
             sprite = "Art/DressUp/takeoff" if item == "Clear" else "Art/DressUp/" + ("hair1" if item == "hair2" else item)
             tint = [1, 0.8, 0.35, 1] if item == "hair2" else None
-            kids = [sc.obj("Picture", rect(0, 0, 100, 100), [image(sprite, tint, False)], key="Item/" + t + item + "/Pic")]
-            items.append(sc.obj("Item_" + t + "_" + item, rect(-140 + 140 * i, 0, 130, 130), [
+            kids = [sc.obj("Picture", at(0, 0, 100, 100), [image(sprite, tint, False)], key="Item/" + t + item + "/Pic")]
+            items.append(sc.obj("Item_" + t + "_" + item, at(-140 + 140 * i, 0, 130, 130), [
                 image("Art/panel", [1, 0.97, 0.9, 1]), entry("Class2", t, item),
-                ("DressUpClass2BtnClick", {"modelManager": None, "isTemp": t == "Sticker"})], kids,
+                {"DressUpClass2BtnClick": {"modelManager": None, "isTemp": t == "Sticker"}}], kids,
                 key="Item/" + t + "/" + item, active=False))
-    class2 = sc.obj("Class2View", rect(LISTS_X, 100, LISTS_W, 190), [
-        image("Art/panel", [1, 1, 1, 0.55]), ("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
-        ("RectMask", {}), ("ScrollRect", {"horizontal": True, "vertical": False, "content": None}),
-        ("SampleScrollView2", {"m_content": None})],
-        [sc.obj("Content", FULL, children=items, key="Items")], key="Class2View")
+    class2 = sc.obj("Class2View", at(LISTS_X, 100, LISTS_W, 190), [
+        image("Art/panel", [1, 1, 1, 0.55]), {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+        {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": None}},
+        {"SampleScrollView2": {"m_content": None}}],
+        [sc.obj("Content", full(), children=items, key="Items")], key="Class2View")
 
     brush = sc.obj("Tool_Hair_Brush", edge(-600, -130, 110, 110), children=[
-        sc.obj("Brush", rect(0, 0, 110, 110), [image("Art/DressUp/brush"), ("FollowMouse", {
+        sc.obj("Brush", at(0, 0, 110, 110), [image("Art/DressUp/brush"), {"FollowMouse": {
             "followStartType": "ClickStart", "isTriggerCheck": True, "NotCancel": True,
-            "positionResetWhenUntouch": True, "checkDistance": 6, "isShowGuide": False})], key="Brush")])
-    tools = sc.obj("Tools", FULL, photo_hidden(), children=[brush], key="Tools")
+            "positionResetWhenUntouch": True, "checkDistance": 6, "isShowGuide": False}}], key="Brush")])
+    tools = sc.obj("Tools", full(), photo_hidden(), children=[brush], key="Tools")
     # The hair category's own button, which jumps to point at the brush's work: the hair, not a second brush.
     tool_icon = sc.obj("Tool_Hair", edge(-600, 20, 110, 110), [
         image("Art/circle", [1, 0.9, 0.75, 1]), entry("Class1", "Hair"),
-        ("DressUpClass1BtnClick", {"modelManager": None, "isjump": True, "moveY_num": 0, "startVector": [67, 20, 0]}),
-        ("DressUpUseToolAnim", {"item": None})] + photo_hidden(),
-        [sc.obj("Picture", rect(0, 0, 90, 60), [image("Art/DressUp/hair1", None, False)], key="ToolIcon/Pic")],
+        {"DressUpClass1BtnClick": {"modelManager": None, "isjump": True, "moveY_num": 0, "startVector": [67, 20, 0]}},
+        {"DressUpUseToolAnim": {"item": None}}] + photo_hidden(),
+        [sc.obj("Picture", at(0, 0, 90, 60), [image("Art/DressUp/hair1", None, False)], key="ToolIcon/Pic")],
         key="ToolIcon")
 
-    crown = sc.obj("Crown", edge(-600, 180, 110, 90), [image("Art/star", [1, 0.8, 0.2, 1], False), ("HuangGuanJinDu", {})]
+    crown = sc.obj("Crown", edge(-600, 180, 110, 90), [image("Art/star", [1, 0.8, 0.2, 1], False), {"HuangGuanJinDu": {}}]
                    + photo_hidden(), [
-        sc.obj("2", rect(0, -60, 120, 20), children=[
-            sc.obj("24", FULL, [("Image", {"sprite": "Art/button", "color": [1, 0.6, 0.2, 1], "type": "Filled",
-                                           "fillAmount": 0, "raycastTarget": False})], key="CrownBar")], key="Crown2")])
-    hide_all = sc.obj("HideAll", rect(MODEL_X, 0, 460, 750), [image(None, [1, 1, 1, 0]), ("CanvasGroup", {}),
-                                                            ("ViewItemDisplay", {"displayAnimType": "FadeFast"})])
+        sc.obj("2", at(0, -60, 120, 20), children=[
+            sc.obj("24", full(), [{"Image": {"sprite": "Art/button", "color": [1, 0.6, 0.2, 1], "type": "Filled",
+                                           "fillAmount": 0, "raycastTarget": False}}], key="CrownBar")], key="Crown2")])
+    hide_all = sc.obj("HideAll", at(MODEL_X, 0, 460, 750), [image(None, [1, 1, 1, 0]), {"CanvasGroup": {}},
+                                                            {"ViewItemDisplay": {"displayAnimType": "FadeFast"}}])
     show_cls = button(sc, "ShowClass", 580, 290, 100, 90, "Art/button", PINK_BTN, "▼", key="ShowClass",
-                      comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"})], at=edge)
+                      comps=[{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}}], at=edge)
     list_up = button(sc, "ListHide", 580, -130, 100, 90, "Art/button", BLUE_BTN, "▲", key="ListHide",
-                     comps=[("UpAndDownBtn", {"isShow": False})] + photo_hidden(), at=edge)
+                     comps=[{"UpAndDownBtn": {"isShow": False}}] + photo_hidden(), at=edge)
     list_down = button(sc, "ListShow", 580, -130, 100, 90, "Art/button", GREEN_BTN, "▼", key="ListShow",
-                       comps=[("UpAndDownBtn", {"isShow": True})] + photo_hidden(), active=False, at=edge)
+                       comps=[{"UpAndDownBtn": {"isShow": True}}] + photo_hidden(), active=False, at=edge)
     # Where the toggle goes down to: clear of the finish button under it.
     toggle_pos = sc.obj("ListTogglePos", edge(580, -190, 10, 10))
     finish = button(sc, "Finish", 580, -300, 110, 100, "Art/tick", None, key="Finish",
-                    comps=[("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Scale"})], at=edge)
-    root = sc.obj("DressUp", FULL, [("DressUpSystemCreate2", {}), ("DressUpFinishCheck", {
-        "targetTypeNames": ["Hat", "Dress", "Top"], "isPlay": True})],
+                    comps=[{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale"}}], at=edge)
+    root = sc.obj("DressUp", full(), [{"DressUpSystemCreate2": {}}, {"DressUpFinishCheck": {
+        "targetTypeNames": ["Hat", "Dress", "Top"], "isPlay": True}}],
         [hide_all, model, tool_icon, tools, class1, class2, show_cls, list_up, list_down, toggle_pos, finish,
          crown], key=sys_key)
 
@@ -448,25 +406,25 @@ def dressup(level2):
         o = find(root, name)
         o["components"] = [{"Button": {"onClick": [{"target": R("Brush"), "method": "Play"}]}}] + o["components"]
 
-    canvas_kids, roots = borrowed(level2)
+    canvas_kids, roots = borrowed()
     for o in canvas_kids:
         if o["name"] == "MarkEffect":
             o["components"][0]["MarkDisplayEffect"]["parent"] = R("Crown")
     place_victory_card(canvas_kids, VICTORY_BESIDE_BEAR)
-    bg = sc.obj("Background", FULL, [image(None, [0.98, 0.9, 0.93, 1], False)])
-    title = sc.obj("Title", rect(MODEL_X - 5, 330, 270, 70), words_text("dressup", 40) + photo_hidden())
+    bg = sc.obj("Background", full(), [image(None, [0.98, 0.9, 0.93, 1], False)])
+    title = sc.obj("Title", at(MODEL_X - 5, 330, 270, 70), words_text("dressup", 40) + photo_hidden())
     # In photo mode the side column goes; the frame buttons stand right, where the lists were.
     wardrobe_door, home_btn = door(sc, "WardrobeDoor", "wardrobe_door", "Wardrobe", -600), home(sc, -600, 310)
     for o in (wardrobe_door, home_btn):
-        o["components"] += [{k: v} for k, v in photo_hidden()]
+        o["components"] += photo_hidden()
     place_photo_controls(canvas_kids, dict({"FrameBtn%d" % (i + 1): ((1, 0.5), (-110, 120 - 120 * i)) for i in range(3)},
                                            Done=((1, 0), DONE_INSET)))
     cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc), wardrobe_door, home_btn] + canvas_kids)
-    start = sc.obj("Opening", transform={}, comps=[("MyGameStart", {
-        "myMessage": {"TargetGO": R(sys_key), "MessageName": "Play"}, "delayTime": 0.5})])
+    start = sc.obj("Opening", transform={}, comps=[{"MyGameStart": {
+        "myMessage": {"TargetGO": R(sys_key), "MessageName": "Play"}, "delayTime": 0.5}}])
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.
-    no_banner = sc.obj("NoBannerSceneList", transform={}, comps=[("NoBannerSceneList", {
-        "sceneNameList_NoBanner": ["dressup", "colouring"]})])
+    no_banner = sc.obj("NoBannerSceneList", transform={}, comps=[{"NoBannerSceneList": {
+        "sceneNameList_NoBanner": ["dressup", "colouring"]}}])
     return {"objects": [cam, canvas, start, no_banner] + roots}
 
 
@@ -479,65 +437,65 @@ WINDOW_X = -245
 
 def progress_bar(sc):
     # Under the window being wiped, clear of the title above it.
-    return sc.obj("ProgressBar", rect(WINDOW_X, -72, 420, 34), [
-        image("Art/button", [0.2, 0.2, 0.35, 0.8], False), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
-        ("Slider", {"fillRect": None, "interactable": False}), ("ProgressBar", {"IsInstance": True})], [
-        sc.obj("Fill Area", FULL, children=[
+    return sc.obj("ProgressBar", at(WINDOW_X, -72, 420, 34), [
+        image("Art/button", [0.2, 0.2, 0.35, 0.8], False), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+        {"Slider": {"fillRect": None, "interactable": False}}, {"ProgressBar": {"IsInstance": True}}], [
+        sc.obj("Fill Area", full(), children=[
             sc.obj("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]},
                    [image("Art/button", [0.55, 0.85, 1, 1], False)], key="BarFill")], key="BarArea")], key="Bar")
 
 
-def colouring(level2):
+def colouring():
     sc = Scene()
     R = sc.ref
     # Within 500 of the middle, so that all of it shows on a 4:3 screen: the window drawn smaller.
     win = dict(scale=[0.85, 0.85, 1])
     # Inside the frame's rounded outer corners, which a picture as large as the mist would pass.
-    garden = sc.obj("Garden", rect(WINDOW_X, 110, 470, 310, **win), [image("Art/DressUp/garden", None, False)])
-    mist = sc.obj("Mist", rect(WINDOW_X, 110, 480, 320, **win), [
+    garden = sc.obj("Garden", at(WINDOW_X, 110, 470, 310, **win), [image("Art/DressUp/garden", None, False)])
+    mist = sc.obj("Mist", at(WINDOW_X, 110, 480, 320, **win), [
         image(None, None, False),
-        ("ImageChange", {"width": 480, "height": 320, "originTexture": "Art/DressUp/mist", "Hide2Display": False,
-                         "finishMessage": {"TargetGO": None, "MessageName": "Show"}}),
-        ("ImageChangeCompletion", {}), ("TriggerActivation", {}), ("BoxCollider", {"size": [480, 320], "isTrigger": True})])
-    frame = sc.obj("WindowFrame", rect(WINDOW_X, 110, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
-    sponge = sc.obj("Sponge", rect(WINDOW_X, -190, 130, 100), [image("Art/DressUp/sponge"), ("UIDragFSM", {
-        "isTriggerWithDraging": True}), ("CanvasGroup", {}), ("ViewItemDisplay", {
-            "displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True})], key="Sponge")
+        {"ImageChange": {"width": 480, "height": 320, "originTexture": "Art/DressUp/mist", "Hide2Display": False,
+                         "finishMessage": {"TargetGO": None, "MessageName": "Show"}}},
+        {"ImageChangeCompletion": {}}, {"TriggerActivation": {}}, {"BoxCollider": {"size": [480, 320], "isTrigger": True}}])
+    frame = sc.obj("WindowFrame", at(WINDOW_X, 110, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
+    sponge = sc.obj("Sponge", at(WINDOW_X, -190, 130, 100), [image("Art/DressUp/sponge"), {"UIDragFSM": {
+        "isTriggerWithDraging": True}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {
+            "displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}}], key="Sponge")
 
     cards = []
     for i, colour in enumerate(CARD_COLOURS):
         x = -140 + 140 * i
-        cards.append(sc.obj("Swatch%d" % i, rect(x, 0, 120, 120), [image("Art/DressUp/card", colour[:3] + [0.6], False)]))
+        cards.append(sc.obj("Swatch%d" % i, at(x, 0, 120, 120), [image("Art/DressUp/card", colour[:3] + [0.6], False)]))
     for i in range(3):
         x = -140 + 140 * i
         # Rubbing reveals the card's own picture in its colour over the pale swatch.
-        cards.append(sc.obj("Card%d" % i, rect(x, 0, 120, 120), [
+        cards.append(sc.obj("Card%d" % i, at(x, 0, 120, 120), [
             image("Art/DressUp/card", CARD_COLOURS[i], False),
-            ("ImageChange2", {"width": 120, "height": 120, "drawRange": 18}),
-            ("TriggerActivation", {}), ("BoxCollider", {"size": [120, 120], "isTrigger": True}),
-            ("BrushChangeImage", {"ImageTrigger": None})], key="Card%d" % i))
-    crayon = sc.obj("Crayon", rect(230, -90, 60, 150), [image("Art/DressUp/crayon"), ("UIDragFSM", {
-        "isTriggerWithDraging": True})], key="Crayon")
+            {"ImageChange2": {"width": 120, "height": 120, "drawRange": 18}},
+            {"TriggerActivation": {}}, {"BoxCollider": {"size": [120, 120], "isTrigger": True}},
+            {"BrushChangeImage": {"ImageTrigger": None}}], key="Card%d" % i))
+    crayon = sc.obj("Crayon", at(230, -90, 60, 150), [image("Art/DressUp/crayon"), {"UIDragFSM": {
+        "isTriggerWithDraging": True}}], key="Crayon")
     # The hint over the crayon: a crayon let go on it leaves its words whole.
-    card_step = sc.obj("CardStep", rect(230, 220, 520, 260), [("CanvasGroup", {}), ("ViewItemDisplay", {
-        "displayAnimType": "Scale"})], [
-        sc.obj("Cards", rect(0, 0, 420, 140), children=cards), crayon,
-        sc.obj("Hint", rect(0, 100, 460, 50), words_text("pick", 32))], key="CardStep")
+    card_step = sc.obj("CardStep", at(230, 220, 520, 260), [{"CanvasGroup": {}}, {"ViewItemDisplay": {
+        "displayAnimType": "Scale"}}], [
+        sc.obj("Cards", at(0, 0, 420, 140), children=cards), crayon,
+        sc.obj("Hint", at(0, 100, 460, 50), words_text("pick", 32))], key="CardStep")
 
     sheet = dict(scale=[0.8, 0.8, 1])
-    paper = sc.obj("Paper", rect(-50, 0, 520, 340, **sheet), [image("Art/DressUp/paper", [1, 1, 1, 1], False)])
-    huabu = sc.obj("HuaBu", rect(-50, 0, 520, 340, **sheet), [
-        ("Image", {"raycastTarget": False}),
-        ("HuaBuItem", {"width": 520, "height": 340, "originTexture": "Art/DressUp/paper", "drawRange": 12}),
-        ("BoxCollider", {"size": [520, 340], "isTrigger": True})], key="HuaBu")
+    paper = sc.obj("Paper", at(-50, 0, 520, 340, **sheet), [image("Art/DressUp/paper", [1, 1, 1, 1], False)])
+    huabu = sc.obj("HuaBu", at(-50, 0, 520, 340, **sheet), [
+        {"Image": {"raycastTarget": False}},
+        {"HuaBuItem": {"width": 520, "height": 340, "originTexture": "Art/DressUp/paper", "drawRange": 12}},
+        {"BoxCollider": {"size": [520, 340], "isTrigger": True}}], key="HuaBu")
     done = button(sc, "Done", 230, -110, 110, 110, "Art/tick", None, key="Done")
-    cursor = sc.obj("BrushCursor", rect(0, 0, 40, 100), [image("Art/DressUp/crayon", None, False)], key="Cursor")
+    cursor = sc.obj("BrushCursor", at(0, 0, 40, 100), [image("Art/DressUp/crayon", None, False)], key="Cursor")
     # The finger's brush, its tick and cursor, over the painting: its end hides them and leaves the
     # painting for photo mode, the photo and the victory view.
-    brush = sc.obj("Brush", FULL, [("CanvasGroup", {}), ("ViewItemDisplay", {"displayAnimType": "Fade"}),
-                                   ("HuaBiGame", {})], [done, cursor], key="Brush")
-    painting = sc.obj("Painting", rect(200, -170, 560, 360), [("CanvasGroup", {}), ("ViewItemDisplay", {
-        "displayAnimType": "Scale"})], [paper, huabu, brush], key="Painting")
+    brush = sc.obj("Brush", full(), [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+                                   {"HuaBiGame": {}}], [done, cursor], key="Brush")
+    painting = sc.obj("Painting", at(200, -170, 560, 360), [{"CanvasGroup": {}}, {"ViewItemDisplay": {
+        "displayAnimType": "Scale"}}], [paper, huabu, brush], key="Painting")
 
     mist["components"][1]["ImageChange"]["finishMessage"]["TargetGO"] = R("CardStep")
     for i in range(3):
@@ -559,27 +517,26 @@ def colouring(level2):
     bar["components"][2]["Slider"]["fillRect"] = R("BarFill")
     bar["components"][3]["ProgressBar"]["slider"] = R("Bar")
 
-    canvas_kids, roots = borrowed(level2)
+    canvas_kids, roots = borrowed()
     # Photo mode keeps the window and the painting free: the shutter under the window, the rest on the
     # right where the cards were.
     place_photo_controls(canvas_kids, dict(
         [("Shutter", ((0.5, 0), (-245, 110))), ("Done", ((1, 0.5), (DONE_INSET[0], 90)))]
         + [("FrameBtn%d" % (i + 1), ((1, 0.5), (-350 + 120 * i, 215))) for i in range(3)]))
-    bg = sc.obj("Background", FULL, [image(None, [0.93, 0.96, 1, 1], False)])
-    title = sc.obj("Title", rect(WINDOW_X, 330, 420, 70), words_text("colouring", 44) + photo_hidden())
+    bg = sc.obj("Background", full(), [image(None, [0.93, 0.96, 1, 1], False)])
+    title = sc.obj("Title", at(WINDOW_X, 330, 420, 70), words_text("colouring", 44) + photo_hidden())
     # The title over the play pieces: the sponge or the crayon let go on it leaves its words whole.
     cam, canvas = camera_and_canvas(sc, [bg, garden, mist, frame, sponge, card_step, painting, bar, title, particles(sc)]
                                     + canvas_kids)
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.
-    no_banner = sc.obj("NoBannerSceneList", transform={}, comps=[("NoBannerSceneList", {
-        "sceneNameList_NoBanner": ["dressup", "colouring"]})])
+    no_banner = sc.obj("NoBannerSceneList", transform={}, comps=[{"NoBannerSceneList": {
+        "sceneNameList_NoBanner": ["dressup", "colouring"]}}])
     return {"objects": [cam, canvas, no_banner] + roots}
 
 
 def main():
-    level2 = json.load(open(os.path.join(SCENES, "Level2.json"), encoding="utf-8"))
     for name, build in (("DressUp", dressup), ("Colouring", colouring)):
-        write_json(os.path.join(SCENES, name + ".json"), stamped(build(level2)))
+        write_json(os.path.join(SCENES, name + ".json"), stamped({"objects": path_ids(build()["objects"])}))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level2  # noqa: E402
 from pet_rooms_common import (  # noqa: E402
     CHANGE_OFFER, FULL, FURNITURE, KITCHEN_OFFER, R, ROOMS, SCENES, adopt, at, burst, button, camera, canvas, contrast,
     furniture, img, ink_on, obj, offers, photos, pin, say, tail, write)
@@ -102,9 +103,7 @@ def readable(o):
 
 
 def photo_panel():
-    d, panel = scene_canvas_child("Level2", "PhotoPanel")
-    _, preview = scene_canvas_child("Level2", "Preview")
-    capture = next(o for o in d["objects"] if o["name"] == "Capture")
+    panel, preview, capture = level2.end(("Canvas/PhotoPanel", "Canvas/Preview", "Capture"))
     panel = adopt(panel, "l")
     # The room's own next arrow closes the panel and goes on: no tick of its own over it.
     for group in panel["children"]:
