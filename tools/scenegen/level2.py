@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
-from level1 import NOTICE_ORDER, VICTORY_WORDS, own_canvas  # noqa: E402
+from level1 import NOTICE_ORDER, VICTORY_WORDS, guide, mark_effect, own_canvas, victory  # noqa: E402
 from shell_buttons import level_pack  # noqa: E402
 
 NAME = "Level2"
@@ -194,30 +194,6 @@ def coin_flight(ids):
     ])
 
 
-def mark_effect(ids):
-    return obj(ids, "MarkEffect", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"MarkDisplayEffect": {"prefab": to("Canvas/MarkEffect/Templates/FlyingStar"), "screenCenterPos": to("Canvas/MarkEffect/Centre")}}], [
-        obj(ids, "Templates", {}, None, [
-            obj(ids, "FlyingStar", {"size": [70, 70]}, [image("Art/star", [1, 0.85, 0.2, 1], ray=False)], [
-                obj(ids, "Spin", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"UIRotate": {"AutoStart": True}}]),
-            ]),
-        ], active=False),
-        obj(ids, "Centre", {}),
-    ])
-
-
-def guide(ids):
-    return obj(ids, "Guide", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Guide": {"hand": to("Canvas/Guide/Hand"), "finger": to("Canvas/Guide/Hand/Finger"), "circle": to("Canvas/Guide/Circle"), "ClickPosition": to("Canvas/Guide/ClickPosition"), "arrow": to("Canvas/Guide/Arrow"), "arrowLeft": to("Canvas/Guide/ArrowLeft"), "particleCircle": to("Canvas/Guide/ParticleCircle")}}], [
-        obj(ids, "Circle", {"size": [110, 110]}, [image("Art/ring", [1, 1, 1, 0.8], ray=False)]),
-        obj(ids, "ClickPosition", {"size": [140, 140]}),
-        obj(ids, "Arrow", {"pivot": [0.5, 0], "size": [70, 94]}, [image("Art/arrow", [1, 0.45, 0.3, 1], ray=False)]),
-        obj(ids, "ArrowLeft", {"size": [94, 70]}, [image("Art/arrow", [1, 0.6, 0.3, 1], ray=False), {"CanvasGroup": {"alpha": 0}}]),
-        obj(ids, "ParticleCircle", {"size": [110, 110]}, [image("Art/circle", [1, 0.9, 0.3, 0.45], ray=False)], active=False),
-        obj(ids, "Hand", {"pivot": [0.4, 0.95], "size": [96, 120]}, [image("Art/hand", ray=False)], [
-            obj(ids, "Finger", {"pivot": [0.5, 0], "position": [0, 40], "size": [20, 40]}),
-        ]),
-    ])
-
-
 def count_down(ids):
     return obj(ids, "CountDown", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True, "SoundDelayTime": -1}}, {"CountDown": {"itemDisplayInOrder": {"displayTranParent": to("Canvas/CountDown/Numbers"), "displayAnimType": "Scale"}, "finishEvent": [{"target": to("Canvas/Ball"), "method": "Play", "component": "DragItem"}, {"target": to("Canvas/Ball"), "method": "ShowGuideLoop"}, {"target": to("Canvas/TopBar/Timer"), "method": "Play", "component": "CountDown2"}, {"target": to("Canvas/Clock"), "method": "Play", "component": "ClockCtrl"}, {"target": to("Canvas/CountDown"), "method": "Hide", "component": "ViewItemDisplay"}]}}], [
         obj(ids, "Numbers", {"position": [0, 40]}, None, [
@@ -303,31 +279,6 @@ def photo_panel(ids):
                 obj(ids, "FrameBtn3", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [110, -120], "size": [96, 96]}, [image("Art/circle", [0.4, 0.75, 0.35, 1]), {"Button": {}}, {"GroupBtn": {"groupId": "Frame", "selectedDisplay": to("Canvas/PhotoPanel/group_1_Fade/Frames/FrameLeaves"), "defSelected": False}}, {"ButtonGroupLock": {"groupName": "Frame"}}, {"UIMargin": {"direction": "Left"}}]),
             ]),
         ]),
-    ])
-
-
-def victory(ids):
-    return obj(ids, "Victory", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ViewDisplay": {}}, {"DisplayWithSS": {"IsSameDisplay": False}}, {"VictoryView": {"particles": [to("Canvas/Victory/Confetti0"), to("Canvas/Victory/Confetti1"), to("Canvas/Victory/Confetti2")], "nextSceneName": "Map", "nextBtn": to("Canvas/Victory/group_1_Scale/Panel/NextBtn")}}, {"Canvas": {"overrideSorting": True, "sortingOrder": 100}}, {"PointerReceiver": {}}], [
-        obj(ids, "group_0_Fade", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-            obj(ids, "Dim", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image(color=[0.1, 0.1, 0.25, 0.45])]),
-        ]),
-        obj(ids, "group_1_Scale", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-            obj(ids, "Panel", {"size": [640, 440]}, [image("Art/panel", [1, 0.98, 0.9, 1])], [
-                obj(ids, "Stars", {"position": [0, 150], "size": [360, 120]}, None, [
-                    obj(ids, "Star0", {"position": [-120, -10], "size": [90, 90]}, [image("Art/star", [1, 0.8, 0.2, 1], ray=False), {"UIScaleAnim": {"scaleMin": [0.9, 0.9, 1], "scaleMax": [1.1, 1.1, 1]}}]),
-                    obj(ids, "Star1", {"position": [0, 10], "size": [120, 120]}, [image("Art/star", [1, 0.8, 0.2, 1], ray=False), {"UIScaleAnim": {"scaleMin": [0.9, 0.9, 1], "scaleMax": [1.1, 1.1, 1]}}]),
-                    obj(ids, "Star2", {"position": [120, -10], "size": [90, 90]}, [image("Art/star", [1, 0.8, 0.2, 1], ray=False), {"UIScaleAnim": {"scaleMin": [0.9, 0.9, 1], "scaleMax": [1.1, 1.1, 1]}}]),
-                ]),
-                obj(ids, "Bear", {"position": [-190, -30], "size": [170, 170]}, [image("Art/bear", ray=False)]),
-                obj(ids, "Words", {"position": [80, 10], "size": [380, 110]}, [{"Text": {"text": "太棒了！", "fontSize": 50, "alignment": "MiddleCenter", "color": [0.9, 0.4, 0.3, 1], "raycastTarget": False}}]),
-                obj(ids, "NextBtn", {"position": [80, -130], "size": [280, 120]}, [image("Art/button", [0.2, 0.6, 0.22, 1]), {"Button": {}}, {"MyButtonClickAnim": {}}], [
-                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "下一步", "fontSize": 46, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-                ]),
-            ]),
-        ]),
-        obj(ids, "Confetti0", {"position": [-300, 200]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#FFD54AFF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 40, "gravityModifier": 0.6}}], active=False),
-        obj(ids, "Confetti1", {"position": [300, 200]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#FF8AB4FF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 40, "gravityModifier": 0.6}}], active=False),
-        obj(ids, "Confetti2", {"position": [0, 200]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#8AD4FFFF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 40, "gravityModifier": 0.6}}], active=False),
     ])
 
 
