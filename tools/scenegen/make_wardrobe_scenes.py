@@ -14,6 +14,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_dressup_scenes import photo_hidden as dressup_photo_hidden  # noqa: E402
 from make_dressup_scenes import (PINK_BTN, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas,  # noqa: E402
                                  DONE_INSET, door, edge, home, particles, place_photo_controls,
                                  place_victory_card, victory_ref, words_text)
@@ -172,8 +173,7 @@ def wardrobe():
                         "verticalScrollbar": None, "movementType": "Clamped"}},
         {"SampleScrollView2": {"m_content": None}}, {"ScrollViewWithDragCreateBtn": {"triggerGameObject": None}},
         {"ScrollViewWithDressUpBtn": {}}], [viewport, bar], key="ItemList")
-    photo_hidden = [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}},
-                    {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]
+    photo_hidden = dressup_photo_hidden()
     # The scroll buttons: towards the list's end (its bottom) and back to its top.
     down = button(sc, "Down", 0, -(LIST_CELL * 2 + 50), 64, 64, "Art/circle", PINK_BTN, "▼", key="Down", size=30)
     up = button(sc, "Up", 0, LIST_CELL * 2 + 50, 64, 64, "Art/circle", PINK_BTN, "▲", key="Up", size=30)
