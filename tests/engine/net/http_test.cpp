@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <thread>
 
 #include "NetTestSupport.h"
 #include "engine/net/Http.h"
@@ -157,9 +156,7 @@ TEST_F(HttpTest, FailuresEndCleanlyWithinTheTimeout) {
   // The hang ended by the client's limit: the server never answered it.
   // On a loaded machine the 0.6 s may pass before the server's thread reads the hanging request;
   // it reads it later all the same, so wait for that (bounded) rather than for a fixed time.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (server.Hanging() != 1 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  FramesUntil([&] { return server.Hanging() == 1; });
   EXPECT_EQ(server.Hanging(), 1);
 }
 
@@ -287,9 +284,7 @@ TEST_F(HttpTest, BlockingGetReturnsTheBodyOrEmptyWithinItsTimeout) {
   }
   // On a loaded machine the 0.6 s may pass before the server's thread reads the hanging request;
   // it reads it later all the same, so wait for that (bounded) rather than for a fixed time.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (server.Hanging() != 1 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  FramesUntil([&] { return server.Hanging() == 1; });
   EXPECT_EQ(server.Hanging(), 1);
 }
 
