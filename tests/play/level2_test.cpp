@@ -1,8 +1,10 @@
-// Level2 on the shipped scene: its opening slide show speaks the language chosen, its top bar's
-// counters stand clear of one another on every screen, and the window's cloud brings a rainbow there.
+// Level2 on the shipped scene: its opening slide show speaks the language chosen and its Skip button
+// stands clear of the cards, its top bar's counters stand clear of one another on every screen, and
+// the window's cloud brings a rainbow there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,34 @@ TEST(Level2Slides, EveryCaptionIsTypedInTheChosenLanguageOnly) {
     EXPECT_EQ(otherLanguage, "") << "a caption in the other language";
     EXPECT_EQ(typed, c.captions);
     EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  }
+}
+
+// The slide show as a child meets it on every screen: while each card stands in the middle, the Skip
+// button in the corner lies on the screen and on neither the card nor the caption bar, and the card
+// leaves the caption bar its own space.
+TEST(Level2Slides, TheSkipButtonStandsClearOfEachCardAndOfTheCaption) {
+  for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}, std::pair{2960, 1440}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    HarnessOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    PlayHarness h(options);
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
+    const Rect caption = OnScreen(h.FindAny("Canvas/Projector/CaptionBar"));
+    for (const char* slide : {"Slide1", "Slide2", "Slide3"}) {
+      SCOPED_TRACE(slide);
+      SceneObject* card = h.FindAny(std::string("Canvas/Projector/Strip/") + slide);
+      ASSERT_TRUE(FramesUntil(h, [&] { return std::abs(OnScreen(card).Center().x - width * 0.5f) < 1; }, 20))
+          << "the card never stood in the middle";
+      const Rect skip = OnScreen(h.FindAny("Canvas/Projector/Skip"));
+      EXPECT_TRUE(OnTheScreen(skip));
+      EXPECT_FALSE(skip.Overlaps(OnScreen(card))) << "Skip from " << skip.y << " up, the card up to "
+                                                  << OnScreen(card).Max().y;
+      EXPECT_FALSE(skip.Overlaps(caption));
+      EXPECT_FALSE(OnScreen(card).Overlaps(caption));
+    }
   }
 }
 

@@ -186,6 +186,29 @@ TEST_F(MapPlay, TheShippedMapHoldsAButtonAndAMarkPerLevelAndOnlyLevelsTheBuildHo
   EXPECT_EQ(h.FindAny("Level3"), nullptr);
 }
 
+// The top bar on every screen shape reaches both edges of the screen (on a notched one no column of
+// sky beside it), while the title, the story sign and the pet-house door stand out of the notch's
+// strips at both edges (the phone may be turned either way) and the title's box stays clear of both.
+TEST_F(MapPlay, TheTopBarReachesBothEdgesAndWhatSitsInItKeepsOutOfTheNotch) {
+  for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}, std::pair{2960, 1440}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    h.SetScreenSize(width, height);
+    ASSERT_TRUE(OpenMap(AssetsScene("Map")));
+    const float w = static_cast<float>(width);
+    // 64 of the canvas's 750 units on a screen longer than 2:1.
+    const float strip = w / static_cast<float>(height) > 2 ? 64.0f * static_cast<float>(height) / 750 : 0;
+    const Rect bar = OnScreen(h.FindAny("Canvas/TopBar"));
+    EXPECT_TRUE(bar.x <= 0.5f && bar.Max().x >= w - 0.5f) << "the bar from " << bar.x << " to " << bar.Max().x;
+    const Rect title = OnScreen(h.FindAny("Canvas/TopBar/Inset/Title"));
+    for (const char* path : {"Canvas/TopBar/Inset/Title", "StorySign/Sign", "PetHouseDoor/Door"}) {
+      const Rect r = OnScreen(h.FindAny(path));
+      EXPECT_TRUE(r.x >= strip - 0.5f && r.Max().x <= w - strip + 0.5f)
+          << path << " from " << r.x << " to " << r.Max().x << ", the strips " << strip << " wide";
+    }
+    for (const char* path : {"StorySign/Sign", "PetHouseDoor/Door"}) EXPECT_FALSE(title.Overlaps(OnScreen(h.FindAny(path)))) << path;
+  }
+}
+
 // A level chosen on the shipped map: the token walks to its mark while the map zooms towards it, and in
 // every frame until the level is called the token's face stays above the banner band (the bottom 150 of
 // the canvas's 750 units, the stand-in's banner included), for a level of the lower row and of the

@@ -1,6 +1,6 @@
 // Story levels 6 and 8 on the shipped scenes: the princess's dress-up after her greeting, with the
 // foundation brush and the clear button, and the tea party, decorated until the crown is full, then
-// photographed with the zoom slider and the effects.
+// photographed with the zoom slider and the effects, inside photo mode's frame on every screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +31,7 @@
 #include "src/dressup/ScreenShotManager.h"
 #include "src/scenes/ButtonPackage.h"
 #include "src/scenes/story/LV8.h"
+#include "tests/play/DressUpPlay.h"
 #include "tests/play/PlaySupport.h"
 
 namespace {
@@ -386,6 +387,31 @@ TEST_F(TeaPartyTest, AtTheHighestZoomTheSettingsMenuLeavesTheFacesClearOnEverySc
     }
     EXPECT_EQ(faceFindings(), "") << "the menu open";
     h.SaveFrame(Shot("lv8-zoom-menu-" + std::to_string(width) + "x" + std::to_string(height)));
+  }
+}
+
+// Photo mode's frame steps in from both edges on a notched screen: the zoom slider, its "-" and "+",
+// and the effects and next buttons stand inside the frame's side strips on every screen shape.
+TEST_F(TeaPartyTest, InPhotoModeTheSliderAndTheButtonsStandInsideTheFrameOnEveryScreen) {
+  Screen::SetLandscapeOnly(true);
+  for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}, std::pair{2960, 1440}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    h.SetScreenSize(width, height);
+    Open("LV8", 8);
+    h.Seconds(1.5);
+    FinishDecorating();
+    ASSERT_TRUE(h.Tap("Canvas/ScreenShotBtn"));
+    h.Seconds(1.2);
+    ASSERT_TRUE(PhotoPanel()->isShowing());
+    const std::string frame = "Canvas_public_相机/View/ScreenShotPackage横屏/group_1_Fade/";
+    const float left = OnScreen(h.FindAny(frame + "Edge2")).Max().x, right = OnScreen(h.FindAny(frame + "Edge3")).x;
+    for (const char* path : {"zhaoxiangji/m_Scrollbar", "zhaoxiangji/m_Scrollbar/Minus", "zhaoxiangji/m_Scrollbar/Plus",
+                             "liziBtn", "xiayiguan"}) {
+      const Rect r = OnScreen(At(path));
+      EXPECT_TRUE(r.x >= left - 0.5f && r.Max().x <= right + 0.5f)
+          << path << " from " << r.x << " to " << r.Max().x << ", the frame's strips end at " << left << " and begin at "
+          << right;
+    }
   }
 }
 

@@ -216,17 +216,19 @@ def count_down(ids):
 def projector(ids):
     return obj(ids, "Projector", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True, "SoundDelayTime": -1}}, {"SlideProjector": {"content": to("Canvas/Projector/Strip"), "items": [to("Canvas/Projector/Strip/Slide1"), to("Canvas/Projector/Strip/Slide2"), to("Canvas/Projector/Strip/Slide3")], "texts": ["小熊的玩具撒了一地！", "一分钟内收拾好吧！", "收拾好就有金币哦！"], "englishTexts": ["Toys everywhere!", "Tidy up in one minute!", "Tidy up, win coins!"], "durationTimes": [2, 2, 2], "messageTxt": to("Canvas/Projector/CaptionBar/Caption"), "finMsg": {"TargetGO": to("Canvas/CountDown"), "MessageName": "Play"}}}], [
         obj(ids, "Screen", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image(color=[0.16, 0.15, 0.22, 1])]),
-        obj(ids, "Strip", {"position": [0, 105]}, None, [
-            obj(ids, "Slide1", {"position": [1334, 0], "size": [800, 380]}, [image("Art/panel", [1, 0.97, 0.88, 1], ray=False)], [
+        # The cards stand low enough that the Skip button in the corner stays clear of them on a 4:3
+        # screen, and high enough to leave the caption bar its own space.
+        obj(ids, "Strip", {"position": [0, 80]}, None, [
+            obj(ids, "Slide1", {"position": [1334, 0], "size": [800, 340]}, [image("Art/panel", [1, 0.97, 0.88, 1], ray=False)], [
                 obj(ids, "Bear", {"position": [-180, -20], "size": [260, 260]}, [image("Art/bear", ray=False)]),
                 obj(ids, "Ball", {"position": [120, -90], "size": [120, 120]}, [image("Art/ball", ray=False)]),
                 obj(ids, "Duck", {"position": [230, 40], "size": [110, 110]}, [image("Art/duck", ray=False)]),
                 obj(ids, "Blocks", {"position": [60, 60], "size": [110, 110]}, [image("Art/blocks", ray=False)]),
             ]),
-            obj(ids, "Slide2", {"position": [2668, 0], "size": [800, 380]}, [image("Art/panel", [1, 0.97, 0.88, 1], ray=False)], [
+            obj(ids, "Slide2", {"position": [2668, 0], "size": [800, 340]}, [image("Art/panel", [1, 0.97, 0.88, 1], ray=False)], [
                 obj(ids, "Clock", {"position": [0, 0], "size": [300, 300]}, [image("Art/clock", ray=False)]),
             ]),
-            obj(ids, "Slide3", {"position": [4002, 0], "size": [800, 380]}, [image("Art/panel", [1, 0.97, 0.88, 1], ray=False)], [
+            obj(ids, "Slide3", {"position": [4002, 0], "size": [800, 340]}, [image("Art/panel", [1, 0.97, 0.88, 1], ray=False)], [
                 obj(ids, "Toybox", {"position": [-120, -10], "size": [280, 280]}, [image("Art/toybox", ray=False)]),
                 obj(ids, "Coin", {"position": [170, 40], "size": [120, 120]}, [image("Art/coin", ray=False)]),
                 obj(ids, "Coin", {"position": [230, -60], "size": [100, 100]}, [image("Art/coin", ray=False)]),

@@ -279,8 +279,11 @@ SLOT_ORDER = ["裤子", "衣服", "头发", "耳环", "美瞳"]
 
 
 def write_resource(path, doc):
-    # A data record reads fields only: no comment.
-    write_json(os.path.join(RESOURCES, path + ".json"), stamped(doc) if "objects" in doc else doc)
+    # A template gets ids from its objects' paths, as the scenes do; a data record reads fields only: no
+    # comment.
+    if "objects" in doc:
+        doc = stamped({"objects": path_ids(doc["objects"])})
+    write_json(os.path.join(RESOURCES, path + ".json"), doc)
 
 
 def grid_resources():

@@ -29,7 +29,7 @@ NAME = "Map"
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The words by object path: (Chinese, English[, English font size]).
 WORDS = {
-    "Canvas/TopBar/Title": ("选一关", "Choose a level"),
+    "Canvas/TopBar/Inset/Title": ("选一关", "Choose a level"),
     "PetHouseDoor/Door/Label": ("宠物小屋", "Pet House"),
     "StorySign/Sign/Label": ("故事", "Story"),
 }
@@ -167,8 +167,13 @@ def canvas(ids):
         obj(ids, "ZoomTarget", {"position": [0, 30]}, None, [
             marker(ids, [1, 0.3, 0.3, 1]),
         ]),
-        obj(ids, "TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 100]}, [{"Image": {"color": [1, 1, 1, 0.55], "raycastTarget": False}}, {"LiuHaiSuoJin": {}}], [
-            obj(ids, "Title", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [118, 0], "size": [-576, 0]}, [{"Text": {"text": "选一关", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.2, 0.3, 0.55, 1], "raycastTarget": False}}, {"UIMargin": {}}]),
+        # The bar spans the screen: the game cannot tell which side a notch is on, so the bar reaches
+        # both edges (a notch on the left lies under the shade) and only what it holds steps in from
+        # them, as the buttons beside it do.
+        obj(ids, "TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 100]}, [{"Image": {"color": [1, 1, 1, 0.55], "raycastTarget": False}}], [
+            obj(ids, "Inset", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"LiuHaiSuoJin": {}}], [
+                obj(ids, "Title", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [118, 0], "size": [-576, 0]}, [{"Text": {"text": "选一关", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.2, 0.3, 0.55, 1], "raycastTarget": False}}, {"UIMargin": {}}]),
+            ]),
         ]),
         obj(ids, "NotchShade", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [64, 0]}, [{"Image": {"raycastTarget": False, "color": [0.2, 0.3, 0.55, 0.25]}}, {"BangScreenView2": {}}]),
     ])

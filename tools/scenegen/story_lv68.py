@@ -333,8 +333,11 @@ def lv8():
     effects_btn["children"].insert(0, obj(ids, "Star", at(-62, 30, 44, 44), [image("Art/star", [1, 1, 0.8, 1], ray=False)]))
     next_level = button(ids, "xiayiguan", 547, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    # On a notched screen photo mode's frame steps in from both edges: the row steps in with it, or the
+    # frame's strip would cross the next button.
     for o in (camera_btn, effects_btn, next_level):
         to_edge(o, 1)
+        o["components"].append({"UIMargin": {"direction": "Right"}})
     # The camera: its lens frame and the zoom slider.
     corners = [obj(ids, "Corner%d" % k, at(x, y, 90, 90), [image("Art/ring", [1, 1, 1, 0.9], ray=False)])
                for k, (x, y) in enumerate([(-420, 230), (420, 230), (-420, -230), (420, -230)])]
@@ -342,9 +345,11 @@ def lv8():
                corners + [obj(ids, "Cross", at(0, 0, 40, 40), [image("Art/circle", [1, 1, 1, 0.6], ray=False)])])
     handle = obj(ids, "Handle", full(), [image("Art/circle", [1, 0.6, 0.75, 1], ray=False)])
     area = obj(ids, "Sliding Area", full(), None, [handle])
-    # The zoom slider lies along the bottom left, below the faces too.
+    # The zoom slider lies along the bottom left, below the faces too; on a notched screen it steps in
+    # with photo mode's frame, its "-" inside the frame's strip.
     bar = obj(ids, "m_Scrollbar", edge(-1, -430, -300, 300, 44),
-              [image("Art/button", [1, 1, 1, 0.8]), {"Scrollbar": {"handleRect": ref(handle), "direction": "LeftToRight", "value": 0}}],
+              [image("Art/button", [1, 1, 1, 0.8]), {"Scrollbar": {"handleRect": ref(handle), "direction": "LeftToRight", "value": 0}},
+               {"UIMargin": {"direction": "Left"}}],
               [area, obj(ids, "Plus", at(180, 0, 50, 60), [text("+", 44)]), obj(ids, "Minus", at(-180, 0, 50, 60), [text("-", 44)])])
     zhaoxiangji = obj(ids, "zhaoxiangji", full(), None, [bar], active=False)
     back = button(ids, "fanhuiBtn", -560, 300, 150, 84, "Art/button", [0.85, 0.75, 0.95, 1], "返回", size=26,
