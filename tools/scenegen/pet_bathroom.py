@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pet_rooms_common import (  # noqa: E402
+from pet_rooms_keyed import (  # noqa: E402
     CHANGE_OFFER, FULL, FURNITURE, KITCHEN_OFFER, LIANGE_OFFER, R, ROOMS, SCENES, at, burst, camera, canvas,
     furniture, img, obj, offers, photos, pin, tail, write)
 

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pet_rooms_common import (  # noqa: E402
+from pet_rooms_keyed import (  # noqa: E402
     FULL, FURNITURE, INK, LIANGE_OFFER, R, RESOURCES, ROOMS, SCENES, at, burst, button, camera, canvas, furniture,
     img, obj, offers, photos, pin, plate, puppets, say, sparkle, tail, text, write)
 

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level2  # noqa: E402
-from pet_rooms_common import (  # noqa: E402
+from pet_rooms_keyed import (  # noqa: E402
     CHANGE_OFFER, FULL, FURNITURE, KITCHEN_OFFER, R, ROOMS, SCENES, adopt, at, burst, button, camera, canvas, contrast,
     furniture, img, ink_on, obj, offers, photos, pin, say, tail, write)
 
