@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
-    FURNITURE, INK, KITCHEN_OFFER, PHOTO_OFFER, ROOMS, SCENES, WHITE, Ids, at, button, camera, canvas, full, furniture,
+    FURNITURE, KITCHEN_OFFER, PHOTO_OFFER, ROOMS, SCENES, WHITE, Ids, at, button, camera, canvas, full, furniture,
     localized_text, node, obj, offers, photos, pin, quiet, ref, sparkle, tail, text, typed, write)
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
