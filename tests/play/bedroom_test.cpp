@@ -654,9 +654,9 @@ TEST(BedroomWordsTest, OnePraiseAtATimeEachWholeOnTheScreen) {
   EXPECT_EQ(most, 1);
 }
 
-// A sheep tapped as it waits by the trampoline, on every screen the game serves (on a 4:3 one its
-// praise is held in from the left edge, over the trampoline's side): the praise's plate rises from
-// the sheep clear of the trampoline, which springs under it, all along its flight.
+// A sheep tapped on its picture as it waits by the trampoline, on every screen the game serves (on a
+// 4:3 one its praise is held in from the left edge, over the trampoline's side): the praise's plate
+// rises from the sheep clear of the trampoline, which springs under it, all along its flight.
 TEST(BedroomWordsTest, TheSheepsPraiseRisesClearOfTheTrampoline) {
   for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
@@ -670,8 +670,9 @@ TEST(BedroomWordsTest, TheSheepsPraiseRisesClearOfTheTrampoline) {
         if (s->isActive && !s->isClicked) sheep = s;
       return sheep != nullptr;
     }, 8));
-    h.Tap(PointOf(sheep->moveItem->GetObject()));
-    ASSERT_TRUE(sheep->isSuccess);
+    // Tapped where the sheep shows, its picture, as a child taps it.
+    h.Tap(PointOf(sheep->jumpItem->GetObject()));
+    ASSERT_TRUE(sheep->isSuccess) << "a tap on the sheep's picture missed it";
     SceneObject* trampoline = h.Find(std::string(kRoom) + "YangGame/Trampoline");
     int seen = 0;
     for (int f = 0; f < 90; ++f) {
