@@ -3,7 +3,7 @@
 
     python3 tools/scenegen/pet_bathroom.py
 
-Run tools/scenegen/pet_bedroom.py first: the room takes the bedroom's furniture and its words."""
+The room builds the bedroom's furniture, with its words, from tools/scenegen/pet_furniture.py."""
 import os
 import sys
 

@@ -4,7 +4,7 @@ HuaYuan/TanTiaoGame):
 
     python3 tools/scenegen/pet_garden.py
 
-Run tools/scenegen/pet_bedroom.py first: the room takes the bedroom's furniture and its words."""
+The room builds the bedroom's furniture, with its words, from tools/scenegen/pet_furniture.py."""
 import os
 import sys
 

@@ -3,7 +3,9 @@
 
     python3 tools/scenegen/pet_photo.py
 
-Run tools/scenegen/pet_bedroom.py first: the room takes the bedroom's furniture and its words."""
+The room builds the bedroom's furniture, with its words, from tools/scenegen/pet_furniture.py, the dress-up
+scene's dress-up system from make_dressup_scenes.dressup_system() and Level2's photo panel from
+level2.end()."""
 import os
 import sys
 
