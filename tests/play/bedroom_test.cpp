@@ -653,3 +653,38 @@ TEST(BedroomWordsTest, OnePraiseAtATimeEachWholeOnTheScreen) {
   EXPECT_GE(game->score, 4) << "notes hit in a row";
   EXPECT_EQ(most, 1);
 }
+
+// A sheep tapped on its picture as it waits by the trampoline, on every screen the game serves (on a
+// 4:3 one its praise is held in from the left edge, over the trampoline's side): the praise's plate
+// rises from the sheep clear of the trampoline, which springs under it, all along its flight.
+TEST(BedroomWordsTest, TheSheepsPraiseRisesClearOfTheTrampoline) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h;
+    h.SetScreenSize(w, hgt);
+    OpenBedroom(h, 0);
+    StartGame(h, "SheepBtn");
+    YangItemCtrl* sheep = nullptr;
+    ASSERT_TRUE(FramesUntil(h, [&] {
+      for (auto* s : Sheep(h))
+        if (s->isActive && !s->isClicked) sheep = s;
+      return sheep != nullptr;
+    }, 8));
+    // Tapped where the sheep shows, its picture, as a child taps it.
+    h.Tap(PointOf(sheep->jumpItem->GetObject()));
+    ASSERT_TRUE(sheep->isSuccess) << "a tap on the sheep's picture missed it";
+    SceneObject* trampoline = h.Find(std::string(kRoom) + "YangGame/Trampoline");
+    int seen = 0;
+    for (int f = 0; f < 90; ++f) {
+      h.Frame();
+      for (auto* word : WordFlowEffectManager::Instance()->GetObject()->GetComponentsInChildren<WordFlowEffect>()) {
+        Transform* plate = word->GetObject()->ActiveInHierarchy() ? word->MoveItem->Find("Plate") : nullptr;
+        Rect shown, under;
+        if (!plate || !ShownBounds(plate->GetObject(), shown) || !ShownBounds(trampoline, under)) continue;
+        ++seen;
+        ASSERT_FALSE(shown.Overlaps(under)) << "frame " << f;
+      }
+    }
+    EXPECT_GT(seen, 0) << "the sheep's praise";
+  }
+}

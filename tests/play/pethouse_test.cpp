@@ -242,3 +242,25 @@ TEST(PetHouseRooms, EveryBubbleOffersItsRowOfRoomsAndLoadsTheOfferTapped) {
     EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
   }
 }
+
+// The house map's sky on every screen the game serves: the sun in its corner stands clear of each
+// cloud and of the roof's chimney (a part of the roof's picture: its columns 380 to 420 of 512 and
+// rows 8 to 100 of 184 from the top), by a tenth of its size at least, its rays not touching them.
+TEST(PetHouseMap, TheSunStandsClearOfTheCloudsAndTheChimney) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}, std::pair{2960, 1440}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h;
+    h.SetScreenSize(w, hgt);
+    KeyValueStore::SetInt("PetIndexKey", 0);
+    OpenHouseMap(h);
+    const Rect sun = OnScreen(h.Find("Canvas/Sun"));
+    EXPECT_TRUE(OnTheScreen(sun));
+    const Rect around{sun.x - sun.width / 10, sun.y - sun.height / 10, sun.width * 1.2f, sun.height * 1.2f};
+    for (const char* cloud : {"Canvas/Cloud0", "Canvas/Cloud1", "Canvas/Cloud2"})
+      EXPECT_FALSE(around.Overlaps(OnScreen(h.Find(cloud)))) << cloud;
+    const Rect roof = OnScreen(h.Find("Canvas/Roof"));
+    const Rect chimney{roof.x + roof.width * 380 / 512, roof.y + roof.height * (1 - 100.0f / 184),
+                       roof.width * 40 / 512, roof.height * 92 / 184};
+    EXPECT_FALSE(around.Overlaps(chimney)) << "the chimney";
+  }
+}

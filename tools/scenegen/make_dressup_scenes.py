@@ -428,6 +428,43 @@ def dressup():
     return {"objects": [cam, canvas, start, no_banner] + roots}
 
 
+def dressup_system(ids):
+    """DressUp's dress-up system (Canvas/DressUp with its model, lists and tools) as dressup() builds it,
+    for another scene to dress its own model with: its objects numbered afresh by ids, so that they meet
+    none of that scene's, and its references to them by those numbers."""
+    canvas = next(o for o in dressup()["objects"] if o["name"] == "Canvas")
+    root = next(c for c in canvas["children"] if c["name"] == "DressUp")
+    new = {}
+
+    def number(o):
+        new[o["id"]] = o["id"] = ids()
+        for c in o.get("children", []):
+            number(c)
+
+    def refs(node):
+        if isinstance(node, dict):
+            if set(node) <= {"ref", "type", "index"} and isinstance(node.get("ref"), int):
+                if node["ref"] not in new:
+                    raise SystemExit("the dress-up system names an object outside it: %r" % (node,))
+                node["ref"] = new[node["ref"]]
+            for k, v in node.items():
+                if k != "children":
+                    refs(v)
+        elif isinstance(node, list):
+            for v in node:
+                refs(v)
+
+    def objects_of(o):
+        yield o
+        for c in o.get("children", []):
+            yield from objects_of(c)
+
+    number(root)
+    for o in objects_of(root):
+        refs(o.get("components", []))
+    return root
+
+
 # --- Colouring -------------------------------------------------------------------------------------
 
 CARD_COLOURS = [[0.93, 0.3, 0.3, 1], [0.3, 0.5, 0.95, 1], [0.3, 0.75, 0.35, 1]]

@@ -3,114 +3,113 @@
 
     python3 tools/scenegen/pet_bathroom.py
 
-Run tools/scenegen/pet_bedroom.py first: the room takes the bedroom's furniture and its words."""
+The room builds the bedroom's furniture, with its words, from tools/scenegen/pet_furniture.py."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
-    CHANGE_OFFER, FULL, FURNITURE, KITCHEN_OFFER, LIANGE_OFFER, R, ROOMS, SCENES, at, burst, camera, canvas,
-    furniture, img, obj, offers, photos, pin, tail, write)
+    CHANGE_OFFER, FURNITURE, KITCHEN_OFFER, LIANGE_OFFER, ROOMS, SCENES, Ids, at, burst, camera, canvas, full,
+    furniture, image, node, obj, offers, photos, pin, point, quiet, ref, tail, typed, write)
+from common import call  # noqa: E402
 
-def rub_step(key, name, icon, color, pos, shows=(), hides=()):
+
+def rub_step(ids, name, icon, color, pos, zone, shows=(), hides=()):
     """A rubbing tool: its icon follows the finger over the pet's zone; each contact adds a tenth.
     Let go, it is back in its place on the panel, never left lying on the pet; and when its step ends
     with the finger still rubbing, it goes back there by itself (the last step, once the hold is over)."""
-    k = "bath" + key
-    return obj(name, at(pos[0], pos[1], 130), [
-        {"ViewItemDisplay": {"displayAnimType": "Scale"}},
-        {"DragWithFloatValue2": {"UI": R(k + "Steps"), "DragItem": R(k + "Steps"), "targetPos": R("bathPetZone"),
-                                 "displayItems": [R(x) for x in shows], "hideItems": [R(x) for x in hides],
-                                 "guideUI": R(k + "Tip")}}], [
-        obj("Steps", FULL, [{"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
-            obj("Rubbing", FULL, [{"FollowMouse": {
-                "InteractiveItem": R(k + "Icon"), "followStartType": "ClickStart", "NotCancel": True,
-                "positionResetWhenUntouch": True, "isTriggerCheck": True, "targetTriggers": [R("bathPetZone")],
-                "InTriggerMessage": {"TargetGO": R(k), "MessageName": "FloatValueAdd"}}}]),
-            obj("Hold", FULL, [{"DelayOneTime": {"delayTime": 100}}]),
-            obj("GoHome", FULL, [{"UIPosReset": {"InteractiveItem": R(k + "Icon")}}]),
-        ], key=k + "Steps"),
-        obj("Icon", at(0, 0, 120), [img(icon, color, ray=True), {"CanvasGroup": {}}], key=k + "Icon"),
-        obj("Tip", at(0, 90, 50), [img("Art/arrow", [1, 0.5, 0.3, 1])], key=k + "Tip"),
-    ], key=k)
+    o = obj(ids, name, at(pos[0], pos[1], 130, 130), [{"ViewItemDisplay": {"displayAnimType": "Scale"}}])
+    picture = obj(ids, "Icon", at(0, 0, 120, 120), [image(icon, color), {"CanvasGroup": {}}])
+    tip = obj(ids, "Tip", at(0, 90, 50, 50), [quiet("Art/arrow", [1, 0.5, 0.3, 1])])
+    steps = obj(ids, "Steps", full(), [{"UIInteractiveManager": {"AutoPlayFirst": False,
+                                                                 "ShakeWhenDisable2": False}}], [
+        obj(ids, "Rubbing", full(), [{"FollowMouse": {
+            "InteractiveItem": ref(picture), "followStartType": "ClickStart", "NotCancel": True,
+            "positionResetWhenUntouch": True, "isTriggerCheck": True, "targetTriggers": [ref(zone)],
+            "InTriggerMessage": {"TargetGO": ref(o), "MessageName": "FloatValueAdd"}}}]),
+        obj(ids, "Hold", full(), [{"DelayOneTime": {"delayTime": 100}}]),
+        obj(ids, "GoHome", full(), [{"UIPosReset": {"InteractiveItem": ref(picture)}}]),
+    ])
+    o["components"].append({"DragWithFloatValue2": {
+        "UI": ref(steps), "DragItem": ref(steps), "targetPos": ref(zone), "displayItems": [ref(x) for x in shows],
+        "hideItems": [ref(x) for x in hides], "guideUI": ref(tip)}})
+    o["children"] = [steps, picture, tip]
+    return o
 
 
-def tool(key, name, icon, color, pos, target, trigger1=False, patches=None):
+def tool(ids, name, icon, color, pos, target=None, trigger1=False, patches=()):
     """A dragged tool: the body wash aimed at its patches, or a one-use tool aimed at the pet."""
-    k = "bath" + key
+    picture = obj(ids, "Icon", full(), [image(icon, color)])
+    mark = obj(ids, "Mark", at(40, -40, 50, 50), [quiet("Art/tick", [0.3, 0.8, 0.4, 1]), {"CanvasGroup": {"alpha": 0}}])
     comps = [{"Canvas": {}}, {"PointerReceiver": {}}, {"CanvasGroup": {}},
-             {"DragItem": {"UIIcon": R(k + "Icon"), "mark": R(k + "Mark")}}]
+             {"DragItem": {"UIIcon": ref(picture), "mark": ref(mark)}}]
+    o = obj(ids, name, at(pos[0], pos[1], 120, 120), comps)
     trig = {"distance": 90}
     if trigger1:
         comps.append({"ViewItemDisplay": {"displayAnimType": "Scale"}})
-        comps.append({"DragItemTrigger1Time": {"triggerPos": R(target)}})
-        trig["targetTrans"] = [R(target)]
-        trig["triggerEvent"] = [{"target": R(k), "method": "Action", "component": "DragItemTrigger1Time"}]
-        trigger = obj("Trigger", {}, [{"ItemActionTrigger2": trig}])
+        comps.append({"DragItemTrigger1Time": {"triggerPos": ref(target)}})
+        trig["targetTrans"] = [ref(target)]
+        trig["triggerEvent"] = [call(o, "Action", "DragItemTrigger1Time")]
+        trigger = obj(ids, "Trigger", {}, [{"ItemActionTrigger2": trig}])
     else:
         comps.append({"DragItemAnimReceiver": {}})
-        trig["targetTrans"] = [R(p) for p in patches]
-        trigger = obj("Trigger", {}, [{"ItemActionTrigger": trig}])
-    return obj(name, at(pos[0], pos[1], 120), comps, [
-        obj("Icon", FULL, [img(icon, color, ray=True)], key=k + "Icon"),
-        trigger,
-        obj("Mark", at(40, -40, 50), [img("Art/tick", [0.3, 0.8, 0.4, 1]), {"CanvasGroup": {"alpha": 0}}], key=k + "Mark"),
-    ], key=k)
+        trig["targetTrans"] = [ref(p) for p in patches]
+        trigger = obj(ids, "Trigger", {}, [{"ItemActionTrigger": trig}])
+    o["children"] = [picture, trigger, mark]
+    return o
 
 
-def bugs_game():
+def bugs_game(ids):
     bugs = []
     # Over the pet's fur, at its place: the body, the top of its head, its side; never over its face.
     paths = [((-70, -90), (60, -110)), ((50, -70), (-60, -55)), ((-80, 105), (-25, 122)), ((95, 100), (40, 120)),
              ((115, -55), (90, -115))]
     for i, (a, b) in enumerate(paths):
-        k = "bug%d" % i
-        bugs.append(obj("Bug%d" % i, at(a[0], a[1], 70), [img(None, [1, 1, 1, 0.01], ray=True),
-                                                         {"FightBugItemCtrl": {
-                                                             "noraml": R(k + "Normal"), "dead": R(k + "Dead"),
-                                                             "startPos": R(k + "From"), "endPos": R(k + "To")}}], [
-            obj("Normal", FULL, [img("Art/PetHouse/bug")], key=k + "Normal"),
-            obj("Dead", FULL, [img("Art/PetHouse/bug_squashed"), {"CanvasGroup": {"alpha": 0}}], key=k + "Dead"),
-        ], key=k))
-        bugs.append(obj("Bug%dFrom" % i, at(a[0], a[1]), key=k + "From"))
-        bugs.append(obj("Bug%dTo" % i, at(b[0], b[1]), key=k + "To"))
-    return obj("FightBugsGame", at(PET[0], PET[1], 420, 360), [{"ViewItemDisplay": {"displayAnimType": "Fade"}},
-                                                         {"FightBugsGame": {"liZi": R("bugsLiZi")}}], [
-        obj("Lens", at(0, 0, 460), [img("Art/ring", [1, 1, 1, 0.7])]),
+        normal = obj(ids, "Normal", full(), [quiet("Art/PetHouse/bug")])
+        dead = obj(ids, "Dead", full(), [quiet("Art/PetHouse/bug_squashed"), {"CanvasGroup": {"alpha": 0}}])
+        start, end = point(ids, "Bug%dFrom" % i, a[0], a[1]), point(ids, "Bug%dTo" % i, b[0], b[1])
+        bugs.append(obj(ids, "Bug%d" % i, at(a[0], a[1], 70, 70), [image(None, [1, 1, 1, 0.01]), {"FightBugItemCtrl": {
+            "noraml": ref(normal), "dead": ref(dead), "startPos": ref(start), "endPos": ref(end)}}], [normal, dead]))
+        bugs += [start, end]
+    li_zi = obj(ids, "LiZi", at(0, 0, 10, 10), [burst("#FFFFFFFF", 40)], active=False)
+    return obj(ids, "FightBugsGame", at(PET[0], PET[1], 420, 360), [{"ViewItemDisplay": {"displayAnimType": "Fade"}},
+                                                                   {"FightBugsGame": {"liZi": ref(li_zi)}}], [
+        obj(ids, "Lens", at(0, 0, 460, 460), [quiet("Art/ring", [1, 1, 1, 0.7])]),
         *bugs,
-        obj("LiZi", at(0, 0, 10), [burst("#FFFFFFFF", 40)], key="bugsLiZi", active=False),
-    ], key="bugsGame")
+        li_zi,
+    ])
 
 
-def nails_game():
+def nails_game(ids):
     nails = []
     for i in range(4):
-        k = "nail%d" % i
         x = -150 + i * 100
-        nails.append(obj("Nail%d" % i, at(x, 40, 70, 90), [{"ZhiJiaJianAnim": {"slot": R(k + "Slot"),
-                                                                              "zhiJia": R(k + "Nail")}}], [
-            obj("Nail", at(0, 0, 34, 60), [img("Art/panel", [1, 0.95, 0.9, 1])], key=k + "Nail"),
-            obj("Slot", at(0, -20), key=k + "Slot"),
-        ], key=k))
-    blades = obj("Blades", at(0, 0, 100), [{"JianDaoCtrl": {"item1": R("blade1"), "item2": R("blade2")}}], [
-        obj("Blade1", at(0, 0, 26, 110, pivot=[0.5, 0.1]), [img("Art/panel", [0.7, 0.75, 0.85, 1])], key="blade1"),
-        obj("Blade2", at(0, 0, 26, 110, pivot=[0.5, 0.1]), [img("Art/panel", [0.6, 0.65, 0.78, 1])], key="blade2"),
-    ])
-    clipper = obj("Clipper", at(330, -150, 120), [
+        nail = obj(ids, "Nail", at(0, 0, 34, 60), [quiet("Art/panel", [1, 0.95, 0.9, 1])])
+        slot = point(ids, "Slot", 0, -20)
+        nails.append(obj(ids, "Nail%d" % i, at(x, 40, 70, 90), [{"ZhiJiaJianAnim": {"slot": ref(slot),
+                                                                                   "zhiJia": ref(nail)}}],
+                         [nail, slot]))
+    blade1 = obj(ids, "Blade1", at(0, 0, 26, 110, pivot=[0.5, 0.1]), [quiet("Art/panel", [0.7, 0.75, 0.85, 1])])
+    blade2 = obj(ids, "Blade2", at(0, 0, 26, 110, pivot=[0.5, 0.1]), [quiet("Art/panel", [0.6, 0.65, 0.78, 1])])
+    blades = obj(ids, "Blades", at(0, 0, 100, 100), [{"JianDaoCtrl": {"item1": ref(blade1), "item2": ref(blade2)}}],
+                 [blade1, blade2])
+    picture = obj(ids, "Icon", full(), [image("Art/circle", [1, 1, 1, 0.01])], [blades])
+    clipper = obj(ids, "Clipper", at(330, -150, 120, 120), [
         {"Canvas": {}}, {"PointerReceiver": {}}, {"CanvasGroup": {}},
-        {"DragItem": {"UIIcon": R("clipperIcon")}}, {"DragItemAnimReceiver": {}},
+        {"DragItem": {"UIIcon": ref(picture)}}, {"DragItemAnimReceiver": {}},
         {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
-        obj("Icon", FULL, [img("Art/circle", [1, 1, 1, 0.01], ray=True)], [blades], key="clipperIcon"),
-        obj("Trigger", {}, [{"ItemActionTrigger": {"distance": 70, "IsTriggerInOrder": True,
-                                                   "targetTrans": [R("nail%d" % i) for i in range(4)]}}]),
-    ], key="clipper")
-    return obj("JianZhiJiaGame", FULL, [{"ViewItemDisplay": {"displayAnimType": "Fade"}},
-                                        {"JianZhiJiaGame": {"dragitem": R("clipper", "DragItem"), "liZi": R("nailsLiZi")}}], [
-        obj("Shade", FULL, [img(None, [0.2, 0.25, 0.4, 0.6], ray=True)]),
-        obj("Paw", at(0, -60, 520, 360), [img("Art/PetHouse/paw", [0.86, 0.62, 0.38, 1])]),
+        picture,
+        obj(ids, "Trigger", {}, [{"ItemActionTrigger": {"distance": 70, "IsTriggerInOrder": True,
+                                                        "targetTrans": [ref(n) for n in nails]}}]),
+    ])
+    li_zi = obj(ids, "LiZi", at(0, 40, 10, 10), [burst("#FFF2A0FF", 40)], active=False)
+    return obj(ids, "JianZhiJiaGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"JianZhiJiaGame": {
+        "dragitem": typed(clipper, "DragItem"), "liZi": ref(li_zi)}}], [
+        obj(ids, "Shade", full(), [image(None, [0.2, 0.25, 0.4, 0.6])]),
+        obj(ids, "Paw", at(0, -60, 520, 360), [quiet("Art/PetHouse/paw", [0.86, 0.62, 0.38, 1])]),
         *nails, clipper,
-        obj("LiZi", at(0, 40, 10), [burst("#FFF2A0FF", 40)], key="nailsLiZi", active=False),
-    ], key="nailsGame")
+        li_zi,
+    ])
 
 
 # The pet in its tub, left of the tools' panel at every width.
@@ -118,66 +117,60 @@ PET = (-120, -20)
 
 
 def bathroom():
-    fur = furniture("f", FURNITURE)
+    ids = Ids(0)
+    fur = furniture(ids, FURNITURE)
     # Its one offer beside the pet, clear of its ears (the tools have gone by then).
-    offers(fur, "f", [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", ROOMS["bedroom"]), LIANGE_OFFER, KITCHEN_OFFER,
+    offers(ids, fur, [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", ROOMS["bedroom"]), LIANGE_OFFER, KITCHEN_OFFER,
                       CHANGE_OFFER], slots_at=[(170, 170), (170, 170)])
     # The foam, the dirt and the leaves lie on the fur: the top of the head and the body, never the
     # eyes, nose and mouth.
-    patches = [obj("Patch%d" % i, at(x, y, 100), [img("Art/cloud", [1, 1, 1, 0.95]),
-                                                  {"ViewItemDisplay": {"displayAnimType": "Scale"}},
-                                                  {"YuShiPaoPaoAnim": {}}], key="patch%d" % i)
+    patches = [obj(ids, "Patch%d" % i, at(x, y, 100, 100), [quiet("Art/cloud", [1, 1, 1, 0.95]),
+                                                            {"ViewItemDisplay": {"displayAnimType": "Scale"}},
+                                                            {"YuShiPaoPaoAnim": {}}])
                for i, (x, y) in enumerate([(-60, 110), (70, 105), (0, -100)])]
-    dirt = [obj("Dirt%d" % i, at(x, y, 46), [img("Art/circle", [0.5, 0.35, 0.2, 0.8])], key="dirt%d" % i)
+    dirt = [obj(ids, "Dirt%d" % i, at(x, y, 46, 46), [quiet("Art/circle", [0.5, 0.35, 0.2, 0.8])])
             for i, (x, y) in enumerate([(-85, 85), (70, 95), (-60, -100), (65, -105), (0, -125)])]
-    leaves = [obj("Leaf%d" % i, at(x, y, 50), [img("Art/PetHouse/leaf")], key="leaf%d" % i)
+    leaves = [obj(ids, "Leaf%d" % i, at(x, y, 50, 50), [quiet("Art/PetHouse/leaf")])
               for i, (x, y) in enumerate([(-115, 55), (110, 60), (-25, 118), (40, -95)])]
-    room = obj("Room", FULL, [], [
-        obj("Tiles", FULL, [img(None, [0.7, 0.86, 0.95, 1])]),
-        obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 170]},
-            [img(None, [0.85, 0.9, 0.95, 1])]),
-        obj("Mirror", at(-400, 140, 150, 210), [img("Art/PetHouse/mirror")]),
-        obj("Tub", at(PET[0], -210, 560, 200), [img("Art/panel", [1, 1, 1, 1])]),
-        obj("Pet", at(PET[0], PET[1], 300), [], [
-            photos("bath", 300),
-            obj("OldNails", at(0, -130, 160, 40), [img("Art/panel", [1, 0.95, 0.9, 1]), {"CanvasGroup": {}}],
-                key="zhiJiaOld"),
-            obj("Zone", at(0, 0, 300), [{"BoxCollider": {"size": [280, 280]}}, {"TriggerActivation": {}}],
-                key="bathPetZone"),
-            *patches, *dirt, *leaves,
-        ], key="bathPet"),
-        obj("TubFront", at(PET[0], -260, 580, 110), [img("Art/panel", [0.95, 0.97, 1, 1])]),
-        obj("Duck", at(-345, -175, 90), [img("Art/duck")]),  # on the tub's rim
+    old_nails = obj(ids, "OldNails", at(0, -130, 160, 40), [quiet("Art/panel", [1, 0.95, 0.9, 1]), {"CanvasGroup": {}}])
+    zone = obj(ids, "Zone", at(0, 0, 300, 300), [{"BoxCollider": {"size": [280, 280]}}, {"TriggerActivation": {}}])
+    pet = obj(ids, "Pet", at(PET[0], PET[1], 300, 300),
+              children=[photos(ids, 300), old_nails, zone, *patches, *dirt, *leaves])
+    room = obj(ids, "Room", full(), children=[
+        obj(ids, "Tiles", full(), [quiet(None, [0.7, 0.86, 0.95, 1])]),
+        obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 170]},
+            [quiet(None, [0.85, 0.9, 0.95, 1])]),
+        obj(ids, "Mirror", at(-400, 140, 150, 210), [quiet("Art/PetHouse/mirror")]),
+        obj(ids, "Tub", at(PET[0], -210, 560, 200), [quiet("Art/panel", [1, 1, 1, 1])]),
+        pet,
+        obj(ids, "TubFront", at(PET[0], -260, 580, 110), [quiet("Art/panel", [0.95, 0.97, 1, 1])]),
+        obj(ids, "Duck", at(-345, -175, 90, 90), [quiet("Art/duck")]),  # on the tub's rim
     ])
-    tools = pin(obj("Tools", at(470, 0, 260, 660), [img("Art/panel", [1, 1, 1, 0.5]),
-                                                    {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
-        tool("Wash", "BodyWash", "Art/PetHouse/bodywash", None, (-60, 220), None,
-             patches=["patch0", "patch1", "patch2"]),
-        rub_step("Shower", "Shower", "Art/PetHouse/shower", None, (60, 220)),
-        rub_step("Dryer", "Dryer", "Art/PetHouse/dryer", None, (-60, 70)),
-        rub_step("Comb", "Comb", "Art/PetHouse/comb", [0.9, 0.6, 0.8, 1], (60, 70)),
-        tool("Glass", "Magnifier", "Art/PetHouse/magnifier", None, (-60, -80), "bathPet", trigger1=True),
-        tool("Clip", "NailClipper", "Art/PetHouse/clipper", None, (60, -80), "bathPet", trigger1=True),
-    ], key="bathTools"), "r")
+    wash = tool(ids, "BodyWash", "Art/PetHouse/bodywash", None, (-60, 220), patches=patches)
+    shower = rub_step(ids, "Shower", "Art/PetHouse/shower", None, (60, 220), zone)
+    dryer = rub_step(ids, "Dryer", "Art/PetHouse/dryer", None, (-60, 70), zone)
+    comb = rub_step(ids, "Comb", "Art/PetHouse/comb", [0.9, 0.6, 0.8, 1], (60, 70), zone)
+    glass = tool(ids, "Magnifier", "Art/PetHouse/magnifier", None, (-60, -80), pet, trigger1=True)
+    clip = tool(ids, "NailClipper", "Art/PetHouse/clipper", None, (60, -80), pet, trigger1=True)
+    tools = pin(obj(ids, "Tools", at(470, 0, 260, 660), [quiet("Art/panel", [1, 1, 1, 0.5]),
+                                                         {"ViewItemDisplay": {"displayAnimType": "Scale"}}],
+                    [wash, shower, dryer, comb, glass, clip]), "r")
     # The wash tools show themselves; the shower rinses the foam off with the dirt, the comb the leaves.
-    rinsed = ["patch0", "dirt0", "dirt1", "patch1", "dirt2", "dirt3", "patch2", "dirt4"]
-    showers = [obj("ShowerCtrl", None, [{"PetShowerCtrl": {"huaSa": R("bathShower", "DragWithFloatValue2"),
-                                                           "shuYeArray": [R(k) for k in rinsed]}}],
-                   key="showerCtrl"),
-               obj("CombCtrl", None, [{"PetShowerCtrl": {"huaSa": R("bathComb", "DragWithFloatValue2"),
-                                                         "shuYeArray": [R("leaf%d" % i) for i in range(4)]}}],
-                   key="combCtrl")]
-    roots = [camera([0.7, 0.86, 0.95, 1]),
-             canvas([room, bugs_game(), tools, nails_game(), *fur])]
-    by = {o["name"]: o for o in fur}
-    roots += showers
-    roots.append(obj("YuShi", None, [{"YuShiGameManager": {
-        "uiView": R("bathTools", "ViewItemDisplay"), "muYuLu": R("bathWash", "DragItem"),
-        "huaSa": R("showerCtrl", "PetShowerCtrl"), "chuiFengJi": R("bathDryer", "DragWithFloatValue2"),
-        "shuZi": R("combCtrl", "PetShowerCtrl"), "fangDaJing": R("bathGlass", "DragItemTrigger1Time"),
-        "fangDaJingGame": R("bugsGame", "FightBugsGame"), "zhiJiaJian": R("bathClip", "DragItemTrigger1Time"),
-        "zhiJiaJianGame": R("nailsGame", "JianZhiJiaGame"), "zhiJiaOld": R("zhiJiaOld")}}], key="yuShi"))
-    roots += tail("yuShi", "浴室")
+    rinsed = [patches[0], dirt[0], dirt[1], patches[1], dirt[2], dirt[3], patches[2], dirt[4]]
+    shower_ctrl = node(ids, "ShowerCtrl", [{"PetShowerCtrl": {"huaSa": typed(shower, "DragWithFloatValue2"),
+                                                              "shuYeArray": [ref(o) for o in rinsed]}}])
+    comb_ctrl = node(ids, "CombCtrl", [{"PetShowerCtrl": {"huaSa": typed(comb, "DragWithFloatValue2"),
+                                                          "shuYeArray": [ref(o) for o in leaves]}}])
+    bugs, nails = bugs_game(ids), nails_game(ids)
+    manager = node(ids, "YuShi", [{"YuShiGameManager": {
+        "uiView": typed(tools, "ViewItemDisplay"), "muYuLu": typed(wash, "DragItem"),
+        "huaSa": typed(shower_ctrl, "PetShowerCtrl"), "chuiFengJi": typed(dryer, "DragWithFloatValue2"),
+        "shuZi": typed(comb_ctrl, "PetShowerCtrl"), "fangDaJing": typed(glass, "DragItemTrigger1Time"),
+        "fangDaJingGame": typed(bugs, "FightBugsGame"), "zhiJiaJian": typed(clip, "DragItemTrigger1Time"),
+        "zhiJiaJianGame": typed(nails, "JianZhiJiaGame"), "zhiJiaOld": ref(old_nails)}}])
+    cam = camera(ids, [0.7, 0.86, 0.95, 1])
+    roots = [cam, canvas(ids, cam, [room, bugs, tools, nails, *fur]), shower_ctrl, comb_ctrl, manager,
+             *tail(ids, manager)]
     write(os.path.join(SCENES, "浴室.json"), roots)
 
 

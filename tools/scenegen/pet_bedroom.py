@@ -115,17 +115,31 @@ def music_game(ids, view):
         obj(ids, "Templates", full(), children=[note], active=False)])
 
 
+# How far above the sheep's middle its carrier's place is: the praise or oops of a sheep rises from
+# there, above its back, and so clear of the trampoline beside it (on a 4:3 screen the words are held
+# in from the left edge, over the trampoline's side). The sheep, its paths and its touch are where
+# they were.
+SHEEP_LIFT = 100
+
+
 def sheep_game(ids, view):
     """Sheep run in from the left; a tap as one waits makes it leap the trampoline, else it falls."""
     trampoline = obj(ids, "Trampoline", at(-190, -240, 250, 125), [quiet("Art/PetHouse/trampoline")])
-    start, wait, end = point(ids, "Start", -820, -250), point(ids, "Wait", -380, -250), point(ids, "End", 820, -250)
-    leaps = [point(ids, "Leap%d" % i, x, y) for i, (x, y) in
+
+    def place(name, x, y):
+        return point(ids, name, x, y + SHEEP_LIFT)
+
+    start, wait, end = place("Start", -820, -250), place("Wait", -380, -250), place("End", 820, -250)
+    leaps = [place("Leap%d" % i, x, y) for i, (x, y) in
              enumerate([(-310, -250), (-170, 40), (110, 210), (360, -20), (470, -250)])]
-    falls = [point(ids, "Fall%d" % i, x, y)
+    falls = [place("Fall%d" % i, x, y)
              for i, (x, y) in enumerate([(-310, -250), (-180, -10), (-30, -80), (80, -150)])]
     jump = obj(ids, "JumpItem", at(0, 0, 150, 125), [quiet("Art/PetHouse/sheep")])
-    move = obj(ids, "MoveItem", at(0, 0, 150, 125), [image("Art/circle", [0, 0, 0, 0.001]), {"CanvasGroup": {}}],
-               [jump])
+    # The carrier's rectangle (its touch) hangs below its place; the sheep's hops are about the body,
+    # which sits in the middle of that rectangle.
+    move = obj(ids, "MoveItem", at(0, 0, 150, 125, pivot=[0.5, 0.5 + SHEEP_LIFT / 125]),
+               [image("Art/circle", [0, 0, 0, 0.001]), {"CanvasGroup": {}}],
+               [obj(ids, "Body", full(), children=[jump])])
     sheep = obj(ids, "Sheep", full(), [
         {"UIMovePath": {"moveTran": ref(move), "posArray": [ref(p) for p in leaps],
                         "timeArray": [0, 0.3, 0.3, 0.3, 0.3]}},

@@ -3,14 +3,14 @@
 
     python3 tools/scenegen/pet_changing.py
 
-Run tools/scenegen/pet_bedroom.py first: the room takes the bedroom's furniture and its words."""
+The room builds the bedroom's furniture, with its words, from tools/scenegen/pet_furniture.py."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
-    FULL, FURNITURE, LIANGE_OFFER, PHOTO_OFFER, R, ROOMS, SCENES, at, button, camera, canvas, furniture, img, obj,
-    offers, photos, pin, say, tail, write)
+    FURNITURE, INK, LIANGE_OFFER, PHOTO_OFFER, ROOMS, SCENES, Ids, at, button, camera, canvas, full, furniture, image,
+    localized_text, node, obj, offers, photos, pin, quiet, ref, tail, typed, write)
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
@@ -26,61 +26,66 @@ DECOR = [("Hats", WORDS["hats"], "Hat", 120, [("Hat1", "Art/DressUp/hat1", None)
 
 
 def changing():
-    fur = furniture("f", FURNITURE)
+    ids = Ids(0)
+    fur = furniture(ids, FURNITURE)
     # The menu has gone when the bubble comes: its offers stand where it was, clear of the pet's hat.
-    offers(fur, "f", [LIANGE_OFFER, PHOTO_OFFER], row=["练歌", "照相"], slots_at=[(-250, 150), (-250, -40)])
-    switchers = []
-    for group, _, target, y, items in DECOR:
-        kids = [obj(n, at(0, 0, 150, 100 if target == "Hat" else 60), [img(sp, tint)], key="decor" + n, active=False)
-                for n, sp, tint in items]
-        switchers.append(obj(target, at(0, y, 160, 110), [{"ChangeDisplayManager": {}}], kids, key="switch" + target))
+    offers(ids, fur, [LIANGE_OFFER, PHOTO_OFFER], row=["练歌", "照相"], slots_at=[(-250, 150), (-250, -40)])
+    switchers, items = {}, []
+    for group, _, target, y, decor in DECOR:
+        kids = [obj(ids, n, at(0, 0, 150, 100 if target == "Hat" else 60), [quiet(sp, tint)], active=False)
+                for n, sp, tint in decor]
+        items += kids
+        switchers[target] = obj(ids, target, at(0, y, 160, 110), [{"ChangeDisplayManager": {}}], kids)
     # The pet's one face: its pictures come without one, and the blink shuts the content face's eyes.
-    eyes = obj("Eyes", FULL, [{"UIFrameAnim": {"imgs": [R("eyesOpen"), R("eyesShut")], "autoStart": False,
-                                               "time": 0.12}}], [
-        obj("Open", FULL, [img("Art/PetHouse/face_happy")], key="eyesOpen"),
-        obj("Shut", FULL, [img("Art/PetHouse/face_blink")], key="eyesShut", active=False)], key="eyes")
-    pet = obj("Dressed", at(80, -40, 300), [{"HuanYiJianPetAnim": {"uIFrameAnim": R("eyes", "UIFrameAnim")}}],
-              [photos("change", 300, face=None), eyes, *switchers], key="dressed")
+    eyes_open = obj(ids, "Open", full(), [quiet("Art/PetHouse/face_happy")])
+    eyes_shut = obj(ids, "Shut", full(), [quiet("Art/PetHouse/face_blink")], active=False)
+    eyes = obj(ids, "Eyes", full(), [{"UIFrameAnim": {"imgs": [ref(eyes_open), ref(eyes_shut)], "autoStart": False,
+                                                      "time": 0.12}}], [eyes_open, eyes_shut])
+    pet = obj(ids, "Dressed", at(80, -40, 300, 300),
+              [{"HuanYiJianPetAnim": {"uIFrameAnim": typed(eyes, "UIFrameAnim")}}],
+              [photos(ids, 300, face=None), eyes, *switchers.values()])
     cats, panels, on, off = [], [], [], []
-    for gi, (group, word, target, _, items) in enumerate(DECOR):
-        cats.append(pin(obj("Cat_" + group, at(-420 + 150 * gi, 250, 140, 64), [img(None, [1, 1, 1, 0.01], ray=True),
-                                                                              {"Button": {"onClick": []}}], [
-            obj("On", FULL, [img("Art/button", [1, 0.75, 0.35, 1])], key="cat%sOn" % group, active=gi == 0),
-            obj("Off", FULL, [img("Art/button", [0.8, 0.8, 0.85, 1])], key="cat%sOff" % group, active=gi != 0),
-            obj("Label", FULL, say(word, 24))], key="cat" + group), "l"))
-        on.append(R("cat%sOn" % group))
-        off.append(R("cat%sOff" % group))
-        btns = [obj(n, at(-60 + 120 * (i % 2), 120 - 120 * (i // 2), 110), [
-            img("Art/panel", [1, 0.97, 0.9, 1], ray=True), {"GameObjectInfo": {"valueName": n}},
-            {"ButtonWithEvent": {"clickMsg": {"TargetGO": R("switch" + target), "MessageName": "ChangeDisplay",
-                                              "value": R("menu" + n)}}}],
-            [obj("Picture", at(0, 0, 86), [img(sp, tint)])], key="menu" + n) for i, (n, sp, tint) in enumerate(items)]
-        panels.append(pin(obj("Panel_" + group, at(-465, -20, 280, 420), [img("Art/panel", [1, 1, 1, 0.6]),
-                                                                         {"CanvasGroup": {}},
-                                                                         {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
-                              btns, key="panel" + group), "l"))
-    menu = obj("Menu", FULL, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"LinkMenuCtrl": {
-        "class1Items": [R("cat" + g[0]) for g in DECOR], "class1ItemSelecteds": on, "class1ItemUnSelecteds": off,
-        "class2Items": [R("panel" + g[0], "ViewItemDisplay") for g in DECOR]}}],
-        [*cats, obj("Panels", FULL, [], panels)], key="menu")
-    fin = pin(button("FinBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/tick", None, key="finBtn",
+    for gi, (group, word, target, _, decor) in enumerate(DECOR):
+        on.append(obj(ids, "On", full(), [quiet("Art/button", [1, 0.75, 0.35, 1])], active=gi == 0))
+        off.append(obj(ids, "Off", full(), [quiet("Art/button", [0.8, 0.8, 0.85, 1])], active=gi != 0))
+        cats.append(pin(obj(ids, "Cat_" + group, at(-420 + 150 * gi, 250, 140, 64),
+                            [image(None, [1, 1, 1, 0.01]), {"Button": {"onClick": []}}],
+                            [on[-1], off[-1], obj(ids, "Label", full(), localized_text(word, 24, INK))]), "l"))
+        btns = []
+        for i, (n, sp, tint) in enumerate(decor):
+            b = obj(ids, n, at(-60 + 120 * (i % 2), 120 - 120 * (i // 2), 110, 110), [
+                image("Art/panel", [1, 0.97, 0.9, 1]), {"GameObjectInfo": {"valueName": n}}],
+                [obj(ids, "Picture", at(0, 0, 86, 86), [quiet(sp, tint)])])
+            b["components"].insert(2, {"ButtonWithEvent": {"clickMsg": {
+                "TargetGO": ref(switchers[target]), "MessageName": "ChangeDisplay", "value": ref(b)}}})
+            btns.append(b)
+        panels.append(pin(obj(ids, "Panel_" + group, at(-465, -20, 280, 420), [
+            quiet("Art/panel", [1, 1, 1, 0.6]), {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
+            btns), "l"))
+    menu = obj(ids, "Menu", full(), [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
+                                     {"LinkMenuCtrl": {
+        "class1Items": [ref(c) for c in cats], "class1ItemSelecteds": [ref(o) for o in on],
+        "class1ItemUnSelecteds": [ref(o) for o in off], "class2Items": [typed(p, "ViewItemDisplay") for p in panels]}}],
+        [*cats, obj(ids, "Panels", full(), children=panels)])
+    fin = pin(button(ids, "FinBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/tick", None,
                      extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False,
                                                  "ShowAtStart": True}}]), "br")
-    room = obj("Room", FULL, [], [
-        obj("Wall", FULL, [img(None, [0.98, 0.88, 0.92, 1])]),
-        obj("Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 180]},
-            [img(None, [0.85, 0.7, 0.75, 1])]),
-        obj("Mirror", at(355, 60, 180, 270), [img("Art/PetHouse/mirror")]),
-        obj("Label", at(0, 330, 400, 40), say(ROOMS["dressUp"], 30)),
+    room = obj(ids, "Room", full(), children=[
+        obj(ids, "Wall", full(), [quiet(None, [0.98, 0.88, 0.92, 1])]),
+        obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 180]},
+            [quiet(None, [0.85, 0.7, 0.75, 1])]),
+        obj(ids, "Mirror", at(355, 60, 180, 270), [quiet("Art/PetHouse/mirror")]),
+        obj(ids, "Label", at(0, 330, 400, 40), localized_text(ROOMS["dressUp"], 30, INK)),
     ])
-    roots = [camera([0.98, 0.88, 0.92, 1]), canvas([room, pet, menu, fin, *fur])]
-    items = [R("decor" + n) for _, _, _, _, its in DECOR for n, _, _ in its]
-    roots.append(obj("HuanYiJian", None, [
+    cam = camera(ids, [0.98, 0.88, 0.92, 1])
+    manager = node(ids, "HuanYiJian", [
         {"DisplaySL": {"keyName": "换装", "AutoLoad": True,
-                       "displayParents": [R("switch" + g[2]) for g in DECOR], "displayItems": items}},
-        {"HuanYiJianGameManager": {"linkMenuCtrl": R("menu", "LinkMenuCtrl"), "displaySL": R("huanYiJian", "DisplaySL"),
-                                   "FinBtn": R("finBtn", "Button")}}], key="huanYiJian"))
-    roots += tail("huanYiJian", "换装")
+                       "displayParents": [ref(switchers[g[2]]) for g in DECOR],
+                       "displayItems": [ref(o) for o in items]}}])
+    manager["components"].append({"HuanYiJianGameManager": {
+        "linkMenuCtrl": typed(menu, "LinkMenuCtrl"), "displaySL": typed(manager, "DisplaySL"),
+        "FinBtn": typed(fin, "Button")}})
+    roots = [cam, canvas(ids, cam, [room, pet, menu, fin, *fur]), manager, *tail(ids, manager)]
     write(os.path.join(SCENES, "换装.json"), roots)
 
 

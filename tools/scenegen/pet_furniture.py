@@ -92,11 +92,15 @@ def home_button(ids):
     return home
 
 
-def offer(ids, name, icon, words):
-    """A room offered on the room-finish bubble: a cloud with the room's picture and name."""
+def offer(ids, name, icon, words, tint=None):
+    """A room offered on the room-finish bubble: a cloud with the room's picture (tinted, when given)
+    and name."""
+    picture = quiet(icon)
+    if tint:
+        picture["Image"]["color"] = tint
     return obj(ids, name, at(0, 0, 230, 170), [image("Art/cloud", WHITE), {"Button": {"onClick": []}},
                                                {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
-        obj(ids, "Icon", at(0, 10, 110, 96), [quiet(icon)]),
+        obj(ids, "Icon", at(0, 10, 110, 96), [picture]),
         obj(ids, "Label", at(0, -50, 220, 40), localized_text(words, 24, INK))])
 
 

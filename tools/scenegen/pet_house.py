@@ -121,9 +121,12 @@ def scene():
     choice = pet_select(ids)
     canvas["children"] = [
         obj(ids, "Sky", full(), [quiet(color=[0.62, 0.85, 1, 1])]),
-        obj(ids, "Sun", {"anchorMin": [1, 1], "anchorMax": [1, 1], **at(-107, -85, 140, 140)}, [quiet("Art/sun")]),
+        # The sun in the top right corner, as the back button is in the left one: on a 4:3 screen too it
+        # stands clear of the roof's chimney (240 to 317 across) and of the cloud on its side, which
+        # lies below it on the roof's slope, as the cloud on the left does.
+        obj(ids, "Sun", {"anchorMin": [1, 1], "anchorMax": [1, 1], **at(-75, -75, 120, 120)}, [quiet("Art/sun")]),
         obj(ids, "Cloud0", at(-250, 310, 220, 110), [quiet("Art/cloud", CLOUD)]),
-        obj(ids, "Cloud1", at(330, 300, 220, 110), [quiet("Art/cloud", CLOUD)]),
+        obj(ids, "Cloud1", at(380, 170, 220, 110), [quiet("Art/cloud", CLOUD)]),
         obj(ids, "Cloud2", at(-380, 190, 220, 110), [quiet("Art/cloud", CLOUD)]),
         obj(ids, "Grass", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150]},
             [quiet(color=[0.5, 0.78, 0.42, 1])]),

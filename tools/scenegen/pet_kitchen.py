@@ -3,14 +3,15 @@
 
     python3 tools/scenegen/pet_kitchen.py
 
-Run tools/scenegen/pet_bedroom.py first: the room takes the bedroom's furniture and its words."""
+The room builds the bedroom's furniture, with its words, from tools/scenegen/pet_furniture.py."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import call  # noqa: E402
 from pet_rooms_common import (  # noqa: E402
-    FULL, FURNITURE, LIANGE_OFFER, R, ROOMS, SCENES, at, burst, camera, canvas, furniture, img, obj, offers, pin, plate,
-    puppets, say, sparkle, tail, write)
+    FURNITURE, INK, LIANGE_OFFER, ROOMS, SCENES, Ids, at, burst, camera, canvas, full, furniture, image,
+    localized_text, msg, node, obj, offers, pin, plate, point, puppets, quiet, ref, sparkle, tail, typed, write)
 
 # The foods' names on their packages, by the food: (Chinese, English); a text shows the current language.
 WORDS = {
@@ -28,204 +29,198 @@ CAT_TINT = [1, 0.9, 0.95, 1]
 KITCHEN_OFFERS = [LIANGE_OFFER, ("GardenOffer", "花园", "Art/sun", ROOMS["garden"])]
 
 
-def food_row(key, size, tint=None, active=True):
+def food_row(ids, size, tint=None, active=True):
     """One picture per food, named after it; the manager shows the wanted one."""
-    return [obj(name, at(0, 0, size), [img(sprite, tint)], key="%s%d" % (key, i), active=active)
-            for i, (name, sprite, _) in enumerate(FOODS)]
+    return [obj(ids, name, at(0, 0, size, size), [quiet(sprite, tint)], active=active) for name, sprite, _ in FOODS]
 
 
-def drag_item(name, pos, size, icon, color, targets, key, extra=(), trigger_extra=None, kids=(), receiver=True,
+def drag_item(ids, name, pos, size, icon, color, targets, extra=(), trigger_extra=None, kids=(), receiver=True,
               shake=True):
-    trig = {"distance": 90, "targetTrans": [R(t) for t in targets]}
+    picture = obj(ids, "Icon", full(), [image(icon, color)], list(kids))
+    trig = {"distance": 90, "targetTrans": [ref(t) for t in targets]}
     trig.update(trigger_extra or {})
-    drag = {"UIIcon": R(key + "Icon")}
+    drag = {"UIIcon": ref(picture)}
     if not shake:  # the room answers a locked press itself
         drag["ShakeWhenDisable"] = False
     comps = [{"Canvas": {}}, {"PointerReceiver": {}}, {"CanvasGroup": {}}, {"DragItem": drag}]
     if receiver:
         comps.append({"DragItemAnimReceiver": {}})
-    return obj(name, at(pos[0], pos[1], size), comps + list(extra), [
-        obj("Icon", FULL, [img(icon, color, ray=True)], list(kids), key=key + "Icon"),
-        obj("Trigger", {}, [{"ItemActionTrigger": trig}]),
-    ], key=key)
+    return obj(ids, name, at(pos[0], pos[1], size, size), comps + list(extra), [
+        picture,
+        obj(ids, "Trigger", {}, [{"ItemActionTrigger": trig}]),
+    ])
 
 
-def kitchen_opening():
+def go_on(step):
+    """The message a tool's end sends its step of the opening."""
+    return {"TargetGO": ref(step), "MessageName": "GoOn"}
+
+
+def kitchen_opening(ids, spoon_mouth, manager):
     """The tidy-up before the meal: sweep the crumbs, carry the insect out with the tweezers, give the
-    pet three spoonfuls of porridge."""
-    crumbs = [obj("Crumb%d" % i, at(x, y, 70, 36), [img("Art/crumbs"), {"CanvasGroup": {}}], key="crumb%d" % i)
+    pet three spoonfuls of porridge; then the room's manager serves."""
+    crumbs = [obj(ids, "Crumb%d" % i, at(x, y, 70, 36), [quiet("Art/crumbs"), {"CanvasGroup": {}}])
               for i, (x, y) in enumerate([(-50, 0), (20, 14), (60, -10)])]
-    heap = pin(obj("Crumbs", at(330, -250, 200, 90), [{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"SaoBaAnim": {
-        "boQi": R("dustpan"), "boQiPos": R("dustpanPos"), "saoBaRotateSlot": R("broomSlot"), "saoBaPos": R("broomPos"),
-        "saoBaLiZi": R("dust"), "lajiArray": [R("crumb%d" % i) for i in range(3)]}}], [
-        *crumbs,
-        obj("BroomSlot", at(-60, 40, 10), key="broomSlot"),
-        obj("BroomPos", at(60, 40), key="broomPos"),
-        obj("DustpanPos", at(110, -10), key="dustpanPos"),
-        obj("Dust", at(0, 0, 10), [burst("#D9C7A8FF", 20, 0.6)], key="dust", active=False),
-    ], key="crumbs"), "r")
-    dustpan = pin(obj("Dustpan", at(560, -170, 120, 80), [img("Art/PetHouse/dustpan"), {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], key="dustpan"), "r")
-    broom = pin(drag_item("Broom", (560, -60), 130, "Art/PetHouse/broom", None, ["crumbs"], "broom",
+    dustpan = pin(obj(ids, "Dustpan", at(560, -170, 120, 80), [
+        quiet("Art/PetHouse/dustpan"), {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}]), "r")
+    broom_slot = obj(ids, "BroomSlot", at(-60, 40, 10, 10))
+    broom_pos, dustpan_pos = point(ids, "BroomPos", 60, 40), point(ids, "DustpanPos", 110, -10)
+    dust = obj(ids, "Dust", at(0, 0, 10, 10), [burst("#D9C7A8FF", 20, 0.6)], active=False)
+    heap = pin(obj(ids, "Crumbs", at(330, -250, 200, 90), [
+        {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"SaoBaAnim": {
+            "boQi": ref(dustpan), "boQiPos": ref(dustpan_pos), "saoBaRotateSlot": ref(broom_slot),
+            "saoBaPos": ref(broom_pos), "saoBaLiZi": ref(dust), "lajiArray": [ref(c) for c in crumbs]}}],
+        [*crumbs, broom_slot, broom_pos, dustpan_pos, dust]), "r")
+    broom = pin(drag_item(ids, "Broom", (560, -60), 130, "Art/PetHouse/broom", None, [heap],
                           extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}]), "r")
-    broom["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepBroom"), "MessageName": "GoOn"}
 
-    bug = obj("Insect", at(300, -120, 70), [img("Art/PetHouse/bug"),
-                                            {"ChongMove": {"OffsetY": 0, "OffsetX": 60, "timeMin": 2, "timeMax": 3,
-                                                           "shadow": R("bugShadow")}}],
-              [obj("Shadow", at(0, -30, 60, 16), [img("Art/circle", [0, 0, 0, 0.25])], key="bugShadow")], key="insect")
+    shadow = obj(ids, "Shadow", at(0, -30, 60, 16), [quiet("Art/circle", [0, 0, 0, 0.25])])
+    bug = obj(ids, "Insect", at(300, -120, 70, 70), [quiet("Art/PetHouse/bug"),
+                                                     {"ChongMove": {"OffsetY": 0, "OffsetX": 60, "timeMin": 2,
+                                                                    "timeMax": 3, "shadow": ref(shadow)}}], [shadow])
     pin(bug, "r")
-    bugs = obj("Insects", FULL, [], [bug], key="insects")
-    entrance = obj("Entrance", at(0, 40, 10), key="jarEntrance")
-    inner = obj("Inner", at(0, -10, 10), key="jarInner")
-    jar = pin(obj("Jar", at(-560, -40, 140, 168), [img("Art/PetHouse/jar"), {"CanvasGroup": {"alpha": 0}},
-                                               {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
-                                               {"ItemEntersInventory": {"Entranc": R("jarEntrance"), "Inner": R("jarInner"),
-                                                                        "soundName": "doudou"}}],
-              [entrance, inner], key="jar"), "l")
-    arms = [obj("Arm%d" % i, at(-14 + 28 * i, 0, 18, 120, pivot=[0.5, 0.9]), [img("Art/panel", [0.7, 0.75, 0.85, 1])],
-                key="arm%d" % i) for i in range(2)]
-    tweezers_pic = obj("Tweezers", FULL, [{"NieZiCtrl": {"n0": R("arm0"), "n1": R("arm1")}}], arms, key="tweezersPic")
-    carry = obj("Carry", {}, [{"ItemCarry": {"myTriggerCheck": {"targetTriggers": [R("insect")]},
-                                            "myTriggerCheck2": {"targetTriggers": [R("jar")]},
-                                            "Hand": R("tweezersPic"), "InventoryGO": R("jar")}}])
-    hand = pin(obj("TweezersHand", at(560, 100, 100),
-               [img(None, [1, 1, 1, 0.01], ray=True), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}},
-                {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}],
-               [tweezers_pic, carry], key="tweezersHand"), "r")
-    tap = obj("Tap", {}, [{"ClickOneTime": {"InteractiveItem": R("tweezersHand"), "IsPointerDown": True,
-                                            "oneTimeFinish": False,
-                                            "clickEvent": {"TargetGO": R("tweezersHand"), "MessageName": "Play",
-                                                           "ComponentName": "UIInteractiveManager"},
-                                            "guideInfo": {"guideType": "Click", "clickTran": R("tweezersHand")}}}])
-    tweezers_start = obj("TweezersStart", {}, [{"UIInteractiveManager": {"AutoPlayFirst": False,
-                                                                        "ShakeWhenDisable2": False}}], [tap],
-                         key="tweezersStart")
-    tweezers_done = obj("TweezersDone", {}, [{"ItemDrag2Inventory": {
-        "StartBtn": R("tweezersStart"), "Hand": R("tweezersHand"), "GoodsParent": R("insects"), "Inventory": R("jar"),
-        "finMsg": {"TargetGO": R("stepTweezers"), "MessageName": "GoOn"}}}])
+    bugs = obj(ids, "Insects", full(), children=[bug])
+    entrance = obj(ids, "Entrance", at(0, 40, 10, 10))
+    inner = obj(ids, "Inner", at(0, -10, 10, 10))
+    jar = pin(obj(ids, "Jar", at(-560, -40, 140, 168), [
+        quiet("Art/PetHouse/jar"), {"CanvasGroup": {"alpha": 0}},
+        {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
+        {"ItemEntersInventory": {"Entranc": ref(entrance), "Inner": ref(inner), "soundName": "doudou"}}],
+        [entrance, inner]), "l")
+    arms = [obj(ids, "Arm%d" % i, at(-14 + 28 * i, 0, 18, 120, pivot=[0.5, 0.9]),
+                [quiet("Art/panel", [0.7, 0.75, 0.85, 1])]) for i in range(2)]
+    tweezers_pic = obj(ids, "Tweezers", full(), [{"NieZiCtrl": {"n0": ref(arms[0]), "n1": ref(arms[1])}}], arms)
+    carry = obj(ids, "Carry", {}, [{"ItemCarry": {"myTriggerCheck": {"targetTriggers": [ref(bug)]},
+                                                  "myTriggerCheck2": {"targetTriggers": [ref(jar)]},
+                                                  "Hand": ref(tweezers_pic), "InventoryGO": ref(jar)}}])
+    hand = pin(obj(ids, "TweezersHand", at(560, 100, 100, 100), [
+        image(None, [1, 1, 1, 0.01]), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}},
+        {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], [tweezers_pic, carry]), "r")
+    tap = obj(ids, "Tap", {}, [{"ClickOneTime": {"InteractiveItem": ref(hand), "IsPointerDown": True,
+                                                 "oneTimeFinish": False,
+                                                 "clickEvent": msg(hand, "Play", "UIInteractiveManager"),
+                                                 "guideInfo": {"guideType": "Click", "clickTran": ref(hand)}}}])
+    tweezers_start = obj(ids, "TweezersStart", {}, [{"UIInteractiveManager": {"AutoPlayFirst": False,
+                                                                             "ShakeWhenDisable2": False}}], [tap])
+    carried = {"StartBtn": ref(tweezers_start), "Hand": ref(hand), "GoodsParent": ref(bugs), "Inventory": ref(jar)}
+    tweezers_done = obj(ids, "TweezersDone", {}, [{"ItemDrag2Inventory": carried}])
 
-    pot = pin(obj("Pot", at(-330, -230, 170, 110), [img("Art/plate", [1, 0.95, 0.8, 1]), {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
-                                                {"ShaoZiFoodInAnim": {"displayArray": [R("pot%d" % i) for i in range(4)]}}],
-              [obj("Fill%d" % i, at(0, 10 - 8 * i, 130 - 20 * i, 60), [img("Art/cloud", [1, 0.93, 0.7, 1]),
-                                                                      {"CanvasGroup": {}}], key="pot%d" % i)
-               for i in range(4)], key="pot"), "l")
-    spoon = pin(drag_item("Spoon", (-560, -230), 110, "Art/spoon", None, ["pot"], "spoon",
-                          extra=[{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"ShaoZiManager": {"ShaoZiFoodInAnim": R("pot"), "ShaoZiFoodOutAnim": R("spoonMouth"),
-                                                    "contentDisplay": R("porridge")}}],
-                          kids=[obj("Porridge", at(0, 50, 60, 36), [img("Art/cloud", [1, 0.93, 0.7, 1]),
-                                                                     {"CanvasGroup": {}}], key="porridge")]), "l")
-    spoon["components"][3]["DragItem"]["finMsg"] = {"TargetGO": R("stepSpoon"), "MessageName": "GoOn"}
+    fills = [obj(ids, "Fill%d" % i, at(0, 10 - 8 * i, 130 - 20 * i, 60), [quiet("Art/cloud", [1, 0.93, 0.7, 1]),
+                                                                          {"CanvasGroup": {}}])
+             for i in range(4)]
+    pot = pin(obj(ids, "Pot", at(-330, -230, 170, 110), [
+        quiet("Art/plate", [1, 0.95, 0.8, 1]), {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
+        {"ShaoZiFoodInAnim": {"displayArray": [ref(f) for f in fills]}}], fills), "l")
+    porridge = obj(ids, "Porridge", at(0, 50, 60, 36), [quiet("Art/cloud", [1, 0.93, 0.7, 1]), {"CanvasGroup": {}}])
+    spoon = pin(drag_item(ids, "Spoon", (-560, -230), 110, "Art/spoon", None, [pot], extra=[
+        {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
+        {"ShaoZiManager": {"ShaoZiFoodInAnim": ref(pot), "ShaoZiFoodOutAnim": ref(spoon_mouth),
+                           "contentDisplay": ref(porridge)}}], kids=[porridge]), "l")
 
-    def step(name, key, target, method, component):
-        return obj(name, {}, [{"CallExternalMethod": {"messageInfo": {"TargetGO": R(target), "MessageName": method,
-                                                                       "ComponentName": component}}}], key=key)
+    def step(name, target, method, component):
+        return obj(ids, name, {}, [{"CallExternalMethod": {"messageInfo": msg(target, method, component)}}])
 
-    steps = obj("Opening", {}, [{"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
-        step("Sweep", "stepBroom", "broom", "Play", "DragItem"),
-        step("Insect", "stepTweezers", "tweezersStart", "Play", "UIInteractiveManager"),
-        obj("SpoonInit", {}, [{"SendMessageOneTime": {"myMessage": {"TargetGO": R("spoon"), "MessageName": "Init",
-                                                                    "ComponentName": "ShaoZiManager"}}}]),
-        step("Spoon", "stepSpoon", "spoon", "Play", "DragItem"),
+    def once(name, target, method, component):
+        return obj(ids, name, {}, [{"SendMessageOneTime": {"myMessage": msg(target, method, component)}}])
+
+    sweep = step("Sweep", broom, "Play", "DragItem")
+    carry_out = step("Insect", tweezers_start, "Play", "UIInteractiveManager")
+    feed = step("Spoon", spoon, "Play", "DragItem")
+    broom["components"][3]["DragItem"]["finMsg"] = go_on(sweep)
+    carried["finMsg"] = go_on(carry_out)
+    spoon["components"][3]["DragItem"]["finMsg"] = go_on(feed)
+    steps = obj(ids, "Opening", {}, [{"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}}], [
+        sweep, carry_out, once("SpoonInit", spoon, "Init", "ShaoZiManager"), feed,
         # The tidy-up's tools go before the meal: the floor is the packages' then.
-        *[obj("PutAway" + name, {}, [{"SendMessageOneTime": {"myMessage": {
-            "TargetGO": R(key), "MessageName": "Hide", "ComponentName": "ViewItemDisplay"}}}])
-          for name, key in (("Crumbs", "crumbs"), ("Dustpan", "dustpan"), ("Broom", "broom"), ("Tweezers", "tweezersHand"),
-                            ("Pot", "pot"), ("Spoon", "spoon"))],
-        obj("Serve", {}, [{"SendMessageOneTime": {"myMessage": {"TargetGO": R("canTing"), "MessageName": "Play",
-                                                                "ComponentName": "CanTingGameManager"}}}]),
-    ], key="opening")
+        *[once("PutAway" + name, o, "Hide", "ViewItemDisplay")
+          for name, o in (("Crumbs", heap), ("Dustpan", dustpan), ("Broom", broom), ("Tweezers", hand), ("Pot", pot),
+                          ("Spoon", spoon))],
+        once("Serve", manager, "Play", "CanTingGameManager"),
+    ])
     return [heap, dustpan, pot, bugs, jar], [broom, hand, spoon, tweezers_start, tweezers_done, steps]
 
 
 def kitchen():
-    fur = furniture("f", FURNITURE)
-    offers(fur, "f", KITCHEN_OFFERS, row=["练歌", "花园"], slots_at=[(-340, -60), (240, -60)])
+    ids = Ids(0)
+    fur = furniture(ids, FURNITURE)
+    offers(ids, fur, KITCHEN_OFFERS, row=["练歌", "花园"], slots_at=[(-340, -60), (240, -60)])
     by = {o["name"]: o for o in fur}
-    room = obj("Room", FULL, [], [
-        obj("Wall", FULL, [img(None, [1, 0.93, 0.8, 1])]),
-        obj("Tiles", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 230]},
-            [img(None, [0.92, 0.8, 0.66, 1])]),
-        pin(obj("Cupboard", at(-470, 160, 260, 200), [img("Art/PetHouse/cupboard")]), "l"),
+    room = obj(ids, "Room", full(), children=[
+        obj(ids, "Wall", full(), [quiet(None, [1, 0.93, 0.8, 1])]),
+        obj(ids, "Tiles", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 230]},
+            [quiet(None, [0.92, 0.8, 0.66, 1])]),
+        pin(obj(ids, "Cupboard", at(-470, 160, 260, 200), [quiet("Art/PetHouse/cupboard")]), "l"),
         # In the corner, clear of the thought bubble and the tweezers on a 4:3 screen.
-        pin(obj("Window", at(557, 225, 180, 140), [img("Art/PetHouse/window")]), "r"),
-        obj("Label", at(0, 262, 160, 40), say(ROOMS["kitchen"], 30)),  # below the progress bar
+        pin(obj(ids, "Window", at(557, 225, 180, 140), [quiet("Art/PetHouse/window")]), "r"),
+        obj(ids, "Label", at(0, 262, 160, 40), localized_text(ROOMS["kitchen"], 30, INK)),  # below the progress bar
     ])
-    pet = puppets("kitchen", 260, (-60, 80))
-    mouth = obj("Mouth", at(-60, 50, 120), [{"EatFoodMouthCtrl": {}}, {"DragItemAnimLauncher": {}}], key="mouth")
-    spoon_mouth = obj("SpoonMouth", at(-60, 50, 10), [{"ShaoZiFoodOutAnim": {"slot": R("spoonSlot"),
-                                                                             "displayArray": [R("full%d" % i) for i in range(4)]}}],
-                      [obj("Slot", at(40, -20), key="spoonSlot")], key="spoonMouth")
-    fullness = obj("Fullness", at(150, 20, 150, 30), [], [  # beside the pet, clear of the cupboard
-        obj("Full%d" % i, at(-60 + 40 * i, 0, 30), [img("Art/PetHouse/paw", [1, 0.6, 0.5, 1]), {"CanvasGroup": {}}],
-            key="full%d" % i) for i in range(4)])
-    thought = obj("Thought", at(190, 218, 200, 155), [img("Art/cloud"), {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
-        obj("Dog", at(0, 0, 120), [], food_row("thinkDog", 110), key="thinkDog"),
-        obj("Cat", at(0, 0, 120), [], food_row("thinkCat", 110, CAT_TINT), key="thinkCat"),
-    ], key="thought")
-    bowl_foods = []
-    for i, (name, sprite, px) in enumerate(FOODS):
-        bowl_foods.append(obj(name, at(0, 30, 100), [img(sprite), {"CanvasGroup": {}},
-                                                     {"ImageChange": {"width": px, "height": px, "originTexture": sprite,
-                                                                      "Hide2Display": False, "AutoConnect": False}}],
-                              key="bowlFood%d" % i, active=False))
-    food_item = drag_item("FoodItem", (0, 40), 120, None, [1, 1, 1, 0.01], ["mouth"], "foodItem", shake=False,
+    pet = puppets(ids, 260, (-60, 80))
+    mouth = obj(ids, "Mouth", at(-60, 50, 120, 120), [{"EatFoodMouthCtrl": {}}, {"DragItemAnimLauncher": {}}])
+    fulls = [obj(ids, "Full%d" % i, at(-60 + 40 * i, 0, 30, 30), [quiet("Art/PetHouse/paw", [1, 0.6, 0.5, 1]),
+                                                                 {"CanvasGroup": {}}]) for i in range(4)]
+    fullness = obj(ids, "Fullness", at(150, 20, 150, 30), children=fulls)  # beside the pet, clear of the cupboard
+    spoon_slot = point(ids, "Slot", 40, -20)
+    spoon_mouth = obj(ids, "SpoonMouth", at(-60, 50, 10, 10), [{"ShaoZiFoodOutAnim": {
+        "slot": ref(spoon_slot), "displayArray": [ref(f) for f in fulls]}}], [spoon_slot])
+    think_dog, think_cat = food_row(ids, 110), food_row(ids, 110, CAT_TINT)
+    thought_dog = obj(ids, "Dog", at(0, 0, 120, 120), children=think_dog)
+    thought_cat = obj(ids, "Cat", at(0, 0, 120, 120), children=think_cat)
+    thought = obj(ids, "Thought", at(190, 218, 200, 155), [quiet("Art/cloud"),
+                                                           {"ViewItemDisplay": {"displayAnimType": "Scale"}}],
+                  [thought_dog, thought_cat])
+    bowl_foods = [obj(ids, name, at(0, 30, 100, 100), [quiet(sprite), {"CanvasGroup": {}}, {"ImageChange": {
+        "width": px, "height": px, "originTexture": sprite, "Hide2Display": False, "AutoConnect": False}}],
+        active=False) for name, sprite, px in FOODS]
+    tool_dog, tool_cat = food_row(ids, 90), food_row(ids, 90, CAT_TINT)
+    carried_dog = obj(ids, "Dog", full(), children=tool_dog)
+    carried_cat = obj(ids, "Cat", full(), children=tool_cat)
+    food_item = drag_item(ids, "FoodItem", (0, 40), 120, None, [1, 1, 1, 0.01], [mouth], shake=False,
                           trigger_extra={"triggerEvent": [
-                              *[{"target": R("kitchenpup%d" % i), "method": "Eat", "component": "CanTingPetCtrl"}
-                                for i in range(3)],
-                              {"target": R("mouth"), "method": "Finish1Time", "component": "EatFoodMouthCtrl"}]},
-                          kids=[obj("Dog", FULL, [], food_row("toolDog", 90), key="toolDog"),
-                                obj("Cat", FULL, [], food_row("toolCat", 90, CAT_TINT), key="toolCat")])
+                              *[call(p, "Eat", "CanTingPetCtrl") for p in pet["children"]],
+                              call(mouth, "Finish1Time", "EatFoodMouthCtrl")]},
+                          kids=[carried_dog, carried_cat])
     # Unseen until the right food is in the bowl (the bowl shows it then); a press on it still answers.
     food_item["components"][2]["CanvasGroup"]["alpha"] = 0
-    bowl = obj("Bowl", at(-60, -115, 240, 120), [img("Art/plate", [0.95, 0.6, 0.5, 1]), {"DaoGouLiangAnim": {
-        "shiWuPack": R("bowlFoods"), "slot": R("bowlSlot"), "mouthCtrl": R("mouth", "EatFoodMouthCtrl"),
-        "dragItem": R("foodItem", "DragItem"), "guidePos": R("mouth")}}], [
-        obj("Foods", FULL, [], bowl_foods, key="bowlFoods"),
-        obj("Slot", at(0, 90), key="bowlSlot"),
-        food_item,
-    ], key="bowl")
-    packages = []
-    for i, (name, sprite, _) in enumerate(FOODS):
-        k = "package%d" % i
-        p = drag_item(name, (-360 + 180 * i, 0), 130, "Art/basket", [0.95, 0.85, 0.6, 1], [], k,
-                      kids=[obj("Food", at(0, 8, 80), [img(sprite)]), *plate(WORDS[name], 120, -52)])
-        packages.append(p)
-    panel = obj("Packages", at(0, -285, 940, 150), [img("Art/panel", [1, 1, 1, 0.5]),
-                                                    {"ViewItemDisplay": {"displayAnimType": "Scale"}}], packages,
-                key="packages")
-    stars = []
+    foods = obj(ids, "Foods", full(), children=bowl_foods)
+    bowl_slot = point(ids, "Slot", 0, 90)
+    bowl = obj(ids, "Bowl", at(-60, -115, 240, 120), [quiet("Art/plate", [0.95, 0.6, 0.5, 1]), {"DaoGouLiangAnim": {
+        "shiWuPack": ref(foods), "slot": ref(bowl_slot), "mouthCtrl": typed(mouth, "EatFoodMouthCtrl"),
+        "dragItem": typed(food_item, "DragItem"), "guidePos": ref(mouth)}}], [foods, bowl_slot, food_item])
+    packages = [drag_item(ids, name, (-360 + 180 * i, 0), 130, "Art/basket", [0.95, 0.85, 0.6, 1], [],
+                          kids=[obj(ids, "Food", at(0, 8, 80, 80), [quiet(sprite)]),
+                                *plate(ids, WORDS[name], 120, -52)])
+                for i, (name, sprite, _) in enumerate(FOODS)]
+    panel = obj(ids, "Packages", at(0, -285, 940, 150), [quiet("Art/panel", [1, 1, 1, 0.5]),
+                                                         {"ViewItemDisplay": {"displayAnimType": "Scale"}}], packages)
     # They fall straight down: to either side of the pet, never over its face.
     star_x = (-420, -290, 170, 305, 440)
-    for i, x in enumerate(star_x):
-        stars.append(obj("Star%d" % i, at(x, 460, 100), [{"Canvas": {}}, {"PointerReceiver": {}},
-                                                         img("Art/PetHouse/star_gold", ray=True)],
-                         [obj("Sparkle", at(0, 0, 10), [sparkle()], active=False)], key="star%d" % i))
-    star_slots = [obj("Start%d" % i, at(x, 460), key="starStart%d" % i) for i, x in enumerate(star_x)]
-    star_game = obj("Stars", FULL, [{"CanTingJianXingXingGame": {
-        "xingXingItemArray": [R("star%d" % i) for i in range(5)], "startSlots": [R("starStart%d" % i) for i in range(5)],
-        "endPos": R("starEnd"), "flyPos": R(by["StarTarget"]["_key"]),
-        "finEvent": [{"target": R("foodItem"), "method": "ChangeTarget", "component": "DragItem",
-                      "arg": R("mouth")}]}}],
-        [*star_slots, obj("End", at(0, 120), key="starEnd"), *stars], key="starGame")
-    back, front = kitchen_opening()
-    roots = [camera([1, 0.93, 0.8, 1]),
-             canvas([room, *back, pet, fullness, thought, bowl, mouth, spoon_mouth, panel, *front, *fur[:2], star_game,
-                     *fur[2:]])]
-    roots.append(obj("CanTing", None, [{"CanTingGameManager": {
-        "dogPack": [R("thinkDog"), R("toolDog")], "catPack": [R("thinkCat"), R("toolCat")],
-        "xiangFaKuangArray1": [R("thinkDog%d" % i) for i in range(5)],
-        "xiangFaKuangArray2": [R("thinkCat%d" % i) for i in range(5)],
-        "shaoZhongShiWu1": [R("toolDog%d" % i) for i in range(5)],
-        "shaoZhongShiWu2": [R("toolCat%d" % i) for i in range(5)],
-        "dragItems": [R("package%d" % i, "DragItem") for i in range(5)],
-        "uiView1": R("packages", "ViewItemDisplay"), "shiWuXiangFaView": R("thought", "ViewItemDisplay"),
-        "daoGouLiangAnim": R("bowl", "DaoGouLiangAnim"), "shiWuContent": R("bowlFoods"),
-        "shaoZiDragItem": R("spoon", "DragItem"), "shaoZiFoodInAnims": [R("pot", "ShaoZiFoodInAnim")],
-        "shaoZiFoodOutAnim": R("spoonMouth", "ShaoZiFoodOutAnim"), "shaoZiManager": R("spoon", "ShaoZiManager"),
-        "mouthCtrl": R("mouth", "EatFoodMouthCtrl"), "shiWuDragItem": R("foodItem", "DragItem"),
-        "canTingJianXingXingGame": R("starGame", "CanTingJianXingXingGame")}}], key="canTing"))
-    roots += tail("opening", "厨房")
-    roots[-1]["components"][0]["PlayBGMusic"]["BGMusic"] = "music_kitchen"
+    stars = [obj(ids, "Star%d" % i, at(x, 460, 100, 100), [{"Canvas": {}}, {"PointerReceiver": {}},
+                                                           image("Art/PetHouse/star_gold")],
+                 [obj(ids, "Sparkle", at(0, 0, 10, 10), [sparkle()], active=False)]) for i, x in enumerate(star_x)]
+    star_slots = [point(ids, "Start%d" % i, x, 460) for i, x in enumerate(star_x)]
+    star_end = point(ids, "End", 0, 120)
+    star_game = obj(ids, "Stars", full(), [{"CanTingJianXingXingGame": {
+        "xingXingItemArray": [ref(s) for s in stars], "startSlots": [ref(s) for s in star_slots],
+        "endPos": ref(star_end), "flyPos": ref(by["StarTarget"]),
+        "finEvent": [{**call(food_item, "ChangeTarget", "DragItem"), "arg": ref(mouth)}]}}],
+        [*star_slots, star_end, *stars])
+    manager = node(ids, "CanTing", [])
+    back, front = kitchen_opening(ids, spoon_mouth, manager)
+    pot, spoon, opening = back[2], front[2], front[-1]
+    manager["components"].append({"CanTingGameManager": {
+        "dogPack": [ref(thought_dog), ref(carried_dog)], "catPack": [ref(thought_cat), ref(carried_cat)],
+        "xiangFaKuangArray1": [ref(o) for o in think_dog], "xiangFaKuangArray2": [ref(o) for o in think_cat],
+        "shaoZhongShiWu1": [ref(o) for o in tool_dog], "shaoZhongShiWu2": [ref(o) for o in tool_cat],
+        "dragItems": [typed(p, "DragItem") for p in packages],
+        "uiView1": typed(panel, "ViewItemDisplay"), "shiWuXiangFaView": typed(thought, "ViewItemDisplay"),
+        "daoGouLiangAnim": typed(bowl, "DaoGouLiangAnim"), "shiWuContent": ref(foods),
+        "shaoZiDragItem": typed(spoon, "DragItem"), "shaoZiFoodInAnims": [typed(pot, "ShaoZiFoodInAnim")],
+        "shaoZiFoodOutAnim": typed(spoon_mouth, "ShaoZiFoodOutAnim"), "shaoZiManager": typed(spoon, "ShaoZiManager"),
+        "mouthCtrl": typed(mouth, "EatFoodMouthCtrl"), "shiWuDragItem": typed(food_item, "DragItem"),
+        "canTingJianXingXingGame": typed(star_game, "CanTingJianXingXingGame")}})
+    cam = camera(ids, [1, 0.93, 0.8, 1])
+    roots = [cam, canvas(ids, cam, [room, *back, pet, fullness, thought, bowl, mouth, spoon_mouth, panel, *front,
+                                    *fur[:2], star_game, *fur[2:]]), manager, *tail(ids, opening, "music_kitchen")]
     write(os.path.join(SCENES, "厨房.json"), roots)
 
 
