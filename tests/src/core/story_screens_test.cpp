@@ -410,6 +410,29 @@ TEST_F(StoryScreensTest, TheSlideShowScrollsTypesAndEndsOnce) {
   EXPECT_FALSE(At("Projector")->GetComponent<ViewItemDisplay>()->isShowing());
 }
 
+// The projector shows before its show begins (the scene starts it a moment later): a child's Skip
+// then skips the show when it begins, once, and a later show plays whole.
+TEST_F(StoryScreensTest, ASkipBeforeTheShowBeginsSkipsIt) {
+  Load(std::string(kProjector) + "," + Flag("Next", 55));
+  auto* show = At("Projector")->GetComponent<SlideProjector>();
+  auto* next = At("Next")->GetComponent<ViewItemDisplay>();
+  int sent = 0;
+  next->finishDelegate.AddListener([&] { ++sent; });
+  show->Show();
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
+  ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
+  EXPECT_EQ(sent, 0);
+  show->Play();
+  h.Seconds(2);
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(Audio::Silent()->PlayingCount("放映机"), 0);
+  EXPECT_FALSE(show->HasPendingCall("PlayNext"));
+  show->Play();
+  h.Seconds(1.2);
+  EXPECT_EQ(Audio::Silent()->PlayingCount("放映机"), 1) << "the next show plays";
+}
+
 TEST_F(StoryScreensTest, SkipEndsTheShowForGood) {
   Load(std::string(kProjector) + "," + Flag("Next", 55));
   auto* show = At("Projector")->GetComponent<SlideProjector>();

@@ -25,7 +25,15 @@ void SlideProjector::Show() {
 void SlideProjector::Play() {
   CancelCalls("PlayInvoke");
   CancelCalls("PlayNext");
+  const bool skip = skipFirst_;
+  played_ = true;
+  skipFirst_ = false;
   running_ = true;
+  // Skip was tapped on the shown projector before its show began: the show is skipped, not ignored.
+  if (skip) {
+    Finish();
+    return;
+  }
   Show();
   CallLater("PlayInvoke", 1);
 }
@@ -76,7 +84,10 @@ void SlideProjector::MoveTo() {
 }
 
 void SlideProjector::Skip() {
-  if (!running_) return;
+  if (!running_) {
+    if (!played_) skipFirst_ = true;
+    return;
+  }
   CancelCalls("PlayInvoke");
   CancelCalls("PlayNext");
   Finish();

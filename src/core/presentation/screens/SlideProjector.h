@@ -38,7 +38,7 @@ class SlideProjector : public Component {
   void PlayInvoke();
   void PlayNext();
   void MoveTo();
-  // Ends the running show at once.
+  // Ends the running show at once; before the first Play, that show ends as it begins.
   void Skip();
   void Finish();
   // Authoring: the slides side by side, one screen width apart. Nothing calls it at run time.
@@ -55,5 +55,7 @@ class SlideProjector : public Component {
   int TimeOf(int slide);
   void LogShortList(const char* list);
   bool running_ = false;
+  bool played_ = false;
+  bool skipFirst_ = false;
   bool loggedShort_ = false;
 };
