@@ -8,6 +8,7 @@
 #include "src/scenes/pethouse/GhostGame.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/SmallWin.h"
 #include "src/scenes/pethouse/SmokeGame.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 #include "src/scenes/pethouse/YangGame.h"
@@ -105,11 +106,7 @@ void BedRoomGameManager::GameSuccess() {
   MyPlaySound::Play("呼吸");
   MySuperInvoke::Run(this, 5, [this] {
     if (BedRoomPetItemCtrl* pet = petItemCtrl.Get()) pet->SetSleepLv(0);
-    if (ParticleSystem* ps = liZi.Get()) {
-      ps->GetObject()->SetActive(true);
-      ps->Play();
-    }
-    MyPlaySound::SmallSuccess();
+    SmallWin::Cheer(liZi.Get());
   });
   MySuperInvoke::Run(this, 6, [this] {
     Replay();

@@ -10,6 +10,7 @@
 #include "src/scenes/pethouse/BingGanGame.h"
 #include "src/scenes/pethouse/PaoPaoGameManager.h"
 #include "src/scenes/pethouse/PinTuGameManager.h"
+#include "src/scenes/pethouse/SmallWin.h"
 #include "src/scenes/pethouse/TanTiaoGame.h"
 #include "src/scenes/pethouse/TiaoShengGame.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
@@ -142,11 +143,7 @@ void HuaYuanGameManager::PlayGame(int gameIndex) {
 
 void HuaYuanGameManager::Finish() {
   if (!LimitExec::Instance()->IsUsable("Finish", kWinEvery, this)) return;
-  if (ParticleSystem* ps = liZi.Get()) {
-    ps->GetObject()->SetActive(true);
-    ps->Play();
-  }
-  MyPlaySound::SmallSuccess();
+  SmallWin::Cheer(liZi.Get());
   MySuperInvoke::Run(this, kReturnAfterWin, [this] {
     Return();
   });
