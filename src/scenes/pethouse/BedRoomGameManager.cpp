@@ -84,23 +84,7 @@ void BedRoomGameManager::StartNow(int gameIndex) {
   StartGame(gameIndex);
 }
 
-void BedRoomGameManager::StartGame(int gameIndex) {
-  switch (gameIndex) {
-    case 1:
-      if (game1) game1->Play();
-      break;
-    case 2:
-      if (game2) game2->Play();
-      break;
-    case 3:
-      if (game3) game3->Play();
-      break;
-    case 4:
-      if (game4) game4->Play();
-      break;
-    default: break;
-  }
-}
+void BedRoomGameManager::StartGame(int gameIndex) { PetHouseTools::PlayNth(gameIndex, game1, game2, game3, game4); }
 
 void BedRoomGameManager::GameSuccess() {
   MyPlaySound::Play("呼吸");
