@@ -311,3 +311,62 @@ TEST_F(BathroomTest, AFinishedToolGoesHomeWhateverTheFingerDoes) {
   for (SceneObject* icon : icons) EXPECT_LT(Away(icon), 0.5f) << icon->Parent()->Name();
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
+
+// Each small game of the bathroom, once won: 0.5 s after its last point it raises its finish once,
+// its sparkles come on with one small success sound, and its view stays a second before it goes.
+TEST_F(BathroomTest, ASmallGameWonSparklesSoundsOnceAndGoesASecondLater) {
+  YuShiGameManager* bath = Bath();
+  FightBugsGame* bugs = bath->fangDaJingGame.Get();
+  JianZhiJiaGame* nails = bath->zhiJiaJianGame.Get();
+  struct Case {
+    const char* view;
+    ParticleSystem* sparkles;
+    CallbackList<>* finished;
+    std::function<void()> play;  // started, and every point but the last
+    std::function<void()> last;
+  };
+  auto tapBug = [&](int i) { h.Tap(PointOf(h.FindAny("Canvas/FightBugsGame/Bug" + std::to_string(i)))); };
+  const Case cases[] = {
+      {"Canvas/FightBugsGame", bugs->liZi.Get(), &bugs->finEvent,
+       [&] {
+         bugs->Play();
+         h.Seconds(1);
+         for (int i = 0; i < 4; ++i) tapBug(i);
+       },
+       [&] { tapBug(4); }},
+      {"Canvas/JianZhiJiaGame", nails->liZi.Get(), &nails->finEvent,
+       [&] {
+         nails->Play();
+         h.Seconds(1);
+         for (int i = 0; i < 3; ++i) nails->AddScore();
+       },
+       [&] { nails->AddScore(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    ASSERT_TRUE(c.sparkles);
+    int finished = 0, cheersBefore = -1;
+    c.finished->AddListener([&] {
+      ++finished;
+      cheersBefore = Count("小成功");
+    }, bath);
+    c.play();
+    ASSERT_TRUE(DisplayShowing(h, c.view));
+    h.Seconds(0.6);
+    EXPECT_EQ(finished, 0) << "won before the last point";
+    EXPECT_FALSE(c.sparkles->GetObject()->ActiveInHierarchy());
+    c.last();
+    h.Seconds(0.4);
+    EXPECT_EQ(finished, 0) << "the bar closes first";
+    ASSERT_TRUE(FramesUntil(h, [&] { return finished > 0; }, 0.1));
+    EXPECT_TRUE(c.sparkles->GetObject()->ActiveInHierarchy());
+    EXPECT_EQ(Count("小成功"), cheersBefore + 1) << "one small success sound with the finish";
+    h.Seconds(0.8);
+    EXPECT_TRUE(DisplayShowing(h, c.view)) << "gone before its second";
+    h.Seconds(0.3);
+    EXPECT_FALSE(DisplayShowing(h, c.view));
+    h.Seconds(2);
+    EXPECT_EQ(finished, 1);
+  }
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}

@@ -420,8 +420,8 @@ TEST(PetHouseFreeze, AGameLeftInItsFreezeLeavesTheNextSceneRunning) {
     const char* door;
     const char* game;
   };
-  for (const Case& c : {Case{"卧室", "BedroomBtn", "MusicBtn"}, Case{"花园", "GardenBtn", "RopeBtn"},
-                        Case{"花园", "GardenBtn", "LettersBtn"}}) {
+  for (const Case& c : {Case{"卧室", "BedroomBtn", "MusicBtn"}, Case{"卧室", "BedroomBtn", "GhostBtn"},
+                        Case{"花园", "GardenBtn", "RopeBtn"}, Case{"花园", "GardenBtn", "LettersBtn"}}) {
     SCOPED_TRACE(std::string(c.room) + " " + c.game);
     PlayHarness h;
     EnterFromHouse(h, 0, c.door, c.room);

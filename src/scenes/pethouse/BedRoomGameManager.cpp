@@ -8,6 +8,7 @@
 #include "src/scenes/pethouse/GhostGame.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/SmallWin.h"
 #include "src/scenes/pethouse/SmokeGame.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 #include "src/scenes/pethouse/YangGame.h"
@@ -83,33 +84,13 @@ void BedRoomGameManager::StartNow(int gameIndex) {
   StartGame(gameIndex);
 }
 
-void BedRoomGameManager::StartGame(int gameIndex) {
-  switch (gameIndex) {
-    case 1:
-      if (game1) game1->Play();
-      break;
-    case 2:
-      if (game2) game2->Play();
-      break;
-    case 3:
-      if (game3) game3->Play();
-      break;
-    case 4:
-      if (game4) game4->Play();
-      break;
-    default: break;
-  }
-}
+void BedRoomGameManager::StartGame(int gameIndex) { PetHouseTools::PlayNth(gameIndex, game1, game2, game3, game4); }
 
 void BedRoomGameManager::GameSuccess() {
   MyPlaySound::Play("呼吸");
   MySuperInvoke::Run(this, 5, [this] {
     if (BedRoomPetItemCtrl* pet = petItemCtrl.Get()) pet->SetSleepLv(0);
-    if (ParticleSystem* ps = liZi.Get()) {
-      ps->GetObject()->SetActive(true);
-      ps->Play();
-    }
-    MyPlaySound::SmallSuccess();
+    SmallWin::Cheer(liZi.Get());
   });
   MySuperInvoke::Run(this, 6, [this] {
     Replay();

@@ -12,6 +12,7 @@
 #include "src/scenes/pethouse/CanTingPetSelectCtrl.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/ScoreBar.h"
+#include "src/scenes/pethouse/SmallWin.h"
 
 void BingGanGame::Register() {
   using G = BingGanGame;
@@ -114,10 +115,7 @@ void BingGanGame::AddScore() {
     Log::Warning("BingGanGame: no pet puppet to cheer");
   }
   MyPlaySound::Play(PlayerSaveDataEx::IsDog() ? "3小狗叫" : "4按钮猫");
-  if (liZi) {
-    liZi->GetObject()->SetActive(true);
-    liZi->Play();
-  }
+  SmallWin::Sparkle(liZi.Get());
   MySuperInvoke::Run(this, 1.5f, [this] {
     if (ScoreBar::Add(score, kScoreMax)) {
       for (BingGanMoveItem* cover : Covers()) cover->HideContent();

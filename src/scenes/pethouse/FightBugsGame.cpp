@@ -11,6 +11,7 @@
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/pethouse/ScoreBar.h"
+#include "src/scenes/pethouse/SmallWin.h"
 
 void FightBugsGame::Register() {
   TypeRegistry::Get()
@@ -37,17 +38,7 @@ void FightBugsGame::AddScore() {
   ScoreBar::Close(this, 0.5f, [this] { Finish(); });
 }
 
-void FightBugsGame::Finish() {
-  finEvent.Invoke();
-  if (liZi) {
-    liZi->GetObject()->SetActive(true);
-    liZi->Play();
-  }
-  MyPlaySound::SmallSuccess();
-  MySuperInvoke::Run(this, 1, [this] {
-    if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
-  });
-}
+void FightBugsGame::Finish() { SmallWin::Finish(this, finEvent, liZi.Get()); }
 
 void FightBugItemCtrl::Register() {
   using C = FightBugItemCtrl;

@@ -57,8 +57,7 @@ void GhostGame::Play() {
 }
 
 void GhostGame::Teach() {
-  Clock::SetTimeScale(0.001f);
-  frozen_ = true;
+  freeze_.Hold();
   if (dragItem) dragItem->Play();
   Guide* guide = Guide::Instance();
   Transform* first = nullptr;
@@ -78,7 +77,7 @@ void GhostGame::Teach() {
 
 void GhostGame::OnFrame() {
   if (!isPlaying) return;
-  if (frozen_ && Clock::TimeScale() < 1 && dragItem && dragItem->isBackHomeAniming && !dragItem->isPickUp &&
+  if (freeze_.Held() && Clock::TimeScale() < 1 && dragItem && dragItem->isBackHomeAniming && !dragItem->isPickUp &&
       !hammerHoming_)
     HammerHomeInRealTime();
   if (LimitExec::Instance()->IsUsable("CreateItem", 2, this) &&
@@ -143,19 +142,15 @@ void GhostGame::GhostBeAttackedEffect(Transform* ghost) {
 void GhostGame::EndTeaching() {
   isTeaching = false;
   if (Guide* guide = Guide::Instance()) guide->Cancel(kTeachGuide);
-  if (frozen_) Clock::SetTimeScale(1);
-  frozen_ = false;
+  freeze_.Release();
 }
 
 // A game left in its teaching must not leave the next scene frozen.
-void GhostGame::OnDestroyed() {
-  if (frozen_) Clock::SetTimeScale(1);
-}
+void GhostGame::OnDestroyed() { freeze_.Release(); }
 
 void GhostGame::AddScore() {
   if (Guide* guide = Guide::Instance()) guide->Cancel(kTeachGuide);
-  Clock::SetTimeScale(1);
-  frozen_ = false;
+  freeze_.Wake();
   // Ghosts hit just before the goal still fade out, but the game counts only to its goal.
   if (score >= scoreMax) return;
   const int before = score;

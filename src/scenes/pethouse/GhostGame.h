@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "src/core/Singleton.h"
+#include "src/scenes/pethouse/TeachFreeze.h"
 
 class BedRoomPetItemCtrl;
 class DragItem;
@@ -47,6 +48,6 @@ class GhostGame : public Singleton<GhostGame> {
   void Teach();
   void HammerHomeInRealTime();
   bool spawnWarned_ = false;  // a scene without ghosts to copy is told once
-  bool frozen_ = false;       // time slowed by the teaching
+  TeachFreeze freeze_{0.001f};  // time almost stopped while the hint loops
   bool hammerHoming_ = false;  // the hammer let go in the freeze is on its way home
 };

@@ -9,7 +9,9 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/scenes/pethouse/BingGanGame.h"
 #include "src/scenes/pethouse/PaoPaoGameManager.h"
+#include "src/scenes/pethouse/PetHouseTools.h"
 #include "src/scenes/pethouse/PinTuGameManager.h"
+#include "src/scenes/pethouse/SmallWin.h"
 #include "src/scenes/pethouse/TanTiaoGame.h"
 #include "src/scenes/pethouse/TiaoShengGame.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
@@ -120,33 +122,12 @@ void HuaYuanGameManager::MakeReady(int gameIndex) {
 }
 
 void HuaYuanGameManager::PlayGame(int gameIndex) {
-  switch (gameIndex) {
-    case 1:
-      if (game1) game1->Play();
-      break;
-    case 2:
-      if (game2) game2->Play();
-      break;
-    case 3:
-      if (game3) game3->Play();
-      break;
-    case 4:
-      if (game4) game4->Play();
-      break;
-    case 5:
-      if (game5) game5->Play();
-      break;
-    default: break;
-  }
+  PetHouseTools::PlayNth(gameIndex, game1, game2, game3, game4, game5);
 }
 
 void HuaYuanGameManager::Finish() {
   if (!LimitExec::Instance()->IsUsable("Finish", kWinEvery, this)) return;
-  if (ParticleSystem* ps = liZi.Get()) {
-    ps->GetObject()->SetActive(true);
-    ps->Play();
-  }
-  MyPlaySound::SmallSuccess();
+  SmallWin::Cheer(liZi.Get());
   MySuperInvoke::Run(this, kReturnAfterWin, [this] {
     Return();
   });

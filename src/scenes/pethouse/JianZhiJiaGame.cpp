@@ -13,6 +13,7 @@
 #include "src/interaction/DragItem.h"
 #include "src/interaction/Guide.h"
 #include "src/scenes/pethouse/ScoreBar.h"
+#include "src/scenes/pethouse/SmallWin.h"
 
 void JianZhiJiaGame::Register() {
   TypeRegistry::Get()
@@ -41,17 +42,7 @@ void JianZhiJiaGame::AddScore() {
   ScoreBar::Close(this, 0.5f, [this] { Finish(); });
 }
 
-void JianZhiJiaGame::Finish() {
-  finEvent.Invoke();
-  if (liZi) {
-    liZi->GetObject()->SetActive(true);
-    liZi->Play();
-  }
-  MyPlaySound::SmallSuccess();
-  MySuperInvoke::Run(this, 1, [this] {
-    if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
-  });
-}
+void JianZhiJiaGame::Finish() { SmallWin::Finish(this, finEvent, liZi.Get()); }
 
 void ZhiJiaJianAnim::Register() {
   TypeRegistry::Get()

@@ -10,6 +10,7 @@
 #include "src/core/presentation/screens/BlackViewTransition.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/SmallWin.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 
 namespace {
@@ -194,10 +195,7 @@ void LianGePetCtrl::Play() {
     MySuperInvoke::Run(this, at, [this] {
       Anim1Time();
     });
-  if (ParticleSystem* fx = liZi.Get()) {
-    fx->GetObject()->SetActive(true);
-    fx->Play();
-  }
+  SmallWin::Sparkle(liZi.Get());
 }
 
 void LianGePetCtrl::Anim1Time() {

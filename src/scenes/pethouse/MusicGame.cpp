@@ -78,7 +78,7 @@ void MusicGame::ShowProgress() {
 void MusicGame::AddScore() {
   if (shanYangPack && !shanYangPack->GetObject()->GetComponentsInChildren<MusicItemCtrl>().empty()) {
     isTeaching = false;
-    Clock::SetTimeScale(1);
+    freeze.Wake();
   }
   lastTime = Clock::Time();
   const bool won = ScoreBar::Add(score, scoreMax);
@@ -109,15 +109,13 @@ void MusicGame::Finish() {
 void MusicGame::EndTeaching() {
   if (!isTeaching) return;
   isTeaching = false;
-  Clock::SetTimeScale(1);
+  freeze.Wake();
   if (Guide* guide = Guide::Instance()) guide->End();
 }
 
 void MusicGame::Pause() {
-  if (score == 0) Clock::SetTimeScale(kFrozen);
+  if (score == 0) freeze.Hold();
 }
 
 // A game left in its teaching freeze must not leave the next scene frozen.
-void MusicGame::OnDestroyed() {
-  if (isTeaching && Clock::TimeScale() == kFrozen) Clock::SetTimeScale(1);
-}
+void MusicGame::OnDestroyed() { freeze.Release(); }

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "src/core/EngineUse.h"
+#include "src/scenes/pethouse/TeachFreeze.h"
 
 class BedRoomPetItemCtrl;
 class ScaleController;
@@ -43,6 +44,8 @@ class MusicGame : public Component {
   static void Register();
 
   static constexpr float kFrozen = 0.00001f;
+  // Held by the first note in its window while nothing is scored yet.
+  TeachFreeze freeze{kFrozen};
 
  private:
   void ShowProgress();

@@ -1,6 +1,5 @@
 #include "src/scenes/pethouse/MusicItemCtrl.h"
 
-#include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
 #include "src/core/MethodExtensionForTransform.h"
 #include "src/core/MyPlaySound.h"
@@ -74,7 +73,7 @@ void MusicItemCtrl::OpenWindow() {
   const float r = reactionTime;
   if (game_ && game_->isTeaching) {
     MySuperInvoke::Run(this, 0.9f * r, [this] {
-      if (game_ && game_->isTeaching && game_->score == 0) Clock::SetTimeScale(MusicGame::kFrozen);
+      if (game_ && game_->isTeaching && game_->score == 0) game_->freeze.Hold();
       if (Guide* guide = Guide::Instance(); guide && guideGO) guide->CreateAt(guideGO->GetTransform());
     });
   } else {

@@ -1,6 +1,5 @@
 #include "src/scenes/pethouse/PaoPaoGameManager.h"
 
-#include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Tween.h"
 #include "src/core/GameObjectTools.h"
@@ -68,8 +67,7 @@ void PaoPaoGameManager::Play() {
     if (score != 0) return;
     std::vector<ZiMuItem*> bubbles = Bubbles();
     if (bubbles.empty()) return;
-    Clock::SetTimeScale(kTeachScale);
-    frozen_ = true;
+    freeze_.Hold();
     const size_t key = static_cast<size_t>(bubbles.front()->index);
     Button* b = key < btns.size() ? btns[key].Get() : nullptr;
     Guide* guide = Guide::Instance();
@@ -112,8 +110,7 @@ void PaoPaoGameManager::BtnClick(int btnKey) {
 }
 
 void PaoPaoGameManager::AddScore() {
-  Clock::SetTimeScale(1);
-  frozen_ = false;
+  freeze_.Wake();
   if (!ScoreBar::Add(score, kScoreMax)) return;
   isPlaying = false;
   ScoreBar::Close(this, 0.8f, [this] { Finish(); });
@@ -196,6 +193,4 @@ void PaoPaoItem::AnimPlay() {
 }
 
 // A game left in its teaching freeze must not leave the next scene frozen.
-void PaoPaoGameManager::OnDestroyed() {
-  if (frozen_) Clock::SetTimeScale(1);
-}
+void PaoPaoGameManager::OnDestroyed() { freeze_.Release(); }

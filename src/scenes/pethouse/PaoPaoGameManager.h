@@ -3,6 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/core/EngineUse.h"
+#include "src/scenes/pethouse/TeachFreeze.h"
 
 class ZiMuItem;
 
@@ -41,7 +42,7 @@ class PaoPaoGameManager : public Component {
  private:
   std::vector<ZiMuItem*> Bubbles() const;
   bool noStartWarned_ = false;
-  bool frozen_ = false;  // its teaching holds the time scale
+  TeachFreeze freeze_{kTeachScale};
 };
 
 // A bubble with a letter and a butterfly.

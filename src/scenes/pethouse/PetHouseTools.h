@@ -15,6 +15,15 @@ class PetHouseTools {
   static void DestroyChildren(Transform* parent);
   // A hint shown for seconds, then hidden.
   static void ShowFor(SceneObject* hint, float seconds);
+  // The n-th (from 1) of a room's games played; nothing for a number past them or a game not set.
+  template <class... Games>
+  static void PlayNth(int n, const Ref<Games>&... games) {
+    int i = 0;
+    auto playIfNth = [&](auto& game) {
+      if (++i == n && game) game->Play();
+    };
+    (playIfNth(games), ...);
+  }
 
   // The scene's shared progress bar, when it has one.
   static void BarShowWithZero();

@@ -14,6 +14,7 @@
 #include "src/interaction/RepeatedlyDragItemToChange_withGuide.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/ScoreBar.h"
+#include "src/scenes/pethouse/SmallWin.h"
 
 void PinTuGameManager::Register() {
   using G = PinTuGameManager;
@@ -149,11 +150,7 @@ void PinTuGameManager::Part2Start() {
           if (m->nextBtn)
             if (auto* view = m->nextBtn->GetObject()->GetComponent<ViewItemDisplay>()) view->Show();
           if (m->dragItemView) m->dragItemView->Hide();
-          if (m->liZi) {
-            m->liZi->GetObject()->SetActive(true);
-            m->liZi->Play();
-          }
-          MyPlaySound::PlayDef(SoundName::SmallSuccess);
+          SmallWin::Cheer(m->liZi.Get());
         }, g);
       });
 }
@@ -198,9 +195,7 @@ void PinTuItemFindAnim::AnimPlay(SceneObject* targetGO) {
 
 void PinTuItemFindAnim::ShowParticle() {
   Log::Info("ShowParticle");
-  if (!liZi) return;
-  liZi->GetObject()->SetActive(true);
-  liZi->Play();
+  SmallWin::Sparkle(liZi.Get());
 }
 
 void PinTuItemFindAnim::Test() {

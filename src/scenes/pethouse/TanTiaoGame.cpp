@@ -20,6 +20,7 @@
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
 #include "src/scenes/pethouse/ScoreBar.h"
+#include "src/scenes/pethouse/SmallWin.h"
 
 void TanTiaoGame::Register() {
   using G = TanTiaoGame;
@@ -188,10 +189,7 @@ void QiQiuItem::OnContactEnter(Collider2D* other) {
   } else {
     MyPlaySound::Play("9弹跳器可爱");
   }
-  if (liZi) {
-    liZi->GetObject()->SetActive(true);
-    liZi->Play();
-  }
+  SmallWin::Sparkle(liZi.Get());
   MySuperInvoke::Run(this, 1.5f, [this] {
     SceneObject* o = GetObject();
     MyUGUI::Fade(GetTransform(), 0.0f, 0.5f).OnComplete(o, [o] { engine::Destroy(o); });

@@ -68,8 +68,7 @@ void TiaoShengGame::Play() {
     ShowOnly(index);
     MySuperInvoke::Run(this, 0.2f, [this] {
       if (jumpTime >= 0) return;
-      Clock::SetTimeScale(kTeachScale);
-      frozen_ = true;
+      freeze_.Hold();
       if (Guide* guide = Guide::Instance()) guide->CreateAt(GetTransform());
     });
   });
@@ -102,8 +101,7 @@ void TiaoShengGame::OnFrame() {
     // The first touch ends the lesson; its hand would otherwise stay over the garden.
     if (Clock::TimeScale() == kTeachScale)
       if (Guide* guide = Guide::Instance()) guide->End();
-    Clock::SetTimeScale(1);
-    frozen_ = false;
+    freeze_.Wake();
     if (LimitExec::Instance()->IsUsable("Jump", kJumpEvery, this)) {
       if (jumpAnim) jumpAnim->PlayOneTime();
       jumpTime = Clock::Time();
@@ -154,6 +152,4 @@ void TiaoShengGame::Finish() {
 }
 
 // A game left in its teaching freeze must not leave the next scene frozen.
-void TiaoShengGame::OnDestroyed() {
-  if (frozen_) Clock::SetTimeScale(1);
-}
+void TiaoShengGame::OnDestroyed() { freeze_.Release(); }

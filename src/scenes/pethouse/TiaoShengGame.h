@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
+#include "src/scenes/pethouse/TeachFreeze.h"
 
 class CanTingPetSelectCtrl;
 class CountDown;
@@ -47,5 +48,5 @@ class TiaoShengGame : public Component {
  private:
   void ShowOnly(int shown);
   void Judge(double now);
-  bool frozen_ = false;  // its teaching holds the time scale
+  TeachFreeze freeze_{kTeachScale};
 };

@@ -11,10 +11,6 @@
 #include "src/core/presentation/anim/UIJumpAnim.h"
 #include "src/interaction/Guide.h"
 
-namespace {
-constexpr float kFrozen = 0.0001f;
-}
-
 void Lv4WangBtn::Register() {
   TypeRegistry::Get()
       .ComponentType<Lv4WangBtn>("Lv4WangBtn")
@@ -190,7 +186,7 @@ void Lv4WangGame::TeachGuideShow() {
   MySuperInvoke::Run(this, 2, [this] {
     // A hit before now has ended the tutorial: nothing may freeze then.
     if (!isTeaching) return;
-    Clock::SetTimeScale(kFrozen);
+    freeze_.Hold();
     if (Guide* guide = Guide::Instance()) guide->CreateAt(teachPos.Get());
   });
 }
@@ -198,14 +194,12 @@ void Lv4WangGame::TeachGuideShow() {
 void Lv4WangGame::EndTeaching() {
   if (!isTeaching) return;
   isTeaching = false;
-  Clock::SetTimeScale(1);
+  freeze_.Wake();
   if (Guide* guide = Guide::Instance()) guide->End();
 }
 
 // A game left in its tutorial must not leave the world frozen for the next scene.
-void Lv4WangGame::OnDestroyed() {
-  if (isTeaching) Clock::SetTimeScale(1);
-}
+void Lv4WangGame::OnDestroyed() { freeze_.Release(); }
 
 void Lv4WangGame::OnFrame() {
   if (!isPlaying) return;

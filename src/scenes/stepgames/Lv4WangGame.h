@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "src/core/EngineUse.h"
 #include "src/core/Singleton.h"
+#include "src/scenes/pethouse/TeachFreeze.h"
 
 // A lane button: a press raises click, which the items in their window listen to.
 class Lv4WangBtn : public Component {
@@ -97,4 +98,5 @@ class Lv4WangGame : public Singleton<Lv4WangGame> {
   void EndTeaching();
   Tween leftSpin_, rightSpin_;
   bool loggedNoPraise_ = false;
+  TeachFreeze freeze_{0.0001f};  // the tutorial's cue waits for the left button
 };
