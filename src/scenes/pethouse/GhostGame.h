@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "src/core/Singleton.h"
-#include "src/scenes/pethouse/TeachFreeze.h"
+#include "src/core/TeachFreeze.h"
 
 class BedRoomPetItemCtrl;
 class DragItem;

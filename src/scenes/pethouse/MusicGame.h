@@ -3,7 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "src/core/EngineUse.h"
-#include "src/scenes/pethouse/TeachFreeze.h"
+#include "src/core/TeachFreeze.h"
 
 class BedRoomPetItemCtrl;
 class ScaleController;

@@ -3,7 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/core/EngineUse.h"
-#include "src/scenes/pethouse/TeachFreeze.h"
+#include "src/core/TeachFreeze.h"
 
 class ZiMuItem;
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
-#include "src/scenes/pethouse/TeachFreeze.h"
+#include "src/core/TeachFreeze.h"
 
 class CanTingPetSelectCtrl;
 class CountDown;

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "src/core/EngineUse.h"
 #include "src/core/Singleton.h"
-#include "src/scenes/pethouse/TeachFreeze.h"
+#include "src/core/TeachFreeze.h"
 
 // A lane button: a press raises click, which the items in their window listen to.
 class Lv4WangBtn : public Component {

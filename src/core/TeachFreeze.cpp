@@ -1,4 +1,4 @@
-#include "src/scenes/pethouse/TeachFreeze.h"
+#include "src/core/TeachFreeze.h"
 
 #include "engine/time/Clock.h"
 
