@@ -115,7 +115,7 @@ void LV1::Next() {
     ShowThrough(kaizhi_ui.Get(), ParentDisplayOf(kaizhi_ui.Get()));
   };
   if (black)
-    black->Play(nullptr, open);
+    black->Play(this, nullptr, open);
   else
     open();
 }
