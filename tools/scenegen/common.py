@@ -41,18 +41,28 @@ def path_ids(objects):
                 o["id"] = key
             walk(o.get("children", []), key + "/")
 
+    walk(objects, "")
+    renumber_refs(objects, new)
+    return objects
+
+
+def renumber_refs(objects, new, outside=None):
+    """Points every reference in the objects' components (and their children's) at new[old id].
+    A whole-number reference not in new stays, or with outside(node) given, is passed to it."""
+
     def refs(node):
         if isinstance(node, dict):
-            if set(node) <= {"ref", "type", "index"} and isinstance(node.get("ref"), int) and node["ref"] in new:
-                node["ref"] = new[node["ref"]]
+            if set(node) <= {"ref", "type", "index"} and isinstance(node.get("ref"), int):
+                if node["ref"] in new:
+                    node["ref"] = new[node["ref"]]
+                elif outside:
+                    outside(node)
             for k, v in node.items():
                 if k != "children":
                     refs(v)
         elif isinstance(node, list):
             for v in node:
                 refs(v)
-
-    walk(objects, "")
 
     def objects_of(siblings):
         for o in siblings:
@@ -61,7 +71,6 @@ def path_ids(objects):
 
     for o in objects_of(objects):
         refs(o.get("components", []))
-    return objects
 
 
 def stamped(doc, then=None):

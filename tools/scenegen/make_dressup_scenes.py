@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level2  # noqa: E402
 from common import (ROOT, SCENES, Ids, at, full, image, localize, localized_text, obj, path_ids, ref,  # noqa: E402
-                    stamped, write_json)
+                    renumber_refs, stamped, write_json)
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
 WORDS = {
@@ -441,27 +441,11 @@ def dressup_system(ids):
         for c in o.get("children", []):
             number(c)
 
-    def refs(node):
-        if isinstance(node, dict):
-            if set(node) <= {"ref", "type", "index"} and isinstance(node.get("ref"), int):
-                if node["ref"] not in new:
-                    raise SystemExit("the dress-up system names an object outside it: %r" % (node,))
-                node["ref"] = new[node["ref"]]
-            for k, v in node.items():
-                if k != "children":
-                    refs(v)
-        elif isinstance(node, list):
-            for v in node:
-                refs(v)
-
-    def objects_of(o):
-        yield o
-        for c in o.get("children", []):
-            yield from objects_of(c)
+    def outside(node):
+        raise SystemExit("the dress-up system names an object outside it: %r" % (node,))
 
     number(root)
-    for o in objects_of(root):
-        refs(o.get("components", []))
+    renumber_refs([root], new, outside)
     return root
 
 
