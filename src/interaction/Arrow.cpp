@@ -35,7 +35,26 @@ void Blink(SceneObject* element) {
 
 using namespace ArrowParts;  // NOLINT(google-build-using-namespace)
 
-void Arrow::OnCreated() { instance.Reset(this); }
+template <class T>
+void TracedPath<T>::Play() {
+  MyUGUI::Fade(GetTransform(), 1.0f, 0.2f);
+  GetObject()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
+  SetCollider(FirstContact(), true);
+  isFlicker = true;
+}
+
+template <class T>
+void TracedPath<T>::Finish() {
+  finishMessage.SendMessage();
+  finishEvent.Invoke();
+  finishEvent.RemoveAllListeners();
+  MyUGUI::Fade(GetTransform(), 0.0f, T::kFadeOutSeconds).OnComplete(this, [this] { Destroy(GetObject()); });
+}
+
+template class TracedPath<Arrow>;
+template class TracedPath<Arrow_point>;
+
+SceneObject* Arrow::ContactOf(SceneObject* element) { return FirstChild(element); }
 
 void Arrow::OnFirstFrame() {
   for (auto& ref : gos) {
@@ -52,14 +71,7 @@ void Arrow::OnFirstFrame() {
     SetCollider(child, false);
     SetImage(child, false);
   }
-  if (!gos.empty()) SetImage(FirstChild(gos.front().Get()), true);
-}
-
-void Arrow::Play() {
-  MyUGUI::Fade(GetTransform(), 1.0f, 0.2f);
-  GetObject()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
-  if (!gos.empty()) SetCollider(FirstChild(gos.front().Get()), true);
-  isFlicker = true;
+  SetImage(FirstContact(), true);
 }
 
 void Arrow::OnFrame() {
@@ -68,25 +80,9 @@ void Arrow::OnFrame() {
   if (index_shanshuo < count()) Blink(gos[static_cast<size_t>(index_shanshuo)].Get());
 }
 
-void Arrow::Finish() {
-  finishMessage.SendMessage();
-  finishEvent.Invoke();
-  finishEvent.RemoveAllListeners();
-  MyUGUI::Fade(GetTransform(), 0.0f, 0.5f).OnComplete(this, [this] { Destroy(GetObject()); });
-}
-
-void Arrow_point::OnCreated() { instance.Reset(this); }
-
 void Arrow_point::OnFirstFrame() {
   for (auto& ref : gos) SetCollider(ref.Get(), false);
-  if (!gos.empty()) SetImage(gos.front().Get(), true);
-}
-
-void Arrow_point::Play() {
-  MyUGUI::Fade(GetTransform(), 1.0f, 0.2f);
-  GetObject()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
-  if (!gos.empty()) SetCollider(gos.front().Get(), true);
-  isFlicker = true;
+  SetImage(FirstContact(), true);
 }
 
 void Arrow_point::OnFrame() {
@@ -94,29 +90,14 @@ void Arrow_point::OnFrame() {
   Blink(gos[static_cast<size_t>(index)].Get());
 }
 
-void Arrow_point::Finish() {
-  finishMessage.SendMessage();
-  finishEvent.Invoke();
-  finishEvent.RemoveAllListeners();
-  MyUGUI::Fade(GetTransform(), 0.0f, 1.0f).OnComplete(this, [this] { Destroy(GetObject()); });
-}
-
 void Arrow::Register() {
   auto& r = TypeRegistry::Get();
-  r.ComponentType<Arrow>("Arrow")
-      .Field("finishMessage", &Arrow::finishMessage)
-      .Field("finishEvent", &Arrow::finishEvent)
-      .Field("gos", &Arrow::gos)
-      .Field("index", &Arrow::index)
+  PathFields(r.ComponentType<Arrow>("Arrow"))
       .Field("index_shanshuo", &Arrow::index_shanshuo)
       .Field("isFlicker", &Arrow::isFlicker)
       .Method("Play", &Arrow::Play)
       .Method("Finish", &Arrow::Finish);
-  r.ComponentType<Arrow_point>("Arrow_point")
-      .Field("finishMessage", &Arrow_point::finishMessage)
-      .Field("finishEvent", &Arrow_point::finishEvent)
-      .Field("gos", &Arrow_point::gos)
-      .Field("index", &Arrow_point::index)
+  PathFields(r.ComponentType<Arrow_point>("Arrow_point"))
       .Field("isFlicker", &Arrow_point::isFlicker)
       .Method("Play", &Arrow_point::Play)
       .Method("Finish", &Arrow_point::Finish);

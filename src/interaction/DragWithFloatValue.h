@@ -1,29 +1,17 @@
 #pragma once
-#include "src/core/MyMessage.h"
-#include "src/interaction/InteractionEvents.h"
+#include "src/interaction/FloatValueDrag.h"
 
 // Progress by repeated contacts: ten calls of FloatValueAdd reveal or remove a picture and move
 // the drag steps' sequencer on twice. Calls after the value reached 1 are ignored.
-class DragWithFloatValue : public Component {
+class DragWithFloatValue : public FloatValueDrag {
  public:
-  Ref<Transform> UI;
   Ref<Transform> targetItem;
   bool isToDisplay = false;
   bool changeDisplayWhenStart = true;
-  MyMessage finMsg;
-  CallbackList<> finEvent;
-  float finMsgDelayTime = 2;
-  FloatEvent valueChangeEvent;
-  Ref<SceneObject> triggerActivation;
 
+  DragWithFloatValue() : FloatValueDrag(2) {}
   void FloatValueAdd();
   void Finish();
-  float Value() const { return floatValue; }
   void OnFirstFrame() override;
   static void Register();
-
- private:
-  float floatValue = 0;
-  bool finished_ = false;
-  bool warnedNoBar_ = false;
 };

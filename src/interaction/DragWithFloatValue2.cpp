@@ -1,23 +1,13 @@
 #include "src/interaction/DragWithFloatValue2.h"
 
-#include <string>
-
-#include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/core/presentation/particles/ParticleManager.h"
-#include "src/core/presentation/widgets/ProgressBar.h"
-#include "src/interaction/DragItem.h"
 #include "src/interaction/FollowMouse.h"
 #include "src/interaction/ManagerOn.h"
 #include "src/interaction/UIInteractiveManager.h"
-#include "src/interaction/StepHelpers.h"
 
 namespace {
-using stepkit::Bar;
-using stepkit::PlayNextOn;
-
 void SetShown(Transform* t, bool on) {
   if (IsAlive(t)) t->GetObject()->SetActive(on);
 }
@@ -52,12 +42,7 @@ void DragWithFloatValue2::Play() {
 }
 
 void DragWithFloatValue2::FloatValueAdd() {
-  if (finished_) return;
-  ProgressBar* bar = Bar(warnedNoBar_, "DragWithFloatValue2");
-  if (bar && floatValue == 0) bar->ShowWithZero();
-  floatValue += 0.1f;
-  if (bar) bar->UpdateValue(floatValue, 0.2f);
-  valueChangeEvent.Invoke(floatValue);
+  if (!AddContact("DragWithFloatValue2")) return;
   for (auto& t : displayItems) MyUGUI::Fade(t.Get(), floatValue, 0.1f);
   for (auto& t : hideItems) MyUGUI::Fade(t.Get(), 1 - floatValue, 0.1f);
   if (floatValue < 1) return;
@@ -67,43 +52,19 @@ void DragWithFloatValue2::FloatValueAdd() {
 }
 
 void DragWithFloatValue2::Finish() {
-  finished_ = true;
   if (ViewItemDisplay* v = guideView.Get()) v->Hide(true);
   SetShown(guideUI.Get(), false);
-  MySuperInvoke::Run(this, 0.5f, [this] {
-    if (targetPos)
-      ParticleManager::SmallSuccess(targetPos.Get());
-    else if (triggerActivation)
-      ParticleManager::SmallSuccess(triggerActivation.Get());
-    MyPlaySound::SmallSuccess();
-    if (ProgressBar* bar = ProgressBar::Instance()) bar->Hide(false);
-  });
-  MySuperInvoke::Run(this, 1.0f, [this] {
-    PlayNextOn(UI.Get());
-    MySuperInvoke::Run(this, finMsgDelayTime, [this] {
-      PlayNextOn(UI.Get());
-      finMsg.SendMessage();
-      finEvent.Invoke();
-    });
-  });
+  RunFinish(targetPos, BarHides::WithTheCheer);
 }
 
 void DragWithFloatValue2::Register() {
-  TypeRegistry::Get()
-      .ComponentType<DragWithFloatValue2>("DragWithFloatValue2")
-      .Field("UI", &DragWithFloatValue2::UI)
-      .Field("DragItem", &DragWithFloatValue2::DragItem)
-      .Field("targetPos", &DragWithFloatValue2::targetPos)
-      .Field("displayItems", &DragWithFloatValue2::displayItems)
-      .Field("hideItems", &DragWithFloatValue2::hideItems)
-      .Field("guideView", &DragWithFloatValue2::guideView)
-      .Field("guideUI", &DragWithFloatValue2::guideUI)
-      .Field("finMsg", &DragWithFloatValue2::finMsg)
-      .Field("finEvent", &DragWithFloatValue2::finEvent)
-      .Field("finMsgDelayTime", &DragWithFloatValue2::finMsgDelayTime)
-      .Field("valueChangeEvent", &DragWithFloatValue2::valueChangeEvent)
-      .Field("triggerActivation", &DragWithFloatValue2::triggerActivation)
-      .Method("Play", &DragWithFloatValue2::Play)
-      .Method("FloatValueAdd", &DragWithFloatValue2::FloatValueAdd)
-      .Method("Finish", &DragWithFloatValue2::Finish);
+  using C = DragWithFloatValue2;
+  auto t = RegisterWithUI<C>("DragWithFloatValue2")
+                 .Field("DragItem", &C::DragItem)
+                 .Field("targetPos", &C::targetPos)
+                 .Field("displayItems", &C::displayItems)
+                 .Field("hideItems", &C::hideItems)
+                 .Field("guideView", &C::guideView)
+                 .Field("guideUI", &C::guideUI);
+  FinishFields(t).Method("Play", &C::Play).Method("FloatValueAdd", &C::FloatValueAdd).Method("Finish", &C::Finish);
 }

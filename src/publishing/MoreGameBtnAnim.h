@@ -7,10 +7,9 @@
 #include "src/core/Singleton.h"
 #include "src/publishing/RecommendedGameDisplayItem.h"
 
-// The overseas animated more-games button: two parts slide in, three app tiles fill and then
-// wobble one a second.
-class MoreGameBtnAnim : public Singleton<MoreGameBtnAnim> {
- public:
+// The parts both animated more-games buttons move: two parts slide in, three app tiles fill and
+// then wobble one a second.
+struct MoreGameBtnParts {
   Ref<Transform> moveItem1;
   Ref<Transform> startPos1;
   Ref<Transform> endPos1;
@@ -20,7 +19,11 @@ class MoreGameBtnAnim : public Singleton<MoreGameBtnAnim> {
   std::vector<Ref<RecommendedGameDisplayItem>> items;
   bool isPlaying = false;
   int RotateAnimIndex = 0;
+};
 
+// The overseas animated more-games button.
+class MoreGameBtnAnim : public Singleton<MoreGameBtnAnim>, public MoreGameBtnParts {
+ public:
   // Restarts the slide-in with the overseas app records.
   void ShowItem(const nlohmann::json& apps);
 
@@ -30,18 +33,9 @@ class MoreGameBtnAnim : public Singleton<MoreGameBtnAnim> {
 };
 
 // The domestic animated more-games button, fed from the domestic start canvas.
-class MoreGameBtnAnim_guoNei : public Component {
+class MoreGameBtnAnim_guoNei : public Component, public MoreGameBtnParts {
  public:
-  Ref<Transform> moveItem1;
-  Ref<Transform> startPos1;
-  Ref<Transform> endPos1;
-  Ref<Transform> moveItem2;
-  Ref<Transform> startPos2;
-  Ref<Transform> endPos2;
-  std::vector<Ref<RecommendedGameDisplayItem>> items;
   CallbackList<> finEvent;
-  bool isPlaying = false;
-  int RotateAnimIndex = 0;
 
   static MoreGameBtnAnim_guoNei* Instance() { return instance_.Get(); }
   void ShowItem();

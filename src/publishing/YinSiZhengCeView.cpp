@@ -9,25 +9,23 @@
 #include "src/publishing/PrivacyText.h"
 
 void YinSiZhengCeView::OnFirstFrame() {
-  if (showBtn) showBtn->onClick.AddListener([this] { Show(); }, this);
-  if (closeBtn)
-    closeBtn->onClick.AddListener(
-        [this] {
-          MySuperInvoke::Run(this, 0.25f, [this] {
-            if (auto* d = GetObject()->GetComponent<ViewItemDisplay>()) d->Hide();
-            MySuperInvoke::Run(0.5f, [] {
-              if (auto* c = Canvas_Start_Honor_overseas::Instance()) c->ShowBanner();
-            });
+  WireButtons(
+      this, [this] { Show(); },
+      [this] {
+        MySuperInvoke::Run(this, 0.25f, [this] {
+          if (auto* d = GetObject()->GetComponent<ViewItemDisplay>()) d->Hide();
+          MySuperInvoke::Run(0.5f, [] {
+            if (auto* c = Canvas_Start_Honor_overseas::Instance()) c->ShowBanner();
           });
-        },
-        this);
+        });
+      });
 }
 
 void YinSiZhengCeView::Show() {
   Canvas_Start_Honor_overseas::StaticProtocol();
   if (auto* d = GetObject()->GetComponent<ViewItemDisplay>()) d->Show();
   else Log::Warning("YinSiZhengCeView: no ViewItemDisplay");
-  PrivacyText::Opening(txt.Get(), waitImage.Get(), failNote.Get());
+  Opening();
   GetData();
   MyADManager::StaticHideBanner();
 }
@@ -45,31 +43,15 @@ void YinSiZhengCeView::ShowBody(const std::string& body) {
   const std::optional<nlohmann::json> tree = ParseJson(body);
   const std::optional<std::string> text = tree ? JsonView(*tree)["data"]["content"].String() : std::nullopt;
   if (!tree || JsonView(*tree)["status"].TextOr("") != "200" || !text) {
-    PrivacyText::Failed(waitImage.Get(), failNote.Get());
+    Failed();
     return;
   }
-  if (waitImage) waitImage->SetActive(false);
-  if (failNote) failNote->SetActive(false);
-  PrivacyText::Layout(txt.Get(), root.Get(), scrollView.Get(), isHorizontal, PrivacyText::CleanOverseas(*text));
-  MySuperInvoke::Run(this, 0.1f, [this] {
-    PrivacyText::FitContent(txt.Get(), content.Get(), scrollbar.Get());
-  });
+  PutText(this, PrivacyText::CleanOverseas(*text), 0.1f);
 }
 
 void YinSiZhengCeView::Register() {
   using V = YinSiZhengCeView;
-  TypeRegistry::Get()
-      .ComponentType<V>("YinSiZhengCeView")
-      .Field("content", &V::content)
-      .Field("txt", &V::txt)
-      .Field("scrollbar", &V::scrollbar)
-      .Field("waitImage", &V::waitImage)
-      .Field("failNote", &V::failNote)
-      .Field("showBtn", &V::showBtn)
-      .Field("closeBtn", &V::closeBtn)
-      .Field("root", &V::root)
-      .Field("scrollView", &V::scrollView)
-      .Field("isHorizontal", &V::isHorizontal)
+  PanelFields(TypeRegistry::Get().ComponentType<V>("YinSiZhengCeView"))
       .Method("Show", &V::Show)
       .Method("GetData", &V::GetData);
 }

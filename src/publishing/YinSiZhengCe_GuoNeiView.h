@@ -1,23 +1,12 @@
 #pragma once
-#include "engine/ui/Button.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Text.h"
+#include <string>
+
 #include "src/core/Singleton.h"
+#include "src/publishing/PrivacyTextPanel.h"
 
 // The privacy text of the domestic editions, fetched from the app-list server.
-class YinSiZhengCe_GuoNeiView : public Singleton<YinSiZhengCe_GuoNeiView> {
+class YinSiZhengCe_GuoNeiView : public Singleton<YinSiZhengCe_GuoNeiView>, public PrivacyTextPanel {
  public:
-  Ref<UIRect> content;
-  Ref<Text> txt;
-  Ref<Scrollbar> scrollbar;
-  Ref<SceneObject> waitImage;
-  // Shown in place of the text when none came (offline, a bad reply); may be absent.
-  Ref<SceneObject> failNote;
-  Ref<Button> showBtn;
-  Ref<Button> closeBtn;
-  Ref<UIRect> root;
-  Ref<UIRect> scrollView;
-  bool isHorizontal = false;
   Ref<SceneObject> displayView;
   Ref<Transform> outPos;
   Ref<Transform> centerPos;

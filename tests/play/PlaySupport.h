@@ -91,6 +91,14 @@ inline bool Shown(engine::Harness& h, const std::string& path) {
   return o && o->ActiveInHierarchy();
 }
 
+// How many children of the object at path bear the name (a spawned effect: "BigSuccess1(Clone)").
+inline int ChildrenNamed(engine::Harness& h, const std::string& path, const std::string& name) {
+  engine::Transform* parent = h.FindAny(path)->GetTransform();
+  int n = 0;
+  for (int i = 0; i < parent->ChildCount(); ++i) n += parent->GetChild(i)->Name() == name;
+  return n;
+}
+
 inline bool FramesUntil(engine::Harness& h, const std::function<bool()>& pred, double seconds = 30) {
   return h.FramesUntil(pred, seconds);
 }

@@ -152,7 +152,10 @@ TEST_F(FaceCareTest, EveryToolCaresForThePrinceAndTheThirteenthBringsTheNextButt
 
   // Finish: effect 0, "ok" then the click, level 3 due, the map a second later.
   Audio::Silent()->ClearEvents();
+  auto celebrations = [&] { return ChildrenNamed(h, "Canvas", "BigSuccess1(Clone)"); };
+  const int before = celebrations();
   ASSERT_TRUE(h.Tap("Canvas/xiayiguan"));
+  EXPECT_EQ(celebrations(), before + 1) << "effect 0, the level's celebration";
   const std::vector<std::string> heard = Audio::Silent()->PlayedNames();
   const auto ok = std::find(heard.begin(), heard.end(), "ok");
   ASSERT_NE(ok, heard.end());

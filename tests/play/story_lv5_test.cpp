@@ -250,12 +250,7 @@ TEST_F(SpaTest, TheWholeSpaFromTheIntroductionToTheMap) {
 
   // Finish: the click before effect 0 and "ok", level 6 due, the map a second later.
   Audio::Silent()->ClearEvents();
-  auto celebrations = [&] {
-    Transform* canvas = h.FindAny("Canvas")->GetTransform();
-    int n = 0;
-    for (int i = 0; i < canvas->ChildCount(); ++i) n += canvas->GetChild(i)->Name() == "BigSuccess1(Clone)";
-    return n;
-  };
+  auto celebrations = [&] { return ChildrenNamed(h, "Canvas", "BigSuccess1(Clone)"); };
   const int before = celebrations();
   ASSERT_TRUE(h.Tap("Canvas/xiayiguan"));
   EXPECT_EQ(celebrations(), before + 1) << "effect 0, the level's celebration";

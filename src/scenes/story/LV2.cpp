@@ -3,18 +3,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Button.h"
-#include "src/core/Globe.h"
 #include "src/core/MyPlaySound.h"
-#include "src/core/presentation/particles/ParticleManager.h"
-#include "src/scenes/SceneChangeCtrl.h"
-#include "src/scenes/story/StoryLevel.h"
 #include "src/scenes/story/StoryDrag.h"
 
 using namespace storydrag;  // NOLINT(google-build-using-namespace)
-
-void LV2::OnCreated() { instance.Reset(this); }
-
-void LV2::Wire(SceneObject* o, std::function<void()> action) { story::WireButton(this, "LV2", o, std::move(action)); }
 
 void LV2::OnFirstFrame() {
   if (SceneObject* p = yantie0.Get()) vector0 = p->GetTransform()->Position();
@@ -47,25 +39,13 @@ void LV2::NewShowBtn() {
 }
 
 void LV2::NextLevel() {
-  ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
-  MyPlaySound::Play(tongguan);
+  EndLevel(3);
   MyPlaySound::Play(clickSoundName);
-  Globe::LV_Num() = 3;
-  story::ChangeLater(this, "ToMap", 1);
-}
-
-void LV2::ToMap() {
-  story::ChangeNow();
-  if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
 }
 
 void LV2::Register() {
   using C = LV2;
-  TypeRegistry::Get()
-      .ComponentType<C>("LV2")
-      .Field("tongguan", &C::tongguan)
-      .Field("clickSoundName", &C::clickSoundName)
-      .Field("xiaochenggong", &C::xiaochenggong)
+  auto t = RegisterWithSounds()
       .Field("xitoufa", &C::xitoufa)
       .Field("ouchMan", &C::ouchMan)
       .Field("chongshui", &C::chongshui)
@@ -96,10 +76,7 @@ void LV2::Register() {
       .Field("yantie1_tip", &C::yantie1_tip)
       .Field("heiyanquan0", &C::heiyanquan0)
       .Field("heiyanquan1", &C::heiyanquan1)
-      .Field("finEvent", &C::finEvent)
       .Method("NewShowBtn", &C::NewShowBtn)
-      .Method("ShowBtn", &C::ShowBtn)
-      .Method("ToMap", &C::ToMap)
-      .Method("Play", &C::Play)
-      .Method("Finish", &C::Finish);
+      .Method("ShowBtn", &C::ShowBtn);
+  RegisterEnd(t);
 }

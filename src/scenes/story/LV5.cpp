@@ -1,18 +1,10 @@
 #include "src/scenes/story/LV5.h"
 
 #include "engine/ui/Button.h"
-#include "src/core/Globe.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/screens/BlackViewTransition.h"
-#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/scenes/SceneChangeCtrl.h"
-#include "src/scenes/story/StoryLevel.h"
 #include "src/scenes/story/DragImage_lv5.h"
-
-void LV5::OnCreated() { instance.Reset(this); }
-
-void LV5::Wire(SceneObject* o, std::function<void()> action) { story::WireButton(this, "LV5", o, std::move(action)); }
 
 void LV5::OnFirstFrame() {
   StartRoutine(Introduction(), "Introduction");
@@ -63,24 +55,12 @@ void LV5::ShowXiayiGuan() {
 
 void LV5::NextLevel() {
   MyPlaySound::Play(clickSoundName);
-  ParticleManager::Instance()->Show(GetTransform()->Position(), 0);
-  MyPlaySound::Play(tongguan);
-  Globe::LV_Num() = 6;
-  story::ChangeLater(this, "ToMap", 1);
-}
-
-void LV5::ToMap() {
-  story::ChangeNow();
-  if (auto* change = GetObject()->GetComponent<SceneChangeCtrl>()) change->ToMap();
+  EndLevel(6);
 }
 
 void LV5::Register() {
   using C = LV5;
-  TypeRegistry::Get()
-      .ComponentType<C>("LV5")
-      .Field("tongguan", &C::tongguan)
-      .Field("clickSoundName", &C::clickSoundName)
-      .Field("xiaochenggong", &C::xiaochenggong)
+  auto t = RegisterWithSounds()
       .Field("nvsheng_ouch", &C::nvsheng_ouch)
       .Field("xiangxun", &C::xiangxun)
       .Field("yaogaoSound", &C::yaogaoSound)
@@ -123,10 +103,7 @@ void LV5::Register() {
       .Field("isShiTou", &C::isShiTou)
       .Field("isHuaban", &C::isHuaban)
       .Field("isfangxiangyou", &C::isfangxiangyou)
-      .Field("finEvent", &C::finEvent)
       .Method("ShowXiayiGuan", &C::ShowXiayiGuan)
-      .Method("JinduTiao", &C::JinduTiao)
-      .Method("ToMap", &C::ToMap)
-      .Method("Play", &C::Play)
-      .Method("Finish", &C::Finish);
+      .Method("JinduTiao", &C::JinduTiao);
+  RegisterEnd(t);
 }

@@ -2,18 +2,14 @@
 #include <functional>
 #include <string>
 
-#include "src/core/EngineUse.h"
+#include "src/scenes/story/SpaLevel.h"
 
-// Story level 5, the princess's spa. Holds the level's static instance (set when it is created; it
-// reads absent once the level is gone), the sounds, scene objects, counters and flags that the spa's
-// drop targets read and write, the introduction, and the next-level button that comes out once every
-// tool of the panel is used up.
-class LV5 : public Component {
+// Story level 5, the princess's spa. Holds the sounds, scene objects, counters and flags that the
+// spa's drop targets read and write, the introduction, and the next-level button that comes out once
+// every tool of the panel is used up.
+class LV5 : public SpaLevel<LV5> {
  public:
-  static inline Ref<LV5> instance;
-  std::string tongguan = "ok";
-  std::string clickSoundName = "click_btn";
-  std::string xiaochenggong = "小成功";
+  static constexpr const char* kName = "LV5";
   std::string nvsheng_ouch = "ouch";
   std::string xiangxun = "香薰";
   std::string yaogaoSound = "6梳头发";
@@ -39,22 +35,16 @@ class LV5 : public Component {
   bool isShiTou = false;
   bool isHuaban = false;
   bool isfangxiangyou = false;
-  CallbackList<> finEvent;
 
-  void OnCreated() override;
   void OnFirstFrame() override;
   // Every tool of the panel used up (true for a panel without tools).
   bool GetOK() const;
   void ShowXiayiGuan();
   void JinduTiao() {}
   void NextLevel();
-  void ToMap();
-  void Play() {}
-  void Finish() { finEvent.Invoke(); }
 
   static void Register();
 
  private:
   Routine Introduction();
-  void Wire(SceneObject* o, std::function<void()> action);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics2d/BoxCollider.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/interaction/Arrow.h"
@@ -154,6 +155,7 @@ TEST(ArrowPath, ThePenLightsTheSegmentsInTurnAndTheLastFinishes) {
   EXPECT_EQ(arrow->index_shanshuo, 1);
   penTo(2);
   EXPECT_EQ(finished, 1);
+  EXPECT_EQ(arrow->finishEvent.ListenerCount(), 0u) << "the finish event is emptied";
   EXPECT_EQ(CountOf(Played(), "电流"), 3);
   h.Seconds(0.6);
   EXPECT_EQ(Arrow::instance.Get(), nullptr);
@@ -193,7 +195,12 @@ TEST(PointFigure, SixDotsJoinedInOrderAndClosedFinish) {
   ASSERT_NE(path, nullptr);
   int finished = 0;
   path->finishEvent.AddListener([&] { ++finished; });
+  // Only the first dot takes the pointer once the figure plays, the others wait their turn.
+  auto takesPointer = [&](int i) { return path->gos[static_cast<size_t>(i)]->GetComponent<Collider2D>()->Enabled(); };
+  EXPECT_FALSE(takesPointer(0));
   path->Play();
+  EXPECT_TRUE(takesPointer(0));
+  EXPECT_FALSE(takesPointer(1));
   h.Seconds(0.3);
   auto dotAt = [&](int i) { return WorldOf(path->gos[static_cast<size_t>(i)].Get()); };
   auto lineAlpha = [&](int i) {
@@ -211,7 +218,13 @@ TEST(PointFigure, SixDotsJoinedInOrderAndClosedFinish) {
   EXPECT_EQ(finished, 0);
   h.Seconds(0.55);
   EXPECT_EQ(finished, 1) << "the figure finishes when the closing line has faded in";
+  EXPECT_EQ(path->finishEvent.ListenerCount(), 0u) << "the finish event is emptied";
   h.Release();
+  // The figure fades out over a second, twice the wire's time, and is gone.
+  h.Seconds(0.6);
+  EXPECT_NE(Arrow_point::instance.Get(), nullptr);
+  h.Seconds(0.5);
+  EXPECT_EQ(Arrow_point::instance.Get(), nullptr);
 }
 
 TEST(PointFigure, FewerThanSixDotsSayWhyAndChangeNothing) {

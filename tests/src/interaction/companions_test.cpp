@@ -12,6 +12,7 @@
 #include "src/interaction/DragItemRub.h"
 #include "src/interaction/DragWithFloatValue.h"
 #include "src/interaction/DragWithFloatValue2.h"
+#include "src/interaction/FloatValueDrag.h"
 #include "src/interaction/UIInteractiveManager.h"
 #include "tests/src/interaction/ToolkitScene.h"
 
@@ -110,6 +111,48 @@ TEST_F(CompanionTest, RevealSpacesItsTwoMovesOnAndLogsOnceWithoutABar) {
   EXPECT_EQ(steps->currentIndex, 1);
   h.Seconds(0.2);
   EXPECT_EQ(steps->currentIndex, 2);
+}
+
+// Both drags through the contacts and the finish they share, called by name as the scenes call them:
+// one value step per contact, the cheer once, the bar hidden (the picture drag at once, the list drag
+// with the cheer), finEvent with the second move on, and nothing more from later contacts.
+TEST_F(CompanionTest, BothDragsCountAndFinishAlike) {
+  struct Row {
+    const char* path;
+    bool barHidesAtOnce;
+    double finDelay;  // from the first move on to the second, finEvent with it
+  };
+  for (const Row& r : {Row{"Canvas/Reveal", true, 2}, Row{"Canvas/Wipe", false, 0}}) {
+    SCOPED_TRACE(r.path);
+    Load();
+    steps->Play();
+    auto* drag = h.Find(r.path)->GetComponent<FloatValueDrag>();
+    ASSERT_TRUE(drag);
+    std::vector<float> values;
+    int fins = 0;
+    drag->valueChangeEvent.AddListener([&](float v) { values.push_back(Near(v)); }, drag);
+    drag->finEvent.AddListener([&] { ++fins; }, drag);
+    const int cheers = Count("小成功");
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(InvokeMethod(drag, "FloatValueAdd", {}));
+    EXPECT_EQ(values, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}));
+    EXPECT_FLOAT_EQ(drag->Value(), 1.0f);
+    EXPECT_EQ(ProgressBar::Instance()->isShowing, !r.barHidesAtOnce);
+    h.Seconds(0.55);
+    EXPECT_FALSE(ProgressBar::Instance()->isShowing);
+    EXPECT_EQ(Count("小成功"), cheers + 1);
+    h.Seconds(0.5);
+    EXPECT_EQ(steps->currentIndex, r.finDelay == 0 ? 2 : 1);
+    EXPECT_EQ(fins, r.finDelay == 0 ? 1 : 0);
+    h.Seconds(r.finDelay);
+    EXPECT_EQ(steps->currentIndex, 2);
+    EXPECT_EQ(fins, 1);
+    InvokeMethod(drag, "FloatValueAdd", {});
+    h.Seconds(3.5);
+    EXPECT_EQ(values.size(), 10u);
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(Count("小成功"), cheers + 1);
+    EXPECT_EQ(steps->currentIndex, 2);
+  }
 }
 
 TEST_F(CompanionTest, BubbleBurstsOnceHoweverOftenTouched) {

@@ -163,9 +163,15 @@ TEST_F(Consent, PrivacyTextsFetchedByTheirButtons) {
   ASSERT_TRUE(Until([&] { return server.Hits("/port/api/protocal?p_type=1") == 1; }));
   ASSERT_TRUE(Settle());
   h->Seconds(0.2);
-  auto* txt = h->Find("PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Scroll/Content/Text")->GetComponent<engine::Text>();
-  EXPECT_EQ(txt->GetText(), "一\xC2\xA0二\n三\n");
-  EXPECT_FALSE(Shown("PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel/Wait"));
+  // The text in the waiting image's place, the scroll content fitted to it.
+  auto textShown = [&](const std::string& panel) {
+    auto* text = h->Find(panel + "/Scroll/Content/Text")->GetComponent<engine::Text>();
+    EXPECT_FALSE(Shown((panel + "/Wait").c_str()));
+    EXPECT_FALSE(Shown((panel + "/FailNote").c_str()));
+    EXPECT_FLOAT_EQ(h->Find(panel + "/Scroll/Content")->GetTransform()->AsRect()->Height(), text->PreferredHeight() + 150);
+    return text->GetText();
+  };
+  EXPECT_EQ(textShown("PrivacyCanvas/YinSiZhengCe_GuoNeiView/displayView/Panel"), "一\xC2\xA0二\n三\n");
 
   for (const char* brand : {"Tavelock", "Brisonel", "Quorrin"}) {
     SCOPED_TRACE(brand);
@@ -187,9 +193,8 @@ TEST_F(Consent, PrivacyTextsFetchedByTheirButtons) {
     EXPECT_EQ(To(path)[0].form, (Pairs{{"country", "en-US"}}));
     EXPECT_EQ(To("/v1/api/Protocol").size(), 1u);
     h->Seconds(0.3);
-    auto* t = h->Find("PrivacyCanvas/YinSiZhengCeView/Dim/Panel/Scroll/Content/Text")->GetComponent<engine::Text>();
-    EXPECT_EQ(t->GetText(), "Terms of " + path.substr(17));
-    EXPECT_FALSE(t->supportRichText);
+    EXPECT_EQ(textShown("PrivacyCanvas/YinSiZhengCeView/Dim/Panel"), "Terms of " + path.substr(17));
+    EXPECT_FALSE(h->Find("PrivacyCanvas/YinSiZhengCeView/Dim/Panel/Scroll/Content/Text")->GetComponent<engine::Text>()->supportRichText);
   }
 }
 
