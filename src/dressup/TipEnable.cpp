@@ -12,7 +12,8 @@ void TipEnable::LogOnce(const std::string& what) {
 void TipEnable::OnDisabled() {
   SceneObject* frame = go.Get();
   if (!frame) {
-    LogOnce("no frame object");
+    // A frame gone before its decoration (the level leaving) has nothing left to hide.
+    if (!go.WasSet()) LogOnce("no frame object");
     return;
   }
   CanvasGroup* group = frame->GetOrAddComponent<CanvasGroup>();

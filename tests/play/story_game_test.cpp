@@ -559,6 +559,25 @@ TEST_F(LetterTest, TheStickerFrameSizesAndTurnsItsOwnSticker) {
   EXPECT_FLOAT_EQ(At("Stage/kazhiall/Frame1")->GetComponent<CanvasGroup>()->Alpha(), 0);
 }
 
+// A child leaves the level with a sticker on the letter and its frame open: the level goes without a
+// word about the frame, which goes with it.
+TEST_F(LetterTest, LeavingWithAStickerFrameOpenLogsNothing) {
+  h.Seconds(1);
+  Level()->Next();
+  h.Seconds(1.6);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
+  WAIT_STAGE();
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item1"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(Showing("Stage/kazhiall/Frame1"));
+  Load("Map");
+  h.Frames(2);
+  EXPECT_EQ(h.Logs().Count("TipEnable"), 0) << h.Logs().Dump();
+}
+
 // The sticker's frame flung off the letter and off the screen comes to rest wholly on the screen with
 // its sticker, by the edge it was flung to, and takes the next drag.
 TEST_F(LetterTest, AStickerFlungOffTheScreenStaysOnIt) {
