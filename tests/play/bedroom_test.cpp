@@ -129,6 +129,17 @@ namespace {
 std::vector<YangItemCtrl*> Sheep(PlayHarness& h) {
   return LiveUnder<YangItemCtrl>(h, std::string(kRoom) + "YangGame/Flock");
 }
+
+// The sheep waiting by the trampoline and not yet tapped, once one is, within seconds; else null.
+YangItemCtrl* WaitingSheep(PlayHarness& h, double seconds) {
+  YangItemCtrl* waiting = nullptr;
+  FramesUntil(h, [&] {
+    for (auto* s : Sheep(h))
+      if (s->isActive && !s->isClicked) waiting = s;
+    return waiting != nullptr;
+  }, seconds);
+  return waiting;
+}
 }  // namespace
 
 TEST_F(BedroomTest, SheepTappedWhileWaitingCountUntappedOnesFallOnThePet) {
@@ -149,12 +160,8 @@ TEST_F(BedroomTest, SheepTappedWhileWaitingCountUntappedOnesFallOnThePet) {
   // The next ten are tapped while they wait, every other one with the space key.
   for (int k = 0; k < 10; ++k) {
     SCOPED_TRACE(k);
-    YangItemCtrl* waiting = nullptr;
-    ASSERT_TRUE(FramesUntil(h, [&] {
-      for (auto* s : Sheep(h))
-        if (s->isActive && !s->isClicked) waiting = s;
-      return waiting != nullptr;
-    }, 5));
+    YangItemCtrl* waiting = WaitingSheep(h, 5);
+    ASSERT_TRUE(waiting);
     const int bounces = Count("9弹跳");
     if (k % 2)
       h.KeyPress(KeyCode::Space);
@@ -620,12 +627,8 @@ TEST(BedroomWordsTest, OnePraiseAtATimeEachWholeOnTheScreen) {
     return out;
   };
   StartGame(h, "SheepBtn");
-  YangItemCtrl* sheep = nullptr;
-  ASSERT_TRUE(FramesUntil(h, [&] {
-    for (auto* s : Sheep(h))
-      if (s->isActive && !s->isClicked) sheep = s;
-    return sheep != nullptr;
-  }, 8));
+  YangItemCtrl* sheep = WaitingSheep(h, 8);
+  ASSERT_TRUE(sheep);
   h.Tap(PointOf(sheep->moveItem->GetObject()));
   ASSERT_TRUE(sheep->isSuccess);
   int seen = 0;
@@ -664,12 +667,8 @@ TEST(BedroomWordsTest, TheSheepsPraiseRisesClearOfTheTrampoline) {
     h.SetScreenSize(w, hgt);
     OpenBedroom(h, 0);
     StartGame(h, "SheepBtn");
-    YangItemCtrl* sheep = nullptr;
-    ASSERT_TRUE(FramesUntil(h, [&] {
-      for (auto* s : Sheep(h))
-        if (s->isActive && !s->isClicked) sheep = s;
-      return sheep != nullptr;
-    }, 8));
+    YangItemCtrl* sheep = WaitingSheep(h, 8);
+    ASSERT_TRUE(sheep);
     // Tapped where the sheep shows, its picture, as a child taps it.
     h.Tap(PointOf(sheep->jumpItem->GetObject()));
     ASSERT_TRUE(sheep->isSuccess) << "a tap on the sheep's picture missed it";

@@ -23,6 +23,14 @@ namespace {
 
 using namespace play;
 
+// A harness whose screen is width x height from its start.
+HarnessOptions OnScreenOf(int width, int height) {
+  HarnessOptions options;
+  options.screenWidth = width;
+  options.screenHeight = height;
+  return options;
+}
+
 struct Case {
   MyAppLanguageType language;
   std::vector<std::string> captions;
@@ -68,10 +76,7 @@ TEST(Level2Slides, EveryCaptionIsTypedInTheChosenLanguageOnly) {
 TEST(Level2Slides, TheSkipButtonStandsClearOfEachCardAndOfTheCaption) {
   for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}, std::pair{2960, 1440}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    HarnessOptions options;
-    options.screenWidth = width;
-    options.screenHeight = height;
-    PlayHarness h(options);
+    PlayHarness h(OnScreenOf(width, height));
     ASSERT_TRUE(Scenes::LoadBuildList());
     ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
     const Rect caption = OnScreen(h.FindAny("Canvas/Projector/CaptionBar"));
@@ -104,10 +109,7 @@ std::pair<float, float> SpanX(SceneObject* o) {
 TEST(Level2TopBar, TheScoreboardLeavesTheTimerWholeOnEveryScreen) {
   for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    HarnessOptions options;
-    options.screenWidth = width;
-    options.screenHeight = height;
-    PlayHarness h(options);
+    PlayHarness h(OnScreenOf(width, height));
     ASSERT_TRUE(Scenes::LoadBuildList());
     ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
     h.Frames(2);
@@ -123,10 +125,7 @@ TEST(Level2TopBar, TheScoreboardLeavesTheTimerWholeOnEveryScreen) {
 TEST(Level2Window, TheCloudsRainbowShowsInTheWindowOverNoCounter) {
   for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    HarnessOptions options;
-    options.screenWidth = width;
-    options.screenHeight = height;
-    PlayHarness h(options);
+    PlayHarness h(OnScreenOf(width, height));
     ASSERT_TRUE(Scenes::LoadBuildList());
     ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
     h.Seconds(1);

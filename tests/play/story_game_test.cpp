@@ -175,6 +175,21 @@ class LetterTest : public StoryGameTest {
 // Waits until the level's stage change (its crown step included) has ended.
 #define WAIT_STAGE() ASSERT_TRUE(FramesUntil(h, [&] { return !Level()->isClick; }, 6))
 
+// The first paper chosen and confirmed, and its stage change over: the stickers are offered.
+class StickerTest : public LetterTest {
+ protected:
+  void ToStickers() {
+    h.Seconds(1);
+    Level()->Next();
+    h.Seconds(1.6);
+    ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
+    h.Seconds(0.5);
+    ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
+    WAIT_STAGE();
+    h.Seconds(0.5);
+  }
+};
+
 TEST_F(LetterTest, AChildWritesTheLetterAndSendsItWithThePigeonBackToTheMap) {
   h.Seconds(3.2);
   EXPECT_TRUE(Showing("Intro/ren"));
@@ -524,15 +539,8 @@ TEST_F(LetterTest, TheFoldArrowsShowTheStrokesWayUntilItIsMade) {
 
 // The sticker's own frame: "+" makes it larger, the held turn buttons turn it a degree a frame and
 // stop with the finger; another sticker brings its own frame.
-TEST_F(LetterTest, TheStickerFrameSizesAndTurnsItsOwnSticker) {
-  h.Seconds(1);
-  Level()->Next();
-  h.Seconds(1.6);
-  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
-  h.Seconds(0.5);
-  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
-  WAIT_STAGE();
-  h.Seconds(0.5);
+TEST_F(StickerTest, TheStickerFrameSizesAndTurnsItsOwnSticker) {
+  ASSERT_NO_FATAL_FAILURE(ToStickers());
   ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item1"));
   h.Seconds(0.5);
   Transform* sticker = At("Stage/kazhiall/zhuangshi/zhuangshi1")->GetTransform();
@@ -561,15 +569,8 @@ TEST_F(LetterTest, TheStickerFrameSizesAndTurnsItsOwnSticker) {
 
 // A child leaves the level with a sticker on the letter and its frame open: the level goes without a
 // word about the frame, which goes with it.
-TEST_F(LetterTest, LeavingWithAStickerFrameOpenLogsNothing) {
-  h.Seconds(1);
-  Level()->Next();
-  h.Seconds(1.6);
-  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
-  h.Seconds(0.5);
-  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
-  WAIT_STAGE();
-  h.Seconds(0.5);
+TEST_F(StickerTest, LeavingWithAStickerFrameOpenLogsNothing) {
+  ASSERT_NO_FATAL_FAILURE(ToStickers());
   ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item1"));
   h.Seconds(0.5);
   ASSERT_TRUE(Showing("Stage/kazhiall/Frame1"));
@@ -580,15 +581,8 @@ TEST_F(LetterTest, LeavingWithAStickerFrameOpenLogsNothing) {
 
 // The sticker's frame flung off the letter and off the screen comes to rest wholly on the screen with
 // its sticker, by the edge it was flung to, and takes the next drag.
-TEST_F(LetterTest, AStickerFlungOffTheScreenStaysOnIt) {
-  h.Seconds(1);
-  Level()->Next();
-  h.Seconds(1.6);
-  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/kazhi0"));
-  h.Seconds(0.5);
-  ASSERT_TRUE(h.Tap("Canvas/Stage/kaizhi/kaizhi_ui/queren"));
-  WAIT_STAGE();
-  h.Seconds(0.5);
+TEST_F(StickerTest, AStickerFlungOffTheScreenStaysOnIt) {
+  ASSERT_NO_FATAL_FAILURE(ToStickers());
   ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item0"));
   h.Seconds(0.5);
   const std::string frame = "Canvas/Stage/kazhiall/Frame0";
