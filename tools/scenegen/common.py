@@ -296,16 +296,6 @@ def write(name, objects):
     return path
 
 
-def load(name):
-    """A scene file as it stands, for the generators that place or word what another one wrote."""
-    with open(os.path.join(SCENES, name + ".json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def save(name, scene):
-    write_json(os.path.join(SCENES, name + ".json"), scene)
-
-
 def cg(alpha=1.0, rays=True):
     f = {}
     if alpha != 1.0:

@@ -227,6 +227,11 @@ def report_card(ids):
     ])
 
 
+def particles(ids):
+    """The level's particle manager: the music notes, stars and sparkles, and the cheers by size."""
+    return obj(ids, "Particles", {}, [{"ParticleManager": {"particlePathArray": ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"], "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"], "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
+
+
 def victory(ids):
     return obj(ids, "Victory", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ViewDisplay": {}}, {"DisplayWithSS": {"IsSameDisplay": False}}, {"VictoryView": {"particles": [to("Canvas/Victory/Confetti0"), to("Canvas/Victory/Confetti1"), to("Canvas/Victory/Confetti2")], "nextSceneName": "Map", "nextBtn": to("Canvas/Victory/group_1_Scale/Panel/NextBtn")}}, {"Canvas": {"overrideSorting": True, "sortingOrder": 100}}, {"PointerReceiver": {}}], [
         obj(ids, "group_0_Fade", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
@@ -262,7 +267,7 @@ def canvas(ids):
         comic(ids),
         report_card(ids),
         victory(ids),
-        obj(ids, "Particles", {}, [{"ParticleManager": {"particlePathArray": ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"], "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"], "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}]),
+        particles(ids),
     ])
 
 

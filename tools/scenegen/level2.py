@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
-from level1 import NOTICE_ORDER, VICTORY_WORDS, guide, mark_effect, own_canvas, victory  # noqa: E402
+from level1 import NOTICE_ORDER, VICTORY_WORDS, guide, mark_effect, own_canvas, particles, victory  # noqa: E402
 from shell_buttons import level_pack  # noqa: E402
 
 NAME = "Level2"
@@ -330,7 +330,7 @@ def canvas(ids):
         photo_panel(ids),
         victory(ids),
         preview(ids),
-        obj(ids, "Particles", {}, [{"ParticleManager": {"particlePathArray": ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"], "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"], "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}]),
+        particles(ids),
     ])
 
 

@@ -7,7 +7,6 @@
 found there when no path is given): it scans the doll's picture hierarchy, writes the three data assets
 under assets/resources/DressUpData and fills in the doll's slots. Both scenes end the way "Level2" does
 (its victory view, photo panel and preview are built by level2.py's end(), ids the paths there)."""
-import copy
 import json
 import os
 import subprocess
@@ -57,10 +56,15 @@ def bear_figure(sc, prefix, scale, tint=None):
                    key=prefix + "Head")]
 
 
+def star_particles():
+    """A copy of the shipped star burst's particle settings, which the wardrobe's effects start from."""
+    with open(os.path.join(RESOURCES, "Particle", "Star.json"), encoding="utf-8") as f:
+        return json.load(f)["objects"][0]["components"][0]["ParticleSystem"]
+
+
 def sweep_resource():
     """The change effect of the switchers: two trails of sparkles swinging down over the new item."""
-    star = json.load(open(os.path.join(RESOURCES, "Particle", "Star.json"), encoding="utf-8"))
-    ps = copy.deepcopy(star["objects"][0]["components"][0]["ParticleSystem"])
+    ps = star_particles()
     ps.update({"looping": True, "playOnAwake": False, "rateOverTime": 40, "bursts": [], "startSpeed": [0.05, 0.3],
                "startLifetime": [0.4, 0.8], "startSize": [0.15, 0.3], "simulationSpace": "World", "maxParticles": 60})
     marker = lambda i, name: {"id": i, "name": name, "transform": {}}
@@ -288,8 +292,7 @@ def write_resource(path, doc):
 
 def grid_resources():
     """Cell and button templates, the click effect and the name table the data tool reads."""
-    star = json.load(open(os.path.join(RESOURCES, "Particle", "Star.json"), encoding="utf-8"))
-    ps = copy.deepcopy(star["objects"][0]["components"][0]["ParticleSystem"])
+    ps = star_particles()
     write_resource("Prefab/Effect/ClickStar", {"objects": [{"id": 1, "name": "ClickStar", "transform": {},
                                                             "components": [{"ParticleSystem": ps}, {"DestroyByTime": {"time": 2}}]}]})
     effect = {"asset": "Prefab/Effect/ClickStar"}
