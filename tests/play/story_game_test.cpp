@@ -574,8 +574,11 @@ TEST_F(StickerTest, LeavingWithAStickerFrameOpenLogsNothing) {
   ASSERT_TRUE(h.Tap("Canvas/Stage/class1_view/Item1"));
   h.Seconds(0.5);
   ASSERT_TRUE(Showing("Stage/kazhiall/Frame1"));
-  Load("Map");
-  h.Frames(2);
+  // Out through the settings fan's map button, as a child leaves the level.
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Setting"));
+  h.Seconds(0.5);
+  ASSERT_TRUE(h.Tap("Canvas/ButtonPackage/Map"));
+  ASSERT_TRUE(Arrives("DiTu"));
   EXPECT_EQ(h.Logs().Count("TipEnable"), 0) << h.Logs().Dump();
 }
 
