@@ -13,6 +13,29 @@
 namespace engine {
 namespace {
 
+// An object's part of the error places within it: its path id, which alone finds it in the file (the
+// index path down to it is left out: it counts, and moves when an object is added), else its name.
+class ObjectPlace {
+ public:
+  ObjectPlace(ReadContext& ctx, const Json& object, const std::string& name) : ctx_(ctx) {
+    auto id = object.find("id");
+    byPath_ = id != object.end() && id->is_string() && !id->get_ref<const std::string&>().empty();
+    if (byPath_) outer_.swap(ctx_.where);
+    ctx_.where.push_back("\"" + (byPath_ ? id->get<std::string>() : name) + "\"");
+  }
+  ~ObjectPlace() {
+    ctx_.where.pop_back();
+    if (byPath_) ctx_.where.swap(outer_);
+  }
+  ObjectPlace(const ObjectPlace&) = delete;
+  ObjectPlace& operator=(const ObjectPlace&) = delete;
+
+ private:
+  ReadContext& ctx_;
+  std::vector<std::string> outer_;
+  bool byPath_ = false;
+};
+
 // Records where the parser stopped, without exceptions.
 struct ErrorSax : nlohmann::json_sax<Json> {
   size_t position = 0;
@@ -182,7 +205,7 @@ SceneObject* SceneReader::BuildObject(const Json& j, Scene* scene, SceneObject* 
   raw->isPrototype_ = prototype;
   raw->scene_ = scene;
   std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
-  ReadContext::Scope named(ctx, "\"" + name + "\"");
+  ObjectPlace place(ctx, j, name);
   raw->name_ = name;
   bool isRect = j.contains("rect");
   if (isRect && j.contains("transform")) {

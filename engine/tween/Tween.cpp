@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/object/UIRect.h"
+#include "engine/tween/TweenRecords.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {

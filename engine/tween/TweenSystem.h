@@ -109,8 +109,8 @@ class TweenSystem {
   void OnTargetDestroyed(uint64_t targetId);
   int ActiveCount() const { return liveTopLevel_; }
 
-  // Handle operations.
-  bool IsLive(uint32_t slot, uint64_t id) const;
+  // Handle operations (IsLive is defined in TweenRecords.h).
+  inline bool IsLive(uint32_t slot, uint64_t id) const;
   void SetEase(uint32_t slot, Ease e);
   void SetCurve(uint32_t slot, const AnimationCurve& c);
   void SetDelay(uint32_t slot, float d);
@@ -156,7 +156,7 @@ class TweenSystem {
   Tween Handle(uint32_t slot) const;
   // Indexes the tween under its target (a fresh slot, or a sequence given one).
   void BindTarget(uint32_t slot, const Object* target);
-  bool TargetAlive(const State& s) const;
+  inline bool TargetAlive(const State& s) const;
   void Link(uint32_t slot);
   void Unlink(uint32_t slot);
   void Capture(uint32_t slot);
@@ -199,7 +199,7 @@ class TweenSystem {
   void Enter() { ++depth_; }
   void Leave();
   void FreeSlot(uint32_t slot);
-  double FullPosition(const State& s) const;
+  inline double FullPosition(const State& s) const;
   bool Editable(uint32_t slot) const;
   bool Buildable(uint32_t seq) const;
 

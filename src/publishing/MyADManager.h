@@ -26,7 +26,8 @@ class RewardAction {
 // The hub of the publishing shell: the edition and brand, start-up with the studio's plug-in, the
 // handlers of the plug-in's callbacks, and the rules by which banners, interstitials, rewarded
 // videos, native ads and the review are asked for. One per run: it keeps its object across scene
-// changes, and a later one destroys its own object.
+// changes, and a later one destroys its own object. Defined one part a file: MyADManager.cpp (its
+// life, the handler table, registration) and MyADManager<Part>.cpp beside it.
 class MyADManager : public Component {
  public:
   // Set in the start scene.

@@ -231,6 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"DeepPlace",
                    R"({"objects": [{"name": "P", "children": [{"name": "C", "components": [{"Everything": {"v2": [1]}}]}]}]})",
                    "\"P\" > children[0] > \"C\""},
+        BrokenCase{"PlaceByPathId",
+                   R"({"objects": [{"id": "P", "name": "P", "children": [{"id": "P/C", "name": "C", )"
+                   R"("components": [{"Everything": {"v2": [1]}}]}]}]})",
+                   ": \"P/C\" > component \"Everything\" > field \"v2\": "},
         BrokenCase{"DuplicateId", R"({"objects": [{"id": 1, "name": "a"}, {"id": 1, "name": "b"}]})",
                    "two objects with id 1"},
         BrokenCase{"DuplicateTextId", R"({"objects": [{"id": "C/a", "name": "a"}, {"id": "C/a", "name": "b"}]})",
