@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     return engine::RunLayoutCheck(options, layout_game::ArriveByLoader(language), layout_game::AllowedReason);
   // Headless runs keep the silent sound backend, as tests do.
   if (!options.headless) engine::InstallSdlAudio();
+  // Chosen as in the language panel: it stands over an edition's own start language, at this start and later.
   return engine::RunDesktop(options, [&](engine::Engine&) {
-    if (language) MyAppLanguage::Instance()->Set(*language);
+    if (language) MyAppLanguage::Instance()->Choose(*language);
   });
 }

@@ -15,6 +15,8 @@ void ClickBoom::OnFirstFrame() {
 void ClickBoom::Boom() {
   if (isTrigger) return;
   isTrigger = true;
+  // While it shrinks away, a tap beside the last one reaches what lies under it.
+  MyUGUI::TakeNoTaps(GetTransform());
   Tweens::Scale(GetTransform(), 0.1f, 0.5f).OnComplete(this, [this] { MyUGUI::FadeImmediate(GetObject(), 0); });
   if (SceneObject* prefab = effectPrefab.Get())
     if (SceneObject* fx = CreateCopy(prefab, GetTransform()->Parent())) {

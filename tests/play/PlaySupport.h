@@ -1,5 +1,6 @@
 #pragma once
 // Helpers of the whole-scene play-throughs over the shipped assets.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/device/DesktopPlugin.h"
 #include "engine/host/desktop/PlayHarness.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
@@ -101,6 +103,34 @@ inline int ChildrenNamed(engine::Harness& h, const std::string& path, const std:
 
 inline bool FramesUntil(engine::Harness& h, const std::function<bool()>& pred, double seconds = 30) {
   return h.FramesUntil(pred, seconds);
+}
+
+// The colour drawn now at the middle of the object at path.
+inline engine::Color ColourAt(engine::PlayHarness& h, const std::string& path) {
+  engine::Texture frame(1, 1);
+  if (!h.ReadFrame(frame)) return {};
+  const engine::Vec2 at = h.ScreenPointOf(path);
+  return frame.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+}
+
+// The house button over the victory view, once both have faded in, as a child meets it: drawn as it was
+// before the view came (colour, at its middle), not dimmed with the rest, and a tap on it leads to the map.
+inline void ExpectHomeLeadsHomeOverTheVictory(engine::PlayHarness& h, engine::Color before,
+                                              const std::string& home = "Canvas/HomeBtn") {
+  using engine::CanvasGroup;
+  engine::SceneObject* dim = h.FindAny("Canvas/Victory/group_0_Fade/Dim");
+  ASSERT_NE(dim, nullptr);
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    return CanvasGroup::GroupAlpha(dim) > 0.99f && CanvasGroup::GroupAlpha(h.FindAny(home)) > 0.99f;
+  }, 5)) << "the victory view and the house button shown";
+  const engine::Color now = ColourAt(h, home);
+  EXPECT_TRUE(std::abs(now.r - before.r) < 0.02f && std::abs(now.g - before.g) < 0.02f &&
+              std::abs(now.b - before.b) < 0.02f)
+      << "the house button dimmed: " << now.r << "," << now.g << "," << now.b << " was " << before.r << ","
+      << before.g << "," << before.b;
+  ASSERT_TRUE(h.Tap(home));
+  EXPECT_TRUE(FramesUntil(h, [] { return !Loading() && engine::Scenes::ActiveSceneName() == "Map"; }, 15))
+      << "the house button over the victory view leads nowhere";
 }
 
 // The plug-in calls from index on, as "method" or "method(argument)".

@@ -195,6 +195,20 @@ TEST(DressUpGridPlayTest, PupilsAreRubbedInAndAReplacedOneStaysUntilRubbedOff) {
   EXPECT_EQ(g.h.Logs().ErrorCount(), 0);
 }
 
+// The house button leads home at any moment, over the victory view too.
+TEST(DressUpGridPlayTest, TheHouseButtonLeadsHomeOverTheVictoryView) {
+  GridPlay g;
+  g.h.SetScreenSize(1024, 768);
+  g.h.Frame();
+  const Color before = ColourAt(g.h, "Canvas/HomeBtn");
+  ASSERT_TRUE(FramesUntil(g.h, [&] { return g.h.Find("Canvas/Next")->GetComponent<ViewItemDisplay>()->isShowing(); }, 5));
+  g.h.Seconds(0.6);
+  ASSERT_TRUE(g.h.Tap("Canvas/Next"));
+  ASSERT_TRUE(FramesUntil(g.h, [&] { return Shown(g.h, "Canvas/Victory/group_1_Scale/Panel/NextBtn"); }, 3));
+  ExpectHomeLeadsHomeOverTheVictory(g.h, before);
+  EXPECT_EQ(g.h.Logs().ErrorCount(), 0);
+}
+
 // The brush let go on the next button, or past the corner onto the screen under it, comes home: a
 // tap on the brush where it lies then is the brush's, and the doll is not finished by it.
 TEST(DressUpGridPlayTest, TheBrushLetGoOnTheNextButtonComesHome) {

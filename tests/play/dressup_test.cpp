@@ -575,8 +575,9 @@ TEST(DressUpScreensTest, TheButtonsReadRightAndAnswerOnA4to3Screen) {
 }
 
 // The victory card after the photo stands beside the bear the child dressed, whole on the screen,
-// with its face in sight under the dim, at every screen shape.
-TEST(DressUpScreensTest, TheVictoryCardLeavesTheBearsFaceInSight) {
+// with its face in sight under the dim, at every screen shape; the house button over it, undimmed,
+// leads home.
+TEST(DressUpScreensTest, TheVictoryCardLeavesTheBearsFaceInSightAndTheHouseButtonOverItLeadsHome) {
   for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
     PlayHarness h;
@@ -584,6 +585,7 @@ TEST(DressUpScreensTest, TheVictoryCardLeavesTheBearsFaceInSight) {
     ASSERT_TRUE(Scenes::LoadBuildList());
     ASSERT_TRUE(h.LoadSceneText("DressUp", AssetsScene("DressUp")));
     h.Seconds(3);
+    const Color before = ColourAt(h, "Canvas/HomeBtn");
     for (auto [type, item] : {std::pair{"Hat", "hat2"}, std::pair{"Dress", "dress2"}, std::pair{"Top", "top1"}}) {
       ASSERT_TRUE(h.Tap(kRoot + "Class1View/Table/Pages/Page0/Row/Class_" + type)) << type;
       h.Seconds(0.3);
@@ -599,6 +601,7 @@ TEST(DressUpScreensTest, TheVictoryCardLeavesTheBearsFaceInSight) {
     const Rect card = OnScreen(h.Find("Canvas/Victory/group_1_Scale/Panel"));
     EXPECT_FALSE(card.Overlaps(OnScreen(h.FindAny(kRoot + "Model/Head")))) << "the card over the bear's face";
     EXPECT_TRUE(OnTheScreen(card));
+    ExpectHomeLeadsHomeOverTheVictory(h, before);
     EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
   }
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/time/Clock.h"
@@ -69,12 +71,34 @@ class HulaHoopTest : public ::testing::Test {
     Frame();
     return at;
   }
+  // Every cue hit at 2.9 s, the tutorial's in its freeze, up to the fifteenth hit; after(hits) runs
+  // after each hit. Answers the game time of the last hit; next is then the first cue not yet pressed.
+  double HitFifteen(const std::function<void(int)>& after = {}) {
+    Frame();
+    RunUntilAge(cues[0], 2.2);
+    double lastHit = PressLane(true);
+    int hits = 1;
+    next = 1;
+    while (hits < 15) {
+      EXPECT_TRUE(Step([&] { return cues.size() > next; }, 3));
+      if (cues.size() <= next) break;
+      Cue c = cues[next++];
+      RunUntilAge(c, 2.9);
+      if (!c.item) break;
+      lastHit = PressLane(c.item->isLeft);
+      EXPECT_TRUE(c.item->isClick) << hits;
+      ++hits;
+      if (after) after(hits);
+    }
+    return lastHit;
+  }
   static int Heard(const std::string& sound) { return Audio::Silent()->PlayCount(sound); }
   float Bar() { return ProgressBar::Instance()->slider->Value(); }
 
   PlayHarness h;
   Lv4WangGame* game = nullptr;
   double played = 0;
+  size_t next = 0;
   std::deque<Cue> cues;  // a deque: tests hold references to cues while new ones arrive
 };
 
@@ -135,25 +159,13 @@ TEST_F(HulaHoopTest, FifteenHitsEndTheGameWithTheVictoryViewLateHitsCountLateMis
   const Vec3 restLeft = h.Find(kGame + "Character/LeftArm/LeftHand")->GetTransform()->Position();
   const Vec3 restRight = h.Find(kGame + "Character/RightArm/RightHand")->GetTransform()->Position();
   auto* victory = h.Find("Canvas/Victory")->GetComponent<ViewDisplay>();
-  Frame();
-  RunUntilAge(cues[0], 2.2);
-  double lastHit = PressLane(true);  // the tutorial's cue, in the freeze
-  int hits = 1;
-  size_t next = 1;
-  while (hits < 15) {
-    ASSERT_TRUE(Step([&] { return cues.size() > next; }, 3));
-    Cue c = cues[next++];
-    RunUntilAge(c, 2.9);
-    ASSERT_TRUE(c.item);
-    lastHit = PressLane(c.item->isLeft);
-    ASSERT_TRUE(c.item->isClick) << hits;
-    ++hits;
-    if (hits == 3) {
-      Run(0.6);
-      EXPECT_LT(Vec3::Distance(h.Find(kGame + "Character/LeftArm/LeftHand")->GetTransform()->Position(), restLeft), 0.01f);
-      EXPECT_LT(Vec3::Distance(h.Find(kGame + "Character/RightArm/RightHand")->GetTransform()->Position(), restRight), 0.01f);
-    }
-  }
+  const double lastHit = HitFifteen([&](int hits) {
+    if (hits != 3) return;
+    Run(0.6);
+    EXPECT_LT(Vec3::Distance(h.Find(kGame + "Character/LeftArm/LeftHand")->GetTransform()->Position(), restLeft), 0.01f);
+    EXPECT_LT(Vec3::Distance(h.Find(kGame + "Character/RightArm/RightHand")->GetTransform()->Position(), restRight), 0.01f);
+  });
+  ASSERT_FALSE(HasFailure());
   Step([&] { return Clock::Time() - lastHit >= 1.97; }, 3);
   EXPECT_EQ(game->score, 14) << "the score lags its hit by 2 s";
   Run(0.05);
@@ -187,6 +199,28 @@ TEST_F(HulaHoopTest, FifteenHitsEndTheGameWithTheVictoryViewLateHitsCountLateMis
   h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-hulahoop-victory.png");
   ASSERT_TRUE(h.Tap("Canvas/Victory/group_1_Scale/Panel/NextBtn"));
   EXPECT_TRUE(FramesUntil(h, [&] { return Scenes::ActiveSceneName() == "Map" && !Loading(); }, 15));
+}
+
+// The house button leads home all along: over the victory view too it is drawn undimmed and answers,
+// on a 4:3 screen as on the wide ones.
+TEST_F(HulaHoopTest, TheHouseButtonLeadsHomeOverTheVictoryView) {
+  for (auto [w, hgt] : {std::pair{1024, 768}, std::pair{1334, 750}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    if (w != 1024) {
+      h.Restart();
+      cues.clear();
+      SetUp();
+    }
+    h.SetScreenSize(w, hgt);
+    h.Frame();
+    const Color before = ColourAt(h, "Canvas/HomeBtn");
+    HitFifteen();
+    ASSERT_TRUE(Step([&] { return h.Find("Canvas/Victory")->GetComponent<ViewDisplay>()->isShowing(); }, 4));
+    h.Seconds(1);
+    h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-hulahoop-victory-" + std::to_string(w) +
+                "x" + std::to_string(hgt) + ".png");
+    ExpectHomeLeadsHomeOverTheVictory(h, before);
+  }
 }
 
 // Home in the tutorial's freeze: the map that opens runs at scale 1.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -275,7 +278,44 @@ TEST_P(KitchenTest, ABroomWithoutItsOptionalsTiltsInPlaceAndAnInsectPutDownWalks
 
 namespace {
 class KitchenTidyUp : public KitchenTest {};
+class KitchenStars : public KitchenTest {};
 }  // namespace
+
+// A child double-taps each star and goes straight on to the next: a star on its way to the bar, over
+// the next one, lets that tap through to it, so the five are taken by five double taps and the serving
+// goes on at once.
+TEST_F(KitchenStars, EachStarTakesItsOwnDoubleTapWhileTheOneBeforeFliesOverIt) {
+  for (auto [w, hgt] : {std::pair{1024, 768}, std::pair{1334, 750}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    h.Restart();
+    h.SetScreenSize(w, hgt);
+    Enter(0);
+    Opening();
+    CanTingGameManager* m = Kitchen();
+    ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/Packages"); }, 3));
+    h.Seconds(0.6);
+    Carry("Packages/" + m->foodName, {"Bowl"});
+    h.Seconds(1.2);
+    Carry("Bowl/FoodItem", {"Mouth"});
+    auto* stars = m->canTingJianXingXingGame.Get();
+    Transform* last = h.Find("Canvas/Stars/Star4")->GetTransform();
+    ASSERT_TRUE(FramesUntil(h, [&] { return std::abs(last->Position().y - stars->endPos->Position().y) < 1e-3f; }, 6))
+        << "the stars drop";
+    h.Frames(2);
+    for (int i = 0; i < 5; ++i) {
+      const std::string star = "Canvas/Stars/Star" + std::to_string(i);
+      ASSERT_TRUE(h.Tap(star));
+      ASSERT_TRUE(h.Tap(star));
+      EXPECT_TRUE(h.Logs().ContainsExact("Pointer down Star" + std::to_string(i))) << "the tap on star " << i;
+      if (i == 1) h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-kitchen-stars-" + std::to_string(w) + "x" +
+                               std::to_string(hgt) + ".png");
+    }
+    ASSERT_TRUE(FramesUntil(h, [&] { return stars->score == 5; }, 2)) << "five double taps take five stars";
+    EXPECT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/Packages"); }, 4)) << "the next serving";
+    EXPECT_EQ(m->score, 1);
+    EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  }
+}
 
 // The insect goes into the jar while the finger, still down, has slid off the screen: the tweezers
 // hand, its step over, waits wholly on the screen.

@@ -271,12 +271,12 @@ TEST_F(Language, ThePanelSwitchesEveryWordOnStartAndAfterIt) {
   }
 }
 
-// The overseas editions' country decides the language until a parent chooses one in the panel; the
-// choice stands at every later start, over the country the plug-in reports again, and the plug-in is
-// told the chosen language. A store an earlier version wrote (a language, never marked chosen) still
-// follows the country.
-TEST_F(Language, AChosenLanguageStandsAcrossStartsOverTheCountry) {
-  for (const char* edition : {"Google", "HonorHaiWai"}) {
+// In every edition a language a parent chose in the panel stands at every later start: over the country
+// the overseas editions' plug-in reports again, over the system's language in the others; and the
+// plug-in is told the chosen language. A store an earlier version wrote (a language, never marked
+// chosen) still follows the country.
+TEST_F(Language, AChosenLanguageStandsAcrossStartsInEveryEdition) {
+  for (const char* edition : {"Google", "HonorHaiWai", "Honor", "Oppo", "Vivo", "Tencent", "All"}) {
     SCOPED_TRACE(edition);
     h.Restart();
     KeyValueStore::DeleteAll();

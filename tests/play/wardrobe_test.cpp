@@ -147,6 +147,26 @@ TEST(WardrobePlayTest, TheMirrorShowsTheHatAndTheClothesBringTheFinishButton) {
   h.SaveFrame(std::filesystem::temp_directory_path().string() + "/playbox-wardrobe-mirror.png");
 }
 
+// The house button leads home at any moment, over the victory view after the photo too.
+TEST(WardrobePlayTest, TheHouseButtonLeadsHomeOverTheVictoryView) {
+  PlayHarness h;
+  h.SetScreenSize(1024, 768);
+  Arrive(h);
+  const Color before = ColourAt(h, "Canvas/HomeBtn");
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Cat_Clothes"));
+  h.Seconds(0.6);
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Clothes/Dress3"));
+  h.Seconds(0.6);
+  ASSERT_TRUE(h.Tap("Canvas/Finish"));
+  // Photo mode, left by its done button once that has faded in.
+  const std::string done = "Canvas/PhotoPanel/group_1_Fade/Done";
+  ASSERT_TRUE(FramesUntil(h, [&] { return Shown(h, done) && CanvasGroup::GroupAlpha(h.Find(done)) > 0.99f; }, 4));
+  ASSERT_TRUE(h.Tap(done));
+  ASSERT_TRUE(FramesUntil(h, [&] { return Shown(h, "Canvas/Victory/group_1_Scale/Panel/NextBtn"); }, 3));
+  ExpectHomeLeadsHomeOverTheVictory(h, before);
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
 // The clothes go on the body: nothing of them over the face, on the bear and in the mirror.
 TEST(WardrobePlayTest, ClothesStayBelowTheFace) {
   PlayHarness h;

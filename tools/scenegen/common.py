@@ -228,6 +228,12 @@ def shared(offset=90000):
     return camera, canvas_head, pieces
 
 
+def over_victory():
+    """Components of a house button, which leads home at any moment: its own canvas, drawn and tapped over
+    the victory view and its dim (which sorts at 100, level1.victory)."""
+    return [{"Canvas": {"overrideSorting": True, "sortingOrder": 110}}, {"PointerReceiver": {}}]
+
+
 def particle_manager(ids):
     # Entries 5 (a traced arrow's burst) and 9 (the crackle of a wire) are read by index.
     paths = ["Particle/Star", "Particle/Sparkles", "Particle/SmallSuccess1", "Particle/SmallSuccess2",

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level2  # noqa: E402
 from common import (ROOT, SCENES, Ids, at, full, image, localize, localized_text, obj, path_ids, ref,  # noqa: E402
-                    renumber_refs, stamped, write_json)
+                    over_victory, renumber_refs, stamped, write_json)
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
 WORDS = {
@@ -161,7 +161,7 @@ def camera_and_canvas(sc, children):
 def home(sc, x=-590, y=300):
     """The way back to the map from any moment of the scene."""
     o = sc.obj("HomeBtn", edge(x, y, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1]), {"Button": {}},
-                                                 {"SceneChangeCtrl": {}}], [
+                                                 {"SceneChangeCtrl": {}}] + over_victory(), [
         sc.obj("House", at(0, 4, 76, 76), [image("Art/PetHouse/house", None, False)], key="HomeBtn/House")],
         key="HomeBtn")
     o["components"][1]["Button"]["onClick"] = [{"target": sc.ref("HomeBtn"), "method": "ToScence", "arg": "Map"}]

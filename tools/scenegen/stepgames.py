@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write, localized_text)
+                    victory_of, write, localized_text, over_victory)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 from make_stepgame_art import BUTTERFLY_COLUMNS, BUTTERFLY_ROWS  # noqa: E402
@@ -141,7 +141,7 @@ def home_button(ids, scene="Map"):
     btn = obj(ids, "HomeBtn", at(-430, 300, 100, 100), [image("Art/circle", [0.35, 0.7, 0.95, 1])],
               [obj(ids, "House", at(0, 4, 76, 76), [image("Art/PetHouse/house", ray=False)])])
     btn["components"] += [{"Button": {"onClick": [{"target": ref(btn), "method": "ToScence", "arg": scene}]}},
-                          {"SceneChangeCtrl": {}}]
+                          {"SceneChangeCtrl": {}}] + over_victory()
     return btn
 
 

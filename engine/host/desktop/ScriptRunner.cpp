@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,8 @@ using Json = nlohmann::json;
 const std::set<std::string>& Actions() {
   static const std::set<std::string> a = {"press", "move", "drag", "release", "tap", "keyDown", "keyUp",
                                           "keyPress", "keyHold", "screen", "wait", "frame", "screenshot",
-                                          "expectScene", "expectActive", "expectVisible", "expectKey"};
+                                          "expectScene", "expectActive", "expectVisible", "expectKey",
+                                          "expectText"};
   return a;
 }
 
@@ -73,6 +75,8 @@ bool CheckStep(const Json& s, std::string& action, std::string& error) {
   if (s.contains("active") && !s["active"].is_boolean()) return error = "\"active\" is not true or false", false;
   if (s.contains("visible") && !s["visible"].is_boolean()) return error = "\"visible\" is not true or false", false;
   if (s.contains("absent") && !s["absent"].is_boolean()) return error = "\"absent\" is not true or false", false;
+  if (action == "expectText" && !(s.contains("value") && s["value"].is_string()))
+    return error = "\"expectText\" needs the words as a text \"value\"", false;
   return true;
 }
 
@@ -204,6 +208,14 @@ bool ScriptRunner::Run(PlayDriver& driver, const FrameFn& frameFn, double step, 
       const bool seen = IsSeen(FindObjectIncludingInactive(v.get<std::string>()), why);
       if (seen != want)
         return fail(i, "expected \"" + v.get<std::string>() + "\" to be " + (want ? "seen, but " + why : "out of sight, but it is seen"));
+    } else if (action == "expectText") {
+      const std::string path = v.get<std::string>();
+      const SceneObject* o = FindObject(path);
+      const Text* text = o ? o->GetComponent<Text>() : nullptr;
+      if (!text) return fail(i, "expected words at \"" + path + "\", but it " + (o ? "has no text" : "is not active"));
+      const std::string want = s["value"].get<std::string>();
+      if (text->GetText() != want)
+        return fail(i, "expected \"" + path + "\" to read \"" + want + "\", it reads \"" + text->GetText() + "\"");
     } else if (action == "expectKey") {
       std::string key = v.get<std::string>();
       bool absent = s.value("absent", false);

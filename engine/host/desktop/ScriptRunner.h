@@ -16,6 +16,7 @@ namespace engine {
 //   {"expectScene": "Map"}  {"expectActive": "Canvas/Panel", "active": false}
 //   {"expectVisible": "Canvas/Panel"}  {"expectVisible": "Canvas/Panel", "visible": false}
 //   {"expectKey": "Coin", "value": 5}  {"expectKey": "Coin", "absent": true}
+//   {"expectText": "Canvas/StartBtn/Label", "value": "开始"}
 // Input steps run one frame each (a drag one per step).
 // "screen" sizes the window (a landscape-only game in a narrower window is letterboxed, Screen.h).
 // "expectActive" asks only that the object is active: it passes for one that is faded out, shrunk
@@ -23,7 +24,7 @@ namespace engine {
 // object is active, something of it is drawn (not faded out, not shrunk to nothing), its centre lies
 // on the screen and what is drawn on top at its centre is its own (a child of it counts); with
 // "visible": false, that it is not seen for any of these reasons. A failed expectation logs one line
-// with the reason.
+// with the reason. "expectText" asks that the active object's text reads exactly the value.
 // Bounds (one line names the value a script asks past them): a screen of at most kMaxScreenSide a
 // side and kMaxScreenPixels in all, "steps" and frames of a wait, hold or frame step of at most an
 // hour (kMaxSeconds).

@@ -327,7 +327,7 @@ void CanTingJianXingXingGame::Init() {
     star->SetActive(true);
     auto* press = star->GetOrAddComponent<PointerDown>();
     press->trigger.RemoveAllListeners();
-    press->SetEnabled(true);
+    MyUGUI::Ray(star->GetTransform(), true);
     Ref<SceneObject> ref(star);
     press->trigger.AddListener([this, ref] {
       if (ref) ItemClick(ref.Get());
@@ -357,8 +357,8 @@ void CanTingJianXingXingGame::Play() {
 
 void CanTingJianXingXingGame::ItemClick(SceneObject* star) {
   if (!IsAlive(star)) return;
-  // One collection per star: a second tap during its flight would count it twice.
-  if (auto* press = star->GetComponent<PointerDown>()) press->SetEnabled(false);
+  // Taken: a second tap during its flight goes to the star it passes over, and this one counts once.
+  MyUGUI::TakeNoTaps(star->GetTransform());
   MyPlaySound::Play("daojuchuxian");
   MyUGUI::ToTop2(star->GetTransform());
   if (!flyPos) {

@@ -2,7 +2,6 @@
 
 #include "engine/time/Random.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
@@ -93,7 +92,7 @@ void FightBugItemCtrl::Click() {
   if (isDead) return;
   isDead = true;
   // Nor hold the taps meant for a live one under it.
-  GetObject()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
+  MyUGUI::TakeNoTaps(GetTransform());
   Tweens::Kill(GetTransform(), false);
   if (!LimitExec::Instance()->IsUsable("Click", 10, this)) return;
   MyPlaySound::Play("拍虫子");

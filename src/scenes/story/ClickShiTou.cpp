@@ -4,6 +4,7 @@
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Image.h"
 #include "src/core/MyPlaySound.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/scenes/story/DragImage_lv5.h"
 #include "src/scenes/story/LV5.h"
 
@@ -15,10 +16,8 @@ void ClickShiTou::OnClick(PointerEventData&) {
     if (auto* petals = lv->huaban_ui ? lv->huaban_ui->GetComponent<DragImage_lv5>() : nullptr) petals->SetEnabled(true);
     lv->ShowXiayiGuan();
   }
-  if (auto* image = GetObject()->GetComponent<Image>()) {
-    image->raycastTarget = false;
-    Tweens::ColorTo(image, Color{1, 1, 1, 0}, 0.3f);
-  }
+  MyUGUI::TakeNoTaps(GetTransform());
+  if (auto* image = GetObject()->GetComponent<Image>()) Tweens::ColorTo(image, Color{1, 1, 1, 0}, 0.3f);
   const int index = GetTransform()->SiblingIndex();
   Transform* stones = shitou ? shitou->GetTransform() : nullptr;
   if (stones && index < stones->ChildCount()) Tweens::MoveY(stones->GetChild(index), -8, 1);

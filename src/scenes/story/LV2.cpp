@@ -4,6 +4,7 @@
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Button.h"
 #include "src/core/MyPlaySound.h"
+#include "src/core/presentation/anim/MyUGUI.h"
 #include "src/scenes/story/StoryDrag.h"
 
 using namespace storydrag;  // NOLINT(google-build-using-namespace)
@@ -22,7 +23,7 @@ void LV2::Patch(SceneObject* patch, SceneObject* tip, SceneObject* circle, Vec3 
   SetActive(tip, false);
   MyPlaySound::Play(clickSoundName);
   SetActive(circle, false);
-  SetHitTestable(patch, false);
+  MyUGUI::TakeNoTaps(patch->GetTransform());
   if (auto* button = patch->GetComponent<Button>()) button->interactable = false;
   Ref<SceneObject> keep(patch);
   Tweens::MoveY(patch->GetTransform(), -8, 1).OnComplete(this, [keep, home] {

@@ -82,3 +82,40 @@ TEST(ScriptExpectVisible, PassesForWhatAChildSeesAndSaysWhyNot) {
     EXPECT_EQ(s.Run(driver, [&](double dt) { h.Frame(dt); }), !seen) << h.Logs().Dump();
   }
 }
+
+// expectText passes when the active object's text reads the words exactly, and names what it found
+// otherwise; a step without the words does not read.
+TEST(ScriptExpectText, PassesForTheWordsShownAndSaysWhatItFound) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("Words", ui_test::CanvasScene(R"(
+    {"name": "Label", "rect": {"size": [200, 60]}, "components": [{"Text": {"text": "开始", "fontSize": 30}}]},
+    {"name": "Plain", "rect": {"size": [200, 60]}, "components": [{"Image": {}}]},
+    {"name": "Off", "active": false, "rect": {"size": [200, 60]}, "components": [{"Text": {"text": "开始"}}]})")));
+  h.Frame();
+  struct Case {
+    const char* step;
+    const char* why;  // empty: passes
+  };
+  const Case cases[] = {
+      {R"({"expectText": "Canvas/Label", "value": "开始"})", ""},
+      {R"({"expectText": "Canvas/Label", "value": "Play"})", "to read \"Play\", it reads \"开始\""},
+      {R"({"expectText": "Canvas/Plain", "value": "开始"})", "it has no text"},
+      {R"({"expectText": "Canvas/Off", "value": "开始"})", "it is not active"},
+  };
+  PlayDriver driver;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    ScriptRunner s;
+    std::string error;
+    ASSERT_TRUE(s.Parse(std::string("[") + c.step + "]", error)) << error;
+    h.Logs().Clear();
+    EXPECT_EQ(s.Run(driver, [&](double dt) { h.Frame(dt); }), *c.why == 0) << h.Logs().Dump();
+    if (*c.why) {
+      EXPECT_TRUE(h.Logs().ContainsError(c.why)) << h.Logs().Dump();
+    }
+  }
+  ScriptRunner s;
+  std::string error;
+  EXPECT_FALSE(s.Parse(R"([{"expectText": "Canvas/Label"}])", error));
+  EXPECT_NE(error.find("needs the words"), std::string::npos) << error;
+}

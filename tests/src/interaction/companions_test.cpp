@@ -170,6 +170,20 @@ TEST_F(CompanionTest, BubbleBurstsOnceHoweverOftenTouched) {
   EXPECT_EQ(pops, 2);
 }
 
+// A bubble popped over a toy: while it shrinks away, the next tap there is the toy's.
+TEST(ClickBoomTest, APoppedBubbleLetsTheNextTapThroughToWhatLiesUnderIt) {
+  PlayHarness h;
+  ASSERT_TRUE(h.LoadSceneText("Boom", CanvasScene(R"(
+    {"id": 10, "name": "Toy", "rect": {"size": [120, 120]}, "components": [{"Image": {}}, {"PointerDown": {}}]},
+    {"id": 11, "name": "Bubble", "rect": {"size": [80, 80]}, "components": [{"Image": {}}, {"ClickBoom": {}}]})")));
+  h.Frame();
+  h.Tap(ScreenOf({0, 0, 0}));
+  EXPECT_FALSE(h.Logs().ContainsExact("Pointer down Toy")) << "the first tap pops the bubble";
+  h.Tap(ScreenOf({0, 0, 0}));
+  EXPECT_TRUE(h.Logs().ContainsExact("Pointer down Toy"));
+  EXPECT_EQ(h.Logs().Count("Pointer down Bubble"), 1);
+}
+
 TEST_F(CompanionTest, RangeSpringAndRubMoveTheirObjects) {
   Load();
   Transform* boxed = h.Find("Canvas/Boxed")->GetTransform();

@@ -97,6 +97,8 @@ void MyUGUI::Ray(Transform* tran, bool isDisplay, float) {
   if (CanvasGroup* g = Group(tran)) g->blocksRaycasts = isDisplay;
 }
 
+void MyUGUI::TakeNoTaps(Transform* tran) { Ray(tran, false); }
+
 void MyUGUI::DisplayTran(Transform* tran, bool isDisplay) {
   CanvasGroup* g = Group(tran);
   if (!g) return;

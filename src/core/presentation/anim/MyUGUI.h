@@ -20,6 +20,9 @@ class MyUGUI {
   static Tween FadeWithRay(Transform* tran, float value = 0, float duration = 0.5f);
   static Tween FadeWithRay(Component* component, float value = 0, float duration = 0.5f);
   static void Ray(Transform* tran, bool isDisplay, float duration = 0.5f);
+  // A thing taken, collected or on its way out takes no more taps, nor do its children: they go to
+  // what lies under it (a star flying over the next one, a bug fading where another walks).
+  static void TakeNoTaps(Transform* tran);
   static void DisplayTran(Transform* tran, bool isDisplay = true);
   static bool IsDisplay(Transform* tran);
   static void ShowItem(Transform* tran, float scaleValue = 1.25f, float time = 0.5f);
