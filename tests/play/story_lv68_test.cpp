@@ -143,11 +143,11 @@ TEST_F(PrincessTest, SheGreetsTheChildAndTheBubblesButtonOpensTheDressUpThroughB
 TEST_F(PrincessTest, TheFoundationSparklesOnHerFaceAndTheClearButtonPutsHerDefaultOutfitBack) {
   ToDressUp();
   const std::vector<std::string> defaults = Outfit();
-  EXPECT_EQ(defaults, (std::vector<std::string>{"dress1", "hair1"}));
+  EXPECT_EQ(defaults, (std::vector<std::string>{"dress1", "hair1", "tiara1"})) << "as she greets the child";
   SceneObject* finish = At(std::string(kLv6System) + "/FinishBtn");
 
   Choose("Dress", "dress3");
-  Choose("Tiara", "tiara1");
+  Choose("Tiara", "tiara2");
   EXPECT_TRUE(Wearing("Dress", "dress3"));
   EXPECT_FALSE(Wearing("Dress", "dress1"));
   EXPECT_FALSE(Showing(finish));

@@ -39,9 +39,9 @@ def mark_effect(crown):
 
 
 def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124, hold=0.0, step=130, list_width=600,
-                first_item=-200, show_hold=None):
-    """The category row, the item list of every type and the button that shows the categories again
-    (held to a side as the lists, or as show_hold gives)."""
+                first_item=-200, show_hold=None, cat=104):
+    """The category row (buttons cat across), the item list of every type and the button that shows the
+    categories again (held to a side as the lists, or as show_hold gives)."""
     cats = []
     first = -step * (len(types) - 1) / 2
     for k, t in enumerate(types):
@@ -49,7 +49,7 @@ def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124
         _, words = labels[t]
         # The kind's picture is its first item's.
         _, sprite, colour = [it for it in items[t] if it[0] != "Clear"][0]
-        cats.append(obj(ids, "Class_" + t, at(bx, 0, 104, 104),
+        cats.append(obj(ids, "Class_" + t, at(bx, 0, cat, cat),
                         [image("Art/circle", [1, 0.97, 0.9, 1]), entry("Class1", t),
                          {"DressUpClass1BtnClick": {"modelManager": ref(system), "isScale": True, "startVector": [bx, 0, 0]}}],
                         [obj(ids, "Picture", at(0, 10, 64, 64), [image(sprite, colour, ray=False)]),
@@ -102,32 +102,37 @@ def wire_system(ids, system, class1, class2, hide_all, show, finish, cats, butto
 LV6_TYPES = ["Dress", "Hair", "Tiara", "Necklace"]
 LV6_LABELS = {"Dress": ([0.98, 0.55, 0.7, 1], "裙子"), "Hair": ([0.75, 0.5, 0.25, 1], "头发"),
               "Tiara": ([1, 0.75, 0.2, 1], "皇冠"), "Necklace": ([0.55, 0.6, 0.95, 1], "项链")}
+# She comes in the gown, the blonde hair and the tiara she greets the child in.
 LV6_ITEMS = {
-    "Dress": [("dress1", "Art/DressUp/dress1", [1, 0.7, 0.8, 1]), ("dress2", "Art/DressUp/dress2", None),
-              ("dress3", "Art/DressUp/dress1", [0.65, 0.8, 1, 1])],
-    "Hair": [("hair1", "Art/DressUp/hair1", [0.95, 0.8, 0.4, 1]), ("hair2", "Art/DressUp/hair1", [0.55, 0.32, 0.18, 1]),
-             ("hair3", "Art/DressUp/hair1", [0.85, 0.45, 0.3, 1])],
+    "Dress": [("dress1", "Art/Story/gown", [0.96, 0.5, 0.68, 1]), ("dress2", "Art/Story/gown", [0.7, 0.6, 1, 1]),
+              ("dress3", "Art/Story/gown", [0.5, 0.75, 1, 1])],
+    "Hair": [("hair1", "Art/Story/hair_princess", [0.98, 0.82, 0.4, 1]),
+             ("hair2", "Art/Story/hair_princess", [0.55, 0.32, 0.18, 1]),
+             ("hair3", "Art/Story/hair_bun", [0.85, 0.45, 0.3, 1])],
     "Tiara": [("Clear", None, None), ("tiara1", "Art/Story/tiara", None), ("tiara2", "Art/Story/crown", [1, 0.7, 0.85, 1])],
     "Necklace": [("Clear", None, None), ("necklace1", "Art/Story/necklace", [1, 0.82, 0.3, 1]),
                  ("necklace2", "Art/Story/necklace", [1, 0.5, 0.6, 1])],
 }
-# Where each type sits on the princess, and its size.
-LV6_PLACES = {"Dress": (0, -170, 260, 280), "Hair": (0, 135, 290, 270), "Tiara": (0, 255, 130, 90), "Necklace": (0, 0, 120, 60)}
-LV6_DEFAULTS = ("Item_Dress_dress1", "Item_Hair_hair1", "Item_Tiara_Clear", "Item_Necklace_Clear")
-LV6_X = -170
+# Where each type sits on the princess, and its size: the hair over her face, its picture cut out
+# round the face (200 x 220 at (0, 120)); the gown from her neck; the necklace at its neckline.
+LV6_PLACES = {"Dress": (0, -175, 300, 310), "Hair": (0, 100, 300, 300), "Tiara": (0, 240, 110, 72),
+              "Necklace": (0, -26, 92, 52)}
+LV6_DEFAULTS = ("Item_Dress_dress1", "Item_Hair_hair1", "Item_Tiara_tiara1", "Item_Necklace_Clear")
+LV6_X = -150
 
 
 def lv6():
     ids = Ids(100)
     cam = camera(ids)
     bg = obj(ids, "BG", full(), [image("Art/panel", [1, 0.9, 0.95, 1], ray=False)])
-    # The princess stands before her window, left of the lists; on a 4:3 screen her hair stays clear of them.
-    wall = obj(ids, "Window", at(LV6_X, 120, 520, 360), [image("Art/sky", [0.85, 0.93, 1, 1], ray=False)])
+    # The princess stands before her window, which shows round her and above her head; on a 4:3 screen
+    # it keeps clear of the lists on its right and of the crown and the buttons on its left.
+    wall = obj(ids, "Window", at(LV6_X, 105, 370, 430), [image("Art/Story/window", ray=False)])
 
     # The introduction: the princess who greets the child, whole on a 4:3 screen, as in level 1.
     ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale"))
     talk_next = button(ids, "xiayiguan", 170, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
-    bubble = obj(ids, "duihuakuang", at(130, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
+    bubble = obj(ids, "duihuakuang", at(200, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!", 32)]),
                   talk_next])
     intro = obj(ids, "Intro", full(), None, [ren, bubble])
@@ -161,14 +166,16 @@ def lv6():
     face = obj(ids, "lian", at(0, 120, 200, 220), [image("Art/circle", SKIN), cg(1, False), {"DropImage_lv6": {"fendixingguang": None}}],
                features + [sparkle])
     face["components"][2]["DropImage_lv6"]["fendixingguang"] = ref(sparkle)
-    body = obj(ids, "Body", at(0, -150, 150, 260), [image("Art/panel", SKIN, ray=False)])
-    model = obj(ids, "Model", at(LV6_X, -30, 440, 660), None,
-                # The hair behind the face, framing it.
-                [body, groups["Hair"], groups["Dress"], face, groups["Necklace"], groups["Tiara"]])
-    # Right of the princess, inside a 4:3 screen and below the settings button and its menu along the top;
-    # the button that brings them back holds to the right edge.
-    class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 235, 195, 35, step=120,
-                                                      list_width=500, first_item=-174, show_hold=1.0)
+    # Her neck, from under her chin into the gown's neckline.
+    body = obj(ids, "Body", at(0, -5, 54, 90), [image("Art/panel", SKIN, ray=False)])
+    model = obj(ids, "Model", at(LV6_X, -10, 440, 660), None,
+                # The hair over the face, whose picture leaves the face out.
+                [body, groups["Dress"], face, groups["Hair"], groups["Necklace"], groups["Tiara"]])
+    # Right of the princess and her window, inside a 4:3 screen (the chosen category grows by half as
+    # it is picked) and below the settings button and its menu along the top; the button that brings
+    # them back holds to the right edge.
+    class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 262, 195, 35, cell=112,
+                                                      step=100, list_width=430, first_item=-140, show_hold=1.0, cat=90)
     finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
     clear = to_edge(button(ids, "qingchutubiao", -560, 130, 100, 100, "Art/circle", [0.95, 0.5, 0.5, 1], "清除", size=26), -1)
     # The foundation brush and its copy, which follows the finger without catching it.
