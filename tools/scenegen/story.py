@@ -513,15 +513,17 @@ def lv1():
 
 
 # --- LV2 -----------------------------------------------------------------------------------------
-# The care tools, left and right of the prince: name, sprite, colour, words, targets, drag sounds.
+# The care tools, left and right of the prince: name, sprite, colour, words, targets, drag sounds. The
+# three waters each show theirs: the shower on the hair, the jug that rinses the balm out, clear water
+# for the face.
 LV2_TOOLS = [
     ("xifashui", "Art/Story/bottle", [0.55, 0.75, 1, 1], "洗发水", ("toufapaopao",), ()),
-    ("huasa0", "Art/tap", [0.7, 0.9, 1, 1], "花洒", ("toufapaopao",), ("isSound",)),
+    ("huasa0", "Art/Story/shower", None, "花洒", ("toufapaopao",), ("isSound",)),
     ("hufasu", "Art/Story/bottle", [1, 0.75, 0.45, 1], "护发素", ("hufasutiao",), ()),
-    ("huasa1", "Art/tap", [0.6, 0.85, 0.95, 1], "冲洗", ("hufasutiao",), ("isSound",)),
+    ("huasa1", "Art/Story/jug", None, "冲洗", ("hufasutiao",), ("isSound",)),
     ("maojin", "Art/blanket", [1, 0.8, 0.85, 1], "毛巾", ("lian", "hufasutiao"), ()),
     ("ximiannai", "Art/Story/tube", [0.95, 0.85, 1, 1], "洗面奶", ("lian",), ()),
-    ("huasa2", "Art/water", [0.6, 0.8, 1, 1], "清水", ("lian",), ("isSound",)),
+    ("huasa2", "Art/Story/waterdrop", None, "清水", ("lian",), ("isSound",)),
     ("guahugao", "Art/Story/foamcan", None, "剃须膏", ("lian",), ()),
     ("guahudao", "Art/Story/razor", None, "剃须刀", ("lian",), ()),
     ("fencizhen", "Art/Story/needle", None, "粉刺针", ("douzi",), ()),
