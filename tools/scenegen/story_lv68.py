@@ -207,7 +207,8 @@ LV8_ITEMS = {
     "Cloth": [("cloth1", "Art/Story/tablecloth", [1, 0.8, 0.85, 1]), ("cloth2", "Art/Story/tablecloth", [0.8, 0.9, 1, 1]),
               ("cloth3", "Art/Story/tablecloth", [1, 0.95, 0.7, 1])],
     "Cake": [("Clear", None, None), ("cake1", "Art/Story/cake", None), ("cake2", "Art/Story/cake", [1, 0.8, 0.88, 1])],
-    "Cup": [("Clear", None, None), ("cup1", "Art/Story/teacup", [0.85, 0.9, 1, 1]), ("cup2", "Art/Story/teacup", [1, 0.85, 0.6, 1])],
+    # Deep enough to stand out on every cloth.
+    "Cup": [("Clear", None, None), ("cup1", "Art/Story/teacup", [0.3, 0.5, 0.95, 1]), ("cup2", "Art/Story/teacup", [0.95, 0.5, 0.2, 1])],
     "Flower": [("Clear", None, None), ("flower1", "Art/Story/flowers", [1, 0.6, 0.7, 1]),
                ("flower2", "Art/Story/flowers", [0.9, 0.7, 1, 1])],
 }
@@ -250,8 +251,9 @@ def figure(ids, name, x, colour, face_name, hair, headwear):
 
 
 def photo_canvas(ids, cam):
-    """Photo mode: the panel the camera opens (frame, hint, shutter) and the preview of a capture."""
-    edges = [obj(ids, "Edge%d" % k, r, [image(None, [1, 1, 1, 0.9], ray=False)]) for k, r in enumerate([
+    """Photo mode: the panel the camera opens (frame, hint, shutter) and the preview of a capture. The
+    frame's strips are photo mode's, not the photo's."""
+    edges = [obj(ids, "Edge%d" % k, r, [image(None, [1, 1, 1, 0.9], ray=False), {"NotInPhoto": {}}]) for k, r in enumerate([
         {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 16]},
         {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 16]},
         {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [16, 0]},
@@ -322,33 +324,37 @@ def lv8():
 
     hide_all = obj(ids, "HideAll", at(-150, 0, 900, 750), [image(None, [1, 1, 1, 0]), cg(0, False),
                                                            {"ViewItemDisplay": {"displayAnimType": "FadeFast"}}])
-    # On a narrow screen the row and its show button keep left of the settings menu, which holds to the corner.
-    class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 240, 300, 165, cell=104,
+    # The row and its show button keep left of the settings button, which holds to the corner (and
+    # steps in from it on a notched screen), and of its menu fanned down the right edge.
+    class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 200, 300, 165, cell=104,
                                                       hold=1.0)
+    show["rect"]["position"][0] -= 60
     finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
     system["children"] = [hide_all, class1, class2, show, finish]
     wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV8_TYPES], LV8_DEFAULTS, "LV8TeaParty")
 
-    # After the decorating: the camera, the effects and the way back to the map, in a row along the
-    # bottom right, below the guests' faces however far the slider zooms them.
-    camera_btn = button(ids, "ScreenShotBtn", 190, -300, 120, 100, "Art/camera",
+    # After the decorating: the camera, the effects and the way back to the map, along the bottom, below
+    # the guests' faces however far the slider zooms them. The camera (where photo mode's shutter comes)
+    # and the effects stand on the table's front at every width, the next button right of the table and
+    # in from the edge.
+    camera_btn = button(ids, "ScreenShotBtn", 0, -288, 110, 92, "Art/camera",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"ScreenShotShowBtn": {}}])
     camera_btn["components"][1]["Button"]["onClick"] = [{"target": ref(camera_btn), "method": "ShowScreenShot"}]
-    effects_btn = button(ids, "liziBtn", 355, -300, 150, 90, "Art/button", [0.95, 0.7, 0.2, 1], "特效", size=26,
+    effects_btn = button(ids, "liziBtn", 170, -290, 150, 90, "Art/button", [0.95, 0.7, 0.2, 1], "特效", size=26,
                          comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
     effects_btn["children"].insert(0, obj(ids, "Star", at(-62, 30, 44, 44), [image("Art/star", [1, 1, 0.8, 1], ray=False)]))
-    next_level = button(ids, "xiayiguan", 547, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关",
+    next_level = button(ids, "xiayiguan", 557, -300, 140, 84, "Art/button", [1, 0.6, 0.7, 1], "下一关",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-    # On a notched screen photo mode's frame steps in from both edges: the row steps in with it, or the
-    # frame's strip would cross the next button.
-    for o in (camera_btn, effects_btn, next_level):
-        to_edge(o, 1)
-        o["components"].append({"UIMargin": {"direction": "Right"}})
-    # The camera: its lens frame and the zoom slider.
+    # On a notched screen photo mode's frame steps in from both edges: the next button steps in with
+    # it, or the frame's strip would cross it.
+    to_edge(next_level, 1)
+    next_level["components"].append({"UIMargin": {"direction": "Right"}})
+    # The camera: its lens frame (the viewfinder's, not the photo's), clear of the buttons along the
+    # bottom and the settings button, and the zoom slider.
     corners = [obj(ids, "Corner%d" % k, at(x, y, 90, 90), [image("Art/ring", [1, 1, 1, 0.9], ray=False)])
-               for k, (x, y) in enumerate([(-420, 230), (420, 230), (-420, -230), (420, -230)])]
-    lens = obj(ids, "zhaoxiangji_jingtou", full(), [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
+               for k, (x, y) in enumerate([(-400, 200), (400, 200), (-400, -200), (400, -200)])]
+    lens = obj(ids, "zhaoxiangji_jingtou", full(), [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"NotInPhoto": {}}],
                corners + [obj(ids, "Cross", at(0, 0, 40, 40), [image("Art/circle", [1, 1, 1, 0.6], ray=False)])])
     handle = obj(ids, "Handle", full(), [image("Art/circle", [1, 0.6, 0.75, 1], ray=False)])
     area = obj(ids, "Sliding Area", full(), None, [handle])
@@ -370,8 +376,13 @@ def lv8():
     # The top of a 4:3 screen has no room beside the categories: the settings menu fans down the right edge.
     # Like the back button it draws over photo mode's frame, whose strips on a wide screen would cross
     # its words.
+    # In from photo mode's frame: below its top strip, and stepping in with its side strip on a notched
+    # screen.
+    pack = button_pack(ids, down=True, order=PHOTO_CANVAS_ORDER + 5)
+    pack["rect"]["position"] = [-76, -72]
+    pack["components"].append({"UIMargin": {"direction": "Right"}})
     ui = canvas(ids, cam, [xiawucha, lizi, system, lens, zhaoxiangji, camera_btn, effects_btn, next_level, crown,
-                           mark_effect(crown), back, button_pack(ids, down=True, order=PHOTO_CANVAS_ORDER + 5)])
+                           mark_effect(crown), back, pack])
     photo_ui, capture = photo_canvas(ids, cam)
     start = obj(ids, "Opening", None, [{"MyGameStart": {"myMessage": {"TargetGO": ref(system), "MessageName": "Play"},
                                                         "delayTime": 0.5}}])
