@@ -35,6 +35,7 @@
 #include "src/dressup/MutuallyExclusiveDressUpItem.h"
 #include "src/dressup/MyScreenShotEventBase.h"
 #include "src/dressup/MyValidationCanvas.h"
+#include "src/dressup/NotInPhoto.h"
 #include "src/dressup/RewardBtn.h"
 #include "src/dressup/ScreenShotBtn.h"
 #include "src/dressup/ScreenShotEvent.h"
@@ -69,6 +70,7 @@ void RegisterPhotoTypes() {
   ScreenShotBtn::Register();
   ScreenShotShowBtn::Register();
   ScreenshotSound::Register();
+  NotInPhoto::Register();
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "src/dressup/NotInPhoto.h"
 
 namespace {
 
-// A button resting between two clicks (switched off for a moment) is a control all the same.
-bool IsPressable(const SceneObject* o) {
+// A button resting between two clicks (switched off for a moment) is a control all the same; photo
+// mode's own decoration goes the same way.
+bool LeftOut(const SceneObject* o) {
   for (auto& c : o->Components()) {
     if (c->IsDestroyed()) continue;
-    if (dynamic_cast<const Selectable*>(c.get()) || dynamic_cast<const EventTrigger*>(c.get())) return true;
+    if (dynamic_cast<const Selectable*>(c.get()) || dynamic_cast<const EventTrigger*>(c.get()) ||
+        dynamic_cast<const NotInPhoto*>(c.get()))
+      return true;
   }
   return false;
 }
@@ -26,7 +30,7 @@ void PhotoShot::Leave(Graphic* g) {
 void PhotoShot::Hide(SceneObject* panel, SceneObject* preview) {
   ForEachObject(
       [this](SceneObject* o) {
-        if (IsPressable(o))
+        if (LeftOut(o))
           for (Graphic* g : o->GetComponentsInChildren<Graphic>()) Leave(g);
         return true;
       },

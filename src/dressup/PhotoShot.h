@@ -6,8 +6,8 @@
 
 // A photo holds the scene, not the controls standing over it in photo mode. For the drawing a capture
 // reads, Hide leaves out every pressable on the screen (buttons, toggles, sliders, scroll bars, event
-// triggers) with all that lies on it, the photo panel's words and the whole preview panel; the chosen
-// photo frame and the rest of the scene stay. Restore puts back what Hide took out, and only that.
+// triggers) with all that lies on it, photo mode's own decoration (NotInPhoto), the photo panel's
+// words and the whole preview panel; the chosen photo frame and the rest of the scene stay. Restore puts back what Hide took out, and only that.
 class PhotoShot {
  public:
   PhotoShot() = default;

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "src/core/presentation/anim/UIFrameAnim.h"
+#include "src/core/presentation/display/ViewItemDisplay.h"
+#include "src/dressup/LinkMenuCtrl.h"
 #include "src/scenes/pethouse/HuanYiJianGameManager.h"
 #include "tests/play/PetHousePlay.h"
 
@@ -19,10 +21,42 @@ class ChangingRoomTest : public ::testing::Test {
     EnterFromHouse(h, 0, "ChangingBtn", "换装");
     h.Seconds(1.2);
   }
+  // Worn where a child sees it: switched on and not faded out by its switcher (the mirror shows it a
+  // little faded, as glass does).
+  bool Wears(const std::string& path) {
+    SceneObject* o = h.FindAny(path);
+    return o && o->ActiveInHierarchy() && SeenAlpha(o) > 0.5f;
+  }
   PlayHarness h;
 };
 
 }  // namespace
+
+// On arrival the lit category's list is the one open, so the first tap on a hat puts it on; the
+// mirror shows the pet in what it wears.
+TEST_F(ChangingRoomTest, TheLitCategorysListIsOpenOnArrivalAndTheMirrorShowsTheOutfit) {
+  Enter();
+  auto* menu = h.FindAny("Canvas/Menu")->GetComponent<LinkMenuCtrl>();
+  int lit = 0;
+  for (size_t i = 0; i < menu->class1ItemSelecteds.size(); ++i) {
+    if (!menu->class1ItemSelecteds[i]->ActiveInHierarchy()) continue;
+    ++lit;
+    ViewItemDisplay* list = menu->class2Items[i].Get();
+    EXPECT_TRUE(list->isShowing() && SeenAlpha(list->GetObject()) > 0.9f) << list->GetObject()->Name() << " is lit, not open";
+  }
+  EXPECT_EQ(lit, 1);
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Hats/Hat2"));
+  h.Seconds(0.3);
+  EXPECT_TRUE(Wears("Canvas/Dressed/Hat/Hat2")) << "the first tap on a hat";
+  EXPECT_TRUE(Wears("Canvas/Room/Mirror/Reflection/Hat/Hat2"));
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Cat_Collars"));
+  h.Seconds(0.8);
+  ASSERT_TRUE(h.Tap("Canvas/Menu/Panels/Panel_Collars/Collar1"));
+  h.Seconds(0.3);
+  EXPECT_TRUE(Wears("Canvas/Dressed/Collar/Collar1"));
+  EXPECT_TRUE(Wears("Canvas/Room/Mirror/Reflection/Collar/Collar1"));
+  EXPECT_FALSE(Wears("Canvas/Room/Mirror/Reflection/Collar/Collar2"));
+}
 
 TEST_F(ChangingRoomTest, DressFinishOnceAndFindItOnReturn) {
   EnterFromHouse(h, 0, "ChangingBtn", "换装");
@@ -51,10 +85,11 @@ TEST_F(ChangingRoomTest, DressFinishOnceAndFindItOnReturn) {
   EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/LianGeOffer"));
   EXPECT_TRUE(DisplayShowing(h, "Canvas/XiangFaKuang/PhotoOffer"));
 
-  // Back in the room, the saved hat is on.
+  // Back in the room, the saved hat is on, in the mirror too.
   ASSERT_TRUE(h.LoadScene("换装"));
   h.Seconds(0.5);
   EXPECT_TRUE(Shown(h, "Canvas/Dressed/Hat/Hat2"));
+  EXPECT_TRUE(Wears("Canvas/Room/Mirror/Reflection/Hat/Hat2"));
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 

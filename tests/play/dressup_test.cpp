@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
+#include "src/core/presentation/effects/ItemSelectEffectBG.h"
 #include "src/core/presentation/widgets/ScrollRectTable.h"
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
@@ -132,6 +133,19 @@ TEST(DressUpPlayTest, ACategoryShowsItsItemsZoomsAndChoosesForItsTool) {
   p.Category("Hat");
   p.Category("Hair");
   EXPECT_EQ(p.changes.size(), 1u);  // the hair is still the current item
+}
+
+// The selection's glow lights no category before a choice (none of their lists is open), then stands
+// behind the item chosen.
+TEST(DressUpPlayTest, TheGlowWaitsForAChoiceAndStandsBehindIt) {
+  DressUpPlay p;
+  auto* glow = ItemSelectEffectBG::Instance();
+  ASSERT_TRUE(glow);
+  EXPECT_FALSE(glow->GetObject()->ActiveInHierarchy()) << "lit on arrival, by " << glow->GetTransform()->Parent()->Name();
+  p.Category("Hat");
+  p.Item("Hat", "hat2");
+  EXPECT_TRUE(glow->GetObject()->ActiveInHierarchy());
+  EXPECT_EQ(glow->GetTransform()->Parent(), p.h.FindAny(kItems + "Item_Hat_hat2")->GetTransform());
 }
 
 TEST(DressUpPlayTest, ItemsSwitchPartsWithASoundBySizeAtMostEveryQuarterSecond) {

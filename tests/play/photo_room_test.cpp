@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "src/core/presentation/display/ViewDisplay.h"
+#include "src/core/presentation/effects/ItemSelectEffectBG.h"
 #include "src/dressup/DressUpClass1BtnClick.h"
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ScreenShotManager.h"
@@ -49,6 +50,13 @@ class PhotoRoomTest : public ::testing::Test {
 };
 
 }  // namespace
+
+// On arrival no category of the dress-up looks chosen: the selection's glow waits for the first item.
+TEST_F(PhotoRoomTest, NoCategoryIsLitBeforeAChoice) {
+  auto* glow = ItemSelectEffectBG::Instance();
+  ASSERT_TRUE(glow);
+  EXPECT_FALSE(glow->GetObject()->ActiveInHierarchy()) << "lit on arrival, by " << glow->GetTransform()->Parent()->Name();
+}
 
 TEST_F(PhotoRoomTest, DressThenTheStageShowThenTheBubble) {
   // Part 1: the dress-up on the chosen pet, the next button only.

@@ -520,6 +520,25 @@ TEST_F(SpaTest, ThePalmWorksOnlyAfterTheOil) {
   EXPECT_NEAR(At("shouzhang_jindu/jindutiao0")->GetComponent<Image>()->FillAmount(), 1, 0.01);
 }
 
+// A child sees which tools are done: the tick comes over a tool when it is used up, not while it still
+// works (the palm before its fourth rub), nor on one that waits to come into play (the petals).
+TEST_F(SpaTest, AToolLooksUsedOnceItIsUsedUpAndNotBefore) {
+  PassIntro();
+  auto used = [&](const std::string& tool) { return h.FindAny(ToolPath(tool) + "/Used")->ActiveInHierarchy(); };
+  for (const char* tool : {"xiangxun0", "jingyou", "shouzhang", "huaban"}) EXPECT_FALSE(used(tool)) << tool;
+  EXPECT_FALSE(Tool("huaban")->Enabled()) << "the petals wait for the stones";
+  Drag("jingyou", "fangjian/gongzhu/beibu", 1.4);
+  EXPECT_TRUE(used("jingyou"));
+  for (int k = 0; k < 3; ++k) Drag("shouzhang", "fangjian/gongzhu/beibu", 0.3);
+  EXPECT_FALSE(used("shouzhang")) << "three rubs of four";
+  Drag("shouzhang", "fangjian/gongzhu/beibu", 0.3);
+  EXPECT_TRUE(used("shouzhang"));
+  EXPECT_FALSE(used("huaban"));
+  // A tool taken into play again loses its tick.
+  Tool("jingyou")->SetEnabled(true);
+  EXPECT_FALSE(used("jingyou"));
+}
+
 // The shower rinses what is in the bath and stays in play until it has seen both additions.
 TEST_F(SpaTest, TheShowerRetiresOnlyOnceBothAdditionsWereRinsed) {
   PassIntro();

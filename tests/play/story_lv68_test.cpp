@@ -17,6 +17,7 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/object/Find.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +29,7 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/DressUpDataItem.h"
 #include "src/dressup/DressUpSystemCreate2.h"
+#include "src/dressup/MyValidationCanvas.h"
 #include "src/dressup/ScreenShotManager.h"
 #include "src/scenes/ButtonPackage.h"
 #include "src/scenes/story/LV8.h"
@@ -143,11 +145,11 @@ TEST_F(PrincessTest, SheGreetsTheChildAndTheBubblesButtonOpensTheDressUpThroughB
 TEST_F(PrincessTest, TheFoundationSparklesOnHerFaceAndTheClearButtonPutsHerDefaultOutfitBack) {
   ToDressUp();
   const std::vector<std::string> defaults = Outfit();
-  EXPECT_EQ(defaults, (std::vector<std::string>{"dress1", "hair1"}));
+  EXPECT_EQ(defaults, (std::vector<std::string>{"dress1", "hair1", "tiara1"})) << "as she greets the child";
   SceneObject* finish = At(std::string(kLv6System) + "/FinishBtn");
 
   Choose("Dress", "dress3");
-  Choose("Tiara", "tiara1");
+  Choose("Tiara", "tiara2");
   EXPECT_TRUE(Wearing("Dress", "dress3"));
   EXPECT_FALSE(Wearing("Dress", "dress1"));
   EXPECT_FALSE(Showing(finish));
@@ -413,6 +415,50 @@ TEST_F(TeaPartyTest, InPhotoModeTheSliderAndTheButtonsStandInsideTheFrameOnEvery
           << right;
     }
   }
+}
+
+// The photo holds the tea party, not the camera's viewfinder: none of the corner rings nor the strips of
+// photo mode's frame that the screen shows while it is taken.
+TEST_F(TeaPartyTest, ThePhotoLeavesOutTheViewfindersRingsAndTheFramesStrips) {
+  FinishDecorating();
+  ASSERT_TRUE(h.Tap("Canvas/ScreenShotBtn"));
+  const std::string frame = "Canvas_public_相机/View/ScreenShotPackage横屏/group_1_Fade/";
+  // Photo mode's pieces come in one after another: the shutter takes a tap once it is in.
+  SceneObject* shutter = h.FindAny(frame + "Shutter");
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    auto* g = shutter->GetComponent<CanvasGroup>();
+    return g && g->blocksRaycasts && g->Alpha() > 0.99f;
+  }, 3));
+  std::vector<std::pair<std::string, Rect>> viewfinder;
+  for (int k = 0; k < 4; ++k) {
+    const std::string corner = "zhaoxiangji_jingtou/Corner" + std::to_string(k), edge = frame + "Edge" + std::to_string(k);
+    viewfinder.emplace_back(corner, OnScreen(At(corner)));
+    viewfinder.emplace_back(edge, OnScreen(h.FindAny(edge)));
+  }
+  // Near-white pixels in a screen rectangle of a picture of the screen (of the picture's size): the
+  // rings and strips are white, the sky and the lawn they lie on are not.
+  auto whites = [](const Texture& t, Rect r, float scale) {
+    int n = 0;
+    for (int y = std::max(0, int(r.y * scale)); y < std::min(t.Height(), int(r.Max().y * scale)); ++y)
+      for (int x = std::max(0, int(r.x * scale)); x < std::min(t.Width(), int(r.Max().x * scale)); ++x) {
+        const Color c = t.GetPixel(x, y);
+        n += c.r > 0.93f && c.g > 0.93f && c.b > 0.93f;
+      }
+    return n;
+  };
+  Texture screen(1, 1);
+  ASSERT_TRUE(h.ReadFrame(screen));
+  for (auto& [name, rect] : viewfinder) ASSERT_GT(whites(screen, rect, 1), 0) << name << " is on the screen";
+  ASSERT_TRUE(h.Tap(frame + "Shutter"));
+  RawImage* preview = nullptr;
+  ASSERT_TRUE(FramesUntil(h, [&] {
+    preview = MyValidationCanvas::instance ? MyValidationCanvas::instance->m_Texture.Get() : nullptr;
+    return preview && preview->GetTexture();
+  }, 3));
+  const Texture& photo = *preview->GetTexture();
+  const float scale = static_cast<float>(photo.Width()) / screen.Width();
+  for (auto& [name, rect] : viewfinder) EXPECT_EQ(whites(photo, rect, scale), 0) << name << " is in the photo";
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 
 // A tea party whose scene lost its pieces says so once and keeps running.

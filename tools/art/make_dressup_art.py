@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the placeholder art of the dress-up and colouring scenes: python3 tools/art/make_dressup_art.py
+"""Draws the placeholder art of the dress-up and colouring scenes (the wardrobe's balloon too):
+python3 tools/art/make_dressup_art.py
 
 The rubbed-in pictures (the bear's hair, the misty window, the painting paper) need real alpha: their
 visible pixels are the ones a rubbing has to reach, so each is drawn inside a transparent border."""
@@ -66,6 +67,12 @@ def main():
         (poly([(26, 40), (54, 40), (62, 50), (70, 40), (98, 40), (112, 60), (96, 70), (90, 62), (90, 104), (34, 104),
                (34, 62), (28, 70), (12, 60)]), BLUE),
         (seg(64, 30, 64, 6, 5), RED), (poly([(52, 14), (76, 14), (64, 2)]), RED)])
+    # The wardrobe's balloon: a round balloon with a shine, its knot and a wavy string.
+    string = union(*[seg(40 + 6 * math.sin(k * 0.9), 92 + 7 * k, 40 + 6 * math.sin((k + 1) * 0.9), 99 + 7 * k, 1.5)
+                     for k in range(5)])
+    draw(OUT + "balloon", 80, 130, [(string, (0.45, 0.45, 0.5, 1)), (ellipse(40, 44, 34, 40), RED),
+                                    (poly([(40, 80), (47, 91), (33, 91)]), (0.78, 0.22, 0.26, 1)),
+                                    (ellipse(28, 28, 7, 12), (1, 1, 1, 0.6))])
 
 
 if __name__ == "__main__":

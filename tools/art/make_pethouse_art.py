@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the placeholder art of the pet house (its map, the pets and the bedroom's games):
+"""Draws the placeholder art of the pet house (its map, the pets, the bedroom's games, the collar):
 python3 tools/art/make_pethouse_art.py
 
 The pets are white and grey, tinted per pet by the scene; their faces and eyelids are layers of
@@ -102,6 +102,10 @@ def main():
     draw(OUT + "face_happy", 256, 256, face("happy"))
     draw(OUT + "face_upset", 256, 256, face("upset"))
     draw(OUT + "face_blink", 256, 256, face("blink"))
+    # The changing room's collar: a band curving under the chin, with its tag; white for the scene to
+    # tint.
+    band = intersect(minus(ellipse(80, 4, 74, 44), ellipse(80, 0, 66, 34)), below(4))
+    draw(OUT + "collar", 160, 64, [(band, WHITE), (seg(80, 44, 80, 50, 2), SHADE), (circle(80, 54, 8), SHADE)])
     for level in (1, 2, 3):
         draw(OUT + "lids%d" % level, 256, 256, lids(level))
     draw(OUT + "bubble", 96, 96, [(circle(48, 48, 44), (0.75, 0.9, 1, 0.55)),

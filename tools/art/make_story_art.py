@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the placeholder art of the story game (the prince's and the princess's garments, the tea
 party's table things, the letter's pen, the levels' settings gear, the princess who tells the story,
-the prince's care tools and the spa's bathrobe):
+the prince's care tools and the spa's bathrobe, the water tools, the dress-up princess's hair, gown and
+window):
 
     python3 tools/art/make_story_art.py
 
@@ -38,6 +39,53 @@ def princess():
             (union(circle(86, 132, 9), circle(154, 132, 9)), CHEEK),
             (minus(circle(120, 132, 14), rrect(100, 112, 140, 134, 1)), (0.85, 0.3, 0.4, 1)),
             (union(*[circle(70 + 20 * i, 370, 6) for i in range(6)]), (1, 1, 1, 0.85))]
+
+
+WATER = (0.55, 0.78, 1, 1)
+WOOD = (0.95, 0.9, 0.82, 1)
+# The dress-up princess's face in her hair's picture (300 square, y down): the face's ellipse less the
+# fringe over her brow, which stops above her eyes.
+FACE_HOLE = minus(ellipse(150, 130, 95, 105), ellipse(150, 40, 108, 46))
+
+
+def within(a, b):
+    """The part of shape a inside shape b."""
+    return lambda x, y: max(a(x, y), b(x, y))
+
+
+def drop(x, y, r):
+    """A drop of water, round at the bottom and pointed at the top, r its round part's radius."""
+    return union(circle(x, y, r), poly([(x, y - r * 2.1), (x + r * 0.92, y - r * 0.4), (x - r * 0.92, y - r * 0.4)]))
+
+
+def long_hair():
+    return union(ellipse(150, 100, 128, 92), rrect(22, 100, 90, 292, 30), rrect(210, 100, 278, 292, 30))
+
+
+def bun_hair():
+    return union(ellipse(150, 104, 124, 84), circle(150, 32, 32))
+
+
+def hair_shade(name):
+    if name == "hair_princess":
+        return union(seg(52, 150, 52, 276, 3), seg(248, 150, 248, 276, 3))
+    return minus(circle(150, 32, 24), circle(150, 32, 18))
+
+
+def window():
+    """An arched window: a frame, the sky with a cloud through its panes, curtains tied back at the sides,
+    a sill."""
+    arch = union(circle(190, 190, 190), rrect(0, 190, 380, 410, 0))
+    glass = union(circle(190, 190, 172), rrect(18, 190, 362, 392, 0))
+    cloud = union(circle(250, 120, 26), circle(280, 110, 32), circle(312, 124, 24), rrect(250, 112, 312, 148, 14))
+    curtain = (0.95, 0.62, 0.72, 1)
+    transom = minus(minus(circle(190, 190, 96), circle(190, 190, 88)), rrect(0, 190, 380, 430, 0))
+    return [(arch, WOOD), (glass, (0.62, 0.82, 1, 1)), (within(cloud, glass), (1, 1, 1, 0.95)),
+            (union(seg(190, 18, 190, 392, 6), seg(18, 190, 362, 190, 6), seg(18, 300, 362, 300, 5), transom), WOOD),
+            (within(poly([(0, 120), (80, 120), (52, 262), (76, 392), (0, 392)]), glass), curtain),
+            (within(poly([(380, 120), (300, 120), (328, 262), (304, 392), (380, 392)]), glass), curtain),
+            (union(rrect(40, 254, 70, 270, 6), rrect(310, 254, 340, 270, 6)), (1, 0.85, 0.35, 1)),
+            (rrect(0, 398, 380, 430, 8), (0.85, 0.76, 0.66, 1))]
 
 
 def main():
@@ -125,10 +173,45 @@ def main():
     dots = [(14 + 17 * i + 8 * (j % 2), 14 + 16 * j) for j in range(3) for i in range(10)]
     draw(OUT + "stubble", 200, 60, [(union(*[circle(x, y, 3.2) for x, y in dots if x < 186]), WHITE)])
     # The spa's bathrobe: a wrap with a sash and wide sleeves.
+    # The wrap's edge runs from the collar to the sash only: below it the robe lies in the bath.
     draw(OUT + "bathrobe", 300, 320, [(poly([(70, 20), (230, 20), (296, 140), (250, 170), (236, 120), (236, 316), (64, 316),
                                              (64, 120), (50, 170), (4, 140)]), WHITE),
-                                      (poly([(120, 20), (150, 90), (180, 20)]), SHADE), (seg(150, 90, 120, 316, 3), SHADE),
+                                      (poly([(120, 20), (150, 90), (180, 20)]), SHADE), (seg(150, 90, 142, 160, 3), SHADE),
                                       (rrect(64, 160, 236, 186, 8), SHADE), (union(circle(130, 196, 12), circle(170, 196, 12)), SHADE)])
+
+    # The water tools: a shower head spraying, a jug pouring, a drop of clear water; and the drops the
+    # water leaves on skin and hair, white for the scenes to tint.
+    spray = [(22, 84), (36, 96), (14, 104), (30, 114), (48, 108)]
+    draw(OUT + "shower", 120, 120, [(seg(104, 112, 74, 50, 7), STEEL), (seg(74, 50, 62, 38, 7), STEEL),
+                                    (ellipse(48, 40, 34, 22), SILVER), (ellipse(42, 48, 26, 12), STEEL),
+                                    (union(*[circle(34 + 10 * i, 48 + 2 * (i % 2), 2.5) for i in range(3)]), SILVER),
+                                    (union(*[drop(x, y, 5) for x, y in spray]), WATER)])
+    draw(OUT + "jug", 120, 120, [(minus(ellipse(88, 64, 20, 26), ellipse(88, 64, 10, 16)), (0.5, 0.62, 0.9, 1)),
+                                 (poly([(30, 26), (84, 26), (92, 112), (22, 112)]), (0.55, 0.7, 0.95, 1)),
+                                 (poly([(30, 26), (14, 18), (30, 40)]), (0.55, 0.7, 0.95, 1)),
+                                 (rrect(26, 50, 88, 70, 6), (0.8, 0.88, 1, 1)),
+                                 (union(seg(12, 22, 8, 60, 4), drop(8, 76, 6), drop(16, 96, 5)), WATER)])
+    draw(OUT + "waterdrop", 120, 120, [(drop(60, 76, 34), WATER), (ellipse(48, 80, 8, 12), (1, 1, 1, 0.75)),
+                                       (union(drop(102, 94, 9), drop(18, 100, 7)), WATER)])
+    scatter = [(40, 40), (120, 26), (210, 44), (280, 30), (70, 110), (160, 96), (250, 112), (30, 180), (110, 170),
+               (200, 186), (290, 170), (150, 232), (60, 240), (250, 238)]
+    draw(OUT + "drops", 320, 260, [(union(*[drop(x, y, 11 + (i % 3) * 2) for i, (x, y) in enumerate(scatter)]), WHITE),
+                                   (union(*[circle(x - 3, y + 2, 3) for x, y in scatter]), (1, 1, 1, 0.6))])
+
+    # The princess of the dress-up: hair drawn in front of her face with the face cut out (a fringe
+    # left over her brow), so that it frames the face as the greeting princess's does; her gown with
+    # puffed sleeves; the window behind her. Hair and gown near white for the scene to tint.
+    for name, hair in (("hair_princess", long_hair()), ("hair_bun", bun_hair())):
+        draw(OUT + name, 300, 300, [(minus(hair, FACE_HOLE), WHITE), (minus(hair_shade(name), FACE_HOLE), SHADE)])
+    # The gown a shade under white, so that its puffed sleeves stand out lighter, as the greeting
+    # princess's do.
+    gown = (0.9, 0.9, 0.92, 1)
+    draw(OUT + "gown", 300, 310, [(poly([(100, 96), (200, 96), (294, 304), (6, 304)]), gown),
+                                  (minus(rrect(102, 8, 198, 112, 22), ellipse(150, 4, 28, 20)), gown),
+                                  (union(ellipse(94, 38, 40, 30), ellipse(206, 38, 40, 30)), WHITE),
+                                  (rrect(96, 96, 204, 118, 8), (0.78, 0.78, 0.82, 1)),
+                                  (union(*[circle(40 + 44 * i, 288, 7) for i in range(6)]), (1, 1, 1, 0.85))])
+    draw(OUT + "window", 380, 430, window())
 
 
 if __name__ == "__main__":

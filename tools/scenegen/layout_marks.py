@@ -57,7 +57,7 @@ CHARACTERS = {
     "scenes/卧室.json": [("Canvas/RoomView/Pets/Dog0", None), ("Canvas/RoomView/Pets/Dog1", None),
                         ("Canvas/RoomView/Pets/Cat", None), ("Canvas/RoomView/Portrait", None)],
     "scenes/厨房.json": [("Canvas/Pets/Pet0", None), ("Canvas/Pets/Pet1", None), ("Canvas/Pets/Pet2", None)],
-    "scenes/换装.json": [("Canvas/Dressed", None)],
+    "scenes/换装.json": [("Canvas/Dressed", None), ("Canvas/Room/Mirror/Reflection", None)],
     "scenes/浴室.json": [("Canvas/Room/Pet", None)],
     "scenes/照相.json": [("Canvas/DressUp/Model", None)],
     "scenes/练歌.json": [("Canvas/Singer", None)],

@@ -320,9 +320,10 @@ def dressup():
         [sc.obj("Picture", at(0, 0, 90, 60), [image("Art/DressUp/hair1", None, False)], key="ToolIcon/Pic")],
         key="ToolIcon")
 
+    # The crown's bar: its fill over a pale track, so that a part filled reads as a part of the way.
     crown = sc.obj("Crown", edge(-600, 180, 110, 90), [image("Art/star", [1, 0.8, 0.2, 1], False), {"HuangGuanJinDu": {}}]
                    + photo_hidden(), [
-        sc.obj("2", at(0, -60, 120, 20), children=[
+        sc.obj("2", at(0, -60, 120, 20), [image("Art/button", [1, 1, 1, 0.7], False)], children=[
             sc.obj("24", full(), [{"Image": {"sprite": "Art/button", "color": [1, 0.6, 0.2, 1], "type": "Filled",
                                            "fillAmount": 0, "raycastTarget": False}}], key="CrownBar")], key="Crown2")])
     hide_all = sc.obj("HideAll", at(MODEL_X, 0, 460, 750), [image(None, [1, 1, 1, 0]), {"CanvasGroup": {}},
@@ -337,10 +338,13 @@ def dressup():
     toggle_pos = sc.obj("ListTogglePos", edge(580, -190, 10, 10))
     finish = button(sc, "Finish", 580, -300, 110, 100, "Art/tick", None, key="Finish",
                     comps=[{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale"}}], at=edge)
+    # The selection's glow waits here, out of sight, until the first item is chosen: parked on the
+    # category row it would light a category whose list is not open.
+    park = sc.obj("HighlightPark", at(0, 0, 10, 10), active=False)
     root = sc.obj("DressUp", full(), [{"DressUpSystemCreate2": {}}, {"DressUpFinishCheck": {
         "targetTypeNames": ["Hat", "Dress", "Top"], "isPlay": True}}],
         [hide_all, model, tool_icon, tools, class1, class2, show_cls, list_up, list_down, toggle_pos, finish,
-         crown], key=sys_key)
+         crown, park], key=sys_key)
 
     # Wiring, now that every id is known.
     R = sc.ref
@@ -359,7 +363,7 @@ def dressup():
         "class1DataList": [R("Class/" + t) for t in TYPES],
         "class2DataList": [R("Item/" + t + "/" + i) for t in TYPES for i in ITEMS[t]],
         "entityDataList": [R("Part/" + part) for _, part, _, _ in sorted(PARTS, key=lambda p: TYPES.index(p[0]))],
-        "entityParentList": [R("Group/" + t) for t in TYPES], "canvas": R("Class1View"),
+        "entityParentList": [R("Group/" + t) for t in TYPES], "canvas": R("HighlightPark"),
     })
     del system["class2View_"]
 
@@ -417,6 +421,9 @@ def dressup():
     wardrobe_door, home_btn = door(sc, "WardrobeDoor", "wardrobe_door", "Wardrobe", -600), home(sc, -600, 310)
     for o in (wardrobe_door, home_btn):
         o["components"] += photo_hidden()
+    # The column at the left edge steps in from the notch strip of a notched screen.
+    for o in (home_btn, crown, tool_icon, brush, wardrobe_door):
+        o.setdefault("components", []).append({"UIMargin": {"direction": "Left"}})
     place_photo_controls(canvas_kids, dict({"FrameBtn%d" % (i + 1): ((1, 0.5), (-110, 120 - 120 * i)) for i in range(3)},
                                            Done=((1, 0), DONE_INSET)))
     cam, canvas = camera_and_canvas(sc, [bg, title, root, particles(sc), wardrobe_door, home_btn] + canvas_kids)

@@ -93,11 +93,12 @@ def wardrobe():
     # enough for the longest screen (1625 units across at 2340x1080).
     far = sc.obj("BgFar", at(0, 0, 3000, 1380), [image("Art/sky", [0.85, 0.92, 1, 1], False)], key="BgFar")
     near = sc.obj("BgNear", at(0, -420, 3000, 560), [image("Art/hill", [0.75, 0.9, 0.65, 1], False)], key="BgNear")
-    # The balloon rises with the zoom, at its highest still under the photo panel's words; it starts
-    # where the zoom's middle puts it.
-    balloon = sc.obj("Balloon", at(60, 205, 70, 90), [image("Art/ball", [0.95, 0.4, 0.45, 1], False)], key="Balloon")
-    low = sc.obj("BalloonLow", at(60, 180, 10, 10), key="BalloonLow")
-    high = sc.obj("BalloonHigh", at(60, 230, 10, 10), key="BalloonHigh")
+    # The balloon floats above the mirror, its string clear of the mirror's frame, right of the title and
+    # photo mode's words and left of its zoom slider's; it rises with the zoom and starts where the
+    # zoom's middle puts it.
+    balloon = sc.obj("Balloon", at(235, 263, 52, 84), [image("Art/DressUp/balloon", None, False)], key="Balloon")
+    low = sc.obj("BalloonLow", at(235, 250, 10, 10), key="BalloonLow")
+    high = sc.obj("BalloonHigh", at(235, 276, 10, 10), key="BalloonHigh")
 
     clothes = sc.obj("Clothes", at(0, 0, 260, 400), children=outfit_children(sc, "Bear/", CLOTHES), key="Clothes")
     hat_kids = [sc.obj(n, at(0, 0, 150, 100), [image(s, t, False)], key="Hat/" + n, active=False) for n, s, t in HATS]
@@ -240,6 +241,9 @@ def wardrobe():
     doll_door["components"] += photo_hidden
     home_btn = home(sc, -470, -290)
     home_btn["components"] += photo_hidden
+    # What stands at the left edge steps in from the notch strip of a notched screen.
+    for o in cats + panels + [doll_door, home_btn]:
+        o["components"].append({"UIMargin": {"direction": "Left"}})
     cam, canvas = camera_and_canvas(sc, [far, near, low, high, balloon, title, mirror, bear, menu, item_list,
                                          finish, doll_door, home_btn, particles(sc)] + canvas_kids)
     start = sc.obj("Opening", transform={}, comps=[{"MyGameStart": {

@@ -182,6 +182,8 @@ LEVEL_X = [-1700 + 450 * i for i in range(8)]
 LEVEL_Y = [-40, 120, -40, 120, -40, 120, -40, 120]
 # Levels whose scenes the build has; the other map buttons stay off.
 BUILT = (1, 2, 3, 4, 5, 6, 7, 8)
+# Half way between two level buttons (450 apart), where a cloud 200 wide passes clear of both.
+CLOUD_X = [(LEVEL_X[i] + LEVEL_X[i + 1]) // 2 for i in (0, 2, 3, 4, 6)]
 COLOURS = [[1, 0.55, 0.6, 1], [0.55, 0.75, 1, 1], [1, 0.75, 0.35, 1], [0.6, 0.85, 0.5, 1],
            [0.85, 0.6, 1, 1], [1, 0.6, 0.8, 1], [0.5, 0.85, 0.85, 1], [1, 0.85, 0.4, 1]]
 
@@ -207,12 +209,15 @@ def ditu():
     marker_holder = obj(ids, "renwu", at(LEVEL_X[0] + 1, LEVEL_Y[0] + 100, 10, 10), None, [marker])
     figures = [
         obj(ids, "Sun", at(-1500, 205, 130, 130), [image("Art/sun", ray=False), {"Move_Enemy": {"speed": 2, "num": 0.15, "isScale": True}}]),
-        obj(ids, "Bunny", at(-1000, -140, 90, 90), [image("Art/bunny", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
+        # On the first stretch's hill, whole on a 4:3 screen too (which shows the map's first 1000 there).
+        obj(ids, "Bunny", at(-1150, -125, 90, 90), [image("Art/bunny", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
         obj(ids, "Bird", at(1900, 250, 80, 80), [image("Art/bird", ray=False), {"Move_Enemy": {"speed": 8, "isMove": True}}]),
         obj(ids, "Duck", at(600, -150, 90, 90), [image("Art/duck", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
     ]
-    clouds = [obj(ids, "Yun%d" % k, at(-1600 + 800 * k, -420 - 150 * (k % 3), 200, 110),
-                  [image("Art/cloud", [1, 1, 1, 0.85], ray=False), {"Move_Yun": {"m_time": 20 + 4 * k}}]) for k in range(5)]
+    # The clouds rise between the level buttons, never across one.
+    clouds = [obj(ids, "Yun%d" % k, at(x, -420 - 150 * (k % 3), 200, 110),
+                  [image("Art/cloud", [1, 1, 1, 0.85], ray=False), {"Move_Yun": {"m_time": 20 + 4 * k}}])
+              for k, x in enumerate(CLOUD_X)]
     content = obj(ids, "Content", {"position": [-(CONTENT_W - 1334) / 2, 0], "size": [CONTENT_W, 750]}, None,
                   hills + clouds + path + [guanqia, marker_holder] + figures)
     handle = obj(ids, "Handle", full(), [image("Art/panel", [0.55, 0.45, 0.75, 0.9], ray=False)])
@@ -513,15 +518,17 @@ def lv1():
 
 
 # --- LV2 -----------------------------------------------------------------------------------------
-# The care tools, left and right of the prince: name, sprite, colour, words, targets, drag sounds.
+# The care tools, left and right of the prince: name, sprite, colour, words, targets, drag sounds. The
+# three waters each show theirs: the shower on the hair, the jug that rinses the balm out, clear water
+# for the face.
 LV2_TOOLS = [
     ("xifashui", "Art/Story/bottle", [0.55, 0.75, 1, 1], "洗发水", ("toufapaopao",), ()),
-    ("huasa0", "Art/tap", [0.7, 0.9, 1, 1], "花洒", ("toufapaopao",), ("isSound",)),
+    ("huasa0", "Art/Story/shower", None, "花洒", ("toufapaopao",), ("isSound",)),
     ("hufasu", "Art/Story/bottle", [1, 0.75, 0.45, 1], "护发素", ("hufasutiao",), ()),
-    ("huasa1", "Art/tap", [0.6, 0.85, 0.95, 1], "冲洗", ("hufasutiao",), ("isSound",)),
+    ("huasa1", "Art/Story/jug", None, "冲洗", ("hufasutiao",), ("isSound",)),
     ("maojin", "Art/blanket", [1, 0.8, 0.85, 1], "毛巾", ("lian", "hufasutiao"), ()),
     ("ximiannai", "Art/Story/tube", [0.95, 0.85, 1, 1], "洗面奶", ("lian",), ()),
-    ("huasa2", "Art/water", [0.6, 0.8, 1, 1], "清水", ("lian",), ("isSound",)),
+    ("huasa2", "Art/Story/waterdrop", None, "清水", ("lian",), ("isSound",)),
     ("guahugao", "Art/Story/foamcan", None, "剃须膏", ("lian",), ()),
     ("guahudao", "Art/Story/razor", None, "剃须刀", ("lian",), ()),
     ("fencizhen", "Art/Story/needle", None, "粉刺针", ("douzi",), ()),

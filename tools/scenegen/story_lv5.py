@@ -35,7 +35,7 @@ PAGES = [
     [("shitou", "Art/circle", [0.35, 0.3, 0.35, 1], "热石"),
      ("fangxiangyaolei", "Art/water", [0.8, 0.55, 0.95, 1], "香油"),
      ("huaban", "Art/star", [1, 0.5, 0.65, 1], "花瓣")],
-    [("huasa", "Art/tap", [0.6, 0.8, 1, 1], "花洒"), ("maojin", "Art/blanket", [0.95, 0.95, 1, 1], "毛巾"),
+    [("huasa", "Art/Story/shower", None, "花洒"), ("maojin", "Art/blanket", [0.95, 0.95, 1, 1], "毛巾"),
      ("hufushuang", "Art/sponge", [1, 0.95, 0.8, 1], "护肤霜")],
 ]
 FLOWERS = [[1, 0.45, 0.55, 1], [1, 0.8, 0.3, 1], [0.65, 0.5, 1, 1], [0.45, 0.8, 1, 1], [1, 0.6, 0.85, 1]]
@@ -47,6 +47,16 @@ PRINCESS_X = 0
 LAMP_AT = (-225, -80)
 BENCH_AT = (505, -40)
 BENCH_SIZE = (300, 190)
+
+
+def used_mark(ids, fields, size=110):
+    """What a tool used up shows over itself (its drag component's usedMark): a pale veil and a tick."""
+    mark = obj(ids, "Used", full(), None,
+               [obj(ids, "Veil", at(0, 0, size, size), [image("Art/circle", [1, 1, 1, 0.6], ray=False)]),
+                obj(ids, "Tick", at(size * 0.32, -size * 0.3, size * 0.45, size * 0.45), [image("Art/tick", ray=False)])],
+               active=False)
+    fields["usedMark"] = ref(mark)
+    return mark
 
 
 def lv5():
@@ -72,7 +82,9 @@ def lv5():
                     obj(ids, "kuang", full(), [image(None, [1, 1, 1, 0], ray=False)]), fill])
 
     bg = obj(ids, "BG", full(), [image("Art/panel", [0.98, 0.9, 0.93, 1], ray=False)])
-    floor = deco("diban", 0, -300, 1334, 160, "Art/panel", [0.9, 0.78, 0.8, 1])
+    # Along the bottom edge, as wide as the screen.
+    floor = obj(ids, "diban", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 160]},
+                [image("Art/panel", [0.9, 0.78, 0.8, 1], ray=False), cg(1, False)])
 
     # The princess in her bath, her spots, the oil and massage spot, the cream spot.
     hair = deco("toufa", 0, 225, 230, 130, "Art/cloud", [0.95, 0.78, 0.35, 1])
@@ -84,16 +96,20 @@ def lv5():
     robe = deco("shenti", 0, -55, 320, 320, "Art/Story/bathrobe", [1, 0.9, 0.95, 1])
     spot_pics = [deco("doudou%d" % i, x, y, 20, 20, "Art/circle", [0.95, 0.35, 0.35, 1])
                  for i, (x, y) in enumerate(((-50, 155), (50, 155), (20, 205)))]
-    arrows = [deco(n, x, y + 40, 34, 34, "Art/arrow", [1, 0.55, 0.2, 1]) for n, (x, y) in
-              zip(("jiantou", "jiantou1", "jiantou2"), ((-50, 155), (50, 155), (20, 205)))]
+    # Each spot's arrow beside her face, pointing in at it (the arrow's picture points down): her eyes
+    # and mouth stay in sight.
+    arrows = [obj(ids, n, at(x, y, 34, 34, rotation=[0, 0, turn]), [image("Art/arrow", [1, 0.55, 0.2, 1], ray=False), cg(1, False)])
+              for n, (x, y, turn) in zip(("jiantou", "jiantou1", "jiantou2"), ((-132, 155, 90), (132, 155, -90), (132, 215, -90)))]
     doudouchuli = obj(ids, "doudouchuli", full(), None,
                       [obj(ids, "doudou", full(), None, [obj(ids, "doudou", full(), None, spot_pics)])])
     jiantou = obj(ids, "jiantou", full(), None, arrows)
     spot_drops = [spot("doudou%d_drop" % i, x, y, 60, 60) for i, (x, y) in enumerate(((-50, 155), (50, 155), (20, 205)))]
-    oil_sheen = deco("jingyou_drag", 0, 0, 280, 130, "Art/bubble", [1, 0.9, 0.4, 0.7], alpha=0)
+    # The poured oil: golden drops over her shoulders.
+    oil_sheen = deco("jingyou_drag", 0, 0, 280, 130, "Art/Story/drops", [1, 0.8, 0.3, 0.9], alpha=0)
     jingyou = obj(ids, "jingyou", at(0, 20, 280, 130), None, [oil_sheen])
     back = spot("beibu", 0, 20, 300, 140)
-    drops = deco("shuizhu", 0, 20, 320, 260, "Art/water", [0.55, 0.8, 1, 0.8], active=False)
+    # The shower's drops on her shoulders and robe, below her face.
+    drops = deco("shuizhu", 0, -25, 300, 220, "Art/Story/drops", [0.55, 0.8, 1, 0.9], active=False)
     towel_spot = spot("shenti_drop", 0, 40, 380, 380)
     # Her lap above the water, where the skin cream is rubbed in.
     marks = deco("neiyihenji", 0, -170, 240, 40, "Art/dashes", [0.9, 0.55, 0.55, 1])
@@ -103,11 +119,14 @@ def lv5():
                    [hair, neck, robe, head] + eyes + [mouth, tiara, doudouchuli, jiantou, jingyou, drops]
                    + [back, towel_spot] + spot_drops)
 
-    tub_water = spot("yushui", 0, 20, 450, 110, "Art/water", (0.55, 0.8, 1, 0.6))
-    petals = deco("huaban", 0, 30, 380, 80, "Art/star", [1, 0.5, 0.65, 1], alpha=0)
-    bath_oil = spot("fangxiangyaolei", 0, 10, 420, 90, "Art/Story/foam", (0.85, 0.6, 1, 0.8), alpha=0)
+    # She sits in the bath: the tub and its water stand in front of her robe's hem, the petals and the
+    # oil float on the water, and the water's spot (what the petals and the shower are let go on) is the
+    # water itself.
+    tub_water = spot("yushui", 0, 30, 440, 80)
+    petals = deco("huaban", 0, 28, 380, 60, "Art/star", [1, 0.5, 0.65, 1], alpha=0)
+    bath_oil = spot("fangxiangyaolei", 0, 22, 420, 70, "Art/Story/foam", (0.85, 0.6, 1, 0.8), alpha=0)
     tub = obj(ids, "yugang", at(PRINCESS_X, -250, 500, 190), None,
-              [tub_water, petals, bath_oil, deco("yugang_bian", 0, -40, 500, 110, "Art/tub", [1, 1, 1, 1])])
+              [deco("yugang_bian", 0, -20, 500, 200, "Art/tub", [1, 1, 1, 1]), tub_water, petals, bath_oil])
 
     # The lamp's place on a side table, and the lamp once it burns.
     lx, ly = LAMP_AT
@@ -161,9 +180,10 @@ def lv5():
     for k in range(5):
         copy = obj(ids, "%d_go" % (k + 1), at(0, 0, 80, 80), [image("Art/star", FLOWERS[k], ray=False), cg(1, False)], active=False)
         flower_copies.append(copy)
+        fields = {"enabled": False, "go": ref(copy), "target": ref(lamp)}
         flower_tools.append(obj(ids, str(k + 1), at(-340 + 90 * k, -200, 80, 80),
-                                [image("Art/star", FLOWERS[k]), {"DragImage_lv5": {"enabled": False, "go": ref(copy), "target": ref(lamp)}},
-                                 {"ClickRock": {}}]))
+                                [image("Art/star", FLOWERS[k]), {"DragImage_lv5": fields}, {"ClickRock": {}}],
+                                [used_mark(ids, fields, 80)]))
     flowers = obj(ids, "hua", full(), None, flower_tools)
     match_copy = obj(ids, "huochai_go", at(0, 0, 40, 120), [image("Art/panel", [0.85, 0.6, 0.35, 1], ray=False)],
                      [deco("huo", 0, 70, 30, 40, "Art/sun", [1, 0.6, 0.2, 1])], active=False)
@@ -215,8 +235,9 @@ def lv5():
             copies.append(copy)
             yz = obj(ids, "yz", at(6, -8, 110, 110), [image(sprite, [0, 0, 0, 0.2], ray=False)])
             fields = {"go": ref(copy), "yz": ref(yz)}
+            used = used_mark(ids, fields)
             tool = obj(ids, name, at(0, 0, 110, 110), [image(sprite, colour), cg(), {"DragImage_lv5": fields}, {"ClickRock": {}}],
-                       [obj(ids, "Label", at(0, -64, 170, 30), [text(words, 22)])])
+                       [obj(ids, "Label", at(0, -64, 170, 30), [text(words, 22)]), used])
             tools[name] = (tool, fields)
             slots.append(obj(ids, name + "_slot", at(0, 160 - 170 * k, 130, 130), None, [yz, tool]))
         content = obj(ids, "Tools", full(), None, slots)

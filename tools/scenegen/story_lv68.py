@@ -39,9 +39,9 @@ def mark_effect(crown):
 
 
 def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124, hold=0.0, step=130, list_width=600,
-                first_item=-200, show_hold=None):
-    """The category row, the item list of every type and the button that shows the categories again
-    (held to a side as the lists, or as show_hold gives)."""
+                first_item=-200, show_hold=None, cat=104):
+    """The category row (buttons cat across), the item list of every type and the button that shows the
+    categories again (held to a side as the lists, or as show_hold gives)."""
     cats = []
     first = -step * (len(types) - 1) / 2
     for k, t in enumerate(types):
@@ -49,7 +49,7 @@ def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124
         _, words = labels[t]
         # The kind's picture is its first item's.
         _, sprite, colour = [it for it in items[t] if it[0] != "Clear"][0]
-        cats.append(obj(ids, "Class_" + t, at(bx, 0, 104, 104),
+        cats.append(obj(ids, "Class_" + t, at(bx, 0, cat, cat),
                         [image("Art/circle", [1, 0.97, 0.9, 1]), entry("Class1", t),
                          {"DressUpClass1BtnClick": {"modelManager": ref(system), "isScale": True, "startVector": [bx, 0, 0]}}],
                         [obj(ids, "Picture", at(0, 10, 64, 64), [image(sprite, colour, ray=False)]),
@@ -102,32 +102,37 @@ def wire_system(ids, system, class1, class2, hide_all, show, finish, cats, butto
 LV6_TYPES = ["Dress", "Hair", "Tiara", "Necklace"]
 LV6_LABELS = {"Dress": ([0.98, 0.55, 0.7, 1], "裙子"), "Hair": ([0.75, 0.5, 0.25, 1], "头发"),
               "Tiara": ([1, 0.75, 0.2, 1], "皇冠"), "Necklace": ([0.55, 0.6, 0.95, 1], "项链")}
+# She comes in the gown, the blonde hair and the tiara she greets the child in.
 LV6_ITEMS = {
-    "Dress": [("dress1", "Art/DressUp/dress1", [1, 0.7, 0.8, 1]), ("dress2", "Art/DressUp/dress2", None),
-              ("dress3", "Art/DressUp/dress1", [0.65, 0.8, 1, 1])],
-    "Hair": [("hair1", "Art/DressUp/hair1", [0.95, 0.8, 0.4, 1]), ("hair2", "Art/DressUp/hair1", [0.55, 0.32, 0.18, 1]),
-             ("hair3", "Art/DressUp/hair1", [0.85, 0.45, 0.3, 1])],
+    "Dress": [("dress1", "Art/Story/gown", [0.96, 0.5, 0.68, 1]), ("dress2", "Art/Story/gown", [0.7, 0.6, 1, 1]),
+              ("dress3", "Art/Story/gown", [0.5, 0.75, 1, 1])],
+    "Hair": [("hair1", "Art/Story/hair_princess", [0.98, 0.82, 0.4, 1]),
+             ("hair2", "Art/Story/hair_princess", [0.55, 0.32, 0.18, 1]),
+             ("hair3", "Art/Story/hair_bun", [0.85, 0.45, 0.3, 1])],
     "Tiara": [("Clear", None, None), ("tiara1", "Art/Story/tiara", None), ("tiara2", "Art/Story/crown", [1, 0.7, 0.85, 1])],
     "Necklace": [("Clear", None, None), ("necklace1", "Art/Story/necklace", [1, 0.82, 0.3, 1]),
                  ("necklace2", "Art/Story/necklace", [1, 0.5, 0.6, 1])],
 }
-# Where each type sits on the princess, and its size.
-LV6_PLACES = {"Dress": (0, -170, 260, 280), "Hair": (0, 135, 290, 270), "Tiara": (0, 255, 130, 90), "Necklace": (0, 0, 120, 60)}
-LV6_DEFAULTS = ("Item_Dress_dress1", "Item_Hair_hair1", "Item_Tiara_Clear", "Item_Necklace_Clear")
-LV6_X = -170
+# Where each type sits on the princess, and its size: the hair over her face, its picture cut out
+# round the face (200 x 220 at (0, 120)); the gown from her neck; the necklace at its neckline.
+LV6_PLACES = {"Dress": (0, -175, 300, 310), "Hair": (0, 100, 300, 300), "Tiara": (0, 240, 110, 72),
+              "Necklace": (0, -26, 92, 52)}
+LV6_DEFAULTS = ("Item_Dress_dress1", "Item_Hair_hair1", "Item_Tiara_tiara1", "Item_Necklace_Clear")
+LV6_X = -150
 
 
 def lv6():
     ids = Ids(100)
     cam = camera(ids)
     bg = obj(ids, "BG", full(), [image("Art/panel", [1, 0.9, 0.95, 1], ray=False)])
-    # The princess stands before her window, left of the lists; on a 4:3 screen her hair stays clear of them.
-    wall = obj(ids, "Window", at(LV6_X, 120, 520, 360), [image("Art/sky", [0.85, 0.93, 1, 1], ray=False)])
+    # The princess stands before her window, which shows round her and above her head; on a 4:3 screen
+    # it keeps clear of the lists on its right and of the crown and the buttons on its left.
+    wall = obj(ids, "Window", at(LV6_X, 105, 370, 430), [image("Art/Story/window", ray=False)])
 
     # The introduction: the princess who greets the child, whole on a 4:3 screen, as in level 1.
     ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale"))
     talk_next = button(ids, "xiayiguan", 170, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
-    bubble = obj(ids, "duihuakuang", at(130, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
+    bubble = obj(ids, "duihuakuang", at(200, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!", 32)]),
                   talk_next])
     intro = obj(ids, "Intro", full(), None, [ren, bubble])
@@ -161,14 +166,16 @@ def lv6():
     face = obj(ids, "lian", at(0, 120, 200, 220), [image("Art/circle", SKIN), cg(1, False), {"DropImage_lv6": {"fendixingguang": None}}],
                features + [sparkle])
     face["components"][2]["DropImage_lv6"]["fendixingguang"] = ref(sparkle)
-    body = obj(ids, "Body", at(0, -150, 150, 260), [image("Art/panel", SKIN, ray=False)])
-    model = obj(ids, "Model", at(LV6_X, -30, 440, 660), None,
-                # The hair behind the face, framing it.
-                [body, groups["Hair"], groups["Dress"], face, groups["Necklace"], groups["Tiara"]])
-    # Right of the princess, inside a 4:3 screen and below the settings button and its menu along the top;
-    # the button that brings them back holds to the right edge.
-    class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 235, 195, 35, step=120,
-                                                      list_width=500, first_item=-174, show_hold=1.0)
+    # Her neck, from under her chin into the gown's neckline.
+    body = obj(ids, "Body", at(0, -5, 54, 90), [image("Art/panel", SKIN, ray=False)])
+    model = obj(ids, "Model", at(LV6_X, -10, 440, 660), None,
+                # The hair over the face, whose picture leaves the face out.
+                [body, groups["Dress"], face, groups["Hair"], groups["Necklace"], groups["Tiara"]])
+    # Right of the princess and her window, inside a 4:3 screen (the chosen category grows by half as
+    # it is picked) and below the settings button and its menu along the top; the button that brings
+    # them back holds to the right edge.
+    class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 262, 195, 35, cell=112,
+                                                      step=100, list_width=430, first_item=-140, show_hold=1.0, cat=90)
     finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
     clear = to_edge(button(ids, "qingchutubiao", -560, 130, 100, 100, "Art/circle", [0.95, 0.5, 0.5, 1], "清除", size=26), -1)
     # The foundation brush and its copy, which follows the finger without catching it.
@@ -200,7 +207,8 @@ LV8_ITEMS = {
     "Cloth": [("cloth1", "Art/Story/tablecloth", [1, 0.8, 0.85, 1]), ("cloth2", "Art/Story/tablecloth", [0.8, 0.9, 1, 1]),
               ("cloth3", "Art/Story/tablecloth", [1, 0.95, 0.7, 1])],
     "Cake": [("Clear", None, None), ("cake1", "Art/Story/cake", None), ("cake2", "Art/Story/cake", [1, 0.8, 0.88, 1])],
-    "Cup": [("Clear", None, None), ("cup1", "Art/Story/teacup", [0.85, 0.9, 1, 1]), ("cup2", "Art/Story/teacup", [1, 0.85, 0.6, 1])],
+    # Deep enough to stand out on every cloth.
+    "Cup": [("Clear", None, None), ("cup1", "Art/Story/teacup", [0.3, 0.5, 0.95, 1]), ("cup2", "Art/Story/teacup", [0.95, 0.5, 0.2, 1])],
     "Flower": [("Clear", None, None), ("flower1", "Art/Story/flowers", [1, 0.6, 0.7, 1]),
                ("flower2", "Art/Story/flowers", [0.9, 0.7, 1, 1])],
 }
@@ -243,8 +251,9 @@ def figure(ids, name, x, colour, face_name, hair, headwear):
 
 
 def photo_canvas(ids, cam):
-    """Photo mode: the panel the camera opens (frame, hint, shutter) and the preview of a capture."""
-    edges = [obj(ids, "Edge%d" % k, r, [image(None, [1, 1, 1, 0.9], ray=False)]) for k, r in enumerate([
+    """Photo mode: the panel the camera opens (frame, hint, shutter) and the preview of a capture. The
+    frame's strips are photo mode's, not the photo's."""
+    edges = [obj(ids, "Edge%d" % k, r, [image(None, [1, 1, 1, 0.9], ray=False), {"NotInPhoto": {}}]) for k, r in enumerate([
         {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 16]},
         {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 16]},
         {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [16, 0]},
@@ -315,33 +324,37 @@ def lv8():
 
     hide_all = obj(ids, "HideAll", at(-150, 0, 900, 750), [image(None, [1, 1, 1, 0]), cg(0, False),
                                                            {"ViewItemDisplay": {"displayAnimType": "FadeFast"}}])
-    # On a narrow screen the row and its show button keep left of the settings menu, which holds to the corner.
-    class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 240, 300, 165, cell=104,
+    # The row and its show button keep left of the settings button, which holds to the corner (and
+    # steps in from it on a notched screen), and of its menu fanned down the right edge.
+    class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 200, 300, 165, cell=104,
                                                       hold=1.0)
+    show["rect"]["position"][0] -= 60
     finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
     system["children"] = [hide_all, class1, class2, show, finish]
     wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV8_TYPES], LV8_DEFAULTS, "LV8TeaParty")
 
-    # After the decorating: the camera, the effects and the way back to the map, in a row along the
-    # bottom right, below the guests' faces however far the slider zooms them.
-    camera_btn = button(ids, "ScreenShotBtn", 190, -300, 120, 100, "Art/camera",
+    # After the decorating: the camera, the effects and the way back to the map, along the bottom, below
+    # the guests' faces however far the slider zooms them. The camera (where photo mode's shutter comes)
+    # and the effects stand on the table's front at every width, the next button right of the table and
+    # in from the edge.
+    camera_btn = button(ids, "ScreenShotBtn", 0, -288, 110, 92, "Art/camera",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"ScreenShotShowBtn": {}}])
     camera_btn["components"][1]["Button"]["onClick"] = [{"target": ref(camera_btn), "method": "ShowScreenShot"}]
-    effects_btn = button(ids, "liziBtn", 355, -300, 150, 90, "Art/button", [0.95, 0.7, 0.2, 1], "特效", size=26,
+    effects_btn = button(ids, "liziBtn", 170, -290, 150, 90, "Art/button", [0.95, 0.7, 0.2, 1], "特效", size=26,
                          comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
     effects_btn["children"].insert(0, obj(ids, "Star", at(-62, 30, 44, 44), [image("Art/star", [1, 1, 0.8, 1], ray=False)]))
-    next_level = button(ids, "xiayiguan", 547, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关",
+    next_level = button(ids, "xiayiguan", 557, -300, 140, 84, "Art/button", [1, 0.6, 0.7, 1], "下一关",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-    # On a notched screen photo mode's frame steps in from both edges: the row steps in with it, or the
-    # frame's strip would cross the next button.
-    for o in (camera_btn, effects_btn, next_level):
-        to_edge(o, 1)
-        o["components"].append({"UIMargin": {"direction": "Right"}})
-    # The camera: its lens frame and the zoom slider.
+    # On a notched screen photo mode's frame steps in from both edges: the next button steps in with
+    # it, or the frame's strip would cross it.
+    to_edge(next_level, 1)
+    next_level["components"].append({"UIMargin": {"direction": "Right"}})
+    # The camera: its lens frame (the viewfinder's, not the photo's), clear of the buttons along the
+    # bottom and the settings button, and the zoom slider.
     corners = [obj(ids, "Corner%d" % k, at(x, y, 90, 90), [image("Art/ring", [1, 1, 1, 0.9], ray=False)])
-               for k, (x, y) in enumerate([(-420, 230), (420, 230), (-420, -230), (420, -230)])]
-    lens = obj(ids, "zhaoxiangji_jingtou", full(), [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}],
+               for k, (x, y) in enumerate([(-400, 200), (400, 200), (-400, -200), (400, -200)])]
+    lens = obj(ids, "zhaoxiangji_jingtou", full(), [cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"NotInPhoto": {}}],
                corners + [obj(ids, "Cross", at(0, 0, 40, 40), [image("Art/circle", [1, 1, 1, 0.6], ray=False)])])
     handle = obj(ids, "Handle", full(), [image("Art/circle", [1, 0.6, 0.75, 1], ray=False)])
     area = obj(ids, "Sliding Area", full(), None, [handle])
@@ -363,8 +376,13 @@ def lv8():
     # The top of a 4:3 screen has no room beside the categories: the settings menu fans down the right edge.
     # Like the back button it draws over photo mode's frame, whose strips on a wide screen would cross
     # its words.
+    # In from photo mode's frame: below its top strip, and stepping in with its side strip on a notched
+    # screen.
+    pack = button_pack(ids, down=True, order=PHOTO_CANVAS_ORDER + 5)
+    pack["rect"]["position"] = [-76, -72]
+    pack["components"].append({"UIMargin": {"direction": "Right"}})
     ui = canvas(ids, cam, [xiawucha, lizi, system, lens, zhaoxiangji, camera_btn, effects_btn, next_level, crown,
-                           mark_effect(crown), back, button_pack(ids, down=True, order=PHOTO_CANVAS_ORDER + 5)])
+                           mark_effect(crown), back, pack])
     photo_ui, capture = photo_canvas(ids, cam)
     start = obj(ids, "Opening", None, [{"MyGameStart": {"myMessage": {"TargetGO": ref(system), "MessageName": "Play"},
                                                         "delayTime": 0.5}}])

@@ -6,7 +6,10 @@
 
 using namespace storydrag;  // NOLINT(google-build-using-namespace)
 
-void DragImage_lv5::OnEnabled() { image.Reset(GetObject()->GetComponent<Image>()); }
+void DragImage_lv5::OnEnabled() {
+  image.Reset(GetObject()->GetComponent<Image>());
+  SetActive(usedMark.Get(), false);
+}
 
 void DragImage_lv5::OnDragBegin(PointerEventData&) {
   LV5* lv = LV5::instance.Get();
@@ -73,6 +76,7 @@ void DragImage_lv5::Register() {
       .Field("showtarget1_game", &C::showtarget1_game)
       .Field("showtarget2_game", &C::showtarget2_game)
       .Field("yz", &C::yz)
+      .Field("usedMark", &C::usedMark)
       .Field("isActivation", &C::isActivation)
       .Field("isSound", &C::isSound);
 }

@@ -19,6 +19,8 @@ class DragImage_lv5 : public Component, public DragBeginHandler, public DragHand
   Ref<SceneObject> showtarget1_game;
   Ref<SceneObject> showtarget2_game;
   Ref<SceneObject> yz;
+  // What the tool shows over itself once a reaction has used it up (a tick); hidden while it is in play.
+  Ref<SceneObject> usedMark;
   bool isActivation = false;
   bool isSound = false;
 

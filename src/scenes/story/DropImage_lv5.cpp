@@ -28,7 +28,11 @@ void Restore(DragImage_lv5* tool) {
   SetGroup(tool->GetObject(), 1, true);
   SetImageEnabled(tool->yz.Get(), true);
 }
-void Retire(DragImage_lv5* tool) { tool->SetEnabled(false); }
+// Out of play, and looking it: a child sees which tools are done.
+void Retire(DragImage_lv5* tool) {
+  tool->SetEnabled(false);
+  SetActive(tool->usedMark.Get(), true);
+}
 void HideHint(DragImage_lv5* tool) { SetAlpha(tool->showtarget_.Get(), 0); }
 void LevelCheck() {
   if (LV5* lv = LV5::instance.Get()) lv->ShowXiayiGuan();

@@ -1,0 +1,3 @@
+#include "src/dressup/NotInPhoto.h"
+
+void NotInPhoto::Register() { TypeRegistry::Get().ComponentType<NotInPhoto>("NotInPhoto"); }
