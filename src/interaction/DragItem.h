@@ -3,6 +3,7 @@
 
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
+#include "src/interaction/PointerWorld.h"
 
 namespace engine {
 class Canvas;
@@ -35,8 +36,8 @@ class DragItem : public Component {
   bool autoCloseMousePos = true;
   Vec3 touchOffsetPos;
   bool oneTimeOneDrag = false;
-  // Lives for the whole run (InteractionState): an item was lifted since the primary button went down.
-  static bool& oneItemDraging();
+  // An item is carried: the finger that lifted one last (kept for the run, InteractionState) is down.
+  static bool oneItemDraging();
   bool ChangeTopCanvasWhenDrag = true;
   std::vector<Ref<engine::Canvas>> m_changeOrderCanvasList;
   bool HideUIWhenDrag = false;
@@ -92,4 +93,5 @@ class DragItem : public Component {
   void MoveHome(float duration);
   void FadeMarkInLater();
   ListenerId pressListener_ = 0;
+  HeldPointer finger_;
 };
