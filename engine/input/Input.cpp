@@ -29,6 +29,12 @@ bool ValidKey(KeyCode k) { return K(k) > 0 && K(k) < kKeys; }
 
 void Queue(const InputEvent& e) { CurrentInput().queue.push_back(e); }
 
+bool AnyFinger(bool InputState::Finger::*step) {
+  for (const auto& f : CurrentInput().fingers)
+    if (f.*step) return true;
+  return false;
+}
+
 InputState::Finger* FindFinger(InputState& s, int id) {
   for (auto& f : s.fingers)
     if (f.id == id && !f.ended) return &f;
@@ -245,21 +251,8 @@ PointerPress Input::LatestPress() {
   return latest;
 }
 
-bool Input::AnyPointerDown() {
-  InputState& s = CurrentInput();
-  if (s.mouseDown[0]) return true;
-  for (const auto& f : s.fingers)
-    if (f.began) return true;
-  return false;
-}
-
-bool Input::AnyPointerUp() {
-  InputState& s = CurrentInput();
-  if (s.mouseUp[0]) return true;
-  for (const auto& f : s.fingers)
-    if (f.ended) return true;
-  return false;
-}
+bool Input::AnyPointerDown() { return CurrentInput().mouseDown[0] || AnyFinger(&InputState::Finger::began); }
+bool Input::AnyPointerUp() { return CurrentInput().mouseUp[0] || AnyFinger(&InputState::Finger::ended); }
 
 bool Input::GetKey(KeyCode key) { return ValidKey(key) && CurrentInput().keyHeld[K(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && CurrentInput().keyDown[K(key)]; }

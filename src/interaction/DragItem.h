@@ -53,6 +53,8 @@ class DragItem : public Component {
   std::vector<Ref<Transform>>* targetTrans();
   void SetTargetTrans(const std::vector<Ref<Transform>>& targets);
   ItemActionTrigger* Trigger() const;
+  // The finger that carries it (the one that lifted it last).
+  const HeldPointer& Finger() const { return finger_; }
 
   void Play();
   void PlayNext();

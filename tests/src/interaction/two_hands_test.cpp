@@ -126,39 +126,42 @@ std::string Rub(PlayHarness& h) {
   return wrong;
 }
 
-// A row of arrow segments, traced by sliding over them.
-std::string Trace(PlayHarness& h) {
+// A row of three arrow segments shown, traced by sliding over them; the count of its finishes.
+const int* ShowTrace(PlayHarness& h) {
+  static int finished;
+  finished = 0;
   ArrowOrbitBtn* btn = ArrowOrbitBtn::Create({0, 0, 0}, h.Find("Canvas")->GetTransform());
-  if (!btn) return "no trace";
-  int finished = 0;
-  btn->finishEvent.AddListener([&] { ++finished; });
+  if (!btn) return nullptr;
+  btn->finishEvent.AddListener([] { ++finished; });
   btn->Play();
   h.Seconds(0.6);
+  return &finished;
+}
+
+std::string Trace(PlayHarness& h) {
+  const int* finished = ShowTrace(h);
+  if (!finished) return "no trace";
   h.Press(ScreenOf({-3, -1, 0}));
-  for (int s = 0; s < btn->count(); ++s) h.DragTo(ScreenOf({-1.2f + 1.2f * static_cast<float>(s), 0, 0}), 4);
+  for (float x : {-1.2f, 0.0f, 1.2f}) h.DragTo(ScreenOf({x, 0, 0}), 4);
   h.Release();
-  return Problem(finished == 1, "the traced row never finishes");
+  return Problem(*finished == 1, "the traced row never finishes");
 }
 
 // A second finger sliding over the row while the first traces it moves nothing on.
 std::string TraceWithASecondFinger(PlayHarness& h) {
-  ArrowOrbitBtn* btn = ArrowOrbitBtn::Create({0, 0, 0}, h.Find("Canvas")->GetTransform());
-  if (!btn) return "no trace";
-  int finished = 0;
-  btn->finishEvent.AddListener([&] { ++finished; });
-  btn->Play();
-  h.Seconds(0.6);
+  const int* finished = ShowTrace(h);
+  if (!finished) return "no trace";
   h.Press(ScreenOf({-3, -1, 0}), 0);
   h.DragTo(ScreenOf({-1.2f, 0, 0}), 4, 0);
   h.Press(ScreenOf({-3, 1, 0}), 1);
   h.DragTo(ScreenOf({0, 0, 0}), 4, 1);
   h.DragTo(ScreenOf({3, 0, 0}), 6, 1);
-  std::string wrong = Problem(finished == 0, "the other finger finished the trace");
+  std::string wrong = Problem(*finished == 0, "the other finger finished the trace");
   h.Release(1);
   h.DragTo(ScreenOf({0, 0, 0}), 4, 0);
   h.DragTo(ScreenOf({1.2f, 0, 0}), 4, 0);
   h.Release(0);
-  return wrong + Problem(finished == 1, "the traced row never finishes");
+  return wrong + Problem(*finished == 1, "the traced row never finishes");
 }
 
 // A tool flies in, is dragged onto its stand-by place and pours there; its flyer then reports.
