@@ -153,19 +153,21 @@ void Drag(EventState& s, PointerEventData& d) {
   PointerEvents::Execute<DragHandler>(d.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(d); });
 }
 
-PointerEventData& PointerFor(EventState& s, int id, Vec2 position, bool fresh) {
+PointerEventData& PointerFor(EventState& s, int id, uint64_t press, Vec2 position, bool fresh) {
   auto& p = s.pointers[id];
   if (!p) {
     p = std::make_unique<PointerEventData>();
     p->pointerId = id;
     p->position = position;
   }
+  p->press = press;
   p->delta = fresh ? Vec2{} : position - p->position;
   p->position = position;
   return *p;
 }
 
 void ProcessPointer(EventState& s, PointerEventData& d, bool pressed, bool released, bool touch) {
+  EventSystem::ActingAs acting({d.pointerId, d.press});
   Raycast(s, d.position, d.pointerCurrentRaycast);
   d.used = false;
   SceneObject* hit = d.pointerCurrentRaycast.object.Get();
@@ -245,13 +247,13 @@ void ProcessPointerEvents() {
     }
     for (size_t i = 0; i < in.fingers.size(); ++i) {
       InputState::Finger f = in.fingers[i];
-      PointerEventData& d = PointerFor(s, f.id, f.position, f.began);
+      PointerEventData& d = PointerFor(s, f.id, f.press, f.position, f.began);
       ProcessPointer(s, d, f.began, f.ended, true);
       if (f.ended) s.pointers.erase(f.id);
     }
     return;
   }
-  PointerEventData& d = PointerFor(s, -1, in.mousePosition, false);
+  PointerEventData& d = PointerFor(s, -1, in.mousePress, in.mousePosition, false);
   d.scrollDelta = in.scrollDelta;
   ProcessPointer(s, d, in.mouseDown[0], in.mouseUp[0], false);
   if (in.scrollDelta.SqrLength() > 0 && d.pointerCurrentRaycast.object) {
@@ -289,6 +291,7 @@ void EventSystem::CancelAll() {
   EventState& s = CurrentEvents();
   for (auto& entry : s.pointers) {
     auto& d = entry.second;
+    ActingAs acting({d->pointerId, d->press});
     if (d->pointerPress)
       PointerEvents::Execute<ReleaseHandler>(d->pointerPress.Get(), [&](ReleaseHandler& h) { h.OnRelease(*d); });
     if (d->pointerDrag && d->dragging)
@@ -300,5 +303,11 @@ void EventSystem::CancelAll() {
     HandleEnterExit(*d, nullptr);
   }
 }
+
+PointerPress EventSystem::ActingPointer() { return CurrentEvents().acting; }
+
+EventSystem::ActingAs::ActingAs(PointerPress press) : previous_(CurrentEvents().acting) { CurrentEvents().acting = press; }
+
+EventSystem::ActingAs::~ActingAs() { CurrentEvents().acting = previous_; }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/input/Raycaster.h"
 
@@ -25,6 +26,23 @@ class EventSystem {
   static const PointerEventData* Pointer(int pointerId);
   // Ends every press and drag at once (a scene change); hovered objects get their exits.
   static void CancelAll();
+
+  // The press a step belongs to: while the steps of a pointer are sent, that pointer's press (so a
+  // press listener that sees no event data still knows the finger that pressed); else one lent by an
+  // ActingAs scope; else none (press 0).
+  static PointerPress ActingPointer();
+  // Lends a press to what runs while the scope lives: what something started by that press starts in
+  // turn (a copy pulled out at a swipe, a tool handed over) belongs to the same finger.
+  class ActingAs {
+   public:
+    explicit ActingAs(PointerPress press);
+    ~ActingAs();
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
+
+   private:
+    PointerPress previous_;
+  };
 };
 
 }  // namespace engine

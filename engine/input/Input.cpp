@@ -29,6 +29,12 @@ bool ValidKey(KeyCode k) { return K(k) > 0 && K(k) < kKeys; }
 
 void Queue(const InputEvent& e) { CurrentInput().queue.push_back(e); }
 
+bool AnyFinger(bool InputState::Finger::*step) {
+  for (const auto& f : CurrentInput().fingers)
+    if (f.*step) return true;
+  return false;
+}
+
 InputState::Finger* FindFinger(InputState& s, int id) {
   for (auto& f : s.fingers)
     if (f.id == id && !f.ended) return &f;
@@ -61,6 +67,8 @@ void ApplyInputEvents(InputState& s) {
   for (int i = 0; i < kKeys; ++i) s.keyDown[i] = s.keyUp[i] = false;
   s.anyKeyDown = false;
   s.scrollDelta = {};
+  for (const auto& f : s.fingers)
+    if (f.ended) s.lifted[f.id] = {f.position, f.press};
   std::erase_if(s.fingers, [](const InputState::Finger& f) { return f.ended; });
   for (auto& f : s.fingers) {
     f.began = false;
@@ -76,7 +84,10 @@ void ApplyInputEvents(InputState& s) {
       case InputEvent::MouseButton:
         if (e.index < 0 || e.index > 2) break;
         s.mousePosition = e.position;
-        if (e.down && !s.mouseHeld[e.index]) s.mouseDown[e.index] = true;
+        if (e.down && !s.mouseHeld[e.index]) {
+          s.mouseDown[e.index] = true;
+          if (e.index == 0) s.mousePress = ++s.presses;
+        }
         if (!e.down && s.mouseHeld[e.index]) s.mouseUp[e.index] = true;
         s.mouseHeld[e.index] = e.down;
         break;
@@ -93,6 +104,7 @@ void ApplyInputEvents(InputState& s) {
         f.position = e.position;
         f.began = true;
         f.phase = TouchPhase::Began;
+        f.press = ++s.presses;
         s.fingers.push_back(f);
         break;
       }
@@ -191,6 +203,56 @@ Touch Input::GetTouch(int index) {
   const auto& f = s.fingers[static_cast<size_t>(index)];
   return {f.id, f.position, f.delta, f.phase};
 }
+
+PointerState Input::GetPointer(int id) {
+  InputState& s = CurrentInput();
+  PointerState p;
+  p.id = id;
+  if (id == kMouse) {
+    p.press = s.mousePress;
+    p.held = s.mouseHeld[0];
+    p.down = s.mouseDown[0];
+    p.up = s.mouseUp[0];
+    p.position = Vec3(s.mousePosition);
+    return p;
+  }
+  // The latest entry of the id: a finger lifted and down again within one frame has two.
+  for (auto it = s.fingers.rbegin(); it != s.fingers.rend(); ++it) {
+    if (it->id != id) continue;
+    p.press = it->press;
+    p.held = !it->ended;
+    p.down = it->began;
+    p.up = it->ended;
+    p.position = Vec3(it->position);
+    return p;
+  }
+  if (auto it = s.lifted.find(id); it != s.lifted.end()) {
+    p.press = it->second.press;
+    p.position = Vec3(it->second.position);
+  }
+  return p;
+}
+
+std::vector<PointerState> Input::Pointers() {
+  InputState& s = CurrentInput();
+  std::vector<PointerState> out;
+  if (s.mouseHeld[0] || s.mouseUp[0]) out.push_back(GetPointer(kMouse));
+  for (const auto& f : s.fingers)
+    out.push_back({f.id, f.press, !f.ended, f.began, f.ended, Vec3(f.position)});
+  return out;
+}
+
+PointerPress Input::LatestPress() {
+  InputState& s = CurrentInput();
+  PointerPress latest;
+  if (s.mouseHeld[0]) latest = {kMouse, s.mousePress};
+  for (const auto& f : s.fingers)
+    if (!f.ended && f.press > latest.press) latest = {f.id, f.press};
+  return latest;
+}
+
+bool Input::AnyPointerDown() { return CurrentInput().mouseDown[0] || AnyFinger(&InputState::Finger::began); }
+bool Input::AnyPointerUp() { return CurrentInput().mouseUp[0] || AnyFinger(&InputState::Finger::ended); }
 
 bool Input::GetKey(KeyCode key) { return ValidKey(key) && CurrentInput().keyHeld[K(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && CurrentInput().keyDown[K(key)]; }

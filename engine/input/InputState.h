@@ -24,6 +24,8 @@ struct InputState {
 
   Vec2 mousePosition;
   bool mouseHeld[3] = {}, mouseDown[3] = {}, mouseUp[3] = {};
+  uint64_t presses = 0;     // the number the last press of any pointer took
+  uint64_t mousePress = 0;  // the primary button's latest press
   Vec2 scrollDelta;
 
   struct Finger {
@@ -33,8 +35,15 @@ struct InputState {
     TouchPhase phase = TouchPhase::Began;
     bool began = false;  // this frame
     bool ended = false;  // this frame (lifted or cancelled)
+    uint64_t press = 0;
   };
   std::vector<Finger> fingers;  // in the order they went down
+  // Where each finger was last, and its last press, once it has lifted.
+  struct Lifted {
+    Vec2 position;
+    uint64_t press = 0;
+  };
+  std::unordered_map<int, Lifted> lifted;
   bool emulatedHeld = false, emulatedDown = false, emulatedUp = false;
 
   bool keyHeld[static_cast<int>(KeyCode::Count)] = {};
@@ -45,6 +54,8 @@ struct InputState {
 
 struct EventState {
   bool enabled = true;
+  // The press whose step is being sent, or one lent by EventSystem::ActingAs; none outside.
+  PointerPress acting;
   float dragThreshold = 10;
   std::vector<std::shared_ptr<Raycaster>> raycasters;
   std::vector<RaycastHit> hits;

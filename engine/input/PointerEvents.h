@@ -18,6 +18,7 @@ class UIRect;
 class PointerEventData {
  public:
   int pointerId = -1;  // -1 the mouse; touches by finger id from 0
+  uint64_t press = 0;  // which press of the pointer (PointerPress): its latest
   Vec2 position;       // screen pixels, lower-left origin
   Vec2 pressPosition;
   Vec2 delta;          // since the previous frame

@@ -11,10 +11,9 @@ void TestTouchBtn::OnFirstFrame() {
 
 void TestTouchBtn::OnFrame() {
   Transform* btn = displayBtn.Get();
-  if (!btn || !Input::GetMouseButton(0)) return;
-  const Vec3 screen = Input::TouchCount() > 0 ? Vec3(Input::GetTouch(0).position.x, Input::GetTouch(0).position.y, 0)
-                                              : Input::MousePosition();
-  btn->SetPosition(CoordinateConversion::Screen2World(screen));
+  const PointerPress latest = Input::LatestPress();
+  if (!btn || latest.press == 0) return;
+  btn->SetPosition(CoordinateConversion::Screen2World(Input::GetPointer(latest.id).position));
   if (!topLeft || !bottomRight) return;
   const Vec3 a = topLeft->LocalPosition(), b = bottomRight->LocalPosition();
   Vec3 p = btn->LocalPosition();

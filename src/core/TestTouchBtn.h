@@ -1,7 +1,8 @@
 #pragma once
 #include "src/core/EngineUse.h"
 
-// A probe: drags displayBtn under the held pointer, kept inside the box of two corner objects.
+// A probe: drags displayBtn under the finger held down that went down last, kept inside the box of two
+// corner objects.
 class TestTouchBtn : public Component {
  public:
   Ref<Transform> displayBtn;

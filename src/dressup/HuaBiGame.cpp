@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "src/core/CoordinateConversion.h"
@@ -39,13 +38,13 @@ int HuaBiGame::GapDiscs(float d, int R) {
 
 void HuaBiGame::OnFrame() {
   if (!isPlaying || colorIndex < 0) return;
-  auto pointerWorld = [] {
-    Vec3 w = CoordinateConversion::Screen2World(Input::MousePosition());
+  auto pointerWorld = [this] {
+    Vec3 w = brush_.World();
     return Vec2(w.x, w.y);
   };
-  if (Input::GetMouseButtonDown(0)) lastMousePos = pointerWorld();
+  if (brush_.TakeNewPress()) lastMousePos = pointerWorld();
   Transform* cursor = dragItem.Get();
-  if (!Input::GetMouseButton(0)) {
+  if (!brush_.Held()) {
     if (cursor) cursor->GetObject()->SetActive(false);
     return;
   }

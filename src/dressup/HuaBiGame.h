@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
+#include "src/interaction/PointerWorld.h"
 
-// Free painting with a coloured brush: while the finger is down, discs of the chosen colour go onto
-// the canvas under it, with the gap to the last position filled so fast strokes stay whole.
+// Free painting with a coloured brush: while the finger that went down with a colour chosen stays down,
+// discs of the colour go onto the canvas under it, with the gap to the last position filled so fast
+// strokes stay whole.
 class HuaBiGame : public Component {
  public:
   int colorIndex = -1;
@@ -31,4 +33,5 @@ class HuaBiGame : public Component {
 
  private:
   bool loggedColour_ = false;
+  HeldPointer brush_;
 };

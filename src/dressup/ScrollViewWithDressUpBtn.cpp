@@ -112,7 +112,7 @@ void ScrollViewWithDressUpBtn::OnFrame() {
     float end = isToRight ? 1.0f : 0.0f;
     if (Scrollbar* bar = ScrollbarOf()) bar->SetValue(startValue + (end - startValue) * t);
   }
-  if (Input::GetMouseButtonUp(0))
+  if (Input::AnyPointerUp())
     if (auto* s = GetObject()->GetComponent<ScrollRect>()) s->SetEnabled(true);
 }
 

@@ -89,8 +89,29 @@ void ArrowOrbitBtn::Advance() {
   if (currentIndex == count()) Finish();
 }
 
+bool ArrowOrbitBtn::Takes(PointerPress press) const {
+  if (tracer_.Held() && tracer_.Press().press == press.press) return false;
+  return !tracer_.Held() || !traced_;
+}
+
+void ArrowOrbitBtn::Begin(PointerPress press) {
+  if (tracer_.Taken()) ResetTrace();
+  tracer_.Take(press);
+  traced_ = false;
+  Advance();
+}
+
 void ArrowOrbitBtn::Entered() {
   if (currentIndex >= count()) return;
+  const PointerPress by = EventSystem::ActingPointer();
+  // A mouse passing over with its button up traces nothing.
+  if (by.press == 0) return;
+  if (Takes(by))
+    Begin(by);
+  else if (tracer_.Press().press != by.press)
+    return;
+  if (currentIndex >= count()) return;
+  traced_ = true;
   isFlicker = false;
   MyPlaySound::Play(soundName);
   if (currentIndex >= 0)
@@ -117,10 +138,12 @@ void ArrowOrbitBtn::Finish() {
 
 void ArrowOrbitBtn::OnFrame() {
   if (currentIndex < count()) {
-    if (Input::GetMouseButtonDown(0))
-      Advance();
-    else if (Input::GetMouseButtonUp(0))
+    if (tracer_.WentUp()) {
+      tracer_.Drop();
       ResetTrace();
+    }
+    for (const PointerState& p : Input::Pointers())
+      if (p.down && p.held && Takes({p.id, p.press})) Begin({p.id, p.press});
   }
   if (isFlicker && count() > 0)
     if (Transform* first = btns.front().Get()) {

@@ -4,9 +4,12 @@
 
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
+#include "src/interaction/PointerWorld.h"
 
-// A row or ring of arrow segments traced with one finger: each segment entered lights up to it and
-// opens the next; lifting early starts over; the last one finishes (effect, message, event).
+// A row or ring of arrow segments traced with one finger: its press counts one, each segment it enters
+// lights up to it and opens the next; lifting it early starts over; the last one finishes (effect,
+// message, event). A finger that has not yet entered a segment gives the trace up to a newer one (a
+// palm resting on the screen traces nothing); another finger never moves a trace under way.
 class ArrowOrbitBtn : public Component {
  public:
   Ref<Transform> btnParent;
@@ -40,4 +43,10 @@ class ArrowOrbitBtn : public Component {
   void Entered();
   void Finish();
   void SetAdapter(int index, bool on);
+  // Whether the press takes the trace over: it is not the tracing finger's, and that one is up or has
+  // entered no segment yet.
+  bool Takes(PointerPress press) const;
+  void Begin(PointerPress press);
+  HeldPointer tracer_;
+  bool traced_ = false;
 };

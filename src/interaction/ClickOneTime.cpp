@@ -1,6 +1,5 @@
 #include "src/interaction/ClickOneTime.h"
 
-#include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Button.h"
@@ -60,7 +59,10 @@ void ClickOneTime::SetEnable(bool value) {
 }
 
 void ClickOneTime::PointerDownEvent() {
-  if (IsPointerDown) isClicked = true;
+  if (IsPointerDown) {
+    isClicked = true;
+    finger_.Take();
+  }
   if (oneTimeFinish) NextStep();
   clickEvent.SendMessage();
   lastClickTime = Now();
@@ -79,7 +81,7 @@ void ClickOneTime::OnFrame() {
   }
   if (isClicked) {
     lastClickTime = Now();
-    if (!Input::GetMouseButton(0)) isClicked = false;
+    if (!finger_.Held()) isClicked = false;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "src/core/MyMessage.h"
 #include "src/interaction/GuideInfo.h"
+#include "src/interaction/PointerWorld.h"
 #include "src/interaction/UIInteractiveItem.h"
 
 class UIInteractiveManager;
@@ -26,4 +27,5 @@ class ClickOneTime : public UIInteractiveItem {
  private:
   void Listen(bool on);
   uint64_t listenTag_ = 0;
+  HeldPointer finger_;
 };

@@ -1,6 +1,5 @@
 #include "src/interaction/DragBtnSwitch.h"
 
-#include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/ui/UITweens.h"
@@ -70,7 +69,7 @@ void DragBtnSwitch::OnFrame() {
     Tweens::Kill(o->GetTransform(), true);
     o->GetOrAddComponent<CanvasGroup>()->SetAlpha(m->isPlaying() ? 0.0f : 1.0f);
   }
-  if (isClicked && !Input::GetMouseButton(0) && Input::TouchCount() == 0) {
+  if (isClicked && !finger_.Held()) {
     isClicked = false;
     if (HideUIWhenDrag) UIView::Show();
   }
@@ -106,6 +105,7 @@ void DragBtnSwitch::ClickSelf() {
   lastClickTime = static_cast<float>(Clock::Time());
   BlinkZiti();
   isClicked = true;
+  finger_.Take();
   if (UIInteractiveManager* m = manager.Get()) m->Play();
   ClickMsg.SendMessage();
   if (HideUIWhenDrag) UIView::Hide();

@@ -2,12 +2,13 @@
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
 #include "src/interaction/GuideInfo.h"
+#include "src/interaction/PointerWorld.h"
 #include "src/interaction/UIInteractiveItem.h"
 
 class UIInteractiveManager;
 
 // A sequenced step on a button: a press (or, in a list, a swipe across it) plays a sequence of its
-// own, blinks a hint picture and can hide the main UI while the finger stays down.
+// own, blinks a hint picture and can hide the main UI while the finger that pressed it stays down.
 class DragBtnSwitch : public UIInteractiveItem {
  public:
   bool isClicked = false;
@@ -37,4 +38,5 @@ class DragBtnSwitch : public UIInteractiveItem {
  private:
   void BlinkZiti();
   ListenerId gesture_ = 0;
+  HeldPointer finger_;
 };

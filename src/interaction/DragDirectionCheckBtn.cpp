@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "engine/input/Input.h"
 #include "engine/ui/ScrollRect.h"
-#include "src/interaction/PointerWorld.h"
 
 void DragDirectionCheckBtn::OnCreated() {
   scrollRect.Reset(GetObject()->GetComponentInParent<ScrollRect>(true));
@@ -37,6 +35,7 @@ void DragDirectionCheckBtn::RemoveVerticalListener(ListenerId id) {
 void DragDirectionCheckBtn::OnPress(PointerEventData& data) {
   mouseMoveCheck = true;
   isPointerDown = true;
+  finger_.Take(data);
   mouseStartPos = {data.position.x, data.position.y, 0};
 }
 
@@ -52,8 +51,7 @@ int DragDirectionCheckBtn::Judge(Vec2 d, bool firstHorizontal) {
 }
 
 void DragDirectionCheckBtn::OnFrame() {
-  bool held = Input::GetMouseButton(0) || Input::TouchCount() > 0;
-  if (isPointerDown && !held) {
+  if (isPointerDown && !finger_.Held()) {
     isPointerDown = false;
     if (ScrollRect* s = scrollRect.Get()) {
       if (checkVertical) s->vertical = true;
@@ -61,12 +59,13 @@ void DragDirectionCheckBtn::OnFrame() {
     }
   }
   if (!mouseMoveCheck || !isPointerDown) return;
-  Vec3 p = PointerScreen();
+  Vec3 p = finger_.Screen();
   Vec2 d{p.x - mouseStartPos.x, p.y - mouseStartPos.y};
   int verdict = Judge(d, firstHorizontal);
   if (verdict < 0) return;
   mouseMoveCheck = false;
   ScrollRect* s = scrollRect.Get();
+  auto lent = finger_.Lend();
   if (verdict == 1) {
     HorizontalEvent.Invoke();
     if (checkVertical && s) s->vertical = false;

@@ -3,13 +3,15 @@
 
 #include "engine/input/PointerEvents.h"
 #include "src/core/EngineUse.h"
+#include "src/interaction/PointerWorld.h"
 
 namespace engine {
 class ScrollRect;
 }
 
-// Tells, once per press on a list cell, whether the finger first moved across or along; after a
-// decision the list stops scrolling on the other axis until the finger lifts.
+// Tells, once per press on a list cell, whether the finger that pressed first moved across or along;
+// after a decision the list stops scrolling on the other axis until that finger lifts. What the
+// listeners start belongs to that finger.
 class DragDirectionCheckBtn : public Component, public PressHandler {
  public:
   CallbackList<> HorizontalEvent;
@@ -39,4 +41,7 @@ class DragDirectionCheckBtn : public Component, public PressHandler {
   void OnFrame() override;
 
   static void Register();
+
+ private:
+  HeldPointer finger_;
 };

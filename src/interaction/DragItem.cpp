@@ -1,6 +1,5 @@
 #include "src/interaction/DragItem.h"
 
-#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -91,7 +90,7 @@ void DragItem::StartSetting() {
   defPos = GetTransform()->LocalPosition();
 }
 
-bool& DragItem::oneItemDraging() { return InteractionState::Get().oneItemDraging; }
+bool DragItem::oneItemDraging() { return InteractionState::Get().dragging.Held(); }
 
 void DragItem::Play() {
   isActive = true;
@@ -112,7 +111,8 @@ void DragItem::DragStart() {
     return;
   }
   if (oneTimeOneDrag && oneItemDraging()) return;
-  oneItemDraging() = true;
+  finger_.Take();
+  InteractionState::Get().dragging = finger_;
   Tweens::Kill(GetTransform(), false);
   if (UIIcon && DragImage) {
     ShowPicture(UIIcon, false);
@@ -130,16 +130,15 @@ void DragItem::DragStart() {
     OwnCanvas()->overrideSorting = true;
   }
   if (HideUIWhenDrag) UIView::Hide();
-  Vec3 offset = GetTransform()->Position() - PointerWorld();
+  Vec3 offset = GetTransform()->Position() - finger_.World();
   touchOffsetPos = {offset.x, offset.y, 0};
 }
 
 void DragItem::OnFrame() {
-  if (!Input::GetMouseButton(0)) oneItemDraging() = false;
   if (!isActive || !isPickUp || isInAction) return;
-  if (Input::GetMouseButton(0)) {
+  if (finger_.Held()) {
     Transform* t = GetTransform();
-    t->SetPosition(PointerWorld());
+    t->SetPosition(finger_.World());
     Vec3 local = t->LocalPosition();
     local.z = 0;
     if (!autoCloseMousePos) local = local + touchOffsetPos / CoordinateConversion::UIDistance2World;

@@ -3,6 +3,7 @@
 
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
+#include "src/interaction/PointerWorld.h"
 
 namespace engine {
 class Canvas;
@@ -35,8 +36,8 @@ class DragItem : public Component {
   bool autoCloseMousePos = true;
   Vec3 touchOffsetPos;
   bool oneTimeOneDrag = false;
-  // Lives for the whole run (InteractionState): an item was lifted since the primary button went down.
-  static bool& oneItemDraging();
+  // An item is carried: the finger that lifted one last (kept for the run, InteractionState) is down.
+  static bool oneItemDraging();
   bool ChangeTopCanvasWhenDrag = true;
   std::vector<Ref<engine::Canvas>> m_changeOrderCanvasList;
   bool HideUIWhenDrag = false;
@@ -52,6 +53,8 @@ class DragItem : public Component {
   std::vector<Ref<Transform>>* targetTrans();
   void SetTargetTrans(const std::vector<Ref<Transform>>& targets);
   ItemActionTrigger* Trigger() const;
+  // The finger that carries it (the one that lifted it last).
+  const HeldPointer& Finger() const { return finger_; }
 
   void Play();
   void PlayNext();
@@ -92,4 +95,5 @@ class DragItem : public Component {
   void MoveHome(float duration);
   void FadeMarkInLater();
   ListenerId pressListener_ = 0;
+  HeldPointer finger_;
 };

@@ -1,16 +1,16 @@
 #include "src/interaction/DragItemGuide.h"
 
-#include "engine/input/Input.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
+#include "src/interaction/PointerWorld.h"
 
 void DragItemGuide::Play() {
-  if (Input::GetMouseButton(0)) return;
+  if (AnyPointerAtWork()) return;
   MyUGUI::Spring(GetTransform(), 0.2f);
   Transform* t = GetTransform();
   MySuperInvoke::Run(t, 0.5f, [t] {
-    if (!Input::GetMouseButton(0)) MyUGUI::Spring(t, 0.2f);
+    if (!AnyPointerAtWork()) MyUGUI::Spring(t, 0.2f);
   });
 }
 

@@ -1,7 +1,6 @@
 #include "src/interaction/FollowMouse.h"
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/BoxCollider.h"
 #include "engine/physics2d/Physics2D.h"
@@ -17,7 +16,6 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/OnScreen.h"
-#include "src/interaction/PointerWorld.h"
 #include "src/interaction/TriggerActivation.h"
 
 namespace {
@@ -59,7 +57,7 @@ void FollowMouse::SetEnable(bool value) {
     inAction = false;
     item->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
     if (followStartType == FollowStartType::AutoStart) {
-      item->GetTransform()->SetPosition(PointerWorld());
+      item->GetTransform()->SetPosition(finger_.World());
       MyPlaySound::Play("doudou");
     }
     return;
@@ -73,6 +71,7 @@ void FollowMouse::SetEnable(bool value) {
 }
 
 void FollowMouse::DragStart() {
+  finger_.Take();
   dragStartEvent.Invoke();
   dragStartMsg.SendMessage();
   isDraging = true;
@@ -120,7 +119,9 @@ void FollowMouse::OnFrame() {
   }
   if (!isDraging || inAction) return;
   auto* canvas = item->GetComponent<Canvas>();
-  if (!Input::GetMouseButton(0) && Input::TouchCount() == 0) {
+  // A step that waits for its finger takes the next one that goes down.
+  if (NotCancel && !finger_.Held()) finger_.TakeNewPress();
+  if (!finger_.Held()) {
     if (followStartType == FollowStartType::ClickStart) DragEnd();
     if (!NotCancel) {
       cancelMessage.SendMessage();
@@ -150,7 +151,7 @@ void FollowMouse::OnFrame() {
     canvas->sortingOrder = 80;
   }
   lastClickTime = Now();
-  t->SetPosition(PointerWorld());
+  t->SetPosition(finger_.World());
   Vec3 local = t->LocalPosition();
   t->SetLocalPosition({local.x, local.y, 0});
   // A finger resting on the item checks nothing.

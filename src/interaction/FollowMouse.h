@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "src/core/MyMessage.h"
+#include "src/interaction/PointerWorld.h"
 #include "src/interaction/UIInteractiveItem.h"
 
 class TriggerActivation;
@@ -13,7 +14,8 @@ class Collider2D;
 
 enum class FollowStartType { AutoStart = 0, ClickStart = 1 };
 
-// A step in which the item sticks to the finger: carried until it comes near a place (place mode),
+// A step in which the item sticks to the finger (the one that pressed it, or that pressed what began
+// the step): carried until it comes near a place (place mode),
 // or rubbed over trigger zones that answer each contact (zone mode). Let go, it rests wholly on the
 // screen, or where it lay when the step began if something else would take a press on it there.
 class FollowMouse : public UIInteractiveItem {
@@ -93,4 +95,5 @@ class FollowMouse : public UIInteractiveItem {
   float lastClickTime = 1;
   bool warnedZone_ = false;
   std::vector<engine::Collider2D*> hits_;
+  HeldPointer finger_;
 };

@@ -8,6 +8,7 @@
 #include "src/core/CoordinateConversion.h"
 #include "src/core/LoopExec.h"
 #include "src/core/MySuperInvoke.h"
+#include "src/interaction/PointerWorld.h"
 
 namespace {
 constexpr const char* kArrowFadeTag = "CreateArrowAt_Fade";
@@ -87,7 +88,7 @@ void Guide::CreateAt(Transform* start, Transform* end) {
 void Guide::Loop(float intervalTime, const std::string& key, std::function<void(Guide&)> show) {
   Ref<Guide> self(this);
   LoopExec::Instance()->Add(LoopAction([self, show = std::move(show)] {
-                              if (!self || Input::GetMouseButton(0)) return;
+                              if (!self || AnyPointerAtWork()) return;
                               show(*self);
                             }),
                             intervalTime, key);
@@ -165,13 +166,15 @@ void Guide::End() {
 }
 
 void Guide::OnFrame() {
-  if (!(isPointGuide || isLineGuide) || !Input::GetMouseButton(0)) return;
+  if (!(isPointGuide || isLineGuide)) return;
   UIRect* area = IsAlive(ClickPosition.Get()) ? ClickPosition->AsRect() : nullptr;
   if (!area) return;
-  if (area->ContainsWorldPoint(CoordinateConversion::Screen2World(Input::MousePosition()))) {
-    Log::Info("点上了");
-    End();
-  }
+  for (const PointerState& p : Input::Pointers())
+    if (p.held && area->ContainsWorldPoint(CoordinateConversion::Screen2World(p.position))) {
+      Log::Info("点上了");
+      End();
+      return;
+    }
 }
 
 void Guide::Register() {

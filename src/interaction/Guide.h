@@ -49,7 +49,7 @@ class Guide : public Component {
 
  private:
   void Swing(bool toStart);
-  // Repeats show under key while this guide lives, skipping the turns when a finger is down.
+  // Repeats show under key while this guide lives, skipping the turns when a finger is at work.
   void Loop(float intervalTime, const std::string& key, std::function<void(Guide&)> show);
   void MoveClickPosition(Vec3 pos);
   static void Show(Transform* t, Vec3 pos);

@@ -3,11 +3,9 @@
 #include <limits>
 #include <unordered_set>
 
-#include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/OnScreen.h"
-#include "src/interaction/PointerWorld.h"
 
 namespace HandHints {
 
@@ -44,8 +42,6 @@ void End(const Component* asker) {
   if (Guide* g = LiveGuide(asker)) g->End();
 }
 
-bool FingerDown() { return Input::GetMouseButton(0) || Input::TouchCount() > 0; }
-
 }  // namespace HandHints
 
 void HandStep::Init() {
@@ -60,6 +56,7 @@ void HandStep::SetEnable(bool value) {
   if (!value && isActive) KeepWhollyOnScreen(This()->GetTransform());
   UIInteractiveItem::SetEnable(value);
   if (value) {
+    finger_.Take();
     ToStep1();
     goods.Reset();
     isAction = false;
@@ -74,8 +71,8 @@ void HandStep::StartNewRound() {
 
 void HandStep::OnFrame() {
   if (!isActive || isAction) return;
-  if (HandHints::FingerDown()) {
-    This()->GetTransform()->SetPosition(PointerWorld());
+  if (finger_.Held()) {
+    This()->GetTransform()->SetPosition(finger_.World());
   } else {
     if (followStartType == FollowStartType::ClickStart) {
       isActive = false;

@@ -4,6 +4,7 @@
 #include "src/core/EngineUse.h"
 #include "src/core/MyTriggerCheck.h"
 #include "src/interaction/FollowMouse.h"
+#include "src/interaction/PointerWorld.h"
 #include "src/interaction/UIInteractiveItem.h"
 
 class Guide;
@@ -15,11 +16,11 @@ Guide* LiveGuide(const Component* asker);
 Transform* Nearest(Transform* from, const std::vector<Ref<SceneObject>>& targets);
 void ArrowAt(const Component* asker, Transform* target);
 void End(const Component* asker);
-bool FingerDown();
 }  // namespace HandHints
 
-// A sequenced step whose hand (the step's moving object) follows the finger and tests its targets
-// while it moves; lifting the finger cancels and ends the step. Steps: 1 seek, 2 busy, 3 done.
+// A sequenced step whose hand (the step's moving object) follows the finger that began the step and
+// tests its targets while it moves; lifting that finger cancels and ends the step. Steps: 1 seek,
+// 2 busy, 3 done.
 class HandStep : public UIInteractiveItem {
  public:
   bool isActive = false;
@@ -46,4 +47,5 @@ class HandStep : public UIInteractiveItem {
  protected:
   // The touch test of the current step, once per frame while following.
   virtual void CheckTouches();
+  HeldPointer finger_;
 };

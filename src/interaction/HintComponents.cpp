@@ -1,6 +1,5 @@
 #include "src/interaction/HintComponents.h"
 
-#include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -13,7 +12,10 @@
 
 void TouchBtn::OnFirstFrame() {
   if (auto* down = MethodExtensionForEngine::GetOrAddComponent<PointerDown>(GetObject()))
-    down->trigger.AddListener([this] { isPlaying = true; }, this);
+    down->trigger.AddListener([this] {
+      isPlaying = true;
+      finger_.Take();
+    }, this);
 }
 
 void TouchBtn::TapHint() {
@@ -30,7 +32,7 @@ void TouchBtn::Play() { TapHint(); }
 
 void TouchBtn::OnFrame() {
   if (value >= 1 || !isPlaying) return;
-  if (!Input::GetMouseButton(0)) {
+  if (!finger_.Held()) {
     isPlaying = false;
     TapHint();
     return;

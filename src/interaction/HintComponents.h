@@ -4,8 +4,10 @@
 #include "engine/input/PointerEvents.h"
 #include "src/core/EngineUse.h"
 #include "src/interaction/InteractionEvents.h"
+#include "src/interaction/PointerWorld.h"
 
-// A press-and-hold button: the value fills while held; let go before full, a tap hint shows.
+// A press-and-hold button: the value fills while the finger that pressed it stays down; let go before
+// full, a tap hint shows.
 class TouchBtn : public Component {
  public:
   float touchTime = 3;
@@ -26,6 +28,7 @@ class TouchBtn : public Component {
   float value = 0;
   bool isPlaying = false;
   bool warnedNoGuide_ = false;
+  HeldPointer finger_;
 };
 
 // Wobbles its object after 5 s of game time without a press.

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
+#include "src/interaction/PointerWorld.h"
 
 class DragBtn;
 class ScrollViewDragItem;
@@ -11,8 +12,11 @@ class ScrollViewDragItem;
 // defaults as a fresh launch does. A value the toolkit keeps beyond one object belongs here, not in a
 // static.
 struct InteractionState {
-  // DragItem: an item was lifted since the primary button went down.
-  bool oneItemDraging = false;
+  // DragItem: the finger that lifted an item last.
+  HeldPointer dragging;
+  // The presses a holder took, while their fingers are down: fingers at work even where they pressed
+  // nothing (HeldPointer).
+  std::vector<uint64_t> takenPresses;
   // Every copy pulled out of a list, by kind, in creation order; the dead stay until pruned.
   std::vector<Ref<DragBtn>> ActiveDragBtns;
   std::vector<Ref<ScrollViewDragItem>> ActiveScrollViewDragItems;

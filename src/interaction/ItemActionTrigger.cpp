@@ -100,6 +100,8 @@ void ItemActionTrigger::ActionStart(int index) {
   // Taken first: the message's receivers may change the lists.
   Transform* reached = targetTrans[static_cast<size_t>(index)].Get();
   Ref<SceneObject> target(reached ? reached->GetObject() : nullptr);
+  // What the reach starts (a hand, a tool handed on) belongs to the finger that carried the item.
+  auto lent = item->Finger().Lend();
   item->ActionStart();
   if (!msgTargetGOs.empty()) {
     size_t k = static_cast<size_t>(index) % msgTargetGOs.size();

@@ -9,7 +9,6 @@
 #include "src/interaction/Guide.h"
 #include "src/interaction/ItemEntersInventory.h"
 #include "src/interaction/ItemInventory.h"
-#include "src/interaction/PointerWorld.h"
 
 void ItemCarry::Init() {
   HandStep::Init();
@@ -148,6 +147,7 @@ void ItemCarry2::Init() {
 }
 
 void ItemCarry2::StartNewRound() {
+  finger_.Take();
   isActive = true;
   isAction = false;
   GuideFullInv();
@@ -192,9 +192,9 @@ void ItemCarry2::GuideEmptyInv() {
 void ItemCarry2::OnFrame() {
   if (!isActive || isAction) return;
   SceneObject* hand = Hand.Get();
-  if (HandHints::FingerDown()) {
+  if (finger_.Held()) {
     if (hand) {
-      Vec3 p = PointerWorld();
+      Vec3 p = finger_.World();
       hand->GetTransform()->SetPosition({p.x, p.y, 0});
     }
   } else {

@@ -75,4 +75,7 @@ class ItemCarry2 : public Component {
   void OnFrame() override;
 
   static void Register();
+
+ private:
+  HeldPointer finger_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/input/PointerEvents.h"
 #include "src/core/EngineUse.h"
+#include "src/interaction/PointerWorld.h"
 
-// A rub pad: while held, at most one event per interval, and only after the finger moved far enough.
+// A rub pad: while the finger that pressed it is down, at most one event per interval, and only after
+// that finger moved far enough.
 class MyTouchPad : public Component, public PressHandler, public ReleaseHandler {
  public:
   CallbackList<> touchEvent;
@@ -17,4 +19,7 @@ class MyTouchPad : public Component, public PressHandler, public ReleaseHandler 
   void OnFrame() override;
 
   static void Register();
+
+ private:
+  HeldPointer finger_;
 };

@@ -33,7 +33,9 @@ void PullOutCreator::PullOut() {
   // Created where the template lies, so a copy dropped elsewhere flies back to its cell.
   copy->GetTransform()->SetPosition(prefab->GetTransform()->Position());
   copy->SetActive(true);
-  copy->GetTransform()->SetPosition(PointerWorld());
+  HeldPointer finger;
+  finger.Take();
+  copy->GetTransform()->SetPosition(finger.World());
   StartCopy(copy);
   if (auto* bg = ItemSelectEffectBG::Instance()) bg->Show(GetTransform()->Parent());
 }

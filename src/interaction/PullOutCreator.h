@@ -3,7 +3,7 @@
 
 #include "src/core/EngineUse.h"
 
-// On a list cell: a swipe pulls a live copy of the cell's template out at the finger. Which swipes
+// On a list cell: a swipe pulls a live copy of the cell's template out at the finger of the swipe. Which swipes
 // pull out follows the list's scrolling, by a rule of each kind of copy.
 class PullOutCreator : public Component {
  public:

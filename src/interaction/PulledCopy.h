@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "src/core/EngineUse.h"
 #include "src/interaction/InteractionState.h"
 #include "src/interaction/PointerWorld.h"
@@ -33,19 +32,21 @@ class PulledCopy : public Component {
       }
     }
   }
+  // Made at the swipe that pulls it out: the finger of that swipe carries it.
   void OnCreated() override {
     defPos = GetTransform()->Position();
     live().emplace_back(static_cast<Self*>(this));
+    finger_.Take();
   }
 
  protected:
   static std::vector<Ref<Self>>& live() { return InteractionState::Get().*List; }
 
-  // While the finger is down the copy sits under it, at local z 0; false once it is up.
+  // While its finger is down the copy sits under it, at local z 0; false once it is up.
   bool FollowFinger() {
-    if (!Input::GetMouseButton(0) && Input::TouchCount() <= 0) return false;
+    if (!finger_.Held()) return false;
     Transform* t = GetTransform();
-    t->SetPosition(PointerWorld());
+    t->SetPosition(finger_.World());
     Vec3 local = t->LocalPosition();
     t->SetLocalPosition({local.x, local.y, 0});
     return true;
@@ -56,4 +57,7 @@ class PulledCopy : public Component {
     list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Self>& r) { return r.Get() == this; }),
                list.end());
   }
+
+ private:
+  HeldPointer finger_;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "src/interaction/PointerWorld.h"
 #include "src/interaction/TurnHelpers.h"
 
 namespace {
@@ -14,7 +13,10 @@ void RotateBtn::OnFirstFrame() {
   if (Transform* c = Center.Get()) distance = Vec3::Distance(GetTransform()->Position(), c->Position());
 }
 
-void RotateBtn::OnPress(PointerEventData&) { startMove = true; }
+void RotateBtn::OnPress(PointerEventData& data) {
+  startMove = true;
+  finger_.Take(data);
+}
 
 void RotateBtn::OnRelease(PointerEventData&) { startMove = false; }
 
@@ -29,7 +31,7 @@ void RotateBtn::OnFrame() {
   if (!startMove) return;
   Transform* c = Center.Get();
   if (!c) return;
-  Vec3 p = PointerWorld();
+  Vec3 p = finger_.World();
   Vec3 center = c->Position();
   float dx = p.x - center.x, dy = p.y - center.y;
   float len = std::sqrt(dx * dx + dy * dy);

@@ -3,12 +3,8 @@
 #include <cmath>
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/input/PointerEvents.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
-#include "src/core/CoordinateConversion.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
@@ -25,18 +21,8 @@ void RotatingTouchControl2::OnFirstFrame() {
   isFinish = false;
   if (Transform* area = touchArea.Get()) {
     area->GetObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(
-        [this, area] {
-          // The finger whose press this is stirs: the one that went down on the area this frame.
-          stirrer_ = -1;
-          for (int i = 0; i < Input::TouchCount(); ++i) {
-            const Touch t = Input::GetTouch(i);
-            const PointerEventData* d = t.phase == TouchPhase::Began ? EventSystem::Pointer(t.fingerId) : nullptr;
-            SceneObject* hit = d ? d->pointerPressRaycast.object.Get() : nullptr;
-            if (hit && hit->GetTransform()->IsChildOf(area)) {
-              stirrer_ = t.fingerId;
-              break;
-            }
-          }
+        [this] {
+          stirrer_.Take();
           startCheck = true;
           if (Transform* arrow = guideArrow.Get()) MyUGUI::Fade(arrow, 0.0f, 0.5f);
         },
@@ -53,31 +39,16 @@ void RotatingTouchControl2::Finish() {
   MyUGUI::FadeWithRay(touchArea.Get(), 0.0f, 0);
 }
 
-bool RotatingTouchControl2::StirringPointer(Vec3& screen) const {
-  if (stirrer_ < 0) {
-    screen = Input::MousePosition();
-    return Input::GetMouseButton(0);
-  }
-  for (int i = 0; i < Input::TouchCount(); ++i) {
-    const Touch t = Input::GetTouch(i);
-    if (t.fingerId != stirrer_) continue;
-    screen = {t.position.x, t.position.y, 0};
-    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-  }
-  return false;
-}
-
 void RotatingTouchControl2::OnFrame() {
   if (!startCheck) return;
-  Vec3 screen;
-  if (!StirringPointer(screen)) {
+  if (!stirrer_.Held()) {
     startCheck = false;
     if (Transform* arrow = guideArrow.Get()) MyUGUI::Fade(arrow, 1.0f, 0.5f);
     return;
   }
   Transform* pivot = touchRotate.Get();
   if (!pivot) return;
-  Vec3 p = CoordinateConversion::Screen2World(screen);
+  Vec3 p = stirrer_.World();
   Vec3 c = pivot->Position();
   // Its rotation about the screen axis follows the direction from the pivot to the finger.
   float a = Wrap360(std::atan2(p.y - c.y, p.x - c.x) * kRadToDeg);

@@ -2,6 +2,7 @@
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
 #include "src/interaction/InteractionEvents.h"
+#include "src/interaction/PointerWorld.h"
 
 namespace engine {
 class ParticleSystem;
@@ -36,7 +37,5 @@ class RotatingTouchControl2 : public Component {
 
  private:
   void Step();
-  // The pointer that pressed the area (-1 the mouse) and whether it is still down, where.
-  bool StirringPointer(Vec3& screen) const;
-  int stirrer_ = -1;
+  HeldPointer stirrer_;  // the finger that pressed the area
 };

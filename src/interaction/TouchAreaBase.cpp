@@ -1,17 +1,17 @@
 #include "src/interaction/TouchAreaBase.h"
 
-#include "engine/input/Input.h"
 
-void TouchAreaBase::OnPress(PointerEventData&) {
+void TouchAreaBase::OnPress(PointerEventData& data) {
   isStartTouch = true;
-  lastTouchPosition = Input::MousePosition();
+  finger_.Take(data);
+  lastTouchPosition = finger_.Screen();
 }
 
 void TouchAreaBase::OnRelease(PointerEventData&) { isStartTouch = false; }
 
 void TouchAreaBase::OnFrame() {
   if (!isStartTouch) return;
-  Vec3 now = Input::MousePosition();
+  Vec3 now = finger_.Screen();
   if (now == lastTouchPosition) return;
   OnTouch.Invoke(now - lastTouchPosition);
   lastTouchPosition = now;

@@ -2,8 +2,9 @@
 #include "engine/input/PointerEvents.h"
 #include "src/core/EngineUse.h"
 #include "src/interaction/InteractionEvents.h"
+#include "src/interaction/PointerWorld.h"
 
-// A touch area that reports, every frame a held finger moved, the movement in screen pixels.
+// A touch area that reports, every frame the finger that pressed it moved, the movement in screen pixels.
 class TouchAreaBase : public Component, public PressHandler, public ReleaseHandler {
  public:
   bool isStartTouch = false;
@@ -16,4 +17,7 @@ class TouchAreaBase : public Component, public PressHandler, public ReleaseHandl
   void OnFrame() override;
 
   static void Register();
+
+ private:
+  HeldPointer finger_;
 };

@@ -1,6 +1,5 @@
 #include "src/interaction/UIDragAbility.h"
 
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerReceiver.h"
 #include "src/core/MethodExtensionForTransform.h"
@@ -18,6 +17,7 @@ void UIDragAbility::OnFirstFrame() {
 void UIDragAbility::Touch() {
   if (!isEnable) return;
   m_isDraging = true;
+  finger_.Take();
   DragStart();
 }
 
@@ -33,13 +33,13 @@ void UIDragAbility::DragEnd() {
 
 void UIDragAbility::OnFrame() {
   if (!m_isDraging) return;
-  if (Input::GetMouseButtonUp(0)) {
+  if (finger_.Lifted()) {
     m_isDraging = false;
     DragEnd();
     return;
   }
   Transform* t = GetTransform();
-  t->SetPosition(PointerWorld());
+  t->SetPosition(finger_.World());
   Vec3 local = t->LocalPosition();
   t->SetLocalPosition({local.x, local.y, 0});
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include "src/core/EngineUse.h"
+#include "src/interaction/PointerWorld.h"
 
 namespace engine {
 class Canvas;
 }
 
-// A light drag: a press starts it and the object follows the pointer on its own canvas
-// (sorting order 2) until the button is released.
+// A light drag: a press starts it and the object follows the finger that pressed on its own canvas
+// (sorting order 2) until that finger lifts.
 class UIDragAbility : public Component {
  public:
   bool m_isDraging = false;
@@ -25,4 +26,5 @@ class UIDragAbility : public Component {
   void Touch();
   void DragStart();
   void DragEnd();
+  HeldPointer finger_;
 };

@@ -1,6 +1,6 @@
 #include "src/interaction/UIDragFSM.h"
 
-#include "engine/input/Input.h"
+#include "src/core/CoordinateConversion.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Canvas.h"
@@ -20,8 +20,8 @@ void UIDragFSM::OnFirstFrame() {
     if (UIRect* r = GetTransform()->AsRect()) defaultPos = Vec3(r->AnchoredPosition());
 }
 
-void UIDragFSM::FollowPointer() {
-  Vec3 world = PointerWorld();
+void UIDragFSM::FollowPointer(Vec3 screen) {
+  Vec3 world = CoordinateConversion::Screen2World(screen);
   Transform* t = GetTransform();
   t->SetPosition({world.x, world.y, t->Position().z});
 }
@@ -34,6 +34,7 @@ void UIDragFSM::Rest() {
 void UIDragFSM::FollowMouseStart() {
   homeTween_.Kill(false);
   followMouse = true;
+  finger_.Take();
 }
 
 void UIDragFSM::OnDragBegin(PointerEventData&) {
@@ -41,9 +42,9 @@ void UIDragFSM::OnDragBegin(PointerEventData&) {
   if (TopLayerWhenDrag && parentCanvas) GetTransform()->SetParent(parentCanvas->GetTransform(), true);
 }
 
-void UIDragFSM::OnDrag(PointerEventData&) {
+void UIDragFSM::OnDrag(PointerEventData& data) {
   isDraging = true;
-  FollowPointer();
+  FollowPointer({data.position.x, data.position.y, 0});
   if (isTriggerWithDraging) TriggerCheck();
 }
 
@@ -62,12 +63,12 @@ void UIDragFSM::OnDragEnd(PointerEventData&) {
 void UIDragFSM::OnFrame() {
   if (isTriggerWithHover && isDraging) TriggerCheck();
   if (!followMouse) return;
-  if (!Input::GetMouseButton(0)) {
+  if (!finger_.Held()) {
     followMouse = false;
     Rest();
     return;
   }
-  FollowPointer();
+  FollowPointer(finger_.Screen());
   TriggerCheck();
 }
 

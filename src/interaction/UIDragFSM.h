@@ -2,6 +2,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/tween/Tween.h"
 #include "src/core/EngineUse.h"
+#include "src/interaction/PointerWorld.h"
 
 namespace engine {
 class Canvas;
@@ -40,8 +41,9 @@ class UIDragFSM : public Component, public DragBeginHandler, public DragHandler,
   static void Register();
 
  private:
-  void FollowPointer();
+  void FollowPointer(Vec3 screen);
   void Rest();
+  HeldPointer finger_;
   Vec3 home_;
   Tween homeTween_;
 };

@@ -171,7 +171,8 @@ TEST_F(BathroomTest, TheWholeCareChainToTheBubble) {
     SCOPED_TRACE(i);
     Transform* nail = h.FindAny("Canvas/JianZhiJiaGame/Nail" + std::to_string(i) + "/Nail")->GetTransform();
     const float x = nail->LocalPosition().x;
-    ASSERT_TRUE(FramesUntil(h, [&] { return clipper->isActive; }, 3));
+    // Pressed once it is back in the row: it belongs to the finger that carried it until then.
+    ASSERT_TRUE(FramesUntil(h, [&] { return clipper->isActive && !clipper->isPickUp && !clipper->isBackHomeAniming; }, 3));
     Transform* slot = h.FindAny("Canvas/JianZhiJiaGame/Nail" + std::to_string(i) + "/Slot")->GetTransform();
     const Vec2 from = PointOf(clipper->GetObject());
     const Vec2 to = PointOf(h.FindAny("Canvas/JianZhiJiaGame/Nail" + std::to_string(i)));

@@ -335,3 +335,47 @@ TEST_F(KitchenTidyUp, TheTweezersHandDoneWhileHeldOffTheScreenWaitsOnIt) {
   EXPECT_TRUE(WhollyOnScreen(h.Find("Canvas/TweezersHand")));
   EXPECT_EQ(Count("虫子惨叫"), 1);
 }
+
+namespace {
+class KitchenTwoHands : public KitchenTest {};
+}  // namespace
+
+// Two wrong packages carried into the bowl at once, one finger each: one pours, the other goes back to
+// the row; both end in the row, armed, and the right one then fills the bowl as it would alone.
+TEST_F(KitchenTwoHands, TwoPackagesCarriedIntoTheBowlAtOnceBothComeBackToTheRow) {
+  Enter(0);
+  Opening();
+  CanTingGameManager* m = Kitchen();
+  ASSERT_TRUE(FramesUntil(h, [&] { return DisplayShowing(h, "Canvas/Packages"); }, 3));
+  h.Seconds(0.6);
+  std::vector<DragItem*> wrong;
+  for (const auto& ref : m->dragItems)
+    if (ref->GetObject()->Name() != m->foodName && wrong.size() < 2) wrong.push_back(ref.Get());
+  ASSERT_EQ(wrong.size(), 2u);
+  Transform* row = h.Find("Canvas/Packages")->GetTransform();
+  const Vec2 bowl = h.ScreenPointOf("Canvas/Bowl");
+  Vec2 from[2];
+  for (int f = 0; f < 2; ++f) {
+    from[f] = h.ScreenPointOf("Canvas/Packages/" + wrong[f]->GetObject()->Name() + "/Icon");
+    h.Driver().Press(from[f], f);
+    h.Frame();
+  }
+  for (int k = 1; k <= 10; ++k) {
+    for (int f = 0; f < 2; ++f) h.Driver().MoveTo(Vec2::LerpUnclamped(from[f], bowl, k / 10.0f), f);
+    h.Frame();
+  }
+  h.Frames(3);
+  h.Release(0);
+  h.Release(1);
+  h.Seconds(2);
+  for (DragItem* p : wrong) {
+    SCOPED_TRACE(p->GetObject()->Name());
+    EXPECT_EQ(p->GetTransform()->Parent(), row) << "stuck in the bowl";
+    EXPECT_TRUE(p->isActive);
+    EXPECT_LT(Vec3::Distance(p->GetTransform()->LocalPosition(), p->defPos), 0.01f);
+  }
+  Carry("Packages/" + m->foodName, {"Bowl"});
+  h.Seconds(1);
+  EXPECT_TRUE(m->shiWuDragItem->isActive) << "the right package does not unlock the meal";
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}

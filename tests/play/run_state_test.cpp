@@ -11,7 +11,7 @@
 #include "src/core/presentation/buttons/ButtonGroupLock.h"
 #include "src/dressup/RewardBtn.h"
 #include "src/interaction/DragBtn.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/InteractionState.h"
 #include "src/interaction/ScrollViewDragItem.h"
 #include "src/publishing/MyADManager.h"
 #include "src/scenes/GameSceneRunManager.h"
@@ -40,8 +40,8 @@ const RunValue kRunValues[] = {
      [] { return DontDestoryGO::keyNameList().empty(); }},
     {"ButtonGroupLock::BtnDic", [] { ButtonGroupLock::BtnDic()["g"]; },
      [] { return ButtonGroupLock::BtnDic().empty(); }},
-    {"DragItem::oneItemDraging", [] { DragItem::oneItemDraging() = true; },
-     [] { return !DragItem::oneItemDraging(); }},
+    {"InteractionState::dragging", [] { InteractionState::Get().dragging.Take(engine::PointerPress{0, 1}); },
+     [] { return !InteractionState::Get().dragging.Taken(); }},
     {"DragBtn::ActiveDragBtns", [] { DragBtn::ActiveDragBtns().emplace_back(); },
      [] { return DragBtn::ActiveDragBtns().empty(); }},
     {"ScrollViewDragItem::ActiveScrollViewDragItems",

@@ -313,3 +313,36 @@ TEST_F(WiringTest, OfTwoFingersOnAPadTheFirstTurnsIt) {
   }
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
 }
+
+// A palm laid at the left edge once the wires are in, as a child rests it: when the first screw is
+// in, the screwdriver goes back to its place, not to the palm, and the working finger takes it on to
+// the second screw and the level's end.
+TEST_F(WiringTest, APalmRestingAtTheEdgeTakesNoScrewdriver) {
+  Plug("Red", "Red");
+  Plug("Blue", "Blue");
+  Plug("Yellow", "Yellow");
+  ASSERT_EQ(steps->currentIndex, 1);
+  constexpr int kPalm = 7;
+  h.Press(Vec2{2, 750 / 3.0f}, kPalm);
+  auto* driver = At("Screwdriver")->GetComponent<DragItem>();
+  const Vec3 home = driver->GetTransform()->Position();
+  ASSERT_TRUE(FramesUntil(h, [&] { return driver->isActive; }, 3));
+  ASSERT_TRUE(h.Press("Canvas/Screwdriver/Icon"));
+  ASSERT_TRUE(h.DragTo("Canvas/ScrewIn", 12));
+  h.Release();
+  h.Seconds(0.75);
+  Rub("ScrewIn", 2);
+  ASSERT_TRUE(FramesUntil(h, [&] { return !driver->isInAction && !driver->isBackHomeAniming; }, 3));
+  h.Seconds(0.3);
+  EXPECT_FALSE(driver->isPickUp) << "the screwdriver follows the palm";
+  EXPECT_LT(Vec3::Distance(driver->GetTransform()->Position(), home), 0.01f) << "the screwdriver is not back in its place";
+  ASSERT_TRUE(h.Press("Canvas/Screwdriver/Icon"));
+  ASSERT_TRUE(h.DragTo("Canvas/ScrewOut", 12));
+  h.Release();
+  h.Seconds(0.8);
+  Rub("ScrewOut", 2);
+  auto* victory = At("Victory")->GetComponent<ViewDisplay>();
+  EXPECT_TRUE(FramesUntil(h, [&] { return victory->isShowing(); }, 8)) << "the level never ends";
+  EXPECT_TRUE(h.Driver().IsDown(kPalm));
+  EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}

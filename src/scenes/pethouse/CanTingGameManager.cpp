@@ -216,8 +216,13 @@ void DaoGouLiangAnim::OnCreated() {
 }
 
 void DaoGouLiangAnim::AnimPlay(SceneObject* targetGO) {
-  if (Guide* guide = Guide::Instance()) guide->End();
   if (!IsAlive(targetGO)) return;
+  // One package pours at a time: another carried in meanwhile goes back to the row.
+  if (SceneObject* pouring = target.Get(); pouring && pouring != targetGO) {
+    if (auto* item = targetGO->GetComponent<DragItem>()) item->BackHome();
+    return;
+  }
+  if (Guide* guide = Guide::Instance()) guide->End();
   target.Reset(targetGO);
   targetScale_ = targetGO->GetTransform()->LocalScale();
   Touches(targetGO, false);
@@ -261,6 +266,7 @@ void DaoGouLiangAnim::Pour() {
 void DaoGouLiangAnim::AnimFin() {
   SceneObject* package = target.Get();
   if (!package) return;
+  target.Reset();
   MyUGUI::FadeImmediate(package, 1);
   Touches(package, true);
   auto* item = package->GetComponent<DragItem>();

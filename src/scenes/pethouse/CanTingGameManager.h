@@ -69,7 +69,7 @@ class DaoGouLiangAnim : public DragItemAnimLauncher {
   Ref<EatFoodMouthCtrl> mouthCtrl;
   Ref<DragItem> dragItem;
   Ref<Transform> guidePos;
-  Ref<SceneObject> target;
+  Ref<SceneObject> target;  // the package pouring, until it is back in the row
   Ref<SceneObject> currentShiWuItem;
   CallbackList<> finEvent;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
@@ -56,7 +55,10 @@ void TanTiaoGame::OnCreated() {
     if (!*btn) continue;
     auto* down = (*btn)->GetObject()->GetOrAddComponent<PointerDown>();
     const int d = direction;
-    down->trigger.AddListener([this, d] { moveDirection = d; }, this);
+    down->trigger.AddListener([this, d] {
+      moveDirection = d;
+      steerer_.Take();
+    }, this);
   }
   for (Ref<Button>* b : {&mapBtn, &startBtn})
     if (*b) (*b)->onClick.AddListener([this] {
@@ -106,7 +108,7 @@ void TanTiaoGame::CreateBalloon() {
 }
 
 void TanTiaoGame::Steer() {
-  if (!Input::GetMouseButton(0)) {
+  if (!steerer_.Held()) {
     moveDirection = 0;
     return;
   }

@@ -5,6 +5,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "src/core/Singleton.h"
+#include "src/interaction/PointerWorld.h"
 
 class UIJumpAnim;
 
@@ -44,6 +45,7 @@ class TanTiaoGame : public Singleton<TanTiaoGame> {
   void CreateBalloon();
   void Steer();
   bool noBalloonWarned_ = false;
+  HeldPointer steerer_;  // the finger on the arrow button
 };
 
 // A balloon in its slot: it sinks away 5 s after it was made ready unless the pet bursts it first.

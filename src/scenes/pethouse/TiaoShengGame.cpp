@@ -97,7 +97,8 @@ void TiaoShengGame::OnFrame() {
     if (index == kUnderPet) Judge(now);
   }
   if (!isPlaying) return;
-  if (Input::GetKeyDown(KeyCode::Space) || Input::GetMouseButton(0)) {
+  jumper_.TakeNewPress();
+  if (Input::GetKeyDown(KeyCode::Space) || jumper_.Held()) {
     // The first touch ends the lesson; its hand would otherwise stay over the garden.
     if (Clock::TimeScale() == kTeachScale)
       if (Guide* guide = Guide::Instance()) guide->End();

@@ -3,6 +3,7 @@
 
 #include "src/core/EngineUse.h"
 #include "src/core/TeachFreeze.h"
+#include "src/interaction/PointerWorld.h"
 
 class CanTingPetSelectCtrl;
 class CountDown;
@@ -49,4 +50,7 @@ class TiaoShengGame : public Component {
   void ShowOnly(int shown);
   void Judge(double now);
   TeachFreeze freeze_{kTeachScale};
+  // A finger that went down during the game, while it stays down: a palm resting on the screen since
+  // before does not jump.
+  HeldPointer jumper_;
 };

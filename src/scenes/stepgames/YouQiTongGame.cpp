@@ -1,11 +1,9 @@
 #include "src/scenes/stepgames/YouQiTongGame.h"
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Button.h"
-#include "src/core/CoordinateConversion.h"
 #include "src/core/LimitExec.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
@@ -98,8 +96,9 @@ void YouQiTongGame::SelectColor(int index) {
 void YouQiTongGame::OnFrame() {
   if (!isPlaying) return;
   if (colorIndex >= 0) {
-    if (Input::GetMouseButton(0)) {
-      const Vec3 world = CoordinateConversion::Screen2World(Input::MousePosition());
+    brush_.TakeNewPress();
+    if (brush_.Held()) {
+      const Vec3 world = brush_.World();
       for (Collider2D* c : Physics2D::OverlapCircleAll(world.xy(), 0.1f)) {
         if (!IsAlive(c)) continue;
         SceneObject* part = c->GetObject();

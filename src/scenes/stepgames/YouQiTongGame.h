@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
+#include "src/interaction/PointerWorld.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,8 @@ class YouQiItem : public Component {
   bool loggedMismatch_ = false;
 };
 
-// The paint bucket: a colour chosen, every part under the finger takes it.
+// The paint bucket: a colour chosen, every part under the finger takes it (the finger that went down
+// once the colour was chosen, until it lifts).
 class YouQiTongGame : public Component {
  public:
   int colorIndex = -1;
@@ -50,6 +52,9 @@ class YouQiTongGame : public Component {
   static void ChangeColor();
 
   static void Register();
+
+ private:
+  HeldPointer brush_;
 };
 
 void RegisterPaintBucketTypes();

@@ -1,11 +1,9 @@
 #include "src/scenes/story/OperatingArmCtrl.h"
 
-#include "engine/input/Input.h"
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "src/core/CoordinateConversion.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
@@ -15,8 +13,6 @@
 #include "src/scenes/story/PuzzleItem.h"
 
 namespace {
-
-Vec3 PointerWorldNow() { return CoordinateConversion::Screen2World(Input::MousePosition()); }
 
 CanvasGroup* GroupOf(Component* c) { return c ? c->GetObject()->GetOrAddComponent<CanvasGroup>() : nullptr; }
 
@@ -57,7 +53,8 @@ void OperatingArmCtrl::PickUp(SceneObject* item) {
   copyGO->GetTransform()->SetPosition(from->Position());
   copyGO->GetTransform()->SetLocalScale(from->LocalScale());
   copy->isActive = true;
-  lastMousePos = PointerWorldNow();
+  finger_.Take();
+  lastMousePos = finger_.World();
   isActive = true;
   DragInit();
   if (Slider* s = scaleSlider.Get()) s->SetValue(copy->scaleValue);
@@ -112,7 +109,8 @@ void OperatingArmCtrl::DragEnd() {
 
 void OperatingArmCtrl::ClickHand() {
   if (isDraging) return;
-  lastMousePos = PointerWorldNow();
+  finger_.Take();
+  lastMousePos = finger_.World();
   DragStart();
 }
 
@@ -135,15 +133,15 @@ void OperatingArmCtrl::MoveToCenter() {
 
 void OperatingArmCtrl::OnFrame() {
   if (!isActive || !isDraging) return;
-  if (Input::GetMouseButtonUp(0)) {
+  if (finger_.WentUp()) {
     DragEnd();
     PuzzleItem* copy = dragItem.Get();
     if (!copy || !copy->isFirm)
       if (PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get()) ctrl->OperateEnd();
     return;
   }
-  if (!Input::GetMouseButton(0)) return;
-  Vec3 w = PointerWorldNow();
+  if (!finger_.Held()) return;
+  Vec3 w = finger_.World();
   if (Transform* h = hand.Get()) h->SetPosition(h->Position() + (w - lastMousePos));
   lastMousePos = w;
 }

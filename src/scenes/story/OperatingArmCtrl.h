@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/tween/Tween.h"
 #include "src/core/EngineUse.h"
+#include "src/interaction/PointerWorld.h"
 
 namespace engine {
 class Button;
@@ -10,8 +11,8 @@ class PuzzleItem;
 class RotateBtn;
 
 // The editing handle of the building puzzle: a working copy of one piece on a hand that follows the
-// finger, with a scale slider and buttons, a rotation knob and buttons. The piece itself stays hidden
-// until the edit ends.
+// finger that picked the piece or pressed the hand, with a scale slider and buttons, a rotation knob
+// and buttons. The piece itself stays hidden until the edit ends.
 class OperatingArmCtrl : public Component {
  public:
   Ref<Transform> hand;
@@ -45,6 +46,8 @@ class OperatingArmCtrl : public Component {
   void ScaleValueChange(float value);
   void ScaleValueAdd();
   void ScaleValueReduce();
+  // Whether the finger that moves the hand was lifted this frame (what it carried is let go).
+  bool LetGo() const { return finger_.WentUp(); }
 
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -58,4 +61,5 @@ class OperatingArmCtrl : public Component {
   void StepScale(float delta, Button* pressed);
   Tween sliderFade_;
   Tween knobFade_;
+  HeldPointer finger_;
 };

@@ -1,7 +1,7 @@
 #include "src/scenes/story/TrashCan.h"
 
-#include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
+#include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"
 
@@ -28,7 +28,9 @@ void TrashCan::ChenageDisplay() {
 }
 
 void TrashCan::OnFrame() {
-  if (isOpen && Input::GetMouseButtonUp(0)) DeleteItems();
+  if (!isOpen) return;
+  PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get();
+  if (OperatingArmCtrl* arm = ctrl ? ctrl->operatingArmCtrl.Get() : nullptr; arm && arm->LetGo()) DeleteItems();
 }
 
 void TrashCan::DeleteItems() {

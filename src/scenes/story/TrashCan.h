@@ -5,8 +5,8 @@
 #include "src/core/EngineUse.h"
 #include "src/scenes/story/ContactList.h"
 
-// The building puzzle's trash can: whatever piece the child lets go of over it is removed, with the
-// hidden piece that was being edited.
+// The building puzzle's trash can: whatever piece the child lets go of over it (the operating arm's
+// finger lifts) is removed, with the hidden piece that was being edited.
 class TrashCan : public Component, public ContactHandler {
  public:
   ContactList collisionGOs;

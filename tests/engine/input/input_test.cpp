@@ -76,6 +76,58 @@ TEST_F(InputTest, FingersAreTouchesAndTheFirstOneDrivesTheMouse) {
   EXPECT_EQ(Input::GetTouch(5).fingerId, 0);  // out of range reads as empty
 }
 
+// Each pointer read by id, whichever went down first: a finger resting since before changes nothing
+// for another, and a finger lifted and put down again in one frame is a new press.
+TEST_F(InputTest, EachPointerIsReadByItsIdWithOneNumberAPress) {
+  struct Read {
+    bool held, down, up;
+    bool operator==(const Read&) const = default;
+  };
+  auto read = [](int id) {
+    const PointerState p = Input::GetPointer(id);
+    return Read{p.held, p.down, p.up};
+  };
+  InputDriver::TouchDown(7, {2, 250});
+  h.Frame();
+  const uint64_t palm = Input::GetPointer(7).press;
+  InputDriver::TouchDown(0, {400, 300});
+  h.Frame();
+  const PointerState finger = Input::GetPointer(0);
+  EXPECT_EQ(read(0), (Read{true, true, false}));
+  EXPECT_GT(finger.press, palm);
+  EXPECT_TRUE(ApproxEqual(finger.position, {400, 300, 0}));
+  EXPECT_EQ(Input::LatestPress().id, 0);
+  EXPECT_TRUE(Input::AnyPointerDown());
+  InputDriver::TouchUp(0, {420, 310});
+  h.Frame();
+  EXPECT_EQ(read(0), (Read{false, false, true}));
+  EXPECT_EQ(read(7), (Read{true, false, false}));
+  EXPECT_TRUE(Input::AnyPointerUp());
+  EXPECT_EQ(Input::LatestPress().id, 7);
+  h.Frame();
+  // Gone, it reads as up where it left, its last press kept.
+  EXPECT_EQ(read(0), (Read{false, false, false}));
+  EXPECT_TRUE(ApproxEqual(Input::GetPointer(0).position, {420, 310, 0}));
+  EXPECT_EQ(Input::GetPointer(0).press, finger.press);
+  EXPECT_FALSE(Input::AnyPointerUp());
+  // Down, up and down again within one frame: a new press, held.
+  InputDriver::TouchDown(0, {10, 10});
+  h.Frame();
+  const uint64_t first = Input::GetPointer(0).press;
+  InputDriver::TouchUp(0, {10, 10});
+  InputDriver::TouchDown(0, {50, 50});
+  h.Frame();
+  EXPECT_EQ(read(0), (Read{true, true, false}));
+  EXPECT_GT(Input::GetPointer(0).press, first);
+  EXPECT_EQ(Input::Pointers().size(), 3u);  // the palm, the lifted press and the new one
+  // The mouse is a pointer of its own.
+  EXPECT_EQ(read(Input::kMouse), (Read{false, false, false}));
+  InputDriver::MouseButton(0, true, {5, 6});
+  h.Frame();
+  EXPECT_EQ(read(Input::kMouse), (Read{true, true, false}));
+  EXPECT_EQ(Input::LatestPress().id, Input::kMouse);
+}
+
 TEST_F(InputTest, KeysByNameWithEscapeAsTheBackKey) {
   EXPECT_EQ(KeyCodeFromName("Back"), KeyCode::Escape);
   EXPECT_EQ(KeyCodeFromName("escape"), KeyCode::Escape);

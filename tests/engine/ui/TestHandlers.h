@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/EventSystem.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -25,7 +26,11 @@ class Tapper : public engine::Component,
                public engine::PointerExitHandler {
  public:
   engine::PointerEventData last;
-  void OnPress(engine::PointerEventData& d) override { Note(this, "press"), last = d; }
+  engine::PointerPress acting;  // the event system's acting press at the last press
+  void OnPress(engine::PointerEventData& d) override {
+    Note(this, "press"), last = d;
+    acting = engine::EventSystem::ActingPointer();
+  }
   void OnRelease(engine::PointerEventData& d) override { Note(this, "release"), last = d; }
   void OnClick(engine::PointerEventData& d) override { Note(this, "click"), last = d; }
   void OnPointerEnter(engine::PointerEventData& d) override { Note(this, "enter"), last = d; }

@@ -114,6 +114,24 @@ TEST_F(PointerSteps, DisabledHandlersAndInactiveObjectsGetNoSteps) {
   EXPECT_TRUE(Take().empty());
 }
 
+// What a press starts belongs to the finger that pressed: while a pointer's steps are sent, its press
+// is the acting one, whatever finger rests on the screen since before; outside them none is, but one
+// lent by a scope.
+TEST_F(PointerSteps, ThePressWhoseStepsAreSentIsTheActingOne) {
+  Load(kTwoTappers);
+  h.Press({2, 250}, 7);
+  ASSERT_TRUE(h.Press("Canvas/Left", 0));
+  const PointerPress acting = h.Find("Canvas/Left")->GetComponent<Tapper>()->acting;
+  EXPECT_EQ(acting.id, 0);
+  EXPECT_EQ(acting.press, Input::GetPointer(0).press);
+  EXPECT_EQ(EventSystem::ActingPointer().press, 0u);
+  {
+    EventSystem::ActingAs lent({7, Input::GetPointer(7).press});
+    EXPECT_EQ(EventSystem::ActingPointer().id, 7);
+  }
+  EXPECT_EQ(EventSystem::ActingPointer().press, 0u);
+}
+
 TEST_F(PointerSteps, EnablingAHandlerUnderARestingFingerSendsNoEnter) {
   Load(R"({"name": "Pad", "rect": {"size": [300, 300]}, "components": [{"Image": {}}, {"Tapper": {"enabled": false}}]})");
   h.Press({667, 375});

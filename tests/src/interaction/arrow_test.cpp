@@ -55,7 +55,6 @@ TEST_F(OrbitTest, TracedInOrderItLightsEachSegmentAndFinishesOnce) {
   h.Seconds(0.15);
   EXPECT_EQ(Alpha(btn->btns[0].Get()), 1);
   EXPECT_EQ(Alpha(btn->btns[1].Get()), 1);
-  Trace({});
   h.DragTo(ScreenOf({1.2f, 0, 0}), 4);
   EXPECT_EQ(finished, 1);
   auto all = Played();

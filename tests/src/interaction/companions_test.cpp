@@ -40,7 +40,8 @@ std::string CompanionScene(bool withBar) {
      "components": [{"DragItemRangeArea": {"leftTop": {"ref": 40}, "rightBottom": {"ref": 41}}}]},
     {"id": 43, "name": "Springy", "rect": {"position": [-300, -200], "size": [50, 50]}, "components": [{"DragItemGuide": {}}]},
     {"id": 44, "name": "Picture", "rect": {"size": [50, 50]}},
-    {"id": 45, "name": "Rubbed", "rect": {}, "components": [{"DragItemRub": {"displayTran": {"ref": 44}}}]})";
+    {"id": 45, "name": "Rubbed", "rect": {}, "components": [{"DragItemRub": {"displayTran": {"ref": 44}}}]},
+    {"id": 46, "name": "Knob", "rect": {"position": [0, -300], "size": [60, 60]}, "components": [{"Image": {}}, {"PointerDown": {}}]})";
   if (withBar) kids += "," + ProgressBarJson();
   return CanvasScene(kids);
 }
@@ -191,10 +192,12 @@ TEST_F(CompanionTest, RangeSpringAndRubMoveTheirObjects) {
   h.Frame();
   EXPECT_NEAR(boxed->Position().x, 2, 1e-4);
   EXPECT_NEAR(boxed->Position().y, 1, 1e-4);
-  // No spring while a finger is down; the 3 s limit still counts from the skipped turn.
+  // No spring while a finger is at work (down on something that takes it; a palm resting on nothing
+  // does not count); the 3 s limit still counts from the skipped turn.
   Transform* springy = h.Find("Canvas/Springy")->GetTransform();
+  h.Press(ScreenOf({-6, 2, 0}), 7);
   h.Seconds(3.5);
-  h.Press(ScreenOf({0, -3, 0}));
+  h.Press("Canvas/Knob");
   h.Seconds(2.7);
   EXPECT_NEAR(springy->LocalScale().x, 1, 1e-4);
   h.Release();

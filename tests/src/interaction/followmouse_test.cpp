@@ -38,6 +38,7 @@ std::string FollowScene(const std::string& fields, bool autoPlay) {
     {"id": 13, "name": "Plate", "rect": {"position": [-300, 200], "size": [100, 100]}, "components": [{"Image": {}}]},
     {"id": 14, "name": "Fx", "active": false, "rect": {}},
     {"id": 15, "name": "Rock", "rect": {"position": [-200, 0], "size": [100, 100]}, "components": [{"BoxCollider": {"size": [100, 100]}}]},
+    {"id": 16, "name": "Shelf", "rect": {"position": [0, -300], "size": [80, 80]}, "components": [{"Image": {}}, {"PointerDown": {}}]},
     {"id": 20, "name": "Seq", "rect": {}, "components": [{"UIInteractiveManager": {"ShakeWhenDisable2": false, "AutoPlayFirst": )" + std::string(autoPlay ? "true" : "false") + R"(}}],
      "children": [
        {"id": 21, "name": "Follow", "rect": {}, "components": [{"FollowMouse": )" + fields + R"(}]},
@@ -186,10 +187,11 @@ TEST_F(FollowMouseTest, LettingGoByStartTypeAndNotCancel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
-    // An automatic start follows a finger already down (a tool pulled out); a press start waits for one.
+    // An automatic start follows the finger already down on what began it (a tool pulled out of a
+    // shelf); a press start waits for one.
     Load(c.fields, false);
     bool autoStart = std::string(c.fields).find("AutoStart") != std::string::npos;
-    if (autoStart) h.Press("Canvas/Sponge");
+    if (autoStart) h.Press("Canvas/Shelf");
     seq->Play();
     if (!autoStart) h.Press("Canvas/Sponge");
     h.DragTo(ScreenOf({0, -1, 0}), 5);

@@ -174,19 +174,23 @@ TEST_F(GuideTest, LeftArrowAndParticleRing) {
   EXPECT_TRUE(Shown(Part("ArrowLeft")));
 }
 
-TEST_F(GuideTest, LoopedDragHintWaitsWhileAFingerIsDownAndStopsOnCancel) {
+TEST_F(GuideTest, LoopedDragHintWaitsWhileAFingerIsAtWorkAndStopsOnCancel) {
   guide->CreateAtLoop(a->GetTransform(), b->GetTransform(), "Key");
   h.Frames(2);
   EXPECT_TRUE(guide->IsLineGuide());
   EXPECT_TRUE(Shown(Part("Hand")));  // the first slide at once
   h.Seconds(0.6);
   EXPECT_FALSE(Shown(Part("Hand")));
-  // A finger held on the screen (away from the press area) over the next period: no slide at all.
-  h.Press(Vec2{100, 100});
+  // A finger at work (held on something that takes it, away from the press area) over the next
+  // period: no slide at all.
+  h.Press("Canvas/Knob");
   EXPECT_EQ(ShownFrames(2), 0);
   h.Release();
-  // Lifted, the period after slides again, for half a second.
+  // Lifted, the period after slides again, for half a second; a palm resting on nothing does not
+  // hold it back.
+  h.Press(Vec2{100, 100}, 7);
   EXPECT_NEAR(ShownFrames(2), 30, 2);
+  h.Release(7);
   guide->Cancel("Key");
   EXPECT_EQ(LoopExec::Instance()->Count(), 0u);
   EXPECT_EQ(ShownFrames(4.6), 0);

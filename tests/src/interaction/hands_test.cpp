@@ -39,7 +39,7 @@ std::string Candles() {
     {"id": 30, "name": "Candle0", "rect": {"position": [-200, 100], "size": [80, 80]}, "components": [{"Image": {}}, {"Answer": {}}]},
     {"id": 31, "name": "Candle1", "rect": {"position": [200, 100], "size": [80, 80]}, "components": [{"Image": {}}, {"Answer": {}}]},
     {"id": 40, "name": "Hand", "rect": {"position": [0, -250], "size": [60, 60]},
-     "components": [{"Answer": {}}, {"UIInteractiveManager": {"AutoPlayFirst": false}}],
+     "components": [{"Image": {}}, {"PointerDown": {}}, {"Answer": {}}, {"UIInteractiveManager": {"AutoPlayFirst": false}}],
      "children": [{"id": 41, "name": "Touch", "rect": {},
                    "components": [{"ItemTrigger": {"Hand": {"ref": 40}, "sendTrigger2Hand": true,
                                    "myTriggerCheck": {"targetTriggers": [{"ref": 30}, {"ref": 31}]},
@@ -54,7 +54,8 @@ class HandsTest : public ::testing::Test {
     touch = h.Find("Canvas/Hand/Touch")->GetComponent<ItemTrigger>();
     manager = h.Find("Canvas/Hand")->GetComponent<UIInteractiveManager>();
   }
-  // The step follows a finger that is already down (a press on the hand starts it in the scenes).
+  // The step follows the finger that is already down on the hand (a press on the hand starts it in the
+  // scenes).
   void PressAndPlay() {
     h.Press(ScreenOf({0, -2.5f, 0}));
     manager->Play();
@@ -140,7 +141,7 @@ TEST(HandRelease, TheLiftEndsTheStepAndClickStartSendsTheHandHome) {
     ASSERT_TRUE(h.LoadSceneText("Hand", CanvasScene(R"(
       {"id": 30, "name": "Goods", "rect": {"position": [-200, 100], "size": [80, 80]}, "components": [{"Image": {}}]},
       {"id": 40, "name": "Hand", "rect": {"position": [0, -250], "size": [60, 60]},
-       "components": [{"UIInteractiveManager": {"AutoPlayFirst": false}}],
+       "components": [{"Image": {}}, {"PointerDown": {}}, {"UIInteractiveManager": {"AutoPlayFirst": false}}],
        "children": [{"id": 41, "name": "Step", "rect": {}, "components": [{")" +
                                                     std::string(c.kind) + R"(": {"followStartType": ")" + c.follow +
                                                     R"(", "myTriggerCheck": {"targetTriggers": [{"ref": 30}]}}}]}]})")));

@@ -5,6 +5,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/input/EventSystem.h"
 #include "engine/physics2d/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/physics2d/Physics2D.h"
@@ -109,7 +110,11 @@ TEST_F(PrimitivesTest, FollowModeEndsWhenTheButtonGoesUp) {
   auto* fsm = h.Find("Canvas/Dragger")->GetComponent<UIDragFSM>();
   fsm->mainGO.Reset(h.Find("Canvas/Pad"));
   h.Press(ScreenOf({0, 0, 0}));  // the area itself takes no press
-  fsm->FollowMouseStart();
+  {
+    // Started on behalf of that finger, as what it pressed would start it.
+    EventSystem::ActingAs lent({0, Input::GetPointer(0).press});
+    fsm->FollowMouseStart();
+  }
   h.MoveTo(ScreenOf({0.1f, 0.1f, 0}));
   EXPECT_EQ(Journal().back(), "Area by Pad(0.1,0.1)");
   h.Release();

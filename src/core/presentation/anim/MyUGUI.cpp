@@ -311,12 +311,14 @@ void MyUGUI::ScaleFadeWithSpring(Transform* target, bool isShow) {
 }
 
 float MyUGUI::GetTouchDistance(Transform* tran) {
-  if (!IsAlive(tran) || !Input::GetMouseButton(0)) return std::numeric_limits<float>::max();
-  Vec3 pointer = CoordinateConversion::Screen2World(Input::MousePosition());
-  return Vec2::Distance(tran->Position().xy(), pointer.xy());
+  float nearest = std::numeric_limits<float>::max();
+  if (!IsAlive(tran)) return nearest;
+  for (const PointerState& p : Input::Pointers())
+    if (p.held)
+      nearest = std::min(nearest, Vec2::Distance(tran->Position().xy(), CoordinateConversion::Screen2World(p.position).xy()));
+  return nearest;
 }
 
 bool MyUGUI::IsTouch(Transform* tran, float distance) {
-  return Input::GetMouseButton(0) &&
-         GetTouchDistance(tran) < distance * CoordinateConversion::UIDistance2World;
+  return GetTouchDistance(tran) < distance * CoordinateConversion::UIDistance2World;
 }

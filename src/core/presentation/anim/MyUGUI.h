@@ -64,7 +64,7 @@ class MyUGUI {
   static Tween ScaleAndFade(Transform* target, bool isShow, float duration = 0.5f, Ease ease = Ease::Linear);
   static void ScaleFadeWithSpring(Transform* target, bool isShow);
 
-  // Pointer distance in the screen plane; the largest float while the primary button is up.
+  // Distance in the screen plane to the nearest finger down; the largest float while none is.
   static float GetTouchDistance(Transform* tran);
   // distance in UI units.
   static bool IsTouch(Transform* tran, float distance = 50);

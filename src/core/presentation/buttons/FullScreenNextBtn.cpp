@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 
 void FullScreenNextBtn::OnFrame() {
-  if (!Input::GetMouseButtonDown(0)) return;
+  if (!Input::AnyPointerDown()) return;
   clickEvent.Invoke();
   clickEvent.RemoveAllListeners();
 }

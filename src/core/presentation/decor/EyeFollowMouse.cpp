@@ -13,11 +13,13 @@ void EyeFollowMouse::OnFrame() {
   UIRect* r = GetObject()->EnsureRect();
   if (!r) return;
   Canvas* c = canvas.Get();
-  if (!c || !Input::GetMouseButton(0)) {
+  // The finger that went down last: a palm resting since before is not looked at once another comes.
+  const PointerPress latest = Input::LatestPress();
+  if (!c || latest.press == 0) {
     r->SetAnchoredPosition(defsultPos);
     return;
   }
-  const Vec2 p = CoordinateConversion::Screen2UI(Input::MousePosition(), c);
+  const Vec2 p = CoordinateConversion::Screen2UI(Input::GetPointer(latest.id).position, c);
   const Vec2 eyeScreen = RectUtility::WorldToScreenPoint(c->GetCamera(), GetTransform()->Position());
   const Vec2 e = CoordinateConversion::Screen2UI(Vec3(eyeScreen.x, eyeScreen.y, 0), c);
   const Vec2 d = p - e;

@@ -94,7 +94,7 @@ void SampleScrollView::ToTop() {
 void SampleScrollView::OnFrame() {
   auto now = static_cast<float>(Clock::Time());
   if (now <= startTime + duration) SetValue(duration > 0 ? (now - startTime) / duration : 1.0f);
-  if (Input::GetMouseButtonUp(0))
+  if (Input::AnyPointerUp())
     if (ScrollRect* s = Scroll()) s->SetEnabled(true);
 }
 

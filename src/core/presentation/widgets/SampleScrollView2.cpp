@@ -67,7 +67,7 @@ void SampleScrollView2::OnFrame() {
     float t = Down2TopDuration > 0 ? (now - startTime) / Down2TopDuration : 1.0f;
     SetValue(startValue + (endValue - startValue) * t);
   }
-  if (Input::GetMouseButtonUp(0))
+  if (Input::AnyPointerUp())
     if (ScrollRect* s = scrollRect()) s->SetEnabled(true);
   Button* top = moveTopBtn.Get();
   Button* bottom = moveBottomBtn.Get();
