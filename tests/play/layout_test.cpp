@@ -407,10 +407,42 @@ TEST(Letterbox, AnUprightPhoneShowsTheWholeConsentPageBetweenBlackBars) {
   ASSERT_TRUE(Rendering::ReadWindow(frame));
   ASSERT_EQ(frame.Width(), 750);
   ASSERT_EQ(frame.Height(), 1334);
-  // The bars (rows 0 to 385 from the bottom and from the top) are black; the band is not.
-  for (int y : {0, 200, 385, 949, 1100, 1333})
+  // The bars (rows 0 to 385 from the bottom and from the top) are black but for the banner at the
+  // window's foot (84 rows); the band is not.
+  for (int y : {200, 385, 949, 1100, 1333})
     for (int x : {0, 375, 749}) EXPECT_EQ(frame.GetPixel32(x, y), (Color32{0, 0, 0, 255})) << x << ", " << y;
   EXPECT_FALSE(frame.GetPixel32(375, 667) == (Color32{0, 0, 0, 255}));
+}
+
+// A phone held upright shows its banner at the foot of its screen: the letterboxed band stands clear
+// above it, so the map's lowest tree and the level's floor are not under it, and where the bar below
+// the band is too short for the banner the band rises as far as the window lets it.
+TEST(Letterbox, TheBandStandsClearOfTheBannerAtTheWindowsFoot) {
+  struct Window {
+    ScreenSize size;
+    float bandFoot;  // the band's lowest row in the window
+  };
+  for (const Window w : {Window{{750, 1334}, 386}, Window{{1000, 900}, 150}}) {
+    SCOPED_TRACE(SizeName(w.size));
+    HarnessOptions options;
+    options.screenWidth = w.size.width;
+    options.screenHeight = w.size.height;
+    options.landscapeOnly = true;
+    PlayHarness h(options);
+    ASSERT_TRUE(layout_game::ArriveByLoader(MyAppLanguageType::English)(h, "Map"));
+    DesktopPlugin::Get().OnCall("test", "ShowBanner", std::nullopt);
+    h.Seconds(1);
+    const int banner = DesktopPlugin::Get().BannerPixels();
+    EXPECT_FLOAT_EQ(Screen::AreaInWindow().y, w.bandFoot);
+    Texture frame(0, 0);
+    ASSERT_TRUE(Rendering::ReadWindow(frame));
+    const Color32 strip = frame.GetPixel32(375, banner / 2), foot = frame.GetPixel32(375, static_cast<int>(w.bandFoot) + 2);
+    EXPECT_NE(strip, (Color32{0, 0, 0, 255})) << "the banner shows";
+    if (static_cast<float>(banner) <= w.bandFoot) {
+      EXPECT_NE(foot, strip) << "the band's foot is the scene's, not the banner's";
+      for (const LayoutFinding& f : CheckLayout()) EXPECT_NE(f.kind, LayoutKind::kUnderBanner) << FormatFinding(f);
+    }
+  }
 }
 
 // A window resized mid-scene lays Start out as a start at the new size does: its sky covers the wider

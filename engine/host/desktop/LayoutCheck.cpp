@@ -984,7 +984,8 @@ std::vector<LayoutFinding> CheckAll(std::set<std::string>* shownTexts, const Box
   std::vector<LayoutFinding> out;
   const DesktopPlugin& plugin = DesktopPlugin::Get();
   const bool banner = plugin.IsShowing(PluginAd::Banner);
-  const float bannerTop = static_cast<float>(plugin.BannerPixels());
+  // The banner stands at the window's foot: in a letterboxed window, below the band the game shows in.
+  const float bannerTop = static_cast<float>(plugin.BannerPixels()) - Screen::AreaInWindow().y;
   std::vector<Cover> covers;
   CollectCovers(covers);
   std::vector<ShownText> texts;
