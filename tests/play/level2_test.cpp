@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/host/desktop/LayoutCheck.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "src/core/MyAppLanguage.h"
@@ -115,6 +117,39 @@ TEST(Level2TopBar, TheScoreboardLeavesTheTimerWholeOnEveryScreen) {
     const auto board = SpanX(h.FindAny("Canvas/TopBar/Board"));
     EXPECT_LE(timer.second, board.first) << "the timer ends at " << timer.second << ", the scoreboard begins at "
                                          << board.first;
+  }
+}
+
+// The scoreboard reads as one number: in the drawn frame, the two digits' ink stands closer together
+// than a digit is wide ("00", not "0  0").
+TEST(Level2TopBar, TheScoreboardsDigitsReadAsOneNumber) {
+  for (auto [width, height] : {std::pair{1334, 750}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    PlayHarness h(OnScreenOf(width, height));
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
+    ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
+    h.Seconds(4.5);
+    const Rect board = OnScreen(h.FindAny("Canvas/TopBar/Board"));
+    Texture frame(0, 0);
+    ASSERT_TRUE(Rendering::ReadWindow(frame));
+    // The columns of the board holding the digits' dark ink, as runs from left to right.
+    std::vector<std::pair<int, int>> runs;
+    for (int x = static_cast<int>(board.x) + 2; x < static_cast<int>(board.Max().x) - 2; ++x) {
+      bool ink = false;
+      for (int y = static_cast<int>(board.y) + 2; y < static_cast<int>(board.Max().y) - 2 && !ink; ++y) {
+        const Color32 c = frame.GetPixel32(x, y);
+        ink = c.r < 120 && c.g < 120 && c.b < 120;
+      }
+      if (!ink) continue;
+      if (!runs.empty() && runs.back().second == x - 1)
+        runs.back().second = x;
+      else
+        runs.push_back({x, x});
+    }
+    ASSERT_EQ(runs.size(), 2u) << "two digits";
+    const int gap = runs[1].first - runs[0].second - 1, digit = runs[0].second - runs[0].first + 1;
+    EXPECT_LT(gap, digit) << "the digits " << gap << " px apart, each " << digit << " px wide";
   }
 }
 
