@@ -399,11 +399,7 @@ TEST_F(BathroomTest, ASmallGameWonSparklesSoundsOnceAndGoesASecondLater) {
 TEST(BathroomNarrow, TheToolsPanelAndItsArrowKeepOffTheBarsMoon) {
   for (auto [w, hgt] : {std::pair{1024, 768}, std::pair{750, 1334}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-    HarnessOptions options;
-    options.screenWidth = w;
-    options.screenHeight = hgt;
-    options.landscapeOnly = true;
-    PlayHarness h(options);
+    PlayHarness h(WindowOf(w, hgt));
     EnterFromHouse(h, 0, "BathroomBtn", "浴室");
     h.Seconds(3);
     ASSERT_TRUE(DisplayShowing(h, "Canvas/Tools"));

@@ -694,11 +694,7 @@ TEST(BedroomWordsTest, TheSheepsPraiseRisesClearOfTheTrampoline) {
 TEST(BedroomLayout, TheLullabysNotesPassAboveThePortrait) {
   for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{750, 1334}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-    HarnessOptions options;
-    options.screenWidth = w;
-    options.screenHeight = hgt;
-    options.landscapeOnly = true;
-    PlayHarness h(options);
+    PlayHarness h(WindowOf(w, hgt));
     OpenBedroom(h, 0);
     EXPECT_FALSE(OnScreen(h.Find("Canvas/GamePanel")).Overlaps(OnScreen(h.Find(std::string(kRoom) + "Portrait"))));
     StartGame(h, "MusicBtn");

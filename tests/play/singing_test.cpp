@@ -259,11 +259,7 @@ TEST_F(MusicMakerTest, ATakeReplaysWithItsTimingAndTracksCycle) {
 TEST(MusicMakerStage, TheDancingPetStaysAboveTheInstruments) {
   for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{750, 1334}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-    HarnessOptions options;
-    options.screenWidth = w;
-    options.screenHeight = hgt;
-    options.landscapeOnly = true;
-    PlayHarness h(options);
+    PlayHarness h(WindowOf(w, hgt));
     EnterFromHouse(h, 0, "MusicBtn", "练歌2");
     h.Seconds(1.2);
     SceneObject* pet = h.FindAny("Canvas/Spot/Performer");

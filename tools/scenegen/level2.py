@@ -139,6 +139,16 @@ def blocks(ids):
 DIGIT_W = 30
 
 
+def digit_wheel(ids, name, x):
+    """One of the scoreboard's digits: a strip of 0 to 9 and 0 again, 55 apart, rolled behind a mask."""
+    return obj(ids, name, {"position": [x, 0], "size": [DIGIT_W, 55]}, [{"RectMask": {}}, {"ScoreboardItem": {"contentRect": to("Canvas/TopBar/Board/" + name + "/Strip")}}], [
+        obj(ids, "Strip", {"size": [DIGIT_W, 55]}, None, [
+            obj(ids, str(i % 10), {"position": [0, -55 * i], "size": [DIGIT_W, 55]}, [{"Text": {"text": str(i % 10), "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}])
+            for i in range(11)
+        ]),
+    ])
+
+
 def top_bar(ids):
     return obj(ids, "TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 110]}, [{"LiuHaiSuoJin": {}}], [
         obj(ids, "Timer", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [90, 0], "size": [140, 86]}, [image("Art/panel", [1, 0.97, 0.85, 1], ray=False), {"CountDown2": {"timeTxt": to("Canvas/TopBar/Timer/Time")}}, {"UIMargin": {"direction": "Left"}}], [
@@ -147,36 +157,8 @@ def top_bar(ids):
         # On a notched screen the timer steps in from the edge; the scoreboard beside it steps with it, or
         # it would cover the timer's digits.
         obj(ids, "Board", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [235, 0], "size": [130, 86]}, [image("Art/panel", [0.72, 0.86, 1, 1], ray=False), {"Scoreboard": {"scoreboardItem0": to("Canvas/TopBar/Board/Units"), "scoreboardItem1": to("Canvas/TopBar/Board/Tens")}}, {"UIMargin": {"direction": "Left"}}], [
-            obj(ids, "Tens", {"position": [-DIGIT_W / 2, 0], "size": [DIGIT_W, 55]}, [{"RectMask": {}}, {"ScoreboardItem": {"contentRect": to("Canvas/TopBar/Board/Tens/Strip")}}], [
-                obj(ids, "Strip", {"size": [DIGIT_W, 55]}, None, [
-                    obj(ids, "0", {"position": [0, 0], "size": [DIGIT_W, 55]}, [{"Text": {"text": "0", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "1", {"position": [0, -55], "size": [DIGIT_W, 55]}, [{"Text": {"text": "1", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "2", {"position": [0, -110], "size": [DIGIT_W, 55]}, [{"Text": {"text": "2", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "3", {"position": [0, -165], "size": [DIGIT_W, 55]}, [{"Text": {"text": "3", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "4", {"position": [0, -220], "size": [DIGIT_W, 55]}, [{"Text": {"text": "4", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "5", {"position": [0, -275], "size": [DIGIT_W, 55]}, [{"Text": {"text": "5", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "6", {"position": [0, -330], "size": [DIGIT_W, 55]}, [{"Text": {"text": "6", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "7", {"position": [0, -385], "size": [DIGIT_W, 55]}, [{"Text": {"text": "7", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "8", {"position": [0, -440], "size": [DIGIT_W, 55]}, [{"Text": {"text": "8", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "9", {"position": [0, -495], "size": [DIGIT_W, 55]}, [{"Text": {"text": "9", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "0", {"position": [0, -550], "size": [DIGIT_W, 55]}, [{"Text": {"text": "0", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-            ]),
-            obj(ids, "Units", {"position": [DIGIT_W / 2, 0], "size": [DIGIT_W, 55]}, [{"RectMask": {}}, {"ScoreboardItem": {"contentRect": to("Canvas/TopBar/Board/Units/Strip")}}], [
-                obj(ids, "Strip", {"size": [DIGIT_W, 55]}, None, [
-                    obj(ids, "0", {"position": [0, 0], "size": [DIGIT_W, 55]}, [{"Text": {"text": "0", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "1", {"position": [0, -55], "size": [DIGIT_W, 55]}, [{"Text": {"text": "1", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "2", {"position": [0, -110], "size": [DIGIT_W, 55]}, [{"Text": {"text": "2", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "3", {"position": [0, -165], "size": [DIGIT_W, 55]}, [{"Text": {"text": "3", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "4", {"position": [0, -220], "size": [DIGIT_W, 55]}, [{"Text": {"text": "4", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "5", {"position": [0, -275], "size": [DIGIT_W, 55]}, [{"Text": {"text": "5", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "6", {"position": [0, -330], "size": [DIGIT_W, 55]}, [{"Text": {"text": "6", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "7", {"position": [0, -385], "size": [DIGIT_W, 55]}, [{"Text": {"text": "7", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "8", {"position": [0, -440], "size": [DIGIT_W, 55]}, [{"Text": {"text": "8", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "9", {"position": [0, -495], "size": [DIGIT_W, 55]}, [{"Text": {"text": "9", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "0", {"position": [0, -550], "size": [DIGIT_W, 55]}, [{"Text": {"text": "0", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-            ]),
+            digit_wheel(ids, "Tens", -DIGIT_W / 2),
+            digit_wheel(ids, "Units", DIGIT_W / 2),
         ]),
         obj(ids, "Coins", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "position": [-232, 0], "size": [170, 86]}, [image("Art/panel", [1, 0.95, 0.8, 1], ray=False), {"CanvasGroup": {}}, {"ViewItemDisplay": {"HideAtStart": False, "ShowAtStart": True, "SoundDelayTime": -1}}, {"GoldCoinManager": {"display": to("Canvas/TopBar/Coins"), "coinCount": to("Canvas/TopBar/Coins/Count"), "displayView": to("Canvas/TopBar/Coins")}}], [
             obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [40, 0], "size": [64, 64]}, [image("Art/coin", ray=False)]),
