@@ -75,6 +75,11 @@ inline constexpr const char* kLetGoStays =
 inline constexpr const char* kWaitsHalfSeen =
     "a button that cannot be pressed yet (the instruments until a take starts, the replay until one has ended) "
     "shows at half strength, its words too, until it can be";
+inline constexpr const char* kLetGoLies =
+    "a thing the child carries stays where the finger lets it go, over what lies there, until the child picks it up "
+    "again";
+inline constexpr const char* kAtTheTable =
+    "the prince and the princess sit at the tea table, their bodies behind it up to the chest";
 inline constexpr const char* kPiecesPile =
     "a tap on the palette sets every piece at the middle of the ground, where they lie on one another and under the "
     "piece in hand";
@@ -94,8 +99,17 @@ inline const std::vector<AllowedFinding>& Allowed() {
       {"Repairs", "*", "Canvas/PlugGame/Sockets/*", "text-covered", kHandPoints},
       {"Wiring", "*", "Canvas/WireGame/Posts/*", "text-covered", kHandPoints},
       {"花园", "*", "Canvas/Games/PaoPaoGame/Keys/*", "text-covered", kHandPoints},
-      {"Level1", "*", "Canvas/Room/Bear", "face-covered", kHandPoints},
       {"Picnic", "*", "Canvas/Room/Bear", "face-covered", kLetGoStays},
+      {"Picnic", "*", "Canvas/Room/*", "behind-another", kLetGoLies},
+      {"Baking", "*", "Canvas/Cookies/*", "behind-another", kLetGoLies},
+      {"Baking", "*", "Canvas/Icing/*", "behind-another", kLetGoLies},
+      {"Colouring", "*", "Canvas/WindowFrame", "whole-covered", kLetGoLies},
+      {"Colouring", "*", "Canvas/Garden", "behind-another", "the garden waits behind the misty glass until the sponge wipes it clear"},
+      {"花园", "*", "Canvas/Garden/Hill", "behind-another", "the hill rises behind the lawn, its top above it"},
+      {"卧室", "*", "Canvas/RoomView/Bed", "behind-another",
+       "the pet lies in its bed, between the bed and the bed's front edge drawn over it"},
+      {"LV8", "*", "Canvas/xiawucha/wangzi/Body", "behind-another", kAtTheTable},
+      {"LV8", "*", "Canvas/xiawucha/gongzhu/Body", "behind-another", kAtTheTable},
       {"练歌2", "*", "Canvas/Buttons/Instruments/*", "low-contrast", kWaitsHalfSeen},
       {"练歌2", "*", "Canvas/Buttons/ReplayBtn/Label", "low-contrast", kWaitsHalfSeen},
   };

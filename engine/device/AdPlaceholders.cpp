@@ -1,6 +1,7 @@
 #include "engine/device/AdPlaceholders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 #include <memory>
@@ -47,6 +48,12 @@ Rect Middle(Rect r, float fx, float fy) {
   return {r.x + r.width * (1 - fx) / 2, r.y + r.height * (1 - fy) / 2, r.width * fx, r.height * fy};
 }
 
+// The banner's height in window pixels as the stand-in draws it.
+float BannerHeight() {
+  return std::clamp(static_cast<float>(DesktopPlugin::Get().BannerPixels()), 8.0f,
+                    static_cast<float>(Screen::WindowHeight()) / 3);
+}
+
 class AdPlaceholderSource : public DrawSource {
  public:
   void CollectDrawItems(std::vector<DrawItem>& out) override {
@@ -71,10 +78,11 @@ class AdPlaceholderSource : public DrawSource {
       Label(p, "Native ad", Middle(r, 0.6f, 0.3f), kDark);
     }
     if (plugin.IsShowing(PluginAd::Banner)) {
-      float bh = std::clamp(static_cast<float>(plugin.BannerPixels()), 8.0f, h / 3);
-      Box(p, {0, 0, w, bh}, kBanner);
-      Box(p, {0, bh - 3, w, 3}, kAccent);
-      Label(p, "Banner ad", {w * 0.3f, bh * 0.2f, w * 0.4f, bh * 0.6f}, kLight);
+      // At the window's foot: in a letterboxed window, below the band as far as it lies there.
+      const float bh = BannerHeight(), y = -Screen::AreaInWindow().y;
+      Box(p, {0, y, w, bh}, kBanner);
+      Box(p, {0, y + bh - 3, w, 3}, kAccent);
+      Label(p, "Banner ad", {w * 0.3f, y + bh * 0.2f, w * 0.4f, bh * 0.6f}, kLight);
     }
     for (auto [ad, fill, text] : {std::tuple{PluginAd::Interstitial, kInterstitial, "Interstitial ad"},
                                   std::tuple{PluginAd::Rewarded, kRewarded, "Rewarded video ad"}}) {
@@ -102,6 +110,14 @@ void InstallAdPlaceholders(Runtime& engine) {
   auto& st = engine.Service<AdPlaceholderState>();
   st.source = std::make_shared<AdPlaceholderSource>();
   Rendering::AddDrawSource(st.source.get());
+  // A phone shows its banner at the foot of its screen, under a letterboxed game's band.
+  Screen::SetFootStrip([] { return static_cast<int>(std::lround(BannerHeight())); });
+  Rendering::SetBarBoxes([](std::vector<std::pair<Rect, Color>>& out) {
+    if (!DesktopPlugin::Get().IsShowing(PluginAd::Banner)) return;
+    const float bh = BannerHeight(), w = static_cast<float>(Screen::WindowWidth());
+    out.push_back({{0, 0, w, bh}, kBanner});
+    out.push_back({{0, bh - 3, w, 3}, kAccent});
+  });
 }
 
 }  // namespace engine

@@ -77,10 +77,10 @@ class DesktopPlugin {
 
   // An ad the stand-in is "showing" (the desktop draws a placeholder while it is).
   bool IsShowing(PluginAd ad) const;
-  // The banner's height in screen pixels as it shows now and as it is reported: bannerHeight in a
-  // window held sideways. A phone's banner scales with the screen's width, so a window held upright
-  // (where a landscape game is letterboxed) shows it scaled by its width over its height: the banner
-  // the same phone would show, turned upright.
+  // The banner's height in window pixels as it shows now, at the window's foot, and as it is
+  // reported: bannerHeight in a window held sideways. A phone's banner scales with the screen's width,
+  // so a window held upright (where a landscape game is letterboxed, its band above the banner) shows
+  // it scaled by its width over its height: the banner the same phone would show, turned upright.
   int BannerPixels() const;
 
   // Hands due callbacks to the bridge; the device module runs it at the start of each frame.

@@ -35,6 +35,9 @@ class RenderDevice {
   virtual void EndFrame() = 0;
   // Shows the frame (windows); offscreen targets keep it for reading.
   virtual void Present() {}
+  // A box on the window beyond the frame (a letterbox bar), in window pixels from its lower left;
+  // nothing for a target without a window.
+  virtual void FillWindow(const Rect& /*area*/, Color /*color*/) {}
   // The last finished frame into the texture (resized to fit), lower-left origin.
   virtual bool ReadPixels(Texture& out) = 0;
   virtual int Width() const = 0;

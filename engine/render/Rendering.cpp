@@ -31,6 +31,8 @@ struct Rendering::State {
   bool drawEveryFrame = false;
   bool drawEveryFrameSet = false;
   std::vector<DrawSource*> sources;
+  BarBoxes barBoxes;
+  std::vector<std::pair<Rect, Color>> bars;
   std::vector<DrawItem> items;
   std::vector<size_t> order;
   struct SortKey {
@@ -351,6 +353,18 @@ void Rendering::AddDrawSource(DrawSource* source) {
   if (std::find(v.begin(), v.end(), source) == v.end()) v.push_back(source);
 }
 
+void Rendering::SetBarBoxes(BarBoxes boxes) { S().barBoxes = std::move(boxes); }
+
+namespace {
+// The boxes on the bars now; none when the screen fills the window.
+const std::vector<std::pair<Rect, Color>>& Bars(Rendering::State& s) {
+  s.bars.clear();
+  if (s.barBoxes && (Screen::WindowWidth() != Screen::Width() || Screen::WindowHeight() != Screen::Height()))
+    s.barBoxes(s.bars);
+  return s.bars;
+}
+}  // namespace
+
 void Rendering::RemoveDrawSource(DrawSource* source) {
   if (!Runtime::HasCurrent()) return;
   auto& v = S().sources;
@@ -433,6 +447,7 @@ bool Rendering::DrawFrame() {
   s.painter.SetOverlay();
   DrawItems(s, s.order);
   s.painter.End();
+  for (const auto& [area, color] : Bars(s)) device->FillWindow(area, color);
   device->EndFrame();
   s.stats.drawCalls = s.painter.DrawCalls();
   s.stats.triangles = s.painter.Triangles();
@@ -467,6 +482,17 @@ bool Rendering::ReadWindow(Texture& out) {
   for (int y = 0; y < h; ++y)
     std::copy_n(from.begin() + static_cast<ptrdiff_t>(y) * screen.Width(), w,
                 px.begin() + static_cast<ptrdiff_t>(y + y0) * ww + x0);
+  for (const auto& [box, color] : Bars(S())) {
+    const Color32 c = Color32::From({color.r * color.a, color.g * color.a, color.b * color.a, 1});
+    const int bx0 = std::max(0, static_cast<int>(box.x)), by0 = std::max(0, static_cast<int>(box.y));
+    const int bx1 = std::min(ww, static_cast<int>(box.x + box.width)), by1 = std::min(wh, static_cast<int>(box.y + box.height));
+    for (int y = by0; y < by1; ++y)
+      for (int x = bx0; x < bx1; ++x) {
+        // Off the band only: the screen drew its own part.
+        if (x >= x0 && x < x0 + w && y >= y0 && y < y0 + h) continue;
+        px[static_cast<size_t>(y) * static_cast<size_t>(ww) + static_cast<size_t>(x)] = c;
+      }
+  }
   out.Apply();
   return true;
 }

@@ -67,6 +67,10 @@ class Rendering {
 
   static void AddDrawSource(DrawSource* source);
   static void RemoveDrawSource(DrawSource* source);
+  // What shows on the window's letterbox bars beyond the screen (the banner of an upright phone lies
+  // in the bar below the band): boxes in window pixels from its lower left, asked for at each frame.
+  using BarBoxes = std::function<void(std::vector<std::pair<Rect, Color>>& out)>;
+  static void SetBarBoxes(BarBoxes boxes);
   static const FrameStats& Stats();
 
   struct State;

@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include <algorithm>
+
 #include "engine/base/Runtime.h"
 
 namespace engine {
@@ -66,9 +68,13 @@ void Screen::SetLandscapeOnly(bool on) {
 
 bool Screen::LandscapeOnly() { return S().landscapeOnly; }
 
+void Screen::SetFootStrip(std::function<int()> strip) { S().footStrip = std::move(strip); }
+
 Rect Screen::AreaInWindow() {
   const State& s = S();
-  const int x = (s.windowWidth - s.width) / 2, y = (s.windowHeight - s.height) / 2;
+  const int x = (s.windowWidth - s.width) / 2;
+  int y = (s.windowHeight - s.height) / 2;
+  if (s.height < s.windowHeight && s.footStrip) y = std::max(y, std::min(s.footStrip(), s.windowHeight - s.height));
   return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -30,7 +32,12 @@ class Screen {
   static int WindowHeight();
   static void SetLandscapeOnly(bool on);
   static bool LandscapeOnly();
-  // The screen's place in the window, in window pixels from its lower left.
+  // The strip at the window's foot that the device keeps for its banner, in window pixels (the layer
+  // that shows the banner fills it in): a letterboxed band stands clear above it where the window has
+  // the room, whether the banner shows or not, so the band does not jump when it comes.
+  static void SetFootStrip(std::function<int()> strip);
+  // The screen's place in the window, in window pixels from its lower left: in the window's middle, or
+  // as far above it as the foot strip asks.
   static Rect AreaInWindow();
   // A window pixel (lower-left origin) as a screen pixel; false when it lies on a bar.
   static bool WindowToScreen(Vec2 window, Vec2& screen);
@@ -46,6 +53,7 @@ class Screen {
     bool safeAreaSet = false;
     uint64_t revision = 1;
     bool initialized = false;
+    std::function<int()> footStrip;
   };
 };
 

@@ -7,8 +7,11 @@ namespace engine {
 
 void LayoutMark::Register() {
   TypeRegistry& r = TypeRegistry::Get();
-  r.EnumType<LayoutMarkKind>("LayoutMarkKind", {{"Face", 0}, {"Whole", 1}});
-  r.ComponentType<LayoutMark>("LayoutMark").Field("kind", &LayoutMark::kind).Field("character", &LayoutMark::character);
+  r.EnumType<LayoutMarkKind>("LayoutMarkKind", {{"Face", 0}, {"Whole", 1}, {"Tab", 2}, {"Guide", 3}});
+  r.ComponentType<LayoutMark>("LayoutMark")
+      .Field("kind", &LayoutMark::kind)
+      .Field("character", &LayoutMark::character)
+      .Field("target", &LayoutMark::target);
 }
 
 }  // namespace engine

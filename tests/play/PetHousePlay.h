@@ -82,6 +82,16 @@ std::vector<T*> LiveUnder(engine::Harness& h, const std::string& holder) {
   return out;
 }
 
+// A harness whose window is width x height; the game lays out for landscape, so an upright window
+// letterboxes it, as a phone held upright shows it.
+inline engine::HarnessOptions WindowOf(int width, int height) {
+  engine::HarnessOptions options;
+  options.screenWidth = width;
+  options.screenHeight = height;
+  options.landscapeOnly = true;
+  return options;
+}
+
 // A room entered as a child enters it: the house map with the given pet chosen before, the room's
 // button there, the load followed to its end.
 inline void EnterFromHouse(engine::PlayHarness& h, int pet, const std::string& button, const std::string& scene) {

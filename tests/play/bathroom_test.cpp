@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/host/desktop/LayoutCheck.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "src/core/presentation/anim/MyUGUI.h"
@@ -26,6 +27,21 @@ using namespace play;
 constexpr const char* kTools = "Canvas/Tools/";
 constexpr const char* kPet = "Canvas/Room/Pet/";
 
+YuShiGameManager* BathOf(PlayHarness& h) { return h.FindAny("YuShi")->GetComponent<YuShiGameManager>(); }
+
+// The body wash from its place over each patch in turn, then let go; it flies home.
+void WashAll(PlayHarness& h) {
+  auto* bottle = BathOf(h)->muYuLu.Get();
+  ASSERT_TRUE(FramesUntil(h, [&] { return bottle->isActive; }, 4));
+  ASSERT_TRUE(h.Press(std::string(kTools) + "BodyWash/Icon"));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(h.DragTo(std::string(kPet) + "Patch" + std::to_string(i), 10));
+    h.Frames(3);
+  }
+  h.Release();
+  ASSERT_TRUE(FramesUntil(h, [&] { return bottle->isFinish; }, 3));
+}
+
 class BathroomTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,21 +49,8 @@ class BathroomTest : public ::testing::Test {
     h.Seconds(1.2);  // the loader's fade-in
   }
 
-  YuShiGameManager* Bath() { return h.FindAny("YuShi")->GetComponent<YuShiGameManager>(); }
-
-  // The body wash from its place over each patch in turn, then let go; it flies home.
-  void Wash() {
-    auto* bottle = Bath()->muYuLu.Get();
-    ASSERT_TRUE(FramesUntil(h, [&] { return bottle->isActive; }, 4));
-    ASSERT_TRUE(h.Press(std::string(kTools) + "BodyWash/Icon"));
-
-    for (int i = 0; i < 3; ++i) {
-      ASSERT_TRUE(h.DragTo(std::string(kPet) + "Patch" + std::to_string(i), 10));
-      h.Frames(3);
-    }
-    h.Release();
-    ASSERT_TRUE(FramesUntil(h, [&] { return bottle->isFinish; }, 3));
-  }
+  YuShiGameManager* Bath() { return BathOf(h); }
+  void Wash() { WashAll(h); }
 
   // A rubbing tool pressed and held over the pet until its value reaches 1; for each stuck item,
   // the step (tenths) at which it started to come off.
@@ -219,6 +222,26 @@ TEST_F(BathroomTest, TheWholeCareChainToTheBubble) {
 }
 
 // A wash step with nothing stuck on the pet still passes its finish on to the next step.
+// While the body wash goes from patch to patch, the arrow that shows the next patch points at it from
+// above without lying on the pet's face: the patches are on the fur, so their arrows keep clear of the
+// eyes, nose and mouth.
+TEST_F(BathroomTest, TheWashsArrowsKeepOffThePetsFace) {
+  auto* bottle = Bath()->muYuLu.Get();
+  ASSERT_TRUE(FramesUntil(h, [&] { return bottle->isActive; }, 4));
+  ASSERT_TRUE(h.Press(std::string(kTools) + "BodyWash/Icon"));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(h.DragTo(std::string(kPet) + "Patch" + std::to_string(i), 10));
+    h.Frames(3);
+    if (i < 2) {
+      ASSERT_TRUE(Shown(h, "Canvas/Guide/Arrow")) << "the next patch is shown";
+    }
+    for (const LayoutFinding& f : CheckLayout())
+      EXPECT_TRUE(f.kind != LayoutKind::kGuideOverFace && f.kind != LayoutKind::kFaceCovered) << FormatFinding(f);
+  }
+  h.Release();
+}
+
 TEST_F(BathroomTest, AShowerWithNothingStuckStillFinishes) {
   auto* ctrl = Bath()->huaSa.Get();
   ctrl->shuYeArray.clear();
@@ -370,4 +393,19 @@ TEST_F(BathroomTest, ASmallGameWonSparklesSoundsOnceAndGoesASecondLater) {
     EXPECT_EQ(finished, 1);
   }
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+}
+
+// On a 4:3 screen (a tablet, and a phone held upright) the progress bar's moon comes over the tools'
+// side: the panel, and the arrow that shows over the tool due, stay below its place.
+TEST(BathroomNarrow, TheToolsPanelAndItsArrowKeepOffTheBarsMoon) {
+  for (auto [w, hgt] : {std::pair{1024, 768}, std::pair{750, 1334}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h(WindowOf(w, hgt));
+    EnterFromHouse(h, 0, "BathroomBtn", "浴室");
+    h.Seconds(3);
+    ASSERT_TRUE(DisplayShowing(h, "Canvas/Tools"));
+    const Rect moon = OnScreen(h.FindAny("Canvas/ProgressBar/Moon"));
+    for (const char* over : {"Canvas/Tools", "Canvas/Tools/Shower/Tip", "Canvas/Tools/Dryer/Tip", "Canvas/Tools/Comb/Tip"})
+      EXPECT_FALSE(OnScreen(h.FindAny(over)).Overlaps(moon)) << over;
+  }
 }

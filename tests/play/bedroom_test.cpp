@@ -687,3 +687,34 @@ TEST(BedroomWordsTest, TheSheepsPraiseRisesClearOfTheTrampoline) {
     EXPECT_GT(seen, 0) << "the sheep's praise";
   }
 }
+
+// The lullaby's notes pass along the wall above the window and the portrait, zoomed in as the game is
+// and on a 4:3 screen too: none comes over the portrait, its face included, nor under the top bar's
+// home button; the game panel hangs clear of the portrait as well.
+TEST(BedroomLayout, TheLullabysNotesPassAboveThePortrait) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{750, 1334}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h(WindowOf(w, hgt));
+    OpenBedroom(h, 0);
+    EXPECT_FALSE(OnScreen(h.Find("Canvas/GamePanel")).Overlaps(OnScreen(h.Find(std::string(kRoom) + "Portrait"))));
+    StartGame(h, "MusicBtn");
+    auto* game = h.Find(std::string(kRoom) + "MusicGame")->GetComponent<MusicGame>();
+    const Rect home = OnScreen(h.Find("Canvas/HomeBtn"));
+    int looks = 0;
+    for (int i = 0; i < 40; ++i) {
+      // The taught note is tapped when it freezes the game; the rest go by.
+      for (auto* n : Notes(h))
+        if (game->isTeaching && n->isActive) h.Tap(PointOf(n->moveItem->GetObject()));
+      h.Seconds(0.2);
+      const Rect portrait = OnScreen(h.Find(std::string(kRoom) + "Portrait"));
+      for (auto* n : Notes(h)) {
+        const Rect note = OnScreen(n->moveItem->GetObject());
+        if (note.width <= 0) continue;
+        ++looks;
+        EXPECT_FALSE(note.Overlaps(portrait)) << "a note over the portrait at " << note.x << ", " << note.y;
+        EXPECT_FALSE(note.Overlaps(home)) << "a note under the home button";
+      }
+    }
+    EXPECT_GT(looks, 20);
+  }
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/fx/SkeletonPuppet.h"
+#include "engine/host/desktop/LayoutCheck.h"
 #include "engine/time/Random.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/presentation/anim/MyUGUI.h"
@@ -125,6 +126,9 @@ TEST_F(GardenTest, RopeFrozenUntilTheFirstTouchThenJudgedWhereTheRopePassesThePe
   ASSERT_TRUE(FramesUntil(h, [] { return Clock::TimeScale() < 0.01f; }, 1));
   EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.0001f);
   EXPECT_TRUE(Shown(h, "Canvas/Guide/Hand"));
+  // The hand shows the tap beside the pet, whose face stays in sight the whole freeze.
+  for (const LayoutFinding& f : CheckLayout())
+    EXPECT_TRUE(f.kind != LayoutKind::kGuideOverFace && f.kind != LayoutKind::kFaceCovered) << FormatFinding(f);
   h.Seconds(0.1);
   const int frozenAt = rope->index;
   h.Seconds(3);
@@ -518,11 +522,12 @@ TEST_F(GardenTest, BalloonsSteeredWithinTheLimitsBurstOnceAndATimedOutOneNever) 
   EXPECT_FLOAT_EQ(carrier->Position().x, parked);
   EXPECT_EQ(game->moveDirection, 0);
 
-  // Under a floating balloon the bouncing pet bursts it once, however often it touches it.
+  // Under a floating balloon (the one in the middle) the bouncing pet bursts it once, however often it
+  // touches it.
   QiQiuItem* target = nullptr;
   ASSERT_TRUE(FramesUntil(h, [&] {
     for (QiQiuItem* b : Balloons(h))
-      if (Floating(game, b)) target = b;
+      if (Floating(game, b) && std::abs(b->GetTransform()->Position().x) < 0.1f) target = b;
     return target != nullptr;
   }, 10));
   const int score = game->score, pops = Count("气球");
@@ -555,6 +560,28 @@ TEST_F(GardenTest, BalloonsSteeredWithinTheLimitsBurstOnceAndATimedOutOneNever) 
   EXPECT_FALSE(sinking);
   EXPECT_EQ(Count("气球") - bursts, 0);
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// Steered to either end of its way, the trampoline stays whole on the screen and clear of both arrow
+// buttons, on a 4:3 tablet and an upright phone as on a phone held sideways.
+TEST(GardenBalloons, TheTrampolineKeepsClearOfTheArrowsAtEitherEnd) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{750, 1334}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h(WindowOf(w, hgt));
+    EnterFromHouse(h, 0, "GardenBtn", "花园");
+    h.Seconds(1.5);
+    ASSERT_TRUE(h.Tap("Canvas/GamePanel/BalloonsBtn"));
+    h.Seconds(1.75);
+    TanTiaoGame* game = HuaYuanGameManager::Instance()->game5.Get();
+    ASSERT_TRUE(game && game->isPlaying);
+    for (float x : {game->moveLeftPos->Position().x - 1, game->moveRightPos->Position().x + 1}) {
+      SteerTo(h, game, x, 8);
+      const Rect trampoline = OnScreen(h.FindAny(kBalloons + std::string("Carrier/Trampoline")));
+      EXPECT_TRUE(WhollyOnScreen(h.FindAny(kBalloons + std::string("Carrier/Trampoline"))));
+      for (const char* b : {"LeftBtn", "RightBtn"})
+        EXPECT_FALSE(trampoline.Overlaps(OnScreen(h.FindAny(kBalloons + std::string(b))))) << b << " at " << x;
+    }
+  }
 }
 
 TEST_F(GardenTest, TenBalloonsWinWithTreatsInTheDrawnOnesAndEveryStartIsANewGame) {

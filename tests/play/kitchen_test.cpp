@@ -27,6 +27,12 @@ using namespace play;
 
 constexpr const char* kC = "Canvas/";
 
+bool Within(const engine::SceneObject* o, const engine::SceneObject* holder) {
+  for (; o; o = o->Parent())
+    if (o == holder) return true;
+  return false;
+}
+
 float Alpha(engine::SceneObject* o) {
   auto* g = o->GetComponent<CanvasGroup>();
   return g ? g->Alpha() : 1;
@@ -197,6 +203,20 @@ TEST_P(KitchenTest, TidyUpFiveServingsAndTheBubble) {
   h.Seconds(1);
   for (const char* offer : {"LianGeOffer", "GardenOffer"})
     EXPECT_FALSE(Overlap(h.Find(std::string("Canvas/XiangFaKuang/") + offer), h.Find("Canvas/Pets"))) << offer << " covers the pet";
+  // Nothing of the room lies on an offer's cloud, above it or below (the fullness paws went with the
+  // tidy-up's tools): only the wall and the floor behind it.
+  for (const char* offer : {"LianGeOffer", "GardenOffer"}) {
+    SceneObject* cloud = h.Find(std::string("Canvas/XiangFaKuang/") + offer);
+    std::string on;
+    for (auto* image : h.Find("Canvas")->GetComponentsInChildren<engine::Image>()) {
+      SceneObject* o = image->GetObject();
+      const engine::Rect r = OnScreen(o);
+      if (Within(o, cloud) || !o->ActiveInHierarchy() || SeenAlpha(o) * image->GetColor().a < 0.3f) continue;
+      if (r.width >= 0.5f * engine::Screen::Width() || !r.Overlaps(OnScreen(cloud))) continue;
+      if (o->Name() != "Tiles" && o->Name() != "Wall" && !Within(o, h.Find("Canvas/Pets"))) on += o->Name() + " ";
+    }
+    EXPECT_EQ(on, "") << offer;
+  }
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
 
@@ -378,4 +398,28 @@ TEST_F(KitchenTwoHands, TwoPackagesCarriedIntoTheBowlAtOnceBothComeBackToTheRow)
   h.Seconds(1);
   EXPECT_TRUE(m->shiWuDragItem->isActive) << "the right package does not unlock the meal";
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+// The tidy-up's tools lie apart on every screen, each seen whole: the tweezers' arms and hinge clear of
+// the broom below them and of the window above, the spoon clear of the pot.
+TEST(KitchenTools, TheTidyUpToolsLieApartOnEveryScreen) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2340, 1080}, std::pair{2960, 1440}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    HarnessOptions options;
+    options.screenWidth = w;
+    options.screenHeight = hgt;
+    PlayHarness h(options);
+    EnterFromHouse(h, 0, "KitchenBtn", "厨房");
+    h.Seconds(1.2);
+    const std::vector<std::string> tools = {"TweezersHand/Tweezers/Arm0", "TweezersHand/Tweezers/Arm1",
+                                            "TweezersHand/Tweezers/Hinge", "Broom/Icon", "Dustpan", "Spoon/Icon",
+                                            "Pot", "Room/Window"};
+    for (size_t i = 0; i < tools.size(); ++i)
+      for (size_t j = i + 1; j < tools.size(); ++j) {
+        if (tools[i].rfind("TweezersHand", 0) == 0 && tools[j].rfind("TweezersHand", 0) == 0) continue;
+        EXPECT_FALSE(OnScreen(h.Find(kC + tools[i])).Overlaps(OnScreen(h.Find(kC + tools[j]))))
+            << tools[i] << " over " << tools[j];
+      }
+    for (const auto& t : tools) EXPECT_TRUE(WhollyOnScreen(h.Find(kC + t))) << t;
+  }
 }

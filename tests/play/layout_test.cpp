@@ -32,8 +32,10 @@
 // letterboxed, and a long tablet): things to press or to drop on that a tap does not reach, that lie
 // under another or past the screen's edge or under the banner; texts past their box or the screen,
 // under another text or a picture, or too faint against what is behind them; faces under what is not
-// the character's own, pictures meant to be seen whole cut by the edge, pictures drawn twice, and
-// placeholder pictures (engine/host/desktop/LayoutCheck.h). Each scene arrives as a child meets it (the
+// the character's own or under the guide, pictures meant to be seen whole covered or cut by the edge,
+// lit tabs without their list, pictures drawn twice, mostly behind another, progress fills without
+// their track, scenes that leave half the screen bare, and placeholder pictures
+// (engine/host/desktop/LayoutCheck.h). Each scene arrives as a child meets it (the
 // first scene, then the loader) and is checked on arrival, after stretches of seeded random play and,
 // for the words that come and go, while they show; the scenes whose words are in both languages are
 // played in each (the others in the first scene's). Each is also checked as a later visit finds it:
@@ -308,16 +310,23 @@ TEST(LayoutCatches, EachFaultOfASmallScene) {
 // against what is behind it (not white on dark blue), a button over a face (not the character's own
 // hat or scarf), a picture drawn twice in one place (not the same picture in another colour or
 // beside it), a button, a place to drop on and a window cut by the screen's edge (not a button two
-// pixels past it), two buttons that overlap by a tenth (not two that touch).
+// pixels past it), two buttons that overlap by a tenth (not two that touch), a progress fill with no
+// track (not the fill of a bar), a tab lit with its list away (not one with its list shown), a
+// balloon two-thirds behind a mirror (not an eye under its lid), a paw on a button's corner (not the
+// button's own sun), a portrait under a shelf (not under its own glass), the guide's hand over a
+// face's eyes and mouth where its step acts on the face (not an arrow beside a face it points at), and
+// an arrow on a face's edge whose step acts elsewhere.
 TEST(LayoutCatches, WhatEyesFindOnASmallScene) {
   PlayHarness h(FixtureOptions());
   ASSERT_TRUE(h.LoadScene("Sights"));
   h.Frames(2);
   const std::vector<LayoutFinding> found = CheckLayout();
   EXPECT_EQ(KindsByName(found),
-            (std::vector<std::string>{"Bear face-covered", "Covered text-covered", "Drop cut-by-edge", "Edgy cut-by-edge",
-                                      "Left overlaps", "Pale low-contrast", "StarAgain drawn-twice",
-                                      "View cut-by-edge"}))
+            (std::vector<std::string>{"Balloon behind-another", "Bear face-covered", "Cat guide-over-face",
+                                      "Cloud behind-another", "Covered text-covered", "Drop cut-by-edge", "Edgy cut-by-edge",
+                                      "Head guide-over-face", "Left overlaps", "Lit tab-without-list",
+                                      "Pale low-contrast", "Portrait whole-covered", "StarAgain drawn-twice",
+                                      "Stub fill-without-track", "View cut-by-edge"}))
       << Shown(found);
 }
 
@@ -339,6 +348,34 @@ TEST(LayoutCatches, WhatPassesByAndWhatShowsAWhile) {
       << error;
   EXPECT_EQ(KindsByName(found), std::vector<std::string>{"Word low-contrast"}) << Shown(found);
   for (const LayoutFinding& f : found) EXPECT_NE(f.detail.find("while shown"), std::string::npos) << f.detail;
+}
+
+// A scene whose window, title and sponge all lie in the left half leaves the right half bare; once
+// the cards come in on the right it fills the screen.
+TEST(LayoutCatches, AScenePushedIntoAPartOfTheScreen) {
+  PlayHarness h(FixtureOptions());
+  ASSERT_TRUE(h.LoadScene("Corner"));
+  h.Frames(2);
+  EXPECT_EQ(KindsByName(CheckLayout()), std::vector<std::string>{"Canvas drawn-in-part"});
+  ASSERT_NE(h.FindAny("Canvas/Cards"), nullptr);
+  h.FindAny("Canvas/Cards")->SetActive(true);
+  h.Frames(2);
+  EXPECT_EQ(KindsByName(CheckLayout()), std::vector<std::string>{});
+}
+
+// In a walk, a thing to press drifting over a face covers it on its way (the child's finger follows
+// it there); a bird drifting over it the same way passes by.
+TEST(LayoutCatches, AThingToPressOnItsWayOverAFace) {
+  PlayHarness h(FixtureOptions());
+  LayoutWalk walk;
+  walk.stretches = 0;
+  std::vector<LayoutFinding> found;
+  std::string error;
+  ASSERT_TRUE(WalkLayout(
+      h, "Passing", [](PlayHarness& p, const std::string& scene) { return p.LoadScene(scene); }, walk, found, error))
+      << error;
+  ASSERT_EQ(KindsByName(found), std::vector<std::string>{"Face face-covered"}) << Shown(found);
+  EXPECT_NE(found.front().detail.find("Canvas/Note"), std::string::npos) << found.front().detail;
 }
 
 // Every picture a scene or a template names ships: each file is read as the game reads it, and a
@@ -407,10 +444,42 @@ TEST(Letterbox, AnUprightPhoneShowsTheWholeConsentPageBetweenBlackBars) {
   ASSERT_TRUE(Rendering::ReadWindow(frame));
   ASSERT_EQ(frame.Width(), 750);
   ASSERT_EQ(frame.Height(), 1334);
-  // The bars (rows 0 to 385 from the bottom and from the top) are black; the band is not.
-  for (int y : {0, 200, 385, 949, 1100, 1333})
+  // The bars (rows 0 to 385 from the bottom and from the top) are black but for the banner at the
+  // window's foot (84 rows); the band is not.
+  for (int y : {200, 385, 949, 1100, 1333})
     for (int x : {0, 375, 749}) EXPECT_EQ(frame.GetPixel32(x, y), (Color32{0, 0, 0, 255})) << x << ", " << y;
   EXPECT_FALSE(frame.GetPixel32(375, 667) == (Color32{0, 0, 0, 255}));
+}
+
+// A phone held upright shows its banner at the foot of its screen: the letterboxed band stands clear
+// above it, so the map's lowest tree and the level's floor are not under it, and where the bar below
+// the band is too short for the banner the band rises as far as the window lets it.
+TEST(Letterbox, TheBandStandsClearOfTheBannerAtTheWindowsFoot) {
+  struct Window {
+    ScreenSize size;
+    float bandFoot;  // the band's lowest row in the window
+  };
+  for (const Window w : {Window{{750, 1334}, 386}, Window{{1000, 900}, 150}}) {
+    SCOPED_TRACE(SizeName(w.size));
+    HarnessOptions options;
+    options.screenWidth = w.size.width;
+    options.screenHeight = w.size.height;
+    options.landscapeOnly = true;
+    PlayHarness h(options);
+    ASSERT_TRUE(layout_game::ArriveByLoader(MyAppLanguageType::English)(h, "Map"));
+    DesktopPlugin::Get().OnCall("test", "ShowBanner", std::nullopt);
+    h.Seconds(1);
+    const int banner = DesktopPlugin::Get().BannerPixels();
+    EXPECT_FLOAT_EQ(Screen::AreaInWindow().y, w.bandFoot);
+    Texture frame(0, 0);
+    ASSERT_TRUE(Rendering::ReadWindow(frame));
+    const Color32 strip = frame.GetPixel32(375, banner / 2), foot = frame.GetPixel32(375, static_cast<int>(w.bandFoot) + 2);
+    EXPECT_NE(strip, (Color32{0, 0, 0, 255})) << "the banner shows";
+    if (static_cast<float>(banner) <= w.bandFoot) {
+      EXPECT_NE(foot, strip) << "the band's foot is the scene's, not the banner's";
+      for (const LayoutFinding& f : CheckLayout()) EXPECT_NE(f.kind, LayoutKind::kUnderBanner) << FormatFinding(f);
+    }
+  }
 }
 
 // A window resized mid-scene lays Start out as a start at the new size does: its sky covers the wider

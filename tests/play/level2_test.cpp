@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/host/desktop/LayoutCheck.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "src/core/MyAppLanguage.h"
@@ -120,9 +120,42 @@ TEST(Level2TopBar, TheScoreboardLeavesTheTimerWholeOnEveryScreen) {
   }
 }
 
-// A tap on the window's cloud brings the rainbow into the window, on every screen: not over the top
-// bar, whose counters it would hide.
-TEST(Level2Window, TheCloudsRainbowShowsInTheWindowOverNoCounter) {
+// The scoreboard reads as one number: in the drawn frame, the two digits' ink stands closer together
+// than a digit is wide ("00", not "0  0").
+TEST(Level2TopBar, TheScoreboardsDigitsReadAsOneNumber) {
+  for (auto [width, height] : {std::pair{1334, 750}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    PlayHarness h(OnScreenOf(width, height));
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadScene("Level2")) << h.Logs().Dump();
+    ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
+    h.Seconds(4.5);
+    const Rect board = OnScreen(h.FindAny("Canvas/TopBar/Board"));
+    Texture frame(0, 0);
+    ASSERT_TRUE(Rendering::ReadWindow(frame));
+    // The columns of the board holding the digits' dark ink, as runs from left to right.
+    std::vector<std::pair<int, int>> runs;
+    for (int x = static_cast<int>(board.x) + 2; x < static_cast<int>(board.Max().x) - 2; ++x) {
+      bool ink = false;
+      for (int y = static_cast<int>(board.y) + 2; y < static_cast<int>(board.Max().y) - 2 && !ink; ++y) {
+        const Color32 c = frame.GetPixel32(x, y);
+        ink = c.r < 120 && c.g < 120 && c.b < 120;
+      }
+      if (!ink) continue;
+      if (!runs.empty() && runs.back().second == x - 1)
+        runs.back().second = x;
+      else
+        runs.push_back({x, x});
+    }
+    ASSERT_EQ(runs.size(), 2u) << "two digits";
+    const int gap = runs[1].first - runs[0].second - 1, digit = runs[0].second - runs[0].first + 1;
+    EXPECT_LT(gap, digit) << "the digits " << gap << " px apart, each " << digit << " px wide";
+  }
+}
+
+// A tap on the window's cloud brings the rainbow into the window, on every screen: within it, behind
+// the cloud, which stays in sight, and over no counter of the top bar.
+TEST(Level2Window, TheCloudsRainbowShowsInTheWindowBehindTheCloud) {
   for (auto [width, height] : {std::pair{1334, 750}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     PlayHarness h(OnScreenOf(width, height));
@@ -131,25 +164,19 @@ TEST(Level2Window, TheCloudsRainbowShowsInTheWindowOverNoCounter) {
     h.Seconds(1);
     ASSERT_TRUE(h.Tap("Canvas/Projector/Skip"));
     h.Seconds(4.5);
+    auto shown = [&] { return CanvasGroup::GroupAlpha(h.FindAny("Canvas/Window/Rainbow")); };
+    EXPECT_EQ(shown(), 0) << "hidden before the tap";
     ASSERT_TRUE(h.Tap("Canvas/Window/Cloud"));
     h.Seconds(1.5);
-    auto* rainbow = h.FindAny("Rainbow")->GetComponent<SpriteRenderer>();
-    ASSERT_TRUE(rainbow && rainbow->GetSprite());
-    EXPECT_NEAR(rainbow->GetColor().a, 1, 0.01f) << "shown";
-    Vec3 corners[4];
-    ASSERT_TRUE(rainbow->WorldCorners(corners));
-    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    for (const Vec3& c : corners) {
-      const Vec2 p = Camera::Main()->WorldToScreenPoint(c).xy();
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    EXPECT_TRUE(Inside({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, OnScreen(h.FindAny("Canvas/Window"))))
-        << "the rainbow from (" << lo.x << ", " << lo.y << ") to (" << hi.x << ", " << hi.y << ")";
-    std::string covered;
+    EXPECT_NEAR(shown(), 1, 0.01f);
+    std::string why;
+    EXPECT_TRUE(IsSeen(h.FindAny("Canvas/Window/Cloud"), why)) << why;
+    EXPECT_TRUE(Inside(OnScreen(h.FindAny("Canvas/Window/Rainbow")), OnScreen(h.FindAny("Canvas/Window"))));
+    std::string found;
     for (const LayoutFinding& f : CheckLayout())
-      if (f.kind == LayoutKind::kTextCovered) covered += FormatFinding(f) + "\n";
-    EXPECT_EQ(covered, "");
+      if (f.kind == LayoutKind::kTextCovered || f.kind == LayoutKind::kBehind || f.kind == LayoutKind::kWholeCovered)
+        found += FormatFinding(f) + "\n";
+    EXPECT_EQ(found, "");
     EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
   }
 }

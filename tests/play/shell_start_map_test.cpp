@@ -509,6 +509,36 @@ TEST_F(ShellStartMap, TheRoundButtonRowHasNoHole) {
   }
 }
 
+// On a later start, the consent given before, the round buttons fade in one by one, from the top right
+// inwards: at every frame those shown stand together from the edge, with no hole among them.
+TEST_F(ShellStartMap, ALaterStartsRoundButtonsComeInFromTheEdgeWithoutAHole) {
+  for (const char* fields : {R"({"aDType": "Google"})", R"({"aDType": "All", "companyType": "all"})"}) {
+    SCOPED_TRACE(fields);
+    StartScreen(fields);
+    h.Restart();
+    Offline();
+    ASSERT_TRUE(Scenes::LoadBuildList());
+    ASSERT_TRUE(h.LoadSceneText("Start", StartSceneWith(fields)));
+    // The row from the right edge inwards: whether each is seen.
+    auto row = [&] {
+      std::vector<std::pair<float, bool>> buttons;
+      for (auto& b : h.Find("Canvas/Detail/group_1_Fade")->Children())
+        if (b->ActiveInHierarchy()) buttons.push_back({-ScreenRect(b.get()).x, CanvasGroup::GroupAlpha(b.get()) > 0.5f});
+      std::sort(buttons.begin(), buttons.end());
+      std::string seen;
+      for (auto& [x, shown] : buttons) seen += shown ? "o" : ".";
+      return seen;
+    };
+    std::string last;
+    ASSERT_TRUE(FramesUntil(h, [&] {
+      last = row();
+      EXPECT_EQ(last.find(".o"), std::string::npos) << "a hole in the row (from the right: " << last << ")";
+      return last.find('.') == std::string::npos;
+    }, 10)) << last;
+    EXPECT_GE(last.size(), 4u);
+  }
+}
+
 // The exit dialogs keep their buttons inside the card and above the banner band, and each takes a
 // tap at its centre: the overseas one on the map (where the banner shows), the domestic one on Start.
 TEST_F(ShellStartMap, TheExitDialogsButtonsStandInsideTheCardAboveTheBanner) {

@@ -253,3 +253,31 @@ TEST_F(MusicMakerTest, ATakeReplaysWithItsTimingAndTracksCycle) {
   EXPECT_FALSE(room->isPlaying);
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
+
+// The pet dances while a take plays, jumping about its place, and lands back on it after the take: on
+// every screen, a tablet and a phone held upright too, it never comes down over the instruments' row.
+TEST(MusicMakerStage, TheDancingPetStaysAboveTheInstruments) {
+  for (auto [w, hgt] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{750, 1334}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+    PlayHarness h(WindowOf(w, hgt));
+    EnterFromHouse(h, 0, "MusicBtn", "练歌2");
+    h.Seconds(1.2);
+    SceneObject* pet = h.FindAny("Canvas/Spot/Performer");
+    ASSERT_NE(pet, nullptr);
+    const std::string inst = "Canvas/Buttons/Instruments/";
+    auto clear = [&] {
+      for (const char* b : {"DrumBtn", "PianoBtn", "TrumpetBtn", "BellBtn", "TrackBtn"})
+        EXPECT_FALSE(OnScreen(pet).Overlaps(OnScreen(h.FindAny(inst + b)))) << b;
+    };
+    ASSERT_TRUE(h.Tap("Canvas/Buttons/PlayBtn"));
+    for (int i = 0; i < 24; ++i) {
+      h.Tap(inst + (i % 2 ? "DrumBtn" : "BellBtn"));
+      h.Seconds(0.25);
+      clear();
+    }
+    ASSERT_TRUE(h.Tap("Canvas/Buttons/PlayBtn"));  // ends the take; the pet jumps home a second later
+    h.Seconds(2.5);
+    clear();
+    EXPECT_NEAR(pet->GetTransform()->LocalPosition().y, 0, 0.5f) << "back on its place";
+  }
+}

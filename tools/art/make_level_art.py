@@ -21,7 +21,13 @@ def main():
         (union(circle(50, 60, 36), circle(84, 70, 32), circle(64, 90, 26)), (0.5, 0.34, 0.2, 0.95)),
         (circle(46, 52, 8), (0.62, 0.45, 0.3, 1))])
     draw("plate", 192, 192, [(circle(96, 96, 92), (0.88, 0.88, 0.92, 1)), (circle(96, 96, 66), WHITE)])
-    draw("spoon", 96, 192, [(ellipse(48, 44, 30, 40), (0.75, 0.77, 0.82, 1)), (seg(48, 80, 48, 184, 8), (0.7, 0.72, 0.78, 1))])
+    # A spoon, as tall as two of it wide: an egg-shaped bowl with its hollow and shine, a thin neck and
+    # a long handle rounded at its end (not a cap on a stalk).
+    steel, dark = (0.74, 0.77, 0.84, 1), (0.6, 0.63, 0.7, 1)
+    draw("spoon", 96, 192, [(ellipse(48, 50, 28, 42), dark), (ellipse(48, 50, 25, 39), steel),
+                            (ellipse(48, 54, 17, 30), (0.86, 0.89, 0.95, 1)), (ellipse(40, 40, 5, 11), (1, 1, 1, 0.85)),
+                            (seg(48, 90, 48, 124, 4), dark), (seg(48, 122, 48, 176, 8), dark),
+                            (seg(48, 124, 48, 174, 6), steel), (circle(48, 176, 10), dark), (circle(48, 176, 7), steel)])
     draw("crumbs", 192, 96, [(circle(x, y, r), (0.85, 0.62, 0.3, 1))
                              for x, y, r in ((30, 50, 10), (70, 30, 7), (96, 62, 12), (140, 40, 8), (166, 66, 9))])
     draw("blanket", 512, 320, [(rrect(4, 4, 508, 316, 30), WHITE)] +

@@ -277,6 +277,13 @@ def rooms():
                                  (rrect(48, 28, 112, 44, 4), (0.75, 0.85, 0.92, 1)),
                                  (rrect(14, 40, 146, 186, 34), (0.82, 0.93, 1, 0.75)),
                                  (rrect(28, 56, 42, 150, 7), (1, 1, 1, 0.8))])
+    # One arm of the kitchen's tweezers, the right one (the left is it mirrored): wide at the top where the
+    # arms are joined, narrowing down to its tip, with a ridged grip.
+    steel, edge = (0.76, 0.79, 0.86, 1), (0.5, 0.53, 0.6, 1)
+    draw(OUT + "tweezers_arm", 32, 128, [(poly([(4, 2), (18, 2), (27, 104), (24, 126), (21, 126), (20, 104)]), edge),
+                                         (poly([(6, 4), (16, 4), (25, 104), (23, 122), (22, 104)]), steel),
+                                         *[(seg(10 + k * 1.6, 40 + 12 * k, 17 + k * 1.6, 40 + 12 * k, 1.4), edge)
+                                           for k in range(4)]])
     draw(OUT + "dustpan", 192, 128, [(seg(150, 60, 186, 24, 8), (0.85, 0.35, 0.35, 1)),
                                      (poly([(8, 118), (40, 30), (150, 30), (150, 118)]), (0.35, 0.6, 0.9, 1)),
                                      (poly([(24, 108), (48, 42), (138, 42), (138, 108)]), (0.5, 0.72, 0.96, 1))])

@@ -36,9 +36,9 @@ def text(words, size=40, color=(0.45, 0.28, 0.2, 1)):
 
 floor = obj(ids, "Floor", full(), [image(None, [1, 0.93, 0.85, 1], ray=False)])
 counter = obj(ids, "Counter", at(0, -200, 1334, 350), [image("Art/panel", [0.85, 0.7, 0.55, 1], ray=False)])
-# The title keeps to the left of where the pour tools fly in and clear of the tools held up over the
-# bowl, so nothing comes over its words.
-title = obj(ids, "Title", at(170, 335, 300, 64), text(WORDS["title"], 44))
+# The title stands in the middle of the top, below the edge, between where a pour tool is held up
+# over the bowl (to its left) and where the tools fly in (to its right), so nothing comes over its words.
+title = obj(ids, "Title", at(15, 320, 300, 64), text(WORDS["title"], 44))
 
 # --- the bowl and its opening --------------------------------------------------------------
 BX = -170  # the bowl's middle

@@ -6,7 +6,10 @@ picture meant to be seen whole, with a LayoutMark on the object:
 
 A face must lie clear of everything but its character's own parts (clothes, hair, props, the dirt of a
 care game), which lie under the character's object; a face and a whole picture (a window, a portrait,
-a mirror, a photo's preview) must not be cut by the screen's edge. It runs after every other generator
+a mirror, a photo's preview) must not be cut by the screen's edge. The pictures of a scene's guide (the
+hand, its ring and the arrows of each Guide, with the press area where the step shown acts, and the
+guide arrows named here) must point at a face from beside; a lit tab names the list it opens, which
+must show while it is lit. It runs after every other generator
 (tools/scenegen/all.py) and edits the files they wrote and those kept by hand in the layout each file
 has, so a second run changes nothing. An object it names that is not there stops it with one line."""
 import json
@@ -61,7 +64,7 @@ CHARACTERS = {
     "scenes/浴室.json": [("Canvas/Room/Pet", None)],
     "scenes/照相.json": [("Canvas/DressUp/Model", None)],
     "scenes/练歌.json": [("Canvas/Singer", None)],
-    "scenes/练歌2.json": [("Canvas/Performer", None)],
+    "scenes/练歌2.json": [("Canvas/Spot/Performer", None)],
     "scenes/花园.json": [("Canvas/Garden/Pet", None), ("Canvas/Games/PaoPaoGame/Pet", None),
                         ("Canvas/Games/BingGanGame/Pets/Pet0", None), ("Canvas/Games/BingGanGame/Pets/Pet1", None),
                         ("Canvas/Games/BingGanGame/Pets/Pet2", None),
@@ -86,6 +89,19 @@ WHOLE = {
     "scenes/换装.json": ["Canvas/Room/Mirror"],
     "scenes/浴室.json": ["Canvas/Room/Mirror"],
     "scenes/照相.json": [PREVIEW],
+}
+
+# Guide arrows of a scene's own, by file: (the arrows' object, what their step acts on).
+GUIDES = {
+    "scenes/LV5.json": [("Canvas/fangjian/gongzhu/jiantou", "Canvas/fangjian/gongzhu/tou")],
+}
+# A Guide's pictures: its fields naming them.
+GUIDE_PICTURES = ("hand", "circle", "arrow", "arrowLeft")
+
+# Tabs, by file: (the tab's lit look, the list it opens).
+TABS = {
+    "scenes/换装.json": [("Canvas/Menu/Cat_Hats/On", "Canvas/Menu/Panels/Panel_Hats"),
+                       ("Canvas/Menu/Cat_Collars/On", "Canvas/Menu/Panels/Panel_Collars")],
 }
 
 NOTE = "tools/scenegen/layout_marks.py marks its faces and whole pictures for the layout check."
@@ -123,6 +139,12 @@ def is_face(o):
     return False
 
 
+def object_id(o, where):
+    if "id" not in o:
+        sys.exit("tools/scenegen/layout_marks.py: %s: %s has no id" % (where, o.get("name")))
+    return o["id"]
+
+
 def mark(o, fields):
     comps = [c for c in (o.get("components") or []) if "LayoutMark" not in c]
     comps.append({"LayoutMark": fields})
@@ -152,13 +174,28 @@ def edit(rel):
                 sys.exit("tools/scenegen/layout_marks.py: %s: the character %s has no id" % (rel, character))
     for whole in WHOLE.get(rel, []):
         mark(find(roots, whole, rel), {"kind": "Whole"})
+    by_id = {o["id"]: o for r in roots for o in walk(r) if "id" in o}
+    for o in [o for r in roots for o in walk(r)]:
+        for c in o.get("components") or []:
+            guide = c.get("Guide")
+            if guide is None:
+                continue
+            for field in GUIDE_PICTURES:
+                picture = by_id.get((guide.get(field) or {}).get("ref"))
+                if picture is None:
+                    sys.exit("tools/scenegen/layout_marks.py: %s: the guide's %s is not there" % (rel, field))
+                mark(picture, {"kind": "Guide", "target": guide["ClickPosition"]})
+    for arrows, target in GUIDES.get(rel, []):
+        mark(find(roots, arrows, rel), {"kind": "Guide", "target": {"ref": object_id(find(roots, target, rel), rel)}})
+    for lit, shows in TABS.get(rel, []):
+        mark(find(roots, lit, rel), {"kind": "Tab", "target": {"ref": object_id(find(roots, shows, rel), rel)}})
     if NOTE not in doc.get("comment", ""):
         doc["comment"] = (doc.get("comment", "") + " " + NOTE).strip()
     write_json(path, doc, layout=layout)
 
 
 def main():
-    for rel in sorted(set(CHARACTERS) | set(WHOLE)):
+    for rel in sorted(set(CHARACTERS) | set(WHOLE) | set(GUIDES) | set(TABS)):
         edit(rel)
 
 

@@ -288,7 +288,12 @@ def scene(ids=None):
 
 
 def main():
-    write_json(os.path.join(SCENES, NAME + ".json"), stamped({"objects": path_ids(scene()["objects"])}))
+    doc = scene()
+    # Here the arrow shows the bear, whose face fills its picture: it stands over the bear's head,
+    # pointing down at it from 180 above the spot, never over its eyes and mouth. The levels that take
+    # this level's guide (common.shared()) show other things, with the arrow on the spot.
+    at_path(doc["objects"], "Canvas/Guide/Arrow")["rect"]["pivot"] = [0.5, -1.9]
+    write_json(os.path.join(SCENES, NAME + ".json"), stamped({"objects": path_ids(doc["objects"])}))
 
 
 if __name__ == "__main__":

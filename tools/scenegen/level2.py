@@ -45,17 +45,12 @@ def main_camera(ids):
     return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [{"Camera": {"backgroundColor": [0.9, 0.95, 1, 1]}}]}
 
 
-def rainbow(ids):
-    # The rainbow the window's cloud brings stands in the window, over its sky (a world sprite: 100
-    # canvas units to a world unit, the window centred at (-355, 190)), not over the top bar; its own
-    # colours, untinted, hidden until the cloud is tapped.
-    return {"id": ids(), "name": "Rainbow", "transform": {"position": [-3.55, 2.0, 0], "scale": [0.78, 0.78, 1]}, "components": [{"SpriteRenderer": {"sprite": "Art/rainbow", "color": [1, 1, 1, 0], "sortingOrder": 5}}, {"SpriteRendererShowHide": {"time": 1}}]}
-
-
 def window(ids):
+    # The rainbow the cloud brings rises in the window's sky behind the cloud, hidden until it is tapped.
     return obj(ids, "Window", {"position": [-355, 190], "size": [220, 160]}, [image("Art/panel", [0.7, 0.88, 1, 1], ray=False)], [
         obj(ids, "Glow", {"size": [200, 130]}, [image("Art/circle", [1, 0.95, 0.6, 1], ray=False), {"CanvasGroup": {"blocksRaycasts": False}}, {"Canvas_Animi": {"isDOFade": True, "m_time": 1.2}}]),
-        obj(ids, "Cloud", {"position": [10, 10], "size": [150, 75]}, [image("Art/cloud"), {"Button": {"onClick": [{"target": to("Rainbow"), "method": "Show"}]}}, {"Click_Animi": {}}]),
+        obj(ids, "Rainbow", {"position": [0, -6], "size": [196, 101]}, [image("Art/rainbow", ray=False), {"CanvasGroup": {"blocksRaycasts": False}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}]),
+        obj(ids, "Cloud", {"position": [10, 10], "size": [150, 75]}, [image("Art/cloud"), {"Button": {"onClick": [{"target": to("Canvas/Window/Rainbow"), "method": "Show", "component": "ViewItemDisplay"}]}}, {"Click_Animi": {}}]),
     ])
 
 
@@ -139,6 +134,21 @@ def blocks(ids):
     ])
 
 
+# A digit's wheel is as wide as its digit, the two side by side: the board reads as one number ("00"),
+# not as two zeros apart.
+DIGIT_W = 30
+
+
+def digit_wheel(ids, name, x):
+    """One of the scoreboard's digits: a strip of 0 to 9 and 0 again, 55 apart, rolled behind a mask."""
+    return obj(ids, name, {"position": [x, 0], "size": [DIGIT_W, 55]}, [{"RectMask": {}}, {"ScoreboardItem": {"contentRect": to("Canvas/TopBar/Board/" + name + "/Strip")}}], [
+        obj(ids, "Strip", {"size": [DIGIT_W, 55]}, None, [
+            obj(ids, str(i % 10), {"position": [0, -55 * i], "size": [DIGIT_W, 55]}, [{"Text": {"text": str(i % 10), "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}])
+            for i in range(11)
+        ]),
+    ])
+
+
 def top_bar(ids):
     return obj(ids, "TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 110]}, [{"LiuHaiSuoJin": {}}], [
         obj(ids, "Timer", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [90, 0], "size": [140, 86]}, [image("Art/panel", [1, 0.97, 0.85, 1], ray=False), {"CountDown2": {"timeTxt": to("Canvas/TopBar/Timer/Time")}}, {"UIMargin": {"direction": "Left"}}], [
@@ -147,36 +157,8 @@ def top_bar(ids):
         # On a notched screen the timer steps in from the edge; the scoreboard beside it steps with it, or
         # it would cover the timer's digits.
         obj(ids, "Board", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [235, 0], "size": [130, 86]}, [image("Art/panel", [0.72, 0.86, 1, 1], ray=False), {"Scoreboard": {"scoreboardItem0": to("Canvas/TopBar/Board/Units"), "scoreboardItem1": to("Canvas/TopBar/Board/Tens")}}, {"UIMargin": {"direction": "Left"}}], [
-            obj(ids, "Tens", {"position": [-26, 0], "size": [50, 55]}, [{"RectMask": {}}, {"ScoreboardItem": {"contentRect": to("Canvas/TopBar/Board/Tens/Strip")}}], [
-                obj(ids, "Strip", {"size": [50, 55]}, None, [
-                    obj(ids, "0", {"position": [0, 0], "size": [50, 55]}, [{"Text": {"text": "0", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "1", {"position": [0, -55], "size": [50, 55]}, [{"Text": {"text": "1", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "2", {"position": [0, -110], "size": [50, 55]}, [{"Text": {"text": "2", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "3", {"position": [0, -165], "size": [50, 55]}, [{"Text": {"text": "3", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "4", {"position": [0, -220], "size": [50, 55]}, [{"Text": {"text": "4", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "5", {"position": [0, -275], "size": [50, 55]}, [{"Text": {"text": "5", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "6", {"position": [0, -330], "size": [50, 55]}, [{"Text": {"text": "6", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "7", {"position": [0, -385], "size": [50, 55]}, [{"Text": {"text": "7", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "8", {"position": [0, -440], "size": [50, 55]}, [{"Text": {"text": "8", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "9", {"position": [0, -495], "size": [50, 55]}, [{"Text": {"text": "9", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "0", {"position": [0, -550], "size": [50, 55]}, [{"Text": {"text": "0", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-            ]),
-            obj(ids, "Units", {"position": [26, 0], "size": [50, 55]}, [{"RectMask": {}}, {"ScoreboardItem": {"contentRect": to("Canvas/TopBar/Board/Units/Strip")}}], [
-                obj(ids, "Strip", {"size": [50, 55]}, None, [
-                    obj(ids, "0", {"position": [0, 0], "size": [50, 55]}, [{"Text": {"text": "0", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "1", {"position": [0, -55], "size": [50, 55]}, [{"Text": {"text": "1", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "2", {"position": [0, -110], "size": [50, 55]}, [{"Text": {"text": "2", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "3", {"position": [0, -165], "size": [50, 55]}, [{"Text": {"text": "3", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "4", {"position": [0, -220], "size": [50, 55]}, [{"Text": {"text": "4", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "5", {"position": [0, -275], "size": [50, 55]}, [{"Text": {"text": "5", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "6", {"position": [0, -330], "size": [50, 55]}, [{"Text": {"text": "6", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "7", {"position": [0, -385], "size": [50, 55]}, [{"Text": {"text": "7", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "8", {"position": [0, -440], "size": [50, 55]}, [{"Text": {"text": "8", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "9", {"position": [0, -495], "size": [50, 55]}, [{"Text": {"text": "9", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                    obj(ids, "0", {"position": [0, -550], "size": [50, 55]}, [{"Text": {"text": "0", "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-            ]),
+            digit_wheel(ids, "Tens", -DIGIT_W / 2),
+            digit_wheel(ids, "Units", DIGIT_W / 2),
         ]),
         obj(ids, "Coins", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "position": [-232, 0], "size": [170, 86]}, [image("Art/panel", [1, 0.95, 0.8, 1], ray=False), {"CanvasGroup": {}}, {"ViewItemDisplay": {"HideAtStart": False, "ShowAtStart": True, "SoundDelayTime": -1}}, {"GoldCoinManager": {"display": to("Canvas/TopBar/Coins"), "coinCount": to("Canvas/TopBar/Coins/Count"), "displayView": to("Canvas/TopBar/Coins")}}], [
             obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [40, 0], "size": [64, 64]}, [image("Art/coin", ray=False)]),
@@ -312,7 +294,8 @@ def canvas(ids):
         # The title between the top bar's counters, in two lines where the screen is narrow, drawn over
         # the bubbles that rise from the box.
         obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [-8, 0], "size": [-640, 110]}, [{"Text": {"text": "把玩具放进箱子", "fontSize": 40, "alignment": "MiddleCenter", "color": [0.45, 0.28, 0.2, 1], "raycastTarget": False}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]),
-        obj(ids, "Shelf", {"position": [-255, -115], "size": [500, 150]}, [image("Art/panel", [0.7, 0.48, 0.3, 1], ray=False)]),
+        # Whole on a 4:3 screen (1000 wide), its rounded left end clear of the edge, the ball within it.
+        obj(ids, "Shelf", {"position": [-245, -115], "size": [480, 150]}, [image("Art/panel", [0.7, 0.48, 0.3, 1], ray=False)]),
         twinkle(ids),
         praise(ids),
         steps(ids),
@@ -345,7 +328,7 @@ def capture(ids):
 def scene(ids=None):
     """The scene's objects, numbered by ids (a counter of common.py) and referring to each other by path."""
     ids = ids or Ids()
-    doc = {"objects": [main_camera(ids), rainbow(ids), canvas(ids), opening(ids), capture(ids)]}
+    doc = {"objects": [main_camera(ids), canvas(ids), opening(ids), capture(ids)]}
     level_pack(Ids(31000), doc)
     # The no-video notice dims the level, its toys and count-down included, but not the victory view.
     own_canvas(at_path(doc["objects"], "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)

@@ -459,13 +459,16 @@ def dressup_system(ids):
 # --- Colouring -------------------------------------------------------------------------------------
 
 CARD_COLOURS = [[0.93, 0.3, 0.3, 1], [0.3, 0.5, 0.95, 1], [0.3, 0.75, 0.35, 1]]
-# The window's middle: on a 4:3 screen its left edge stays inside the photo frame.
-WINDOW_X = -245
+# The window's middle: on a 4:3 screen its left edge stays inside the photo frame; down the left side,
+# across both halves of the screen, as the cards and the painting that come share the right.
+WINDOW_X, WINDOW_Y = -245, 40
+# The painting's middle, below the cards on the right, its paper clear of the window.
+PAINTING = (230, -170)
 
 
 def progress_bar(sc):
     # Under the window being wiped, clear of the title above it.
-    return sc.obj("ProgressBar", at(WINDOW_X, -72, 420, 34), [
+    return sc.obj("ProgressBar", at(WINDOW_X, WINDOW_Y - 182, 420, 34), [
         image("Art/button", [0.2, 0.2, 0.35, 0.8], False), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
         {"Slider": {"fillRect": None, "interactable": False}}, {"ProgressBar": {"IsInstance": True}}], [
         sc.obj("Fill Area", full(), children=[
@@ -479,21 +482,26 @@ def colouring():
     # Within 500 of the middle, so that all of it shows on a 4:3 screen: the window drawn smaller.
     win = dict(scale=[0.85, 0.85, 1])
     # Inside the frame's rounded outer corners, which a picture as large as the mist would pass.
-    garden = sc.obj("Garden", at(WINDOW_X, 110, 470, 310, **win), [image("Art/DressUp/garden", None, False)])
-    mist = sc.obj("Mist", at(WINDOW_X, 110, 480, 320, **win), [
+    garden = sc.obj("Garden", at(WINDOW_X, WINDOW_Y, 470, 310, **win), [image("Art/DressUp/garden", None, False)])
+    mist = sc.obj("Mist", at(WINDOW_X, WINDOW_Y, 480, 320, **win), [
         image(None, None, False),
         {"ImageChange": {"width": 480, "height": 320, "originTexture": "Art/DressUp/mist", "Hide2Display": False,
                          "finishMessage": {"TargetGO": None, "MessageName": "Show"}}},
         {"ImageChangeCompletion": {}}, {"TriggerActivation": {}}, {"BoxCollider": {"size": [480, 320], "isTrigger": True}}])
-    frame = sc.obj("WindowFrame", at(WINDOW_X, 110, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
-    sponge = sc.obj("Sponge", at(WINDOW_X, -190, 130, 100), [image("Art/DressUp/sponge"), {"UIDragFSM": {
+    frame = sc.obj("WindowFrame", at(WINDOW_X, WINDOW_Y, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
+    # The sponge waits on the right, across from the window it wipes, between where the cards (and their
+    # crayon) and the painting come: the screen is filled from the first moment.
+    sponge = sc.obj("Sponge", at(300, 40, 130, 100), [image("Art/DressUp/sponge"), {"UIDragFSM": {
         "isTriggerWithDraging": True}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {
             "displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}}], key="Sponge")
 
+    # The pale swatches and the blank paper wait on the right from the start, where the cards and the
+    # painting come: the screen shows what is to come, and is full while the window is wiped.
+    swatches = sc.obj("Swatches", at(230, 220, 420, 140), [{"CanvasGroup": {}}, {"ViewItemDisplay": {
+        "displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True}}], [
+        sc.obj("Swatch%d" % i, at(-140 + 140 * i, 0, 120, 120), [image("Art/DressUp/card", colour[:3] + [0.6], False)])
+        for i, colour in enumerate(CARD_COLOURS)], key="Swatches")
     cards = []
-    for i, colour in enumerate(CARD_COLOURS):
-        x = -140 + 140 * i
-        cards.append(sc.obj("Swatch%d" % i, at(x, 0, 120, 120), [image("Art/DressUp/card", colour[:3] + [0.6], False)]))
     for i in range(3):
         x = -140 + 140 * i
         # Rubbing reveals the card's own picture in its colour over the pale swatch.
@@ -511,19 +519,20 @@ def colouring():
         sc.obj("Hint", at(0, 100, 460, 50), words_text("pick", 32))], key="CardStep")
 
     sheet = dict(scale=[0.8, 0.8, 1])
-    paper = sc.obj("Paper", at(-50, 0, 520, 340, **sheet), [image("Art/DressUp/paper", [1, 1, 1, 1], False)])
+    paper = sc.obj("Paper", at(PAINTING[0] - 50, PAINTING[1], 520, 340, **sheet), [image("Art/DressUp/paper", [1, 1, 1, 1], False)])
     huabu = sc.obj("HuaBu", at(-50, 0, 520, 340, **sheet), [
         {"Image": {"raycastTarget": False}},
         {"HuaBuItem": {"width": 520, "height": 340, "originTexture": "Art/DressUp/paper", "drawRange": 12}},
         {"BoxCollider": {"size": [520, 340], "isTrigger": True}}], key="HuaBu")
-    done = button(sc, "Done", 230, -110, 110, 110, "Art/tick", None, key="Done")
+    # Within 500 of the screen's middle, whole on a 4:3 screen.
+    done = button(sc, "Done", 200, -110, 110, 110, "Art/tick", None, key="Done")
     cursor = sc.obj("BrushCursor", at(0, 0, 40, 100), [image("Art/DressUp/crayon", None, False)], key="Cursor")
     # The finger's brush, its tick and cursor, over the painting: its end hides them and leaves the
     # painting for photo mode, the photo and the victory view.
     brush = sc.obj("Brush", full(), [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                                    {"HuaBiGame": {}}], [done, cursor], key="Brush")
-    painting = sc.obj("Painting", at(200, -170, 560, 360), [{"CanvasGroup": {}}, {"ViewItemDisplay": {
-        "displayAnimType": "Scale"}}], [paper, huabu, brush], key="Painting")
+    painting = sc.obj("Painting", at(PAINTING[0], PAINTING[1], 560, 360), [{"CanvasGroup": {}}, {"ViewItemDisplay": {
+        "displayAnimType": "Scale"}}], [huabu, brush], key="Painting")
 
     mist["components"][1]["ImageChange"]["finishMessage"]["TargetGO"] = R("CardStep")
     for i in range(3):
@@ -538,6 +547,7 @@ def colouring():
         # The painting done, the sponge, the cards, their hint and the crayon go for good: photo mode and
         # the victory view show the window and the painting.
         "huaBuGO": R("HuaBu"), "finEvent": [{"target": R("Sponge"), "method": "Hide"}, {"target": R("CardStep"), "method": "Hide"},
+                                           {"target": R("Swatches"), "method": "Hide"},
                                            {"target": victory_ref(), "method": "VictoryWithSrceenShotModel"}]})
     done["components"][1]["Button"]["onClick"] = [{"target": R("Brush"), "method": "Finish"}]
 
@@ -552,10 +562,10 @@ def colouring():
         [("Shutter", ((0.5, 0), (-245, 110))), ("Done", ((1, 0.5), (DONE_INSET[0], 90)))]
         + [("FrameBtn%d" % (i + 1), ((1, 0.5), (-350 + 120 * i, 215))) for i in range(3)]))
     bg = sc.obj("Background", full(), [image(None, [0.93, 0.96, 1, 1], False)])
-    title = sc.obj("Title", at(WINDOW_X, 330, 420, 70), words_text("colouring", 44) + photo_hidden())
+    title = sc.obj("Title", at(0, 330, 420, 70), words_text("colouring", 44) + photo_hidden())
     # The title over the play pieces: the sponge or the crayon let go on it leaves its words whole.
-    cam, canvas = camera_and_canvas(sc, [bg, garden, mist, frame, sponge, card_step, painting, bar, title, particles(sc)]
-                                    + canvas_kids)
+    cam, canvas = camera_and_canvas(sc, [bg, garden, mist, frame, swatches, paper, sponge, card_step, painting, bar, title,
+                                         particles(sc)] + canvas_kids)
     # The dressing and painting fill the screen down to its bottom edge: no banner over them.
     no_banner = sc.obj("NoBannerSceneList", transform={}, comps=[{"NoBannerSceneList": {
         "sceneNameList_NoBanner": ["dressup", "colouring"]}}])

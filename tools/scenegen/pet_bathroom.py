@@ -123,11 +123,12 @@ def bathroom():
     offers(ids, fur, [("BedroomOffer", "卧室", "Art/PetHouse/bedroom", ROOMS["bedroom"]), LIANGE_OFFER, KITCHEN_OFFER,
                       CHANGE_OFFER], slots_at=[(170, 170), (170, 170)])
     # The foam, the dirt and the leaves lie on the fur: the top of the head and the body, never the
-    # eyes, nose and mouth.
+    # eyes, nose and mouth. The arrow that shows the next patch stands on it, pointing down: the belly's
+    # patch lies low enough for its arrow to stay below the mouth.
     patches = [obj(ids, "Patch%d" % i, at(x, y, 100, 100), [quiet("Art/cloud", [1, 1, 1, 0.95]),
                                                             {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                                                             {"YuShiPaoPaoAnim": {}}])
-               for i, (x, y) in enumerate([(-60, 110), (70, 105), (0, -100)])]
+               for i, (x, y) in enumerate([(-60, 110), (70, 105), (0, -135)])]
     dirt = [obj(ids, "Dirt%d" % i, at(x, y, 46, 46), [quiet("Art/circle", [0.5, 0.35, 0.2, 0.8])])
             for i, (x, y) in enumerate([(-85, 85), (70, 95), (-60, -100), (65, -105), (0, -125)])]
     leaves = [obj(ids, "Leaf%d" % i, at(x, y, 50, 50), [quiet("Art/PetHouse/leaf")])
@@ -146,13 +147,15 @@ def bathroom():
         obj(ids, "TubFront", at(PET[0], -260, 580, 110), [quiet("Art/panel", [0.95, 0.97, 1, 1])]),
         obj(ids, "Duck", at(-345, -175, 90, 90), [quiet("Art/duck")]),  # on the tub's rim
     ])
-    wash = tool(ids, "BodyWash", "Art/PetHouse/bodywash", None, (-60, 220), patches=patches)
-    shower = rub_step(ids, "Shower", "Art/PetHouse/shower", None, (60, 220), zone)
-    dryer = rub_step(ids, "Dryer", "Art/PetHouse/dryer", None, (-60, 70), zone)
-    comb = rub_step(ids, "Comb", "Art/PetHouse/comb", [0.9, 0.6, 0.8, 1], (60, 70), zone)
-    glass = tool(ids, "Magnifier", "Art/PetHouse/magnifier", None, (-60, -80), pet, trigger1=True)
-    clip = tool(ids, "NailClipper", "Art/PetHouse/clipper", None, (60, -80), pet, trigger1=True)
-    tools = pin(obj(ids, "Tools", at(470, 0, 260, 660), [quiet("Art/panel", [1, 1, 1, 0.5]),
+    # The panel's top, and the arrow over the tool due (90 above its middle), stay below the progress
+    # bar's moon, which a 4:3 screen brings over the panel's side.
+    wash = tool(ids, "BodyWash", "Art/PetHouse/bodywash", None, (-60, 190), patches=patches)
+    shower = rub_step(ids, "Shower", "Art/PetHouse/shower", None, (60, 190), zone)
+    dryer = rub_step(ids, "Dryer", "Art/PetHouse/dryer", None, (-60, 40), zone)
+    comb = rub_step(ids, "Comb", "Art/PetHouse/comb", [0.9, 0.6, 0.8, 1], (60, 40), zone)
+    glass = tool(ids, "Magnifier", "Art/PetHouse/magnifier", None, (-60, -110), pet, trigger1=True)
+    clip = tool(ids, "NailClipper", "Art/PetHouse/clipper", None, (60, -110), pet, trigger1=True)
+    tools = pin(obj(ids, "Tools", at(470, -30, 260, 600), [quiet("Art/panel", [1, 1, 1, 0.5]),
                                                          {"ViewItemDisplay": {"displayAnimType": "Scale"}}],
                     [wash, shower, dryer, comb, glass, clip]), "r")
     # The wash tools show themselves; the shower rinses the foam off with the dirt, the comb the leaves.

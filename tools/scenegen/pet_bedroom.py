@@ -7,7 +7,8 @@ to count over the trampoline), with the furniture every pet room shares (tools/s
 
 The positions are those of the 1334x750 reference: on a 4:3 screen the canvas
 is 1000 wide, so nothing whole reaches past 500 from the middle unless it is pinned to its edge; the
-window and the portrait hang below the game panel, and a game's zoom (1.1) keeps them whole."""
+window and the portrait hang well below the game panel, and a game's zoom (1.1) keeps them whole; the
+lullaby's notes pass between them and the top bar, over no face and under no button."""
 import os
 import sys
 
@@ -35,12 +36,15 @@ def stars(ids, name, places, size, rect, active=True):
 
 # The room.
 
+# The height of the window and the portrait on the wall, and of the lullaby's lane above them.
+WALL_Y, LANE_Y = -20, 140
+
 def portrait(ids):
     """The stored pet's picture on the wall (PetTotalCtrl shows the one chosen)."""
     photos = [obj(ids, "Photo%d" % i, at(0, -4, 130, 130), [quiet("Art/PetHouse/" + kind, tint)],
                   [obj(ids, "Face", full(), [quiet("Art/PetHouse/face_happy")])])
               for i, (kind, tint) in enumerate(PET_TINTS)]
-    return obj(ids, "Portrait", at(360, 30, 170, 170), [
+    return obj(ids, "Portrait", at(360, WALL_Y, 170, 170), [
         quiet("Art/panel", [0.95, 0.78, 0.35, 1]), {"PetTotalCtrl": {"petArray": [ref(p) for p in photos]}}], [
         obj(ids, "Inside", at(0, 0, 146, 146), [quiet("Art/panel", [0.8, 0.9, 1, 1])]), *photos])
 
@@ -90,16 +94,17 @@ def smoke_game(ids, view, wind):
 
 def music_game(ids, view):
     """The lullaby's notes come in along a band across the screen, whatever its width, to the mark nearer
-    the middle, clear of the window."""
+    the middle: above the window and the portrait (the portrait's face stays clear of them, zoomed in as
+    in a game) and below the top bar's home button and progress bar."""
     looks = [obj(ids, "Look%d" % i, full(), [quiet(sprite, color)]) for i, (sprite, color) in enumerate(
         [("Art/PetHouse/note", [1, 0.8, 0.3, 1]), ("Art/PetHouse/note2", [0.5, 0.9, 1, 1]),
          ("Art/PetHouse/note", [1, 0.6, 0.85, 1])])]
     display_pack = obj(ids, "Looks", full(), children=looks)
-    hint = obj(ids, "Hint", at(0, 0, 140, 140), [quiet("Art/ring", [1, 1, 0.5, 1])])
-    move = obj(ids, "MoveItem", at(0, 0, 110, 110), [image("Art/circle", [1, 1, 1, 0.25]), {"CanvasGroup": {}}], [
+    hint = obj(ids, "Hint", at(0, 0, 116, 116), [quiet("Art/ring", [1, 1, 0.5, 1])])
+    move = obj(ids, "MoveItem", at(0, 0, 100, 100), [image("Art/circle", [1, 1, 1, 0.25]), {"CanvasGroup": {}}], [
         obj(ids, "Display", full(), children=[display_pack]), hint])
-    start, centre = point(ids, "StartPos", 640, 70), point(ids, "CenterPos", -150, 70)
-    end = point(ids, "EndPos", -760, 70)
+    start, centre = point(ids, "StartPos", 640, LANE_Y), point(ids, "CenterPos", -150, LANE_Y)
+    end = point(ids, "EndPos", -760, LANE_Y)
     note = obj(ids, "Note", full(), [{"MusicItemCtrl": {
         "moveItem": ref(move), "DisplayPack": ref(display_pack), "startPos": ref(start), "centerPos": ref(centre),
         "endPos": ref(end), "guideGO": ref(hint)}}], [move, start, centre, end])
@@ -108,9 +113,9 @@ def music_game(ids, view):
     return obj(ids, "MusicGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"MusicGame": {
         "shanYangPack": ref(pack), "prefab": ref(note), "entityParent": ref(notes), "gameBGSound": "music_lullaby",
         "bgSoundOld": "music_pethouse", "scaleController": ref(view)}}], [
-        obj(ids, "Lane", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "position": [0, 70], "size": [0, 150]},
+        obj(ids, "Lane", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "position": [0, LANE_Y], "size": [0, 130]},
             [quiet(color=[1, 1, 1, 0.12])]),
-        obj(ids, "CentreMark", at(-150, 70, 150, 150), [quiet("Art/ring", [1, 0.9, 0.4, 0.9])]),
+        obj(ids, "CentreMark", at(-150, LANE_Y, 130, 130), [quiet("Art/ring", [1, 0.9, 0.4, 0.9])]),
         pack,
         obj(ids, "Templates", full(), children=[note], active=False)])
 
@@ -211,7 +216,7 @@ GAMES = [("MusicBtn", "Art/PetHouse/note", [1, 0.8, 0.35, 1], [0.45, 0.3, 0.6, 1
 
 
 def game_panel(ids):
-    return obj(ids, "GamePanel", at(0, 220, 780, 200), [quiet("Art/panel", [1, 1, 1, 0.35]),
+    return obj(ids, "GamePanel", at(0, 235, 780, 170), [quiet("Art/panel", [1, 1, 1, 0.35]),
                                                       {"ViewItemDisplay": {"displayAnimType": "Scale"}}], [
         obj(ids, name, at(-270 + 180 * i, 0, 160, 160), [image("Art/circle", colour), {"Button": {"onClick": []}}], [
             obj(ids, "Icon", at(0, 0, 104, 104), [quiet(icon, tint)])])
@@ -236,7 +241,7 @@ def scene():
         obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 190]},
             [quiet(color=[0.62, 0.47, 0.38, 1])]),
         obj(ids, "Rug", at(0, -270, 760, 120), [quiet("Art/circle", [0.95, 0.62, 0.7, 0.8])]),
-        obj(ids, "Window", at(-360, 30, 160, 160), [quiet("Art/PetHouse/window")]),
+        obj(ids, "Window", at(-360, WALL_Y, 160, 160), [quiet("Art/PetHouse/window")]),
         portrait(ids),
         obj(ids, "Bed", at(0, -190, 460, 230), [quiet("Art/PetHouse/bed", [0.55, 0.72, 0.98, 1])]),
         pets,

@@ -132,7 +132,10 @@ def rope_game(ids):
     count = obj(ids, "CountDown", at(0, 150, 200, 200), [{"CountDown": {"itemDisplayInOrder": {
         "displayArray": [ref(n) for n in numbers], "displayAnimType": "FadeFast", "displayLastItem": False}}}],
         numbers)
-    return obj(ids, "TiaoShengGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"TiaoShengGame": {
+    # The lesson's tapping hand is shown at the game's own place (its pivot), which stands right of the
+    # pet, so the hand shows the tap beside the pet and never over its face; the game's pieces lie in
+    # its rectangle, the whole screen, as they would with the pivot in the middle.
+    return obj(ids, "TiaoShengGame", dict(full(), pivot=[0.72, 0.45]), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"TiaoShengGame": {
         "imgs": [ref(r) for r in ropes], "fadeTime": 0.1, "jumpAnim": typed(jumper, "UIJumpAnim"),
         "successPos": ref(success), "failPos1": ref(fail), "countDown": typed(count, "CountDown"),
         "canTingPetSelectCtrl": ref(pets)}}], [
@@ -211,25 +214,33 @@ def balloon(ids, i, color):
         {"CircleCollider": {"radius": 52, "isTrigger": True}}], [display, treat, li_zi])
 
 
+# The carrier's height: the trampoline under the bouncing pet, 90 below it, above the arrow buttons.
+CARRIER_Y = -120
+
+
 def balloon_game():
     ids = Ids(0)
-    slots = [point(ids, "Slot%d" % i, x, 0) for i, x in enumerate((-400, -200, 0, 200, 400))]
+    # The balloons float as high above the trampoline as ever, within the top corners' buttons (the home
+    # button, the quiet button) on a 4:3 screen.
+    slots = [point(ids, "Slot%d" % i, x, 0) for i, x in enumerate((-320, -160, 0, 160, 320))]
     templates = [balloon(ids, 0, [1, 0.45, 0.5, 1]), balloon(ids, 1, [0.6, 0.9, 0.5, 1])]
-    hide_pos, show_pos = point(ids, "HidePos", 0, 40), point(ids, "ShowPos", 0, 170)
-    move_left, move_right = point(ids, "MoveLeft", -400, -170), point(ids, "MoveRight", 400, -170)
+    hide_pos, show_pos = point(ids, "HidePos", 0, CARRIER_Y + 210), point(ids, "ShowPos", 0, CARRIER_Y + 340)
+    # The trampoline stays whole on a 4:3 screen at either end of its way, and above the arrows there.
+    move_left, move_right = point(ids, "MoveLeft", -380, CARRIER_Y), point(ids, "MoveRight", 380, CARRIER_Y)
     bouncer = obj(ids, "Bouncer", at(0, 0, 150, 150), [{"UIJumpAnim": {
         "autoStart": True, "isLoop": True, "jumpPower": 260, "durationMin": 1.1, "durationMax": 1.1,
         "jumpSoundName": "9弹跳"}}], [
         obj(ids, "Pet", full(), [{"CircleCollider": {"radius": 60}}], [photos(ids, 150)]),
     ])
-    carrier = obj(ids, "Carrier", at(0, -170, 220, 40), children=[
+    carrier = obj(ids, "Carrier", at(0, CARRIER_Y, 220, 40), children=[
         obj(ids, "Trampoline", at(0, -90, 230, 80), [quiet("Art/PetHouse/trampoline")]),
         bouncer,
     ])
     # Under the trampoline, out of the bouncing pet's way.
     tip = obj(ids, "TiShi", at(0, -338, 420, 44), children=plate(ids, WORDS["holdArrow"], 420, 0, 26))
-    left = pin(button(ids, "LeftBtn", (-560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None), "bl")
-    right = pin(button(ids, "RightBtn", (560, -280), 120, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None), "br")
+    # In the bottom corners, below the trampoline's band, so the trampoline passes over neither.
+    left = pin(button(ids, "LeftBtn", (-560, -310), 110, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None), "bl")
+    right = pin(button(ids, "RightBtn", (560, -310), 110, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None), "br")
     # In the corner, above the balloons and out of the bouncing pet's way.
     mute = pin(button(ids, "QuietBtn", (590, 300), 80, [0.55, 0.55, 0.7, 1], "Art/PetHouse/mute", None), "tr")
     root = obj(ids, "TanTiaoGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"TanTiaoGame": {
@@ -237,7 +248,7 @@ def balloon_game():
         "qiQiuHidePos": ref(hide_pos), "qiQiuShowPos": ref(show_pos), "leftBtn": ref(left), "rightBtn": ref(right),
         "moveItemH": ref(carrier), "moveLeftPos": ref(move_left), "moveRightPos": ref(move_right), "tiShi": ref(tip),
         "jumpAnim": typed(bouncer, "UIJumpAnim"), "startBtn": ref(mute)}}], [
-        obj(ids, "Slots", {"position": [0, 170]}, children=slots),
+        obj(ids, "Slots", {"position": [0, CARRIER_Y + 340]}, children=slots),
         hide_pos, show_pos, move_left, move_right, carrier, tip, left, right, mute,
         obj(ids, "Templates", full(), children=templates, active=False),
     ])

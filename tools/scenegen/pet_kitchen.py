@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import call  # noqa: E402
 from pet_rooms_common import (  # noqa: E402
-    FURNITURE, INK, LIANGE_OFFER, ROOMS, SCENES, Ids, at, burst, camera, canvas, full, furniture, image,
+    FURNITURE, LIANGE_OFFER, ROOMS, SCENES, Ids, at, burst, camera, canvas, full, furniture, image,
     localized_text, msg, node, obj, offers, pin, plate, point, puppets, quiet, ref, sparkle, tail, typed, write)
 
 # The foods' names on their packages, by the food: (Chinese, English); a text shows the current language.
@@ -36,6 +36,8 @@ def food_row(ids, size, tint=None, active=True):
 
 def drag_item(ids, name, pos, size, icon, color, targets, extra=(), trigger_extra=None, kids=(), receiver=True,
               shake=True):
+    """size: a side, or (width, height) for a picture that is not square."""
+    w, h = size if isinstance(size, tuple) else (size, size)
     picture = obj(ids, "Icon", full(), [image(icon, color)], list(kids))
     trig = {"distance": 90, "targetTrans": [ref(t) for t in targets]}
     trig.update(trigger_extra or {})
@@ -45,7 +47,7 @@ def drag_item(ids, name, pos, size, icon, color, targets, extra=(), trigger_extr
     comps = [{"Canvas": {}}, {"PointerReceiver": {}}, {"CanvasGroup": {}}, {"DragItem": drag}]
     if receiver:
         comps.append({"DragItemAnimReceiver": {}})
-    return obj(ids, name, at(pos[0], pos[1], size, size), comps + list(extra), [
+    return obj(ids, name, at(pos[0], pos[1], w, h), comps + list(extra), [
         picture,
         obj(ids, "Trigger", {}, [{"ItemActionTrigger": trig}]),
     ])
@@ -56,7 +58,7 @@ def go_on(step):
     return {"TargetGO": ref(step), "MessageName": "GoOn"}
 
 
-def kitchen_opening(ids, spoon_mouth, manager):
+def kitchen_opening(ids, spoon_mouth, fullness, manager):
     """The tidy-up before the meal: sweep the crumbs, carry the insect out with the tweezers, give the
     pet three spoonfuls of porridge; then the room's manager serves."""
     crumbs = [obj(ids, "Crumb%d" % i, at(x, y, 70, 36), [quiet("Art/crumbs"), {"CanvasGroup": {}}])
@@ -87,13 +89,17 @@ def kitchen_opening(ids, spoon_mouth, manager):
         {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}},
         {"ItemEntersInventory": {"Entranc": ref(entrance), "Inner": ref(inner), "soundName": "doudou"}}],
         [entrance, inner]), "l")
-    arms = [obj(ids, "Arm%d" % i, at(-14 + 28 * i, 0, 18, 120, pivot=[0.5, 0.9]),
-                [quiet("Art/panel", [0.7, 0.75, 0.85, 1])]) for i in range(2)]
-    tweezers_pic = obj(ids, "Tweezers", full(), [{"NieZiCtrl": {"n0": ref(arms[0]), "n1": ref(arms[1])}}], arms)
+    # Two steel arms joined at the top, their tips apart: the left arm is the right one mirrored.
+    arms = [obj(ids, "Arm%d" % i, at(-9 + 18 * i, 0, 24, 100, pivot=[0.5, 0.95], scale=[1 - 2 * (i == 0), 1, 1]),
+                [quiet("Art/PetHouse/tweezers_arm")]) for i in range(2)]
+    hinge = obj(ids, "Hinge", at(0, 2, 30, 14), [quiet("Art/button", [0.5, 0.53, 0.6, 1])])
+    tweezers_pic = obj(ids, "Tweezers", full(), [{"NieZiCtrl": {"n0": ref(arms[0]), "n1": ref(arms[1])}}],
+                       [*arms, hinge])
     carry = obj(ids, "Carry", {}, [{"ItemCarry": {"myTriggerCheck": {"targetTriggers": [ref(bug)]},
                                                   "myTriggerCheck2": {"targetTriggers": [ref(jar)]},
                                                   "Hand": ref(tweezers_pic), "InventoryGO": ref(jar)}}])
-    hand = pin(obj(ids, "TweezersHand", at(560, 100, 100, 100), [
+    # Above the broom, its tips clear of the broom's handle, below the window.
+    hand = pin(obj(ids, "TweezersHand", at(560, 130, 100, 100), [
         image(None, [1, 1, 1, 0.01]), {"UIInteractiveManager": {"AutoPlayFirst": False, "ShakeWhenDisable2": False}},
         {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], [tweezers_pic, carry]), "r")
     tap = obj(ids, "Tap", {}, [{"ClickOneTime": {"InteractiveItem": ref(hand), "IsPointerDown": True,
@@ -112,7 +118,8 @@ def kitchen_opening(ids, spoon_mouth, manager):
         quiet("Art/plate", [1, 0.95, 0.8, 1]), {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
         {"ShaoZiFoodInAnim": {"displayArray": [ref(f) for f in fills]}}], fills), "l")
     porridge = obj(ids, "Porridge", at(0, 50, 60, 36), [quiet("Art/cloud", [1, 0.93, 0.7, 1]), {"CanvasGroup": {}}])
-    spoon = pin(drag_item(ids, "Spoon", (-560, -230), 110, "Art/spoon", None, [pot], extra=[
+    # As tall as two of it wide, as its picture is drawn.
+    spoon = pin(drag_item(ids, "Spoon", (-560, -230), (60, 120), "Art/spoon", None, [pot], extra=[
         {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
         {"ShaoZiManager": {"ShaoZiFoodInAnim": ref(pot), "ShaoZiFoodOutAnim": ref(spoon_mouth),
                            "contentDisplay": ref(porridge)}}], kids=[porridge]), "l")
@@ -134,7 +141,7 @@ def kitchen_opening(ids, spoon_mouth, manager):
         # The tidy-up's tools go before the meal: the floor is the packages' then.
         *[once("PutAway" + name, o, "Hide", "ViewItemDisplay")
           for name, o in (("Crumbs", heap), ("Dustpan", dustpan), ("Broom", broom), ("Tweezers", hand), ("Pot", pot),
-                          ("Spoon", spoon))],
+                          ("Spoon", spoon), ("Fullness", fullness))],
         once("Serve", manager, "Play", "CanTingGameManager"),
     ])
     return [heap, dustpan, pot, bugs, jar], [broom, hand, spoon, tweezers_start, tweezers_done, steps]
@@ -152,13 +159,19 @@ def kitchen():
         pin(obj(ids, "Cupboard", at(-470, 160, 260, 200), [quiet("Art/PetHouse/cupboard")]), "l"),
         # In the corner, clear of the thought bubble and the tweezers on a 4:3 screen.
         pin(obj(ids, "Window", at(557, 225, 180, 140), [quiet("Art/PetHouse/window")]), "r"),
-        obj(ids, "Label", at(0, 262, 160, 40), localized_text(ROOMS["kitchen"], 30, INK)),  # below the progress bar
+        # Below the progress bar, in large dark letters the child reads from across the room.
+        obj(ids, "Label", at(0, 252, 320, 60), localized_text(ROOMS["kitchen"], 44, [0.3, 0.18, 0.42, 1])),
     ])
     pet = puppets(ids, 260, (-60, 80))
     mouth = obj(ids, "Mouth", at(-60, 50, 120, 120), [{"EatFoodMouthCtrl": {}}, {"DragItemAnimLauncher": {}}])
-    fulls = [obj(ids, "Full%d" % i, at(-60 + 40 * i, 0, 30, 30), [quiet("Art/PetHouse/paw", [1, 0.6, 0.5, 1]),
-                                                                 {"CanvasGroup": {}}]) for i in range(4)]
-    fullness = obj(ids, "Fullness", at(150, 20, 150, 30), children=fulls)  # beside the pet, clear of the cupboard
+    # How full the pet is: three paws, one more filled at each spoonful (one look shows at a time), beside
+    # the pet, clear of the cupboard; put away with the tidy-up's tools.
+    paw_on, paw_off = [1, 0.6, 0.5, 1], [1, 0.86, 0.8, 0.8]
+    fulls = [obj(ids, "Full%d" % k, full(), [{"CanvasGroup": {}}], [
+        obj(ids, "Paw%d" % i, at(-40 + 40 * i, 0, 30, 30), [quiet("Art/PetHouse/paw", paw_on if i < k else paw_off)])
+        for i in range(3)]) for k in range(4)]
+    fullness = obj(ids, "Fullness", at(150, 20, 150, 30),
+                   [{"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}], fulls)
     spoon_slot = point(ids, "Slot", 40, -20)
     spoon_mouth = obj(ids, "SpoonMouth", at(-60, 50, 10, 10), [{"ShaoZiFoodOutAnim": {
         "slot": ref(spoon_slot), "displayArray": [ref(f) for f in fulls]}}], [spoon_slot])
@@ -205,7 +218,7 @@ def kitchen():
         "finEvent": [{**call(food_item, "ChangeTarget", "DragItem"), "arg": ref(mouth)}]}}],
         [*star_slots, star_end, *stars])
     manager = node(ids, "CanTing", [])
-    back, front = kitchen_opening(ids, spoon_mouth, manager)
+    back, front = kitchen_opening(ids, spoon_mouth, fullness, manager)
     pot, spoon, opening = back[2], front[2], front[-1]
     manager["components"].append({"CanTingGameManager": {
         "dogPack": [ref(thought_dog), ref(carried_dog)], "catPack": [ref(thought_cat), ref(carried_cat)],

@@ -103,7 +103,10 @@ INSTRUMENTS = [("Drum", "乐器鼓", "Art/PetHouse/drum", [0.9, 0.4, 0.25, 1], W
 def music_maker():
     ids = Ids(0)
     fur = singing_furniture(ids)
-    performer = obj(ids, "Performer", at(0, 40, 220, 220), children=[photos(ids, 220)])
+    # The pet dances by jumping about its own origin (and back to it at the end of a take), so it stands
+    # at the origin of its spot: it never drops below its place onto the instruments' row.
+    performer = obj(ids, "Performer", at(0, 0, 220, 220), children=[photos(ids, 220)])
+    spot = obj(ids, "Spot", at(0, 60, 220, 220), children=[performer])
     fx = [obj(ids, "LiZi%d" % i, at(x, 200, 10, 10), [sparkle()], active=False) for i, x in enumerate((-300, 300))]
     # Two rows, each clear of the other's words: the instruments and the track, then play and replay.
     instruments = [button(ids, name + "Btn", (-300 + 150 * i, 0), 120, color, icon, None, label)
@@ -127,7 +130,7 @@ def music_maker():
         "soundNameArray": [i[1] for i in INSTRUMENTS], "bgChangeBtn": typed(track, "Button"),
         "bgSoundArray": ["backing_1", "backing_2", "backing_3"], "bgSoundOld": "music_singing",
         "nextBtn": typed(nxt, "Button"), "effect": ref(effect)}}])
-    roots = [cam, canvas(ids, cam, [stage, effect, performer, *fx, pack, nxt, *fur]), manager]
+    roots = [cam, canvas(ids, cam, [stage, effect, spot, *fx, pack, nxt, *fur]), manager]
     roots += tail(ids, manager, "music_singing")[1:]  # its Play is the take's button: nothing starts it by itself
     write(os.path.join(SCENES, "练歌2.json"), roots)
 

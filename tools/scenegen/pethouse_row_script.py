@@ -23,10 +23,10 @@ SMOKE_SWINGS = 50
 GHOST_SWEEPS = 14
 ROPE_HOLD = 40
 LETTER_SWEEPS = 19
-BALLOON_SWEEPS = 12
+BALLOON_SWEEPS = 11
 BALLOON_HOLD = 2
-# The fifth right guess falls on tap 425 or so, as the seed falls; the covers go some taps later.
-BISCUIT_TAPS = 430
+# The fifth right guess falls on tap 388 or so, as the seed falls; the covers go some taps later.
+BISCUIT_TAPS = 392
 
 
 def between(name, first, last=None):

@@ -123,12 +123,10 @@ def detail(ids):
         obj(ids, "group_1_Fade", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
             # The round detail buttons in one row from the top right, 96 units each, 10 apart: music, help,
             # the website, the terms, and the privacy text (overseas only) at its inner end, so its absence
-            # leaves no hole.
+            # leaves no hole. They fade in one by one in this order, from the edge inwards, so the row
+            # grows without a gap while it comes.
             obj(ids, "MusicBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-68, -62], "size": [96, 96]}, [image("Art/circle", [0.85, 0.42, 0.08, 1]), {"Button": {}}, {"MusicBtnScript": {"btn": to("Canvas/Detail/group_1_Fade/MusicBtn"), "openSprite": "Art/circle", "closeSprite": "Art/ring"}}, {"UIMargin": {"direction": "Right"}}], [
                 obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "音乐", "fontSize": 30, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-            ]),
-            obj(ids, "PrivacyTextBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-492, -62], "size": [96, 96]}, [image("Art/circle", [0.35, 0.45, 0.9, 1]), {"Button": {}}, {"UIMargin": {"direction": "Right"}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "隐私", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
             ]),
             obj(ids, "ServiceBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-174, -62], "size": [96, 96]}, [image("Art/circle", [0.12, 0.52, 0.45, 1]), {"Button": {}}, {"UIMargin": {"direction": "Right"}}], [
                 obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "客服", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
@@ -138,6 +136,9 @@ def detail(ids):
             ]),
             obj(ids, "YinSiBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-386, -62], "size": [96, 96]}, [image("Art/circle", [0.75, 0.38, 0.28, 1]), {"Button": {}}, {"YinSiViewOpenBtn": {}}, {"UIMargin": {"direction": "Right"}}], [
                 obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "条款", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
+            ]),
+            obj(ids, "PrivacyTextBtn", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-492, -62], "size": [96, 96]}, [image("Art/circle", [0.35, 0.45, 0.9, 1]), {"Button": {}}, {"UIMargin": {"direction": "Right"}}], [
+                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "隐私", "fontSize": 26, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
             ]),
         ]),
     ])
@@ -153,8 +154,9 @@ def star_shooter(ids):
 def canvas(ids):
     return obj(ids, "Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera")}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], [
         obj(ids, "Sky", {"size": [1334, 750]}, [image("Art/sky", ray=False), {"UIScaleWithScreen2": {}}]),
-        # A sun without a face: the shell's buttons stand over it on the narrower screens.
-        obj(ids, "Sun", {"position": [-540, 260], "size": [190, 190]}, [image("Art/sun_plain", ray=False), {"UILoopRotateAnim": {}}]),
+        # A sun without a face, held to the left edge (32 units in) so no screen cuts it: the shell's
+        # buttons stand over it.
+        obj(ids, "Sun", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [127, 260], "size": [190, 190]}, [image("Art/sun_plain", ray=False), {"UILoopRotateAnim": {}}]),
         obj(ids, "Cloud0", {"position": [-250, 290], "size": [240.0, 120.0]}, [image("Art/cloud", [1, 1, 1, 0.95], ray=False), {"Cloud2DMoveAnim": {"durationMin": 45, "durationMax": 55}}]),
         obj(ids, "Cloud1", {"position": [300, 250], "size": [192.0, 96.0]}, [image("Art/cloud", [1, 1, 1, 0.95], ray=False), {"Cloud2DMoveAnim": {"durationMin": 35, "durationMax": 45}}]),
         obj(ids, "Cloud2", {"position": [560, 310], "size": [168.0, 84.0]}, [image("Art/cloud", [1, 1, 1, 0.95], ray=False), {"Cloud2DMoveAnim": {"durationMin": 60, "durationMax": 70}}]),

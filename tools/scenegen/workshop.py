@@ -213,23 +213,26 @@ for pg in pages:
 
 # --- step 5: the wire of arrows, and the cable it lays ------------------------------------------
 WIRE_Y = 215
-battery = obj(ids, "Battery", at(-420, WIRE_Y, 90, 110), [image("Art/Tools/battery", ray=False)])
-lamp = obj(ids, "Lamp", at(420, WIRE_Y, 90, 90), [image("Art/Tools/lamp", ray=False)])
+# The battery stands right of the wheel list (which reaches x = -330), clear of it; the wire runs from
+# its edge to the lamp's.
+BATTERY_X, LAMP_X = -280, 420
+battery = obj(ids, "Battery", at(BATTERY_X, WIRE_Y, 90, 110), [image("Art/Tools/battery", ray=False)])
+lamp = obj(ids, "Lamp", at(LAMP_X, WIRE_Y, 90, 90), [image("Art/Tools/lamp", ray=False)])
 segments = []
 for i in range(5):
     # The arrow picture points down: a quarter turn points it along the wire, towards the lamp.
     lit = obj(ids, "Lit", {"size": [44, 110], "rotation": [0, 0, 90]}, [image("Art/arrow", [1, 0.85, 0.1, 1], ray=False),
                                                                          {"BoxCollider": {"size": [44, 110]}}])
-    segments.append(obj(ids, "Seg%d" % i, at(-260 + 130 * i, WIRE_Y, 110, 44),
+    segments.append(obj(ids, "Seg%d" % i, at(-155 + 115 * i, WIRE_Y, 110, 44),
                         [image("Art/panel", [0.4, 0.4, 0.45, 0.5], ray=False)], [lit]))
 wire = obj(ids, "Wire", full(), [cg(0), {"Arrow": {"gos": [ref(s) for s in segments]}}], segments)
 # Nothing lies over the wire before it is traced; traced, it leaves a cable from the battery's edge to
 # the lamp's. A stretched line is drawn 0.01 / 0.013 of the distance between its ends, about their
 # middle, so its ends stand that much further out than the edges it joins.
-CABLE_HALF = round((420 - 45) * 0.013 / 0.01, 1)
-cable_start = obj(ids, "CableStart", at(-CABLE_HALF, WIRE_Y, 10, 10))
-cable_end = obj(ids, "CableEnd", at(CABLE_HALF, WIRE_Y, 10, 10))
-cable_img = obj(ids, "CableImage", at(0, WIRE_Y, 12, 10), [image(None, [0.2, 0.2, 0.2, 1], ray=False), cg(0)])
+CABLE_MID, CABLE_HALF = (BATTERY_X + 45 + LAMP_X - 45) / 2, (LAMP_X - 45 - (BATTERY_X + 45)) / 2 * 0.013 / 0.01
+cable_start = obj(ids, "CableStart", at(round(CABLE_MID - CABLE_HALF, 1), WIRE_Y, 10, 10))
+cable_end = obj(ids, "CableEnd", at(round(CABLE_MID + CABLE_HALF, 1), WIRE_Y, 10, 10))
+cable_img = obj(ids, "CableImage", at(CABLE_MID, WIRE_Y, 12, 10), [image(None, [0.2, 0.2, 0.2, 1], ray=False), cg(0)])
 cable = obj(ids, "Cable", {}, [{"DragLine": {"image": ref(cable_img), "startPos": ref(cable_start),
                                              "endPos": ref(cable_end)}}])
 
@@ -333,7 +336,6 @@ line_obj = {"id": ids(), "name": "Wires", "transform": {"position": [0, 0, 0]},
                            {"MyLine": {"line": {"ref": 0}, "tran1": ref(battery), "tran2": ref(lamp)}}]}
 line_obj["components"][1]["MyLine"]["line"]["ref"] = line_obj["id"]
 
-# The battery under the wheel list, which lies over it until the wheels are on.
 canvas["children"] = [floor, bench, top_ui, battery, lamp, car, wheel_builder, table_frame, cable_start, cable_end,
                       cable_img, wire, figure, curve_line, curve, line_a, line_b, strokes, ring, paint_btn, spray_seq,
                       colours, far, screwdriver, spray, pen_slot, brush, main, mark, wheel_game, sticker_game, cable] + pieces

@@ -152,6 +152,8 @@ bool Draws(const Graphic* g) {
   UIRect* r = g->GetRect();
   if (!r || r->Width() <= 0 || r->Height() <= 0) return false;
   if (auto* t = dynamic_cast<const Text*>(g)) return !t->GetText().empty();
+  // A fill not begun draws nothing.
+  if (auto* i = dynamic_cast<const Image*>(g); i && i->type == ImageType::Filled && i->FillAmount() <= 0) return false;
   return true;
 }
 
@@ -457,6 +459,7 @@ float AlphaAt(const Sprite* sprite, Vec2 uv) {
 // A picture as it is drawn now: an image, a raw image or a world sprite.
 struct Picture {
   SceneObject* object = nullptr;
+  const Component* component = nullptr;
   SortingKey key;
   Vec2 corner[4];  // on the screen: bottom-left, top-left, top-right, bottom-right of the drawn rectangle
   Rect box;        // the corners' box, as clipped
@@ -523,6 +526,7 @@ bool PictureOf(SceneObject* o, Component* c, Picture& pic) {
   for (int i = 0; i < 4; ++i)
     if (!ToScreen(o, world[i], pic.corner[i])) return false;
   pic.object = o;
+  pic.component = c;
   pic.color = color;
   const Rect clip = ClipOf(o);
   Vec2 mn{kInf, kInf}, mx{-kInf, -kInf};
@@ -750,49 +754,136 @@ void CheckTextsCovered(const std::vector<ShownText>& shown, const std::vector<Pi
     }
 }
 
-// Faces: what is drawn over them that is not the character's own, and the screen's edge across them
-// or across a picture meant to be seen whole.
-void CheckMarks(const std::vector<Cover>& covers, const std::vector<Picture>& pictures,
-                const std::vector<ShownText>& texts, const Motion& motion, std::vector<LayoutFinding>& out) {
+// Whether the object, or what it belongs to below its canvas (an icon's button), takes presses.
+bool PartOfPressable(const SceneObject* o) {
+  for (; o; o = o->Parent()) {
+    if (TakesPresses(o)) return true;
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return false;
+}
+
+// A marked object's drawn ink: its own pictures', else its children's.
+Rect MarkInk(const SceneObject* o, const std::vector<Picture>& pictures) {
+  Rect ink;
+  bool own = false;
+  for (const Picture& p : pictures)
+    if (p.object == o) ink = Union(ink, p.ink), own = true;
+  if (!own)
+    for (const Picture& p : pictures)
+      if (IsUnder(p.object, o)) ink = Union(ink, p.ink);
+  return ink;
+}
+
+struct GuideMark {
+  const SceneObject* object;
+  Rect ink;
+  bool hasTarget = false;
+  Vec2 target;  // where its step acts, on the screen
+};
+
+// The guide's pictures drawn now, with where each one's step acts.
+std::vector<GuideMark> CollectGuides(const std::vector<Cover>& covers, const std::vector<Picture>& pictures) {
+  std::vector<GuideMark> out;
   ForEachObject(
       [&](SceneObject* o) {
         auto* mark = o->GetComponent<LayoutMark>();
-        if (!Live(mark) || !Shows(o) || CoversAbove(covers, o) > 0) return true;
-        // The mark's own picture, else its children's, drawn now.
-        Rect ink;
-        SortingKey key = SortingKeyOf(o);
-        bool own = false;
+        if (!Live(mark) || mark->kind != LayoutMarkKind::Guide || !Shows(o) || CoversAbove(covers, o) > 0) return true;
+        GuideMark g{o, {}};
         for (const Picture& p : pictures)
-          if (p.object == o) ink = Union(ink, p.ink), own = true;
-        if (!own)
-          for (const Picture& p : pictures)
-            if (IsUnder(p.object, o)) ink = Union(ink, p.ink);
-        if (Empty(ink)) return true;
-        const std::string path = ObjectPath(o);
-        const Vec2 centre = ink.Center();
-        const char* what = mark->kind == LayoutMarkKind::Face ? "a face, " : "a picture meant to be seen whole, ";
-        if (std::string past; ScreenRect().Contains(centre) && PastEdge(ink, past))
-          out.push_back({LayoutKind::kCut, path, what + past});
-        if (mark->kind != LayoutMarkKind::Face) return true;
-        const SceneObject* character = mark->character ? mark->character->GetObject() : o;
-        auto overFace = [&](const SceneObject* other, const Rect& box, const SortingKey& k) {
-          if (IsUnder(other, character) || IsUnder(o, other) || !motion.Still(other)) return false;
-          const Rect m = Intersect(box, ink);
-          return m.width > 2 && m.height > 2 && Area(m) >= 0.02f * Area(ink) && Above(k, key);
-        };
-        for (const Picture& p : pictures)
-          if (p.color.a >= kHides && overFace(p.object, p.ink, p.key)) {
-            out.push_back({LayoutKind::kFaceCovered, path, "under " + Describe(p.object)});
-            return true;
-          }
-        for (const ShownText& t : texts)
-          if (t.color.a >= kHides && overFace(t.object, t.box, t.key)) {
-            out.push_back({LayoutKind::kFaceCovered, path, "under the text " + t.path});
-            return true;
-          }
+          if (IsUnder(p.object, o) && p.color.a >= kHides) g.ink = Union(g.ink, p.ink);
+        if (Empty(g.ink)) return true;
+        Rect at;
+        if (mark->target && mark->target->GetObject()->GetRect() && RectOnScreen(mark->target->GetObject()->GetRect(), at))
+          g.hasTarget = true, g.target = at.Center();
+        out.push_back(g);
         return true;
       },
       false);
+  return out;
+}
+
+bool UnderGuide(const SceneObject* o, const std::vector<GuideMark>& guides) {
+  return std::any_of(guides.begin(), guides.end(), [&](const GuideMark& g) { return IsUnder(o, g.object); });
+}
+
+// Whether a box lies over the area by more than a touch: a few pixels each way and a fiftieth of it.
+bool LiesOver(const Rect& box, const Rect& area) {
+  const Rect m = Intersect(box, area);
+  return m.width > 2 && m.height > 2 && Area(m) >= 0.02f * Area(area);
+}
+
+// Faces: what is drawn over them that is not the character's own (a thing to press even on its way
+// past: the child's finger follows it there), the guide over them, and the screen's edge across them
+// or across a picture meant to be seen whole, which has nothing but its own parts over it either. A lit
+// tab's list shows.
+void CheckMarks(const std::vector<Cover>& covers, const std::vector<Picture>& pictures,
+                const std::vector<ShownText>& texts, const Motion& motion, std::vector<LayoutFinding>& out) {
+  const std::vector<GuideMark> guides = CollectGuides(covers, pictures);
+  ForEachObject(
+      [&](SceneObject* o) {
+        auto* mark = o->GetComponent<LayoutMark>();
+        if (!Live(mark) || mark->kind == LayoutMarkKind::Guide || !Shows(o) || CoversAbove(covers, o) > 0)
+          return true;
+        const std::string path = ObjectPath(o);
+        if (mark->kind == LayoutMarkKind::Tab) {
+          const SceneObject* list = mark->target ? mark->target->GetObject() : nullptr;
+          if (list && (!Shows(list) || CanvasGroup::GroupAlpha(list) < 0.5f))
+            out.push_back({LayoutKind::kTabWithoutList, path, "lit, and its list " + ObjectPath(list) + " does not show"});
+          return true;
+        }
+        const Rect ink = MarkInk(o, pictures);
+        if (Empty(ink)) return true;
+        const SortingKey key = SortingKeyOf(o);
+        const Vec2 centre = ink.Center();
+        const bool face = mark->kind == LayoutMarkKind::Face;
+        const char* what = face ? "a face, " : "a picture meant to be seen whole, ";
+        if (std::string past; ScreenRect().Contains(centre) && PastEdge(ink, past))
+          out.push_back({LayoutKind::kCut, path, what + past});
+        const SceneObject* own = face && mark->character ? mark->character->GetObject() : o;
+        auto over = [&](const SceneObject* other, const Rect& box, const SortingKey& k) {
+          if (IsUnder(other, own) || IsUnder(o, other) || UnderGuide(other, guides)) return false;
+          if (!motion.Still(other) && !(face && PartOfPressable(other))) return false;
+          return LiesOver(box, ink) && Above(k, key);
+        };
+        const char* kind = face ? LayoutKind::kFaceCovered : LayoutKind::kWholeCovered;
+        bool found = false;
+        for (const Picture& p : pictures)
+          if (p.color.a >= kHides && over(p.object, p.ink, p.key)) {
+            out.push_back({kind, path, "under " + Describe(p.object)});
+            found = true;
+            break;
+          }
+        for (const ShownText& t : texts)
+          if (!found && t.color.a >= kHides && over(t.object, t.box, t.key)) {
+            out.push_back({kind, path, "under the text " + t.path});
+            break;
+          }
+        if (!face) return true;
+        // The eyes and mouth: the face's middle half each way.
+        const Rect middle{ink.x + ink.width / 4, ink.y + ink.height / 4, ink.width / 2, ink.height / 2};
+        for (const GuideMark& g : guides) {
+          // A guide is never the character's own part, wherever it hangs.
+          if (!LiesOver(g.ink, ink)) continue;
+          if (g.hasTarget && ink.Contains(g.target)) {
+            if (!LiesOver(g.ink, middle)) continue;
+            out.push_back({LayoutKind::kGuideOverFace, path,
+                           ObjectPath(g.object) + " over its eyes and mouth; it shows a step on the face from beside it"});
+          } else {
+            out.push_back({LayoutKind::kGuideOverFace, path,
+                           ObjectPath(g.object) + " over it, while its step acts elsewhere" +
+                               (g.hasTarget ? " (at " + Pixels(g.target.x) + ", " + Pixels(g.target.y) + ")" : "")});
+          }
+          break;
+        }
+        return true;
+      },
+      false);
+}
+
+bool SameBox(const Rect& a, const Rect& b) {
+  return std::fabs(a.x - b.x) <= 2 && std::fabs(a.y - b.y) <= 2 && std::fabs(a.width - b.width) <= 2 &&
+         std::fabs(a.height - b.height) <= 2;
 }
 
 bool SameColor(const Color& a, const Color& b) {
@@ -821,6 +912,197 @@ void CheckTwice(const std::vector<Picture>& pictures, const Motion& motion, std:
       out.push_back({LayoutKind::kDrawnTwice, ObjectPath(over.object),
                      "over " + ObjectPath(under.object) + ", " + Percent(m / Area(over.ink)) + " of it"});
     }
+}
+
+// A progress fill drawn with nothing of its bar behind it: a filled image (its bar: its parent) or a
+// slider's fill (its bar: the slider), and the part of the screen the whole bar spans (the image's
+// rectangle, the slider's fill area). Its track is a picture of the bar, or of what holds the bar (a
+// tub holding its water), drawn under the fill over half that span or more; a background is no track.
+void CheckFills(const std::vector<Picture>& pictures, std::vector<LayoutFinding>& out) {
+  auto tracked = [&](const Picture& fill, const SceneObject* bar, const UIRect* spanRect) {
+    Rect span;
+    if (!spanRect || !RectOnScreen(spanRect, span)) return true;
+    span = Intersect(span, ClipOf(fill.object));
+    if (Empty(span)) return true;
+    return std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
+      const SceneObject* holder = bar->Parent() ? bar->Parent() : bar;
+      return &p != &fill && IsUnder(p.object, holder) && !IsUnder(p.object, fill.object) && p.color.a >= kHides &&
+             !IsBackground(p.ink) &&
+             Above(fill.key, p.key) && Area(Intersect(p.ink, span)) >= 0.5f * Area(span);
+    });
+  };
+  std::set<const SceneObject*> sliderFills;
+  for (const Picture& p : pictures)
+    for (const SceneObject* a = p.object->Parent(); a; a = a->Parent())
+      if (auto* slider = a->GetComponent<Slider>(); Live(slider) && slider->fillRect &&
+                                                    slider->fillRect->GetObject() == p.object) {
+        sliderFills.insert(p.object);
+        if (!tracked(p, a, p.object->Parent() ? p.object->Parent()->GetRect() : nullptr))
+          out.push_back({LayoutKind::kFillWithoutTrack, ObjectPath(p.object),
+                         "the fill of the bar " + a->Name() + ", with nothing of the bar behind it"});
+        break;
+      }
+  for (const Picture& p : pictures) {
+    auto* img = dynamic_cast<const Image*>(p.component);
+    // Nine tenths or more of it reads as the picture itself, not as a stub.
+    if (!img || img->type != ImageType::Filled || img->FillAmount() >= 0.9f) continue;
+    if (sliderFills.count(p.object) || !p.object->Parent()) continue;
+    if (!tracked(p, p.object->Parent(), img->GetRect()))
+      out.push_back({LayoutKind::kFillWithoutTrack, ObjectPath(p.object),
+                     "filled " + Percent(img->FillAmount()) + ", with nothing of its bar behind it"});
+  }
+}
+
+// What holds a whole of parts that lie over one another: a character (its face's own parts), a picture
+// meant to be seen whole (a window's sky, glow and rainbow).
+std::vector<const SceneObject*> Wholes() {
+  std::vector<const SceneObject*> out;
+  ForEachObject(
+      [&](SceneObject* o) {
+        auto* mark = o->GetComponent<LayoutMark>();
+        if (Live(mark) && mark->kind == LayoutMarkKind::Face) out.push_back(mark->character ? mark->character->GetObject() : o);
+        if (Live(mark) && mark->kind == LayoutMarkKind::Whole) out.push_back(o);
+        return true;
+      },
+      false);
+  return out;
+}
+
+// More than half of a picture, or of a thing to press anything past a touch, behind another that is
+// not its own: of the points where it is drawn, the share where the other is drawn over it. A background (a quarter of the screen or more) lies behind
+// what is on it; a character's parts lie over one another; what moves passes by; the guide points at
+// what it shows, over it.
+void CheckBehind(const std::vector<Picture>& pictures, const std::vector<Pressable>& answering,
+                 const std::vector<GuideMark>& guides, const Motion& motion, std::vector<LayoutFinding>& out) {
+  const std::vector<const SceneObject*> wholes = Wholes();
+  auto sameWhole = [&](const SceneObject* a, const SceneObject* b) {
+    return std::any_of(wholes.begin(), wholes.end(), [&](const SceneObject* c) { return IsUnder(a, c) && IsUnder(b, c); });
+  };
+  const float screen = Area(ScreenRect());
+  std::set<const SceneObject*> reported;
+  for (const Picture& low : pictures) {
+    const float area = Area(low.ink);
+    if (low.color.a < kHides || area < 64 || area >= 0.25f * screen || !motion.Still(low.object)) continue;
+    // A thing to press under another is found by the checks of presses.
+    if (reported.count(low.object) || PartOfPressable(low.object)) continue;
+    // Where it is drawn: a grid over its ink.
+    constexpr int kGrid = 12;
+    std::vector<Vec2> drawn;
+    for (int i = 0; i < kGrid; ++i)
+      for (int j = 0; j < kGrid; ++j) {
+        const Vec2 q{low.ink.x + (i + 0.5f) * low.ink.width / kGrid, low.ink.y + (j + 0.5f) * low.ink.height / kGrid};
+        if (low.DrawsAt(q)) drawn.push_back(q);
+      }
+    if (drawn.size() < 8) continue;
+    // What lies over it, by the thing it belongs to (a mirror's frame and glass are one mirror).
+    std::map<const SceneObject*, std::vector<const Picture*>> over;
+    for (const Picture& high : pictures) {
+      if (&high == &low || high.color.a < kHides || !Above(high.key, low.key) || !high.ink.Overlaps(low.ink)) continue;
+      if (IsUnder(high.object, low.object) || IsUnder(low.object, high.object) || !motion.Still(high.object)) continue;
+      // The guide points at what it shows, over it.
+      if (UnderGuide(high.object, guides) || sameWhole(low.object, high.object)) continue;
+      // The same picture again is drawn twice; one look laid over another of the same place and size
+      // (a lid over an eye, a lit tab over its unlit look) is one thing.
+      if ((low.same && low.same == high.same && SameColor(low.color, high.color)) || SameBox(low.box, high.box))
+        continue;
+      const SceneObject* thing = high.object;
+      for (const SceneObject* w : wholes)
+        if (IsUnder(high.object, w)) thing = w;
+      over[thing].push_back(&high);
+    }
+    const SceneObject* worst = nullptr;
+    float share = 0;
+    for (const auto& [thing, highs] : over) {
+      const auto hidden = std::count_if(drawn.begin(), drawn.end(), [&](Vec2 q) {
+        return std::any_of(highs.begin(), highs.end(), [&](const Picture* p) { return p->DrawsAt(q); });
+      });
+      const float s = static_cast<float>(hidden) / static_cast<float>(drawn.size());
+      if (s > share) share = s, worst = thing;
+    }
+    if (!worst || share <= 0.5f) continue;
+    reported.insert(low.object);
+    out.push_back({LayoutKind::kBehind, ObjectPath(low.object), Percent(share) + " of it behind " + Describe(worst)});
+  }
+  // A thing to press that answers a tap shows whole: a picture not its own, and not another thing to
+  // press (the checks of presses judge those), lies over none of it past a touch (where both are drawn,
+  // at two points or more of a grid over where they meet, and a hundredth of it or more).
+  for (const Pressable& press : answering) {
+    if (IsBackground(press.area) || !motion.Still(press.object)) continue;
+    std::vector<const Picture*> own;
+    for (const Picture& p : pictures)
+      if (IsUnder(p.object, press.object) && p.color.a >= kHides) own.push_back(&p);
+    if (own.empty()) continue;
+    const Picture* worst = nullptr;
+    float share = 0;
+    for (const Picture& high : pictures) {
+      if (high.color.a < kHides || IsUnder(high.object, press.object) || IsUnder(press.object, high.object)) continue;
+      if (!motion.Still(high.object) || UnderGuide(high.object, guides) || PartOfPressable(high.object)) continue;
+      if (IsBackground(high.ink) || !Above(high.key, press.key)) continue;
+      const Rect meet = Intersect(high.ink, press.area);
+      if (meet.width <= 2 || meet.height <= 2) continue;
+      constexpr int kGrid = 8;
+      int both = 0;
+      for (int i = 0; i < kGrid; ++i)
+        for (int j = 0; j < kGrid; ++j) {
+          const Vec2 q{meet.x + (i + 0.5f) * meet.width / kGrid, meet.y + (j + 0.5f) * meet.height / kGrid};
+          if (high.DrawsAt(q) && std::any_of(own.begin(), own.end(), [&](const Picture* p) { return p->DrawsAt(q); }))
+            ++both;
+        }
+      const float s = static_cast<float>(both) / (kGrid * kGrid) * Area(meet) / Area(press.area);
+      if (both >= 2 && s > share) share = s, worst = &high;
+    }
+    if (!worst || share < 0.01f) continue;
+    out.push_back({LayoutKind::kBehind, ObjectPath(press.object),
+                   "a thing to press, " + Percent(share) + " of it behind " + Describe(worst->object)});
+  }
+}
+
+// What the scene draws, its backgrounds aside, leaves a half of the screen bare: across or up, nothing
+// reaches more than a twentieth of the screen into it, while no dim or fade lies over the scene. Said
+// of the pictures' and words' nearest common parent.
+void CheckDrawnInPart(const std::vector<Cover>& covers, const std::vector<Picture>& pictures,
+                      const std::vector<ShownText>& texts, std::vector<LayoutFinding>& out) {
+  // A dim or a fade over the scene shows only what stands on it.
+  const bool dimmed = std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
+    bool hides = false;
+    ForEachObject(
+        [&](SceneObject* o) {
+          hides = hides || (!IsUnder(o, c.object) && Shows(o) && Above(c.key, SortingKeyOf(o)) && !IsUnder(c.object, o));
+          return !hides;
+        },
+        false);
+    return hides;
+  });
+  if (dimmed) return;
+  const Rect screen = ScreenRect();
+  Rect box;
+  const SceneObject* common = nullptr;
+  auto take = [&](const SceneObject* o, const Rect& r) {
+    if (Empty(r)) return;
+    box = Union(box, r);
+    if (!common) {
+      common = o;
+      return;
+    }
+    while (common && !IsUnder(o, common)) common = common->Parent();
+  };
+  // Faint counts too: a room fading in is there.
+  for (const Picture& p : pictures)
+    if (!IsBackground(p.ink)) take(p.object, Intersect(p.ink, screen));
+  for (const ShownText& t : texts) take(t.object, Intersect(t.box, screen));
+  if (Empty(box) || !common) return;
+  const float mx = screen.width / 2, my = screen.height / 2, dx = 0.05f * screen.width, dy = 0.05f * screen.height;
+  const char* bare = box.x + box.width < mx + dx ? "right"
+                     : box.x > mx - dx           ? "left"
+                     : box.y + box.height < my + dy ? "top"
+                     : box.y > my - dy              ? "bottom"
+                                                    : nullptr;
+  if (!bare)
+    return;
+  out.push_back({LayoutKind::kDrawnInPart, ObjectPath(common),
+                 std::string("the ") + bare + " half of the screen is bare: what is drawn lies in " + Pixels(box.x) +
+                     " to " + Pixels(box.x + box.width) + " across, " + Pixels(box.y) + " to " +
+                     Pixels(box.y + box.height) + " up"});
 }
 
 // Relative luminance of an sRGB colour.
@@ -977,14 +1259,17 @@ std::string FormatFinding(const LayoutFinding& f) { return f.kind + " " + f.path
 namespace {
 
 // Every check, against an earlier look (before) for what moves, the contrast of the texts measure lets
-// through (all without it); the paths of the texts shown go to shownTexts.
-std::vector<LayoutFinding> CheckAll(std::set<std::string>* shownTexts, const Boxes* before,
+// through (all without it); the paths of the texts shown go to shownTexts. How the scene fills the
+// screen is judged as it has arrived (arrived), not between the steps of its play, where a room
+// fading in or a step's pieces on their way leave it bare for a moment.
+std::vector<LayoutFinding> CheckAll(std::set<std::string>* shownTexts, const Boxes* before, bool arrived,
                                     const std::function<bool(const ShownText&)>& measure = {}) {
   Canvas::ForceUpdateCanvases();
   std::vector<LayoutFinding> out;
   const DesktopPlugin& plugin = DesktopPlugin::Get();
   const bool banner = plugin.IsShowing(PluginAd::Banner);
-  const float bannerTop = static_cast<float>(plugin.BannerPixels());
+  // The banner stands at the window's foot: in a letterboxed window, below the band the game shows in.
+  const float bannerTop = static_cast<float>(plugin.BannerPixels()) - Screen::AreaInWindow().y;
   std::vector<Cover> covers;
   CollectCovers(covers);
   std::vector<ShownText> texts;
@@ -1011,6 +1296,9 @@ std::vector<LayoutFinding> CheckAll(std::set<std::string>* shownTexts, const Box
   CheckTextsCovered(texts, pictures, motion, out);
   CheckMarks(covers, pictures, texts, motion, out);
   CheckTwice(pictures, motion, out);
+  CheckFills(pictures, out);
+  CheckBehind(pictures, answering, CollectGuides(covers, pictures), motion, out);
+  if (arrived) CheckDrawnInPart(covers, pictures, texts, out);
   if (measure) {
     std::vector<ShownText> measured;
     for (const ShownText& t : texts)
@@ -1043,7 +1331,7 @@ Boxes LookWhereThingsStand() {
 
 }  // namespace
 
-std::vector<LayoutFinding> CheckLayout() { return CheckAll(nullptr, nullptr); }
+std::vector<LayoutFinding> CheckLayout() { return CheckAll(nullptr, nullptr, true); }
 
 bool IsSeen(const SceneObject* o, std::string& why) {
   if (!o || o->IsDestroyed()) return why = "there is no such object", false;
@@ -1071,29 +1359,50 @@ bool IsSeen(const SceneObject* o, std::string& why) {
       false);
   if (!Shows(o)) return why = "nothing of it is drawn (faded out, or nothing to draw)", false;
   if (Area(own) < 1) return why = "it is shrunk to nothing or wholly out of sight", false;
+  const Rect clip = ClipOf(o);
+  // Whether a child sees the object at a point: on the screen, in sight, and what is drawn on top
+  // there its own (its own pictures count over their whole rectangle).
+  auto seenAt = [&](Vec2 point, const std::string& at, std::string& reason) {
+    if (!ScreenRect().Contains(point)) return reason = at + " lies off the screen", false;
+    if (!clip.Contains(point)) return reason = at + " is scrolled or masked out of sight", false;
+    const Picture* top = nullptr;
+    const ShownText* topText = nullptr;
+    SortingKey topKey;
+    auto take = [&](const SortingKey& k) { return (!top && !topText) || Above(k, topKey); };
+    for (const Picture& p : pictures) {
+      Vec2 uv;
+      const bool here = IsUnder(p.object, o) ? p.box.Contains(point) && p.Place(point, uv) : p.DrawsAt(point);
+      if (here && p.color.a >= kHides && take(p.key)) top = &p, topText = nullptr, topKey = p.key;
+    }
+    for (const ShownText& t : texts)
+      if (t.color.a >= kHides &&
+          std::any_of(t.glyphs.begin(), t.glyphs.end(), [&](const Rect& g) { return g.Contains(point); }) && take(t.key))
+        topText = &t, top = nullptr, topKey = t.key;
+    const SceneObject* seen = top ? top->object : topText ? topText->object : nullptr;
+    if (!seen) return reason = "nothing is drawn at " + at, false;
+    if (!IsUnder(seen, o)) return reason = ObjectPath(seen) + " is drawn over " + at, false;
+    return true;
+  };
+  auto letters = std::find_if(texts.begin(), texts.end(), [&](const ShownText& t) { return t.object == o; });
+  if (letters != texts.end()) {
+    // A text where its letters are: half of them or more, each at its middle.
+    size_t seen = 0;
+    std::string first;
+    for (const Rect& g : letters->glyphs) {
+      const Vec2 m = g.Center();
+      std::string reason;
+      if (seenAt(m, "a letter's middle (" + Pixels(m.x) + ", " + Pixels(m.y) + ")", reason))
+        ++seen;
+      else if (first.empty())
+        first = reason;
+    }
+    if (2 * seen >= letters->glyphs.size()) return true;
+    return why = std::to_string(seen) + " of its " + std::to_string(letters->glyphs.size()) +
+                 " letters seen; " + first, false;
+  }
   Vec2 centre;
   if (!PlayDriver::ScreenPointOf(o, centre)) return why = "it has no place on the screen", false;
-  const std::string at = "its centre (" + Pixels(centre.x) + ", " + Pixels(centre.y) + ")";
-  if (!ScreenRect().Contains(centre)) return why = at + " lies off the screen", false;
-  if (!ClipOf(o).Contains(centre)) return why = at + " is scrolled or masked out of sight", false;
-  // The top of what is drawn at the centre: its own pictures count over their whole rectangle.
-  const Picture* top = nullptr;
-  const ShownText* topText = nullptr;
-  SortingKey topKey;
-  auto take = [&](const SortingKey& k) { return (!top && !topText) || Above(k, topKey); };
-  for (const Picture& p : pictures) {
-    Vec2 uv;
-    const bool here = IsUnder(p.object, o) ? p.box.Contains(centre) && p.Place(centre, uv) : p.DrawsAt(centre);
-    if (here && p.color.a >= kHides && take(p.key)) top = &p, topText = nullptr, topKey = p.key;
-  }
-  for (const ShownText& t : texts)
-    if (t.color.a >= kHides && std::any_of(t.glyphs.begin(), t.glyphs.end(), [&](const Rect& g) { return g.Contains(centre); }) &&
-        take(t.key))
-      topText = &t, top = nullptr, topKey = t.key;
-  const SceneObject* seen = top ? top->object : topText ? topText->object : nullptr;
-  if (!seen) return why = "nothing is drawn at " + at, false;
-  if (!IsUnder(seen, o)) return why = ObjectPath(seen) + " is drawn over " + at, false;
-  return true;
+  return seenAt(centre, "its centre (" + Pixels(centre.x) + ", " + Pixels(centre.y) + ")", why);
 }
 
 uint64_t LayoutSeedOf(const std::string& scene) {
@@ -1208,7 +1517,7 @@ bool WalkLayout(PlayHarness& h, const std::string& scene, const SceneArrival& ar
   auto check = [&](const std::string& moment, const Boxes& before) {
     if (!walk.check) return;
     atRest.clear();
-    std::vector<LayoutFinding> fresh = Fresh(CheckAll(&atRest, &before,
+    std::vector<LayoutFinding> fresh = Fresh(CheckAll(&atRest, &before, moment == "on arrival",
                                                        [&](const ShownText& t) {
                                                          auto [it, added] = measured.try_emplace(t.path, t.box, t.color);
                                                          if (added) return true;
@@ -1243,10 +1552,12 @@ int RunLayoutCheck(const DesktopOptions& o, const SceneArrival& arrive, const La
   Log::SetMinimumPrintLevel(LogLevel::Error);
   std::string scene = o.scene;
   if (scene.empty()) {
+    // The build list is read by an engine: one for that alone, before the walk's own.
+    PlayHarness reader;
     Scenes::LoadBuildList();
     if (Scenes::BuildList().empty()) {
       std::fprintf(stderr, "playbox: the build list is empty\n");
-      return 1;
+      return 2;
     }
     scene = Scenes::BuildList().front();
   }
@@ -1292,7 +1603,7 @@ int RunLayoutCheck(const DesktopOptions& o, const SceneArrival& arrive, const La
   std::string error;
   if (!WalkLayout(h, scene, arrive, walk, found, error)) {
     std::fprintf(stderr, "playbox: %s\n", error.c_str());
-    return 1;
+    return 2;
   }
   size_t excused = 0;
   for (const LayoutFinding& f : found) {
@@ -1305,7 +1616,7 @@ int RunLayoutCheck(const DesktopOptions& o, const SceneArrival& arrive, const La
     }
   }
   std::printf("layout: %zu findings, %zu of them allowed\n", found.size(), excused);
-  return 0;
+  return excused == found.size() ? 0 : 1;
 }
 
 }  // namespace engine

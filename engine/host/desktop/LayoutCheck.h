@@ -45,6 +45,21 @@ inline constexpr const char* kFaceCovered = "face-covered";
 inline constexpr const char* kDrawnTwice = "drawn-twice";
 // A picture drawn as the placeholder box of a sprite that has no image.
 inline constexpr const char* kPlaceholder = "placeholder";
+// A picture meant to be seen whole (LayoutMark) with a picture not its own over it (detail).
+inline constexpr const char* kWholeCovered = "whole-covered";
+// A picture of the guide (LayoutMark) over a face: over its eyes and mouth where its step acts on the
+// face, over any of it where its step acts elsewhere.
+inline constexpr const char* kGuideOverFace = "guide-over-face";
+// A tab lit (LayoutMark) while the list it opens does not show.
+inline constexpr const char* kTabWithoutList = "tab-without-list";
+// A progress fill drawn with nothing of its bar behind it: a stub of colour without its track.
+inline constexpr const char* kFillWithoutTrack = "fill-without-track";
+// More than half of a picture (mostly behind), or of a thing to press that answers a tap anything past
+// a touch, behind a picture that is not its own (detail: which, how much).
+inline constexpr const char* kBehind = "behind-another";
+// What the scene draws once arrived, its backgrounds aside, leaves a half of the screen bare (detail:
+// which).
+inline constexpr const char* kDrawnInPart = "drawn-in-part";
 }  // namespace LayoutKind
 
 // What is broken on the screen now. Every active, visible object that takes presses (a button, a
@@ -54,15 +69,22 @@ inline constexpr const char* kPlaceholder = "placeholder";
 // takes no presses) lies whole on the screen too. No text runs past its rectangle or the screen, or
 // lies under another text or a picture, and each reads at 3:1 or more against the pixels drawn behind
 // its letters (measured on a frame drawn without any text). Nothing but a character's own parts lies
-// over its face, and neither a face nor a picture meant to be seen whole is cut by the screen's edge
-// (LayoutMark, engine/ui). No picture is drawn twice in one place, and none is a placeholder. What
-// lies under a drawn panel over the whole screen (a dialog's dim) is out of sight and left alone, as
-// is what a scroll view has scrolled away. Findings come in the order of the scene, by check.
+// over its face (a thing to press not even on its way past), nothing but its own parts over a picture
+// meant to be seen whole, and neither is cut by the screen's edge (LayoutMark, engine/ui); the guide
+// points at a face from beside, and keeps clear of it when its step acts elsewhere; a lit tab's list
+// shows. No picture is drawn twice in one place, none is a placeholder, none lies mostly behind
+// another not its own (a thing to press: none of it past a touch), and no progress fill is drawn
+// without its track; once the scene has arrived, its pictures and words reach into both halves of the
+// screen, across and up. What lies under a drawn panel over the whole screen (a dialog's dim) is out
+// of sight and left alone, as is what a scroll view has scrolled away. Findings come in the order of
+// the scene, by check.
 std::vector<LayoutFinding> CheckLayout();
 
 // What a child sees of the object: it is active, something of it is drawn (not faded out, not shrunk
 // to nothing), its centre lies on the screen and in sight (not scrolled or masked away), and what is
-// drawn on top at its centre is its own. False, with the reason, otherwise.
+// drawn on top at its centre is its own; a text is seen where its letters are: half of them or more
+// each so at its middle (the centre of "Take a photo!" may fall between two words). False, with the
+// reason, otherwise.
 bool IsSeen(const SceneObject* object, std::string& why);
 
 // The object's names from its root, joined by "/".
@@ -106,8 +128,8 @@ struct DesktopOptions;
 // folder given (a later visit) or a fresh store, and prints every finding, those the allowance
 // excuses marked "allowed" with the reason; with a screenshot file, saves the frame of each moment
 // that found something, beside it ("shot.png" gives "shot-arrival.png", "shot-play2.png", and
-// "shot-shown2.png" for words seen while shown in the second stretch). Returns 0,
-// or 1 when the scene does not arrive.
+// "shot-shown2.png" for words seen while shown in the second stretch). Returns 0 when every finding
+// is allowed, 1 when one is not (a script or CI fails on it), 2 when the scene does not arrive.
 int RunLayoutCheck(const DesktopOptions& options, const SceneArrival& arrive, const LayoutAllowance& allowed = {});
 
 }  // namespace engine

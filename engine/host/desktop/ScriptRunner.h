@@ -22,7 +22,8 @@ namespace engine {
 // "expectActive" asks only that the object is active: it passes for one that is faded out, shrunk
 // to nothing, off the screen or under something else. "expectVisible" asks what a child sees: the
 // object is active, something of it is drawn (not faded out, not shrunk to nothing), its centre lies
-// on the screen and what is drawn on top at its centre is its own (a child of it counts); with
+// on the screen and what is drawn on top at its centre is its own (a child of it counts), a text's
+// at the middle of half of its letters or more (IsSeen, LayoutCheck.h); with
 // "visible": false, that it is not seen for any of these reasons. A failed expectation logs one line
 // with the reason. "expectText" asks that the active object's text reads exactly the value.
 // Bounds (one line names the value a script asks past them): a screen of at most kMaxScreenSide a

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/TtfRasterizer.h"
 
@@ -116,21 +117,39 @@ void SdlRenderDevice::Letterbox(int width, int height) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   SDL_RenderSetViewport(renderer_, nullptr);
+  band_ = {};
   if (width <= 0 || height <= 0 || (width >= ow && height >= oh)) {
     width_ = ow;
     height_ = oh;
     return;
   }
-  // A frame smaller than the window shows in its middle (Screen::AreaInWindow), black around it.
+  // A frame smaller than the window shows where Screen::AreaInWindow puts it, black around it.
   width_ = std::min(width, ow);
   height_ = std::min(height, oh);
-  const int below = (oh - height_) / 2;
+  const Rect place = Screen::AreaInWindow();
+  const int below = std::clamp(static_cast<int>(place.y), 0, oh - height_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_Rect area{(ow - width_) / 2, oh - height_ - below, width_, height_};
+  band_ = {(ow - width_) / 2, oh - height_ - below, width_, height_};
+  const SDL_Rect area{band_.x, band_.y, band_.width, band_.height};
   SDL_RenderSetViewport(renderer_, &area);
+}
+
+void SdlRenderDevice::FillWindow(const Rect& area, Color color) {
+  if (!window_ || !renderer_ || band_.width == 0) return;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, b(color.r), b(color.g), b(color.b), b(color.a));
+  const SDL_Rect r{static_cast<int>(area.x), oh - static_cast<int>(area.y + area.height), static_cast<int>(area.width),
+                   static_cast<int>(area.height)};
+  SDL_RenderFillRect(renderer_, &r);
+  const SDL_Rect band{band_.x, band_.y, band_.width, band_.height};
+  SDL_RenderSetViewport(renderer_, &band);
 }
 
 void SdlRenderDevice::DropTextures() {

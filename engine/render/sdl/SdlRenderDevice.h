@@ -28,6 +28,7 @@ class SdlRenderDevice : public RenderDevice {
   void DrawGeometry(const Texture* texture, const DeviceVertex* vertices, size_t count) override;
   void EndFrame() override;
   void Present() override;
+  void FillWindow(const Rect& area, Color color) override;
   bool ReadPixels(Texture& out) override;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -52,6 +53,7 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   int width_ = 0, height_ = 0;
+  PixelRect band_;  // the frame's place in a letterboxed window, from its top left; empty when it fills it
   std::unordered_map<uint64_t, Cached> textures_;
   std::vector<uint32_t> flip_;
   uint64_t frames_ = 0;

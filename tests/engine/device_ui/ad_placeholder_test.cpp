@@ -5,6 +5,8 @@
 #include "DeviceUITestSupport.h"
 #include "engine/device/DesktopPlugin.h"
 #include "engine/device/PluginBridge.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
 using namespace engine;
@@ -73,7 +75,8 @@ TEST(AdPlaceholders, ShowWhileTheStandInHasAnAdShowing) {
 
 // A phone's banner scales with the screen's width: held upright, where the landscape game shows in a
 // 4:3 band, the stand-in's banner is the one it shows sideways turned upright (150 px over 1334 in a
-// 750 px wide window: 84 px), drawn along the band's bottom; sideways it keeps its setting.
+// 750 px wide window: 84 px), drawn along the window's foot, below the band, whose own foot shows the
+// scene; sideways it keeps its setting, along the screen's bottom.
 TEST(AdPlaceholders, TheBannerOfAnUprightWindowIsScaledByItsWidth) {
   struct Case {
     int width, height;
@@ -94,9 +97,17 @@ TEST(AdPlaceholders, TheBannerOfAnUprightWindowIsScaledByItsWidth) {
     DesktopPlugin::Get().settings.bannerHeight = 150;
     EXPECT_EQ(DesktopPlugin::Get().BannerPixels(), c.banner);
     PluginBridge::Call("ShowBanner");
-    const Color32 banner = Over({0.16f, 0.18f, 0.24f, 1}, 0.95f, kGrass);
-    EXPECT_TRUE(Near(At(h, 40, c.banner - 6), banner)) << Show(At(h, 40, c.banner - 6));
-    EXPECT_FALSE(Near(At(h, 40, c.banner + 3), banner, 40)) << Show(At(h, 40, c.banner + 3));
+    const bool upright = c.width < c.height;
+    // On a bar the banner lies over black; on the screen, over the grass.
+    const Color32 banner = Over({0.16f, 0.18f, 0.24f, 1}, 0.95f, upright ? Color::Black() : kGrass);
+    Texture window(0, 0);
+    ASSERT_TRUE(Rendering::ReadWindow(window));
+    const int foot = static_cast<int>(Screen::AreaInWindow().y);
+    EXPECT_TRUE(Near(window.GetPixel32(40, c.banner - 6), banner)) << Show(window.GetPixel32(40, c.banner - 6));
+    EXPECT_FALSE(Near(window.GetPixel32(40, c.banner + 3), banner, 40)) << Show(window.GetPixel32(40, c.banner + 3));
+    if (upright) {
+      EXPECT_TRUE(Near(window.GetPixel32(40, foot + 3), Bytes(kGrass))) << Show(window.GetPixel32(40, foot + 3));
+    }
     PluginBridge::Call("HideBanner");
   }
 }

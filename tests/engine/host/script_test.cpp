@@ -38,8 +38,8 @@ TEST(ScriptBounds, ValuesPastTheBoundsAreRefusedWithOneLine) {
   }
 }
 
-// expectVisible passes for what a child sees, and names why otherwise; expectActive passes for all of
-// these but the inactive one.
+// expectVisible passes for what a child sees (a text where its letters are), and names why otherwise;
+// expectActive passes for all of these but the inactive one.
 TEST(ScriptExpectVisible, PassesForWhatAChildSeesAndSaysWhyNot) {
   PlayHarness h;
   ASSERT_TRUE(h.LoadSceneText("Sights", ui_test::CanvasScene(R"(
@@ -51,7 +51,13 @@ TEST(ScriptExpectVisible, PassesForWhatAChildSeesAndSaysWhyNot) {
     {"name": "Away", "rect": {"position": [900, 0], "size": [100, 80]}, "components": [{"Image": {}}]},
     {"name": "Under", "rect": {"position": [-400, -100], "size": [100, 80]}, "components": [{"Image": {}}]},
     {"name": "Sheet", "rect": {"position": [-400, -100], "size": [200, 160]}, "components": [{"Image": {"color": [1, 0, 0, 1], "raycastTarget": false}}]},
-    {"name": "Off", "active": false, "rect": {"position": [200, -100], "size": [100, 80]}, "components": [{"Image": {}}]})")));
+    {"name": "Off", "active": false, "rect": {"position": [200, -100], "size": [100, 80]}, "components": [{"Image": {}}]},
+    {"name": "Gap", "rect": {"position": [250, 200], "size": [300, 60]},
+     "components": [{"Text": {"text": "ab    ba", "fontSize": 30, "alignment": "MiddleCenter", "color": [0, 0, 0, 1]}}]},
+    {"name": "Hidden", "rect": {"position": [250, -250], "size": [200, 50]},
+     "components": [{"Text": {"text": "under", "fontSize": 30, "alignment": "MiddleCenter", "color": [0, 0, 0, 1]}}]},
+    {"name": "Cover", "rect": {"position": [250, -250], "size": [260, 80]},
+     "components": [{"Image": {"color": [0, 0, 1, 1], "raycastTarget": false}}]})")));
   h.Frames(2);
   struct Case {
     const char* path;
@@ -59,6 +65,8 @@ TEST(ScriptExpectVisible, PassesForWhatAChildSeesAndSaysWhyNot) {
   };
   const Case cases[] = {
       {"Canvas/Shown", ""},  // its label on top at its centre is its own
+      {"Canvas/Gap", ""},    // seen where its letters are, its centre between two words
+      {"Canvas/Hidden", "0 of its 5 letters seen; Canvas/Cover is drawn over a letter's middle"},
       {"Canvas/Faded", "nothing of it is drawn"},
       {"Canvas/Shrunk", "shrunk to nothing"},
       {"Canvas/Away", "lies off the screen"},
