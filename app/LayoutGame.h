@@ -110,6 +110,8 @@ inline const std::vector<AllowedFinding>& Allowed() {
        "the pet lies in its bed, between the bed and the bed's front edge drawn over it"},
       {"LV8", "*", "Canvas/xiawucha/wangzi/Body", "behind-another", kAtTheTable},
       {"LV8", "*", "Canvas/xiawucha/gongzhu/Body", "behind-another", kAtTheTable},
+      {"LV6", "*", "Canvas/Window", "whole-covered",
+       "the princess who greets the child stands before her window, as she stands before it to be dressed"},
       {"练歌2", "*", "Canvas/Buttons/Instruments/*", "low-contrast", kWaitsHalfSeen},
       {"练歌2", "*", "Canvas/Buttons/ReplayBtn/Label", "low-contrast", kWaitsHalfSeen},
   };

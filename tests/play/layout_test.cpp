@@ -314,7 +314,8 @@ TEST(LayoutCatches, EachFaultOfASmallScene) {
 // track (not the fill of a bar), a tab lit with its list away (not one with its list shown), a
 // balloon two-thirds behind a mirror (not an eye under its lid), a paw on a button's corner (not the
 // button's own sun), a portrait under a shelf (not under its own glass), the guide's hand over a
-// face's eyes and mouth where its step acts on the face (not an arrow beside a face it points at), and
+// face's eyes and mouth where its step acts on the face (not arrows on both sides of a face they point at,
+// though together they span it), and
 // an arrow on a face's edge whose step acts elsewhere.
 TEST(LayoutCatches, WhatEyesFindOnASmallScene) {
   PlayHarness h(FixtureOptions());

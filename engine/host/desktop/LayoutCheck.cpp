@@ -777,7 +777,9 @@ Rect MarkInk(const SceneObject* o, const std::vector<Picture>& pictures) {
 
 struct GuideMark {
   const SceneObject* object;
-  Rect ink;
+  // Each of its pictures apart: arrows set round a face point at it from beside, though their union
+  // spans it.
+  std::vector<Rect> inks;
   bool hasTarget = false;
   Vec2 target;  // where its step acts, on the screen
 };
@@ -791,8 +793,8 @@ std::vector<GuideMark> CollectGuides(const std::vector<Cover>& covers, const std
         if (!Live(mark) || mark->kind != LayoutMarkKind::Guide || !Shows(o) || CoversAbove(covers, o) > 0) return true;
         GuideMark g{o, {}};
         for (const Picture& p : pictures)
-          if (IsUnder(p.object, o) && p.color.a >= kHides) g.ink = Union(g.ink, p.ink);
-        if (Empty(g.ink)) return true;
+          if (IsUnder(p.object, o) && p.color.a >= kHides && !Empty(p.ink)) g.inks.push_back(p.ink);
+        if (g.inks.empty()) return true;
         Rect at;
         if (mark->target && mark->target->GetObject()->GetRect() && RectOnScreen(mark->target->GetObject()->GetRect(), at))
           g.hasTarget = true, g.target = at.Center();
@@ -864,9 +866,12 @@ void CheckMarks(const std::vector<Cover>& covers, const std::vector<Picture>& pi
         const Rect middle{ink.x + ink.width / 4, ink.y + ink.height / 4, ink.width / 2, ink.height / 2};
         for (const GuideMark& g : guides) {
           // A guide is never the character's own part, wherever it hangs.
-          if (!LiesOver(g.ink, ink)) continue;
+          auto anyOver = [&](const Rect& area) {
+            return std::any_of(g.inks.begin(), g.inks.end(), [&](const Rect& r) { return LiesOver(r, area); });
+          };
+          if (!anyOver(ink)) continue;
           if (g.hasTarget && ink.Contains(g.target)) {
-            if (!LiesOver(g.ink, middle)) continue;
+            if (!anyOver(middle)) continue;
             out.push_back({LayoutKind::kGuideOverFace, path,
                            ObjectPath(g.object) + " over its eyes and mouth; it shows a step on the face from beside it"});
           } else {
