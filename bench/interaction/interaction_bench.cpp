@@ -11,7 +11,7 @@
 #include "src/AllModules.h"
 #include "src/interaction/FollowMouse.h"
 #include "src/interaction/TriggerActivation.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 
 using namespace engine;
 

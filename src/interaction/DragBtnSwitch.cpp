@@ -11,7 +11,7 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/display/UIView.h"
 #include "src/interaction/DragDirectionCheckBtn.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 
 void DragBtnSwitch::Init() {
   UIInteractiveItem::Init();

@@ -3,7 +3,7 @@
 #include "src/core/MyMessage.h"
 #include "src/interaction/GuideInfo.h"
 #include "src/interaction/PointerWorld.h"
-#include "src/interaction/UIInteractiveItem.h"
+#include "src/interaction/steps/UIInteractiveItem.h"
 
 class UIInteractiveManager;
 

@@ -9,7 +9,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/interaction/DrawPointAnim.h"
 
 void DragDrawLine::OnFirstFrame() {

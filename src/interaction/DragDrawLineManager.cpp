@@ -10,7 +10,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/DragDrawLine.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 
 void DragDrawLineManager::OnFirstFrame() {
   dragDrawLines.clear();

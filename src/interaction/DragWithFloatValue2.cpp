@@ -4,8 +4,8 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/FollowMouse.h"
-#include "src/interaction/ManagerOn.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/ManagerOn.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 
 namespace {
 void SetShown(Transform* t, bool on) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
 
 namespace engine {
 class Text;

@@ -4,7 +4,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
-#include "src/interaction/StepHelpers.h"
+#include "src/interaction/steps/StepHelpers.h"
 
 using stepkit::PlayNextOn;
 

@@ -15,7 +15,7 @@
 #include "src/core/VectorTools.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/Guide.h"
-#include "src/interaction/OnScreen.h"
+#include "src/interaction/drags/OnScreen.h"
 #include "src/interaction/TriggerActivation.h"
 
 namespace {

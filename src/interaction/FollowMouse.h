@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "src/core/MyMessage.h"
 #include "src/interaction/PointerWorld.h"
-#include "src/interaction/UIInteractiveItem.h"
+#include "src/interaction/steps/UIInteractiveItem.h"
 
 class TriggerActivation;
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "src/interaction/Guide.h"
-#include "src/interaction/OnScreen.h"
+#include "src/interaction/drags/OnScreen.h"
 
 namespace HandHints {
 

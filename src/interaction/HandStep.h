@@ -5,7 +5,7 @@
 #include "src/core/MyTriggerCheck.h"
 #include "src/interaction/FollowMouse.h"
 #include "src/interaction/PointerWorld.h"
-#include "src/interaction/UIInteractiveItem.h"
+#include "src/interaction/steps/UIInteractiveItem.h"
 
 class Guide;
 

@@ -2,10 +2,10 @@
 
 #include "src/core/MyPlaySound.h"
 #include "src/interaction/ItemEntersInventory.h"
-#include "src/interaction/ManagerOn.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/ManagerOn.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "src/interaction/TriggerActivation.h"
-#include "src/interaction/StepHelpers.h"
+#include "src/interaction/steps/StepHelpers.h"
 
 namespace {
 using stepkit::AnyGoodsLeft;

@@ -2,8 +2,8 @@
 
 #include "engine/physics2d/BoxCollider.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
-#include "src/interaction/ManagerOn.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/ManagerOn.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 
 void ItemDrag2Trigger::FinishCheck() {
   int done = 0;

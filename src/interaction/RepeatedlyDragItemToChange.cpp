@@ -5,10 +5,10 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/StepFinish.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 
 StepFinish* RepeatedlyDragItemToChange::Steps() { return GetObject()->GetComponent<StepFinish>(); }
 

@@ -7,7 +7,7 @@
 #include "src/interaction/DragBtnCreater.h"
 #include "src/interaction/DragBtnSwitch.h"
 #include "src/interaction/DragDrawLineManager.h"
-#include "src/interaction/DragItemWithArrowBtn.h"
+#include "src/interaction/drags/DragItemWithArrowBtn.h"
 #include "src/interaction/DragDirectionCheckBtn.h"
 #include "src/interaction/ItemCarry.h"
 #include "src/interaction/ItemFlyInOut.h"
@@ -30,7 +30,7 @@
 #include "src/interaction/ScrollViewDragItem.h"
 #include "src/interaction/ScrollViewDragItemCreater.h"
 #include "src/interaction/ScrollViewWithDragCreateBtn.h"
-#include "src/interaction/UIButtonChange.h"
+#include "src/interaction/steps/UIButtonChange.h"
 
 namespace {
 

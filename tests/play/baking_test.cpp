@@ -11,8 +11,8 @@
 #include "src/interaction/ItemInventory.h"
 #include "src/interaction/ItemFlyInOut.h"
 #include "src/interaction/RotatingTouchControl2.h"
-#include "src/interaction/UIInteractiveItem.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIInteractiveItem.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
 

@@ -12,10 +12,10 @@
 #include "src/interaction/Arrow.h"
 #include "src/interaction/DragBtn.h"
 #include "src/interaction/DragDirectionCheckBtn.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/interaction/ScrollViewDragItem.h"
-#include "src/interaction/UIButtonChange.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIButtonChange.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/play/ArrowPlay.h"
 #include "tests/play/PlaySupport.h"
 

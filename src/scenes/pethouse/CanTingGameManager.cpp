@@ -16,7 +16,7 @@
 #include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/ImageChange.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/EatFoodMouthCtrl.h"
 #include "src/scenes/pethouse/CanTingPetCtrl.h"

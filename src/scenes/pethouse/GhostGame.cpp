@@ -9,7 +9,7 @@
 #include "src/core/presentation/effects/MarkDisplayEffect.h"
 #include "src/core/presentation/anim/ScaleController.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/interaction/Guide.h"
 #include "src/scenes/pethouse/BedRoomGameManager.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"

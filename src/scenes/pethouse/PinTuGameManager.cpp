@@ -8,7 +8,7 @@
 #include "src/core/presentation/screens/BlackViewTransition.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/ItemDisplayAnims.h"
 #include "src/interaction/RepeatedlyDragItemToChange_withGuide.h"

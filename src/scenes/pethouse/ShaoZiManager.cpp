@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/interaction/Guide.h"
 
 void ShaoZiManager::Register() {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
-#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
 
 // The spoon (a DragItem): empty it aims at the bowl, full at the mouth, countMax times, then it
 // has no target left and flies home.

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
-#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
 
 class DragItem;
 class DragLine;

@@ -10,7 +10,7 @@
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/anim/UIFrameAnim.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/interaction/RotatingTouchControl.h"
 
 void LuoSiPiece::OnFirstFrame() {

@@ -9,7 +9,7 @@
 #include "src/interaction/DragDirectionCheckBtn.h"
 #include "src/interaction/ScrollViewDragItem.h"
 #include "src/interaction/TriggerActivation.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "src/interaction/ItemInventory.h"
 #include "src/interaction/ItemCarry.h"
 #include "src/interaction/ItemTrigger.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

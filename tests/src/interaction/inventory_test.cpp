@@ -12,7 +12,7 @@
 #include "src/interaction/ItemDrag2Trigger.h"
 #include "src/interaction/ItemEntersInventory.h"
 #include "src/interaction/ItemInventory.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/ToolkitScene.h"
 
 namespace {

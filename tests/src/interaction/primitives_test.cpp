@@ -16,8 +16,8 @@
 #include "src/interaction/TouchAreaBase.h"
 #include "src/interaction/TransparentAreaClick.h"
 #include "src/interaction/TriggerActivation.h"
-#include "src/interaction/UIDragAbility.h"
-#include "src/interaction/UIDragFSM.h"
+#include "src/interaction/drags/UIDragAbility.h"
+#include "src/interaction/drags/UIDragFSM.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

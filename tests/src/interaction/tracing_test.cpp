@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "src/interaction/DragDrawLine.h"
 #include "src/interaction/DragDrawLineManager.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {
