@@ -5,7 +5,7 @@
 #include "src/core/CoordinateConversion.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/Guide.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 void DragBtn::OnCreated() {
   PulledCopy::OnCreated();

@@ -3,7 +3,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/FollowMouse.h"
+#include "src/interaction/hands/FollowMouse.h"
 #include "src/interaction/steps/ManagerOn.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
 

@@ -7,7 +7,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/FollowMouse.h"
+#include "src/interaction/hands/FollowMouse.h"
 #include "src/interaction/Guide.h"
 
 ItemFlyInOut* FlyerOf(Component* tool, bool required) {

@@ -1,7 +1,7 @@
 #include "src/interaction/RepeatedlyDragItem.h"
 
 #include "src/core/presentation/particles/ParticleGuide.h"
-#include "src/interaction/FollowMouse.h"
+#include "src/interaction/hands/FollowMouse.h"
 
 void RepeatedlyDragItem::OnCreated() {
   if (auto* follow = GetObject()->GetComponentInChildren<FollowMouse>(true))

@@ -7,7 +7,7 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/drags/DragItem.h"
 #include "src/interaction/Guide.h"
-#include "src/interaction/StepFinish.h"
+#include "src/interaction/triggers/StepFinish.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
 
 StepFinish* RepeatedlyDragItemToChange::Steps() { return GetObject()->GetComponent<StepFinish>(); }

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/presentation/display/ViewDisplay.h"
-#include "src/interaction/ItemInventory.h"
+#include "src/interaction/inventories/ItemInventory.h"
 #include "src/interaction/ItemFlyInOut.h"
 #include "src/interaction/RotatingTouchControl2.h"
 #include "src/interaction/steps/UIInteractiveItem.h"

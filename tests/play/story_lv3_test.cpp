@@ -26,7 +26,7 @@
 #include "src/core/presentation/effects/HuangGuanJinDu.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/RotateBtn.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "src/scenes/story/ContactList.h"
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "src/interaction/drags/OnScreen.h"
 #include "src/interaction/PointerWorld.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 void UIDragFSM::OnFirstFrame() {
   if (TopLayerWhenDrag) {

@@ -2,7 +2,7 @@
 
 #include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/interaction/steps/ManagerOn.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
 
 namespace stepkit {

@@ -15,7 +15,7 @@
 #include "src/dressup/ScrollViewWithDressUpBtn.h"
 #include "src/interaction/DragBtn.h"
 #include "src/interaction/ScrollViewWithDragCreateBtn.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "tests/src/dressup/DressupScene.h"
 
 namespace {

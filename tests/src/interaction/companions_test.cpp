@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/interaction/drags/DragItem.h"
-#include "src/interaction/ClickBoom.h"
+#include "src/interaction/touch/ClickBoom.h"
 #include "src/interaction/drags/DragItemGuide.h"
 #include "src/interaction/drags/DragItemRangeArea.h"
 #include "src/interaction/drags/DragItemRub.h"

@@ -8,7 +8,7 @@
 #include "src/interaction/DragBtn.h"
 #include "src/interaction/DragDirectionCheckBtn.h"
 #include "src/interaction/ScrollViewDragItem.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/InteractionScene.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/interaction/FollowMouse.h"
+#include "src/interaction/hands/FollowMouse.h"
 #include "src/interaction/ItemFlyInOut.h"
 #include "src/interaction/PourTools.h"
 #include "tests/src/interaction/InteractionScene.h"

@@ -1,10 +1,10 @@
-#include "src/interaction/ItemDrag2InventoryType2.h"
+#include "src/interaction/inventories/ItemDrag2InventoryType2.h"
 
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/ItemCarry.h"
-#include "src/interaction/ItemInventory.h"
-#include "src/interaction/ItemTrigger.h"
+#include "src/interaction/hands/ItemCarry.h"
+#include "src/interaction/inventories/ItemInventory.h"
+#include "src/interaction/hands/ItemTrigger.h"
 
 void ItemDrag2InventoryType2::OnFirstFrame() {
   for (auto& t : EndInvs)

@@ -1,4 +1,4 @@
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 #include "engine/physics2d/BoxCollider.h"
 #include "engine/render/Sprite.h"

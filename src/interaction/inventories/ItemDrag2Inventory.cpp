@@ -1,10 +1,10 @@
-#include "src/interaction/ItemDrag2Inventory.h"
+#include "src/interaction/inventories/ItemDrag2Inventory.h"
 
 #include "src/core/MyPlaySound.h"
-#include "src/interaction/ItemEntersInventory.h"
+#include "src/interaction/inventories/ItemEntersInventory.h"
 #include "src/interaction/steps/ManagerOn.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "src/interaction/steps/StepHelpers.h"
 
 namespace {

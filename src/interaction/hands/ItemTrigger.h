@@ -1,7 +1,7 @@
 #pragma once
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
-#include "src/interaction/HandStep.h"
+#include "src/interaction/hands/HandStep.h"
 
 // A sequenced step: a hand follows the finger and touches targets one after another; each touch plays
 // the hand's action, then the target's own animation, and sends a check message. Lifting the finger

@@ -1,4 +1,4 @@
-#include "src/interaction/ClickBoom.h"
+#include "src/interaction/touch/ClickBoom.h"
 
 #include "engine/tween/Tween.h"
 #include "src/core/MethodExtensionForTransform.h"

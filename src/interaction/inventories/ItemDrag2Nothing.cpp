@@ -1,9 +1,9 @@
-#include "src/interaction/ItemDrag2Nothing.h"
+#include "src/interaction/inventories/ItemDrag2Nothing.h"
 
 #include "src/core/MyPlaySound.h"
 #include "src/interaction/steps/ManagerOn.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "src/interaction/steps/StepHelpers.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "src/interaction/ItemEntersInventory.h"
+#include "src/interaction/inventories/ItemEntersInventory.h"
 
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"

@@ -1,8 +1,8 @@
-#include "src/interaction/StepFinish.h"
+#include "src/interaction/triggers/StepFinish.h"
 
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/interaction/ItemFinish.h"
+#include "src/interaction/triggers/ItemFinish.h"
 #include "src/interaction/RepeatedlyDragItemToChange.h"
 
 void StepFinish::OnFirstFrame() {

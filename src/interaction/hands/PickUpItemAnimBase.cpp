@@ -1,4 +1,4 @@
-#include "src/interaction/PickUpItemAnimBase.h"
+#include "src/interaction/hands/PickUpItemAnimBase.h"
 
 void PickUpItemAnimBase::Register() {
   TypeRegistry::Get()

@@ -3,8 +3,8 @@
 
 #include "src/core/EngineUse.h"
 #include "src/core/MyTriggerCheck.h"
-#include "src/interaction/FollowMouse.h"
-#include "src/interaction/HandStep.h"
+#include "src/interaction/hands/FollowMouse.h"
+#include "src/interaction/hands/HandStep.h"
 
 class ItemInventory;
 

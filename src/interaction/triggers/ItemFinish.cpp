@@ -1,9 +1,9 @@
-#include "src/interaction/ItemFinish.h"
+#include "src/interaction/triggers/ItemFinish.h"
 
 #include "engine/physics2d/Collider2D.h"
 #include "src/core/MyMessage.h"
-#include "src/interaction/StepFinish.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/StepFinish.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 void ItemFinish::OnCreated() {
   GetObject()->GetOrAddComponent<TriggerActivation>()->OnTrigger.AddListener(

@@ -1,4 +1,4 @@
-#include "src/interaction/ItemInventory.h"
+#include "src/interaction/inventories/ItemInventory.h"
 
 #include <string>
 

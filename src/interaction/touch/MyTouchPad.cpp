@@ -1,4 +1,4 @@
-#include "src/interaction/MyTouchPad.h"
+#include "src/interaction/touch/MyTouchPad.h"
 
 #include "engine/time/Clock.h"
 

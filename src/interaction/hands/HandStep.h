@@ -3,7 +3,7 @@
 
 #include "src/core/EngineUse.h"
 #include "src/core/MyTriggerCheck.h"
-#include "src/interaction/FollowMouse.h"
+#include "src/interaction/hands/FollowMouse.h"
 #include "src/interaction/PointerWorld.h"
 #include "src/interaction/steps/UIInteractiveItem.h"
 

@@ -1,7 +1,7 @@
-#include "src/interaction/DisplayChangeWithTrigger.h"
+#include "src/interaction/triggers/DisplayChangeWithTrigger.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 void DisplayChangeWithTrigger::OnCreated() {
   TriggerActivation* area = GetObject()->GetComponentInParent<TriggerActivation>(true);

@@ -1,4 +1,4 @@
-#include "src/interaction/TransparentAreaClick.h"
+#include "src/interaction/touch/TransparentAreaClick.h"
 
 #include "engine/ui/Image.h"
 

@@ -1,9 +1,9 @@
-#include "src/interaction/ItemTrigger.h"
+#include "src/interaction/hands/ItemTrigger.h"
 
 #include "engine/physics2d/BoxCollider.h"
 #include "src/core/CoordinateConversion.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 void ItemTrigger::ToStep1() {
   HandHints::ArrowAt(this, HandHints::Nearest(This()->GetTransform(), myTriggerCheck.targetTriggers));

@@ -1,4 +1,4 @@
-#include "src/interaction/FollowMouse.h"
+#include "src/interaction/hands/FollowMouse.h"
 
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics2d/Collider2D.h"
@@ -16,7 +16,7 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/Guide.h"
 #include "src/interaction/drags/OnScreen.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 namespace {
 float Now() { return static_cast<float>(Clock::Time()); }

@@ -1,4 +1,4 @@
-#include "src/interaction/HandStep.h"
+#include "src/interaction/hands/HandStep.h"
 
 #include <limits>
 #include <unordered_set>

@@ -1,9 +1,9 @@
-#include "src/interaction/CutOpen.h"
+#include "src/interaction/triggers/CutOpen.h"
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/tween/Tween.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 void CutOpen::OnFirstFrame() {
   auto* area = GetObject()->GetComponentInChildren<TriggerActivation>();

@@ -1,4 +1,4 @@
-#include "src/interaction/ItemCarry.h"
+#include "src/interaction/hands/ItemCarry.h"
 
 #include "engine/tween/Tween.h"
 #include "src/core/MyPlaySound.h"
@@ -7,8 +7,8 @@
 #include "src/core/presentation/anim/UIScaleAnim.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/Guide.h"
-#include "src/interaction/ItemEntersInventory.h"
-#include "src/interaction/ItemInventory.h"
+#include "src/interaction/inventories/ItemEntersInventory.h"
+#include "src/interaction/inventories/ItemInventory.h"
 
 void ItemCarry::Init() {
   HandStep::Init();

@@ -1,4 +1,4 @@
-#include "src/interaction/TouchAreaBase.h"
+#include "src/interaction/touch/TouchAreaBase.h"
 
 
 void TouchAreaBase::OnPress(PointerEventData& data) {

@@ -1,4 +1,4 @@
-#include "src/interaction/ItemDrag2Trigger.h"
+#include "src/interaction/inventories/ItemDrag2Trigger.h"
 
 #include "engine/physics2d/BoxCollider.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
