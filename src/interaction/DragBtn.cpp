@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "src/core/CoordinateConversion.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/interaction/triggers/TriggerActivation.h"
 
 void DragBtn::OnCreated() {

@@ -1,7 +1,7 @@
 #pragma once
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
-#include "src/interaction/GuideInfo.h"
+#include "src/interaction/guides/GuideInfo.h"
 #include "src/interaction/PointerWorld.h"
 #include "src/interaction/steps/UIInteractiveItem.h"
 

@@ -7,7 +7,7 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/anim/UIMovePath.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 namespace {
 void RaiseToTop(SceneObject* o) {

@@ -9,7 +9,7 @@
 #include "src/core/presentation/anim/UIJumpAnim.h"
 #include "src/core/presentation/effects/WordFlowEffect.h"
 #include "src/core/presentation/effects/WordFlowEffectManager.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/interaction/triggers/ItemFinish.h"
 #include "src/interaction/triggers/StepFinish.h"
 #include "src/scenes/pethouse/BingGanGame.h"

@@ -25,7 +25,7 @@
 #include "src/core/Globe.h"
 #include "src/core/presentation/effects/HuangGuanJinDu.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/RotateBtn.h"
+#include "src/interaction/turning/RotateBtn.h"
 #include "src/interaction/triggers/TriggerActivation.h"
 #include "src/scenes/story/ContactList.h"
 #include "src/scenes/story/OperatingArmCtrl.h"

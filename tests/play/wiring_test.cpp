@@ -10,7 +10,7 @@
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/interaction/drags/DragItem.h"
 #include "src/interaction/drags/ItemActionTrigger.h"
-#include "src/interaction/RotatingTouchControl.h"
+#include "src/interaction/turning/RotatingTouchControl.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
 #include "src/scenes/stepgames/DianXianGame.h"
 #include "src/scenes/stepgames/LuoSiAnim.h"

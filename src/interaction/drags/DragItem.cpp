@@ -12,7 +12,7 @@
 #include "src/core/presentation/effects/MarkDisplayEffect.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/display/UIView.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/interaction/InteractionState.h"
 #include "src/interaction/drags/ItemActionTrigger.h"
 #include "src/interaction/drags/OnScreen.h"

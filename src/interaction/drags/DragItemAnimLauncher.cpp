@@ -4,7 +4,7 @@
 #include "src/core/MethodExtensionForTransform.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/interaction/drags/DragItem.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 void DragItemAnimLauncher::AnimPlay(SceneObject* targetGO) {
   if (Guide* guide = Guide::Instance()) guide->End();

@@ -4,7 +4,7 @@
 #include "src/core/MethodExtensionForTransform.h"
 #include "src/interaction/drags/DragItem.h"
 #include "src/interaction/drags/DragItemAnimLauncher.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 void ItemActionTrigger::OnFirstFrame() {
   parentDragItem.Reset(GetObject()->GetComponentInParent<DragItem>(true));

@@ -14,7 +14,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/VectorTools.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/interaction/drags/OnScreen.h"
 #include "src/interaction/triggers/TriggerActivation.h"
 

@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "engine/physics2d/Collider2D.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/interaction/drags/OnScreen.h"
 
 namespace HandHints {

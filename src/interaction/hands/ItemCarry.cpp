@@ -6,7 +6,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/UIScaleAnim.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/interaction/inventories/ItemEntersInventory.h"
 #include "src/interaction/inventories/ItemInventory.h"
 

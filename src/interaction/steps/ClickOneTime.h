@@ -1,6 +1,6 @@
 #pragma once
 #include "src/core/MyMessage.h"
-#include "src/interaction/GuideInfo.h"
+#include "src/interaction/guides/GuideInfo.h"
 #include "src/interaction/PointerWorld.h"
 #include "src/interaction/steps/UIInteractiveItem.h"
 

@@ -3,7 +3,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/interaction/triggers/ItemFinish.h"
-#include "src/interaction/RepeatedlyDragItemToChange.h"
+#include "src/interaction/repeats/RepeatedlyDragItemToChange.h"
 
 void StepFinish::OnFirstFrame() {
   RepeatedlyDragItemToChange* game = GetObject()->GetComponent<RepeatedlyDragItemToChange>();

@@ -6,7 +6,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/interaction/drags/DragItem.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/scenes/pethouse/GhostGame.h"
 #include "src/scenes/pethouse/GhostItemCtrl.h"
 

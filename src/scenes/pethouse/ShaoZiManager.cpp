@@ -6,7 +6,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/drags/DragItem.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 void ShaoZiManager::Register() {
   using S = ShaoZiManager;

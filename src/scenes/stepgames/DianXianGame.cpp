@@ -11,7 +11,7 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/DragDrawLineManager.h"
 #include "src/interaction/drags/DragItem.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 namespace {
 

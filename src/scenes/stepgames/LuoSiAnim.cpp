@@ -11,7 +11,7 @@
 #include "src/core/presentation/anim/UIFrameAnim.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/drags/DragItem.h"
-#include "src/interaction/RotatingTouchControl.h"
+#include "src/interaction/turning/RotatingTouchControl.h"
 
 void LuoSiPiece::OnFirstFrame() {
   const Views v = Kind();

@@ -10,9 +10,9 @@
 #include "src/interaction/drags/DragItemGuide.h"
 #include "src/interaction/drags/DragItemRangeArea.h"
 #include "src/interaction/drags/DragItemRub.h"
-#include "src/interaction/DragWithFloatValue.h"
-#include "src/interaction/DragWithFloatValue2.h"
-#include "src/interaction/FloatValueDrag.h"
+#include "src/interaction/repeats/DragWithFloatValue.h"
+#include "src/interaction/repeats/DragWithFloatValue2.h"
+#include "src/interaction/repeats/FloatValueDrag.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/ToolkitScene.h"
 

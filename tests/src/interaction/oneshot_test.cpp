@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/interaction/steps/ClickOneTime.h"
 #include "src/interaction/steps/DelayOneTime.h"
 #include "src/interaction/steps/DragOneTime.h"

@@ -6,8 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/interaction/hands/FollowMouse.h"
-#include "src/interaction/ItemFlyInOut.h"
-#include "src/interaction/PourTools.h"
+#include "src/interaction/tools/ItemFlyInOut.h"
+#include "src/interaction/tools/PourTools.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

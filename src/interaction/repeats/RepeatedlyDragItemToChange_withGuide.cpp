@@ -1,4 +1,4 @@
-#include "src/interaction/RepeatedlyDragItemToChange_withGuide.h"
+#include "src/interaction/repeats/RepeatedlyDragItemToChange_withGuide.h"
 
 void RepeatedlyDragItemToChange_withGuide::Register() {
   TypeRegistry& r = TypeRegistry::Get();

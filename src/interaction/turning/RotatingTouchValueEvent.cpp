@@ -1,7 +1,7 @@
-#include "src/interaction/RotatingTouchValueEvent.h"
+#include "src/interaction/turning/RotatingTouchValueEvent.h"
 
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/RotatingTouchControl.h"
+#include "src/interaction/turning/RotatingTouchControl.h"
 
 void RotatingTouchValueEvent::OnFirstFrame() {
   auto* control = GetObject()->GetComponent<RotatingTouchControl>();

@@ -1,4 +1,4 @@
-#include "src/interaction/DragWithFloatValue2.h"
+#include "src/interaction/repeats/DragWithFloatValue2.h"
 
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"

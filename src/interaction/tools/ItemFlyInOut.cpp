@@ -1,4 +1,4 @@
-#include "src/interaction/ItemFlyInOut.h"
+#include "src/interaction/tools/ItemFlyInOut.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/interaction/hands/FollowMouse.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 ItemFlyInOut* FlyerOf(Component* tool, bool required) {
   auto* flyer = tool->GetObject()->GetComponentInParent<ItemFlyInOut>(true);

@@ -1,4 +1,4 @@
-#include "src/interaction/RepeatedlyDragItemToChange.h"
+#include "src/interaction/repeats/RepeatedlyDragItemToChange.h"
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/ui/CanvasGroup.h"
@@ -6,7 +6,7 @@
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/drags/DragItem.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/interaction/triggers/StepFinish.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "src/interaction/FloatValueDrag.h"
+#include "src/interaction/repeats/FloatValueDrag.h"
 
 // Progress by repeated contacts: ten calls of FloatValueAdd reveal or remove a picture and move
 // the drag steps' sequencer on twice. Calls after the value reached 1 are ignored.

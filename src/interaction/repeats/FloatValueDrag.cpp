@@ -1,4 +1,4 @@
-#include "src/interaction/FloatValueDrag.h"
+#include "src/interaction/repeats/FloatValueDrag.h"
 
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"

@@ -1,8 +1,8 @@
-#include "src/interaction/RotateBtn.h"
+#include "src/interaction/turning/RotateBtn.h"
 
 #include <cmath>
 
-#include "src/interaction/TurnHelpers.h"
+#include "src/interaction/turning/TurnHelpers.h"
 
 namespace {
 using turnkit::kRadToDeg;

@@ -1,4 +1,4 @@
-#include "src/interaction/RotatingTouchControl.h"
+#include "src/interaction/turning/RotatingTouchControl.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
-#include "src/interaction/TurnHelpers.h"
+#include "src/interaction/turning/TurnHelpers.h"
 
 namespace {
 using turnkit::TurnItem;

@@ -1,4 +1,4 @@
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "src/interaction/FloatValueDrag.h"
+#include "src/interaction/repeats/FloatValueDrag.h"
 
 class ViewItemDisplay;
 

@@ -1,4 +1,4 @@
-#include "src/interaction/EatFoodMouthCtrl.h"
+#include "src/interaction/tools/EatFoodMouthCtrl.h"
 
 #include "src/core/LimitExec.h"
 

@@ -1,4 +1,4 @@
-#include "src/interaction/RepeatedlyDragItem.h"
+#include "src/interaction/repeats/RepeatedlyDragItem.h"
 
 #include "src/core/presentation/particles/ParticleGuide.h"
 #include "src/interaction/hands/FollowMouse.h"

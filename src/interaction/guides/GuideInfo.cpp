@@ -1,7 +1,7 @@
-#include "src/interaction/GuideInfo.h"
+#include "src/interaction/guides/GuideInfo.h"
 
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 void GuideInfo::Play() {
   if (guideType == GuideType::Null) return;

@@ -1,4 +1,4 @@
-#include "src/interaction/PourTools.h"
+#include "src/interaction/tools/PourTools.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
-#include "src/interaction/ItemFlyInOut.h"
+#include "src/interaction/tools/ItemFlyInOut.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "src/interaction/RotatingTouchControl2.h"
+#include "src/interaction/turning/RotatingTouchControl2.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/TurnHelpers.h"
+#include "src/interaction/turning/TurnHelpers.h"
 
 namespace {
 using turnkit::kRadToDeg;

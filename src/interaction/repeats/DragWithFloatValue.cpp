@@ -1,4 +1,4 @@
-#include "src/interaction/DragWithFloatValue.h"
+#include "src/interaction/repeats/DragWithFloatValue.h"
 
 #include "src/core/presentation/anim/MyUGUI.h"
 

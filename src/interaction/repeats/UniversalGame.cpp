@@ -1,4 +1,4 @@
-#include "src/interaction/UniversalGame.h"
+#include "src/interaction/repeats/UniversalGame.h"
 
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"

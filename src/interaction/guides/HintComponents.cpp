@@ -1,4 +1,4 @@
-#include "src/interaction/HintComponents.h"
+#include "src/interaction/guides/HintComponents.h"
 
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
@@ -8,7 +8,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 void TouchBtn::OnFirstFrame() {
   if (auto* down = MethodExtensionForEngine::GetOrAddComponent<PointerDown>(GetObject()))

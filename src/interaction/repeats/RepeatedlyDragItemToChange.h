@@ -1,7 +1,7 @@
 #pragma once
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
-#include "src/interaction/UniversalGame.h"
+#include "src/interaction/repeats/UniversalGame.h"
 
 class StepFinish;
 
