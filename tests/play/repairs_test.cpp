@@ -7,7 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/presentation/display/ViewDisplay.h"
-#include "src/interaction/ArrowOrbitBtn.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
 #include "src/interaction/drags/DragItem.h"
 #include "src/interaction/guides/Guide.h"
 #include "src/interaction/drags/ItemActionTrigger.h"

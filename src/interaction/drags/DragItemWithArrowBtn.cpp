@@ -1,7 +1,7 @@
 #include "src/interaction/drags/DragItemWithArrowBtn.h"
 
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/ArrowOrbitBtn.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
 
 void DragItemWithArrowBtn::StartSetting() {
   DragItem::StartSetting();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/CanvasGroup.h"
-#include "src/interaction/ItemDisplayAnims.h"
+#include "src/interaction/shows/ItemDisplayAnims.h"
 #include "tests/src/interaction/ToolkitScene.h"
 
 namespace {

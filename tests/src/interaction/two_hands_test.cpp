@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "src/interaction/ArrowOrbitBtn.h"
-#include "src/interaction/DragBtn.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
+#include "src/interaction/lists/DragBtn.h"
 #include "src/interaction/drags/DragItem.h"
 #include "src/interaction/hands/FollowMouse.h"
 #include "src/interaction/tools/ItemFlyInOut.h"

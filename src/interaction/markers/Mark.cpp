@@ -1,3 +1,3 @@
-#include "src/interaction/Mark.h"
+#include "src/interaction/markers/Mark.h"
 
 void Mark::Register() { TypeRegistry::Get().ComponentType<Mark>("Mark"); }

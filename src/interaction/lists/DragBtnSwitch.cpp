@@ -1,4 +1,4 @@
-#include "src/interaction/DragBtnSwitch.h"
+#include "src/interaction/lists/DragBtnSwitch.h"
 
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
@@ -10,7 +10,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/display/UIView.h"
-#include "src/interaction/DragDirectionCheckBtn.h"
+#include "src/interaction/lists/DragDirectionCheckBtn.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
 
 void DragBtnSwitch::Init() {

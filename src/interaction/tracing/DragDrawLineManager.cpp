@@ -1,4 +1,4 @@
-#include "src/interaction/DragDrawLineManager.h"
+#include "src/interaction/tracing/DragDrawLineManager.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/DragDrawLine.h"
+#include "src/interaction/tracing/DragDrawLine.h"
 #include "src/interaction/drags/DragItem.h"
 
 void DragDrawLineManager::OnFirstFrame() {

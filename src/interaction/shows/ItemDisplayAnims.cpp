@@ -1,4 +1,4 @@
-#include "src/interaction/ItemDisplayAnims.h"
+#include "src/interaction/shows/ItemDisplayAnims.h"
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "src/interaction/Arrow.h"
+#include "src/interaction/tracing/Arrow.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "src/interaction/ScrollViewDragItem.h"
+#include "src/interaction/lists/ScrollViewDragItem.h"
 
 void ScrollViewDragItem::OnCreated() {
   PulledCopy::OnCreated();

@@ -1,5 +1,5 @@
 #pragma once
-#include "src/interaction/PullOutCreator.h"
+#include "src/interaction/lists/PullOutCreator.h"
 
 // Pulls out ScrollViewDragItem copies on the swipe its list leaves free. A list that scrolls both
 // ways leaves none; one that scrolls neither way leaves both.

@@ -1,5 +1,5 @@
 #pragma once
-#include "src/interaction/PullOutCreator.h"
+#include "src/interaction/lists/PullOutCreator.h"
 
 // Pulls out DragBtn copies on the swipe across its list, or a vertical one outside any list. A list
 // that scrolls both ways pulls out on both swipes; one that scrolls neither way on none.

@@ -3,7 +3,7 @@
 
 #include "src/core/EngineUse.h"
 #include "src/core/MyMessage.h"
-#include "src/interaction/PulledCopy.h"
+#include "src/interaction/lists/PulledCopy.h"
 
 // A copy pulled out of a list that follows the finger, tells when its drag starts and ends (with
 // itself as the message value) and stays where it is dropped.

@@ -1,6 +1,6 @@
-#include "src/interaction/DragBtnCreater.h"
+#include "src/interaction/lists/DragBtnCreater.h"
 
-#include "src/interaction/DragBtn.h"
+#include "src/interaction/lists/DragBtn.h"
 
 void DragBtnCreater::StartCopy(SceneObject* copy) { copy->GetOrAddComponent<DragBtn>()->SetActive(); }
 

@@ -1,4 +1,4 @@
-#include "src/interaction/DragDirectionCheckBtn.h"
+#include "src/interaction/lists/DragDirectionCheckBtn.h"
 
 #include <cmath>
 

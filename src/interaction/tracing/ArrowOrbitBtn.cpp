@@ -1,4 +1,4 @@
-#include "src/interaction/ArrowOrbitBtn.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "src/interaction/ScrollViewWithDragCreateBtn.h"
+#include "src/interaction/lists/ScrollViewWithDragCreateBtn.h"
 
 #include "engine/ui/ScrollRect.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/ScrollViewDragItem.h"
+#include "src/interaction/lists/ScrollViewDragItem.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "src/interaction/PullOutCreator.h"
+#include "src/interaction/lists/PullOutCreator.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/core/presentation/effects/ItemSelectEffectBG.h"
-#include "src/interaction/DragDirectionCheckBtn.h"
+#include "src/interaction/lists/DragDirectionCheckBtn.h"
 #include "src/interaction/PointerWorld.h"
 
 void PullOutCreator::OnCreated() {

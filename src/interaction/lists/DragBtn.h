@@ -3,7 +3,7 @@
 
 #include "src/core/EngineUse.h"
 #include "src/core/MyTriggerCheck.h"
-#include "src/interaction/PulledCopy.h"
+#include "src/interaction/lists/PulledCopy.h"
 
 // A copy pulled out of a list cell. It follows the finger; touching a target's trigger area activates
 // it and removes the copy; lifting the finger elsewhere flies it back, fades it and removes it.

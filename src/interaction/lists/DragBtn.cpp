@@ -1,4 +1,4 @@
-#include "src/interaction/DragBtn.h"
+#include "src/interaction/lists/DragBtn.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/tween/Tween.h"

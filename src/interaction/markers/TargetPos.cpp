@@ -1,4 +1,4 @@
-#include "src/interaction/TargetPos.h"
+#include "src/interaction/markers/TargetPos.h"
 
 SceneObject* TargetPos::CreateTargetPosGO() {
   SceneObject* o = SceneObject::Create("targetPos");

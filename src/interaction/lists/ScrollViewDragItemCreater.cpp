@@ -1,6 +1,6 @@
-#include "src/interaction/ScrollViewDragItemCreater.h"
+#include "src/interaction/lists/ScrollViewDragItemCreater.h"
 
-#include "src/interaction/ScrollViewDragItem.h"
+#include "src/interaction/lists/ScrollViewDragItem.h"
 
 void ScrollViewDragItemCreater::StartCopy(SceneObject* copy) {
   copy->GetOrAddComponent<ScrollViewDragItem>()->SetActive();

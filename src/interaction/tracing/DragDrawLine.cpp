@@ -1,4 +1,4 @@
-#include "src/interaction/DragDrawLine.h"
+#include "src/interaction/tracing/DragDrawLine.h"
 
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/ui/UITweens.h"
@@ -10,7 +10,7 @@
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/drags/DragItem.h"
-#include "src/interaction/DrawPointAnim.h"
+#include "src/interaction/tracing/DrawPointAnim.h"
 
 void DragDrawLine::OnFirstFrame() {
   drawPointAnims.clear();
