@@ -24,13 +24,10 @@ void UIButtonChange::ShowItem() {
 
 void UIButtonChange::Register() {
   using C = UIButtonChange;
-  auto& r = TypeRegistry::Get();
-  r.ComponentType<C>("UIButtonChange")
+  TypeRegistry::Get()
+      .ComponentType<C>("UIButtonChange")
       .Field("viewItems", &C::viewItems)
       .Field("index", &C::index)
       .Method("Play", &C::Play)
       .Method("ShowItem", &C::ShowItem);
-  r.ComponentType<UIInteractiveCreate>("UIInteractiveCreate");
-  r.ComponentType<UISwitchAndDragBtnCreate>("UISwitchAndDragBtnCreate");
-  r.ComponentType<UISwitchAndDragBtn2Create>("UISwitchAndDragBtn2Create");
 }

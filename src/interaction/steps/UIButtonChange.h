@@ -18,8 +18,3 @@ class UIButtonChange : public Component {
 
   static void Register();
 };
-
-// Markers a scene may place; nothing reads them.
-class UIInteractiveCreate : public Component {};
-class UISwitchAndDragBtnCreate : public Component {};
-class UISwitchAndDragBtn2Create : public Component {};

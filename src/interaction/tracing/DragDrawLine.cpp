@@ -4,11 +4,9 @@
 #include "engine/tween/ui/UITweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/particles/ParticleManager.h"
-#include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/drags/DragItem.h"
 #include "src/interaction/tracing/DrawPointAnim.h"
 
@@ -86,44 +84,10 @@ void DragDrawLine::Finish() {
   finEvent.Invoke();
 }
 
-void DrawPointAnim::OnFirstFrame() {
-  if (SceneObject* f = frameGO.Get()) f->SetActive(false);
-}
-
-void DrawPointAnim::AnimPlay(SceneObject* targetGO) {
-  if (auto* stroke = GetObject()->GetComponentInParent<DragDrawLine>(true); stroke && !dynamic_cast<DragDrawCurve*>(stroke))
-    stroke->DrawPoint();
-  if (!IsAlive(targetGO)) return;
-  if (auto* pen = targetGO->GetComponent<DragItem>()) {
-    pen->ContinueCtrl();
-    if (auto* canvas = targetGO->GetComponent<Canvas>()) canvas->overrideSorting = true;
-  }
-}
-
-void DrawPointAnim::ShowGuide() {
-  if (SceneObject* f = frameGO.Get()) f->SetActive(true);
-}
-
-void DrawPointAnim::HideGuide() {
-  if (SceneObject* f = frameGO.Get()) f->SetActive(false);
-}
-
-void DrawPointAnim::SetNum(int value) {
-  if (Text* t = numTxt.Get()) t->SetText(std::to_string(value));
-}
-
-void DrawPointAnim::Show() {
-  if (auto* view = GetObject()->GetComponent<ViewItemDisplay>()) view->Show(true);
-}
-
-void DrawPointAnim::Hide() {
-  if (auto* view = GetObject()->GetComponent<ViewItemDisplay>()) view->Hide(true);
-}
-
 void DragDrawLine::Register() {
   using C = DragDrawLine;
-  auto& r = TypeRegistry::Get();
-  r.ComponentType<C>("DragDrawLine")
+  TypeRegistry::Get()
+      .ComponentType<C>("DragDrawLine")
       .Field("lineImg", &C::lineImg)
       .Field("pointCount", &C::pointCount)
       .Field("dragItem", &C::dragItem)
@@ -133,13 +97,4 @@ void DragDrawLine::Register() {
       .Method("Play", &C::Play)
       .Method("DrawPoint", &C::DrawPoint)
       .Method("Finish", &C::Finish);
-  r.ComponentType<DragDrawCurve, DragDrawLine>("DragDrawCurve");
-  r.ComponentType<DrawPointAnim, DragItemAnimLauncher>("DrawPointAnim")
-      .Field("frameGO", &DrawPointAnim::frameGO)
-      .Field("numTxt", &DrawPointAnim::numTxt)
-      .Method("ShowGuide", &DrawPointAnim::ShowGuide)
-      .Method("HideGuide", &DrawPointAnim::HideGuide)
-      .Method("SetNum", &DrawPointAnim::SetNum)
-      .Method("Show", &DrawPointAnim::Show)
-      .Method("Hide", &DrawPointAnim::Hide);
 }

@@ -37,9 +37,3 @@ class DragDrawLine : public Component {
  private:
   DrawPointAnim* PointAt(int index) const;
 };
-
-// The twin of DragDrawLine whose reached points the scene reports itself.
-class DragDrawCurve : public DragDrawLine {
- protected:
-  bool RaisePen() const override { return false; }
-};

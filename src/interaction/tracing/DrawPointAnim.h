@@ -19,4 +19,5 @@ class DrawPointAnim : public DragItemAnimLauncher {
   void Hide();
 
   void OnFirstFrame() override;
+  static void Register();
 };

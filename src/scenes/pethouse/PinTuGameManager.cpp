@@ -10,7 +10,7 @@
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/drags/DragItem.h"
 #include "src/interaction/guides/Guide.h"
-#include "src/interaction/shows/ItemDisplayAnims.h"
+#include "src/interaction/shows/ItemDisplayAnim.h"
 #include "src/interaction/repeats/RepeatedlyDragItemToChange_withGuide.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"
 #include "src/scenes/pethouse/ScoreBar.h"

@@ -9,7 +9,7 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/tracing/DragDrawLineManager.h"
+#include "src/interaction/tracing/DrawLineManager.h"
 #include "src/interaction/drags/DragItem.h"
 #include "src/interaction/guides/Guide.h"
 

@@ -6,7 +6,7 @@
 
 #include "src/interaction/guides/Guide.h"
 #include "src/interaction/guides/GuideInfo.h"
-#include "src/interaction/guides/HintComponents.h"
+#include "src/interaction/touch/TouchBtn.h"
 #include "tests/src/interaction/ToolkitScene.h"
 
 namespace {

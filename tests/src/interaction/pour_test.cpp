@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "src/interaction/hands/FollowMouse.h"
 #include "src/interaction/tools/ItemFlyInOut.h"
-#include "src/interaction/tools/PourTools.h"
+#include "src/interaction/tools/DaoGuTi.h"
+#include "src/interaction/tools/DaoLiZi.h"
+#include "src/interaction/tools/DaoYeTi.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "src/interaction/tracing/DragDrawLine.h"
 #include "src/interaction/tracing/DragDrawLineManager.h"
+#include "src/interaction/tracing/DragLine.h"
 #include "src/interaction/drags/DragItem.h"
 #include "tests/src/interaction/InteractionScene.h"
 
