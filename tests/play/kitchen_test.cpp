@@ -15,6 +15,7 @@
 #include "src/scenes/pethouse/CanTingPetCtrl.h"
 #include "src/scenes/pethouse/ChongMove.h"
 #include "src/scenes/pethouse/SaoBaAnim.h"
+#include "src/scenes/pethouse/ShaoZiFoodInAnim.h"
 #include "src/scenes/pethouse/ShaoZiManager.h"
 #include "tests/play/PetHousePlay.h"
 #include "tests/play/SoakWatch.h"

@@ -10,7 +10,7 @@
 #include "src/interaction/tracing/Arrow.h"
 #include "src/interaction/tracing/ArrowOrbitBtn.h"
 #include "src/scenes/stepgames/JianDaoWithArrowBtn.h"
-#include "src/scenes/stepgames/LuoSiAnim.h"
+#include "src/scenes/stepgames/LuoSiPiece.h"
 #include "src/scenes/stepgames/YouQiTongGame.h"
 #include "tests/play/ArrowPlay.h"
 #include "tests/play/PlaySupport.h"

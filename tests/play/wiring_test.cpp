@@ -12,8 +12,8 @@
 #include "src/interaction/drags/ItemActionTrigger.h"
 #include "src/interaction/turning/RotatingTouchControl.h"
 #include "src/interaction/steps/UIInteractiveManager.h"
-#include "src/scenes/stepgames/DianXianGame.h"
-#include "src/scenes/stepgames/LuoSiAnim.h"
+#include "src/scenes/stepgames/Lv2DianXianGame.h"
+#include "src/scenes/stepgames/Lv2ShuGuiLuoSiAnim.h"
 #include "tests/play/PlaySupport.h"
 
 // The wiring level played from its scene file: three wires, a screw in and one out, the chocolates.

@@ -21,6 +21,8 @@
 #include "src/interaction/tools/EatFoodMouthCtrl.h"
 #include "src/scenes/pethouse/CanTingPetCtrl.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
+#include "src/scenes/pethouse/ShaoZiFoodInAnim.h"
+#include "src/scenes/pethouse/ShaoZiFoodOutAnim.h"
 #include "src/scenes/pethouse/ShaoZiManager.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 

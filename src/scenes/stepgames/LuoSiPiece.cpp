@@ -1,4 +1,4 @@
-#include "src/scenes/stepgames/LuoSiAnim.h"
+#include "src/scenes/stepgames/LuoSiPiece.h"
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -8,7 +8,6 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
-#include "src/core/presentation/anim/UIFrameAnim.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/interaction/drags/DragItem.h"
 #include "src/interaction/turning/RotatingTouchControl.h"
@@ -97,94 +96,4 @@ void LuoSiPiece::HandBack() {
   MyPlaySound::Play("daojuchuxian");
   if (Kind().alwaysHide || HideWhenFinish)
     if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
-}
-
-void BanShouLuoSiAnim::Turned() {
-  Transform* holder = dragItemRotateSlot.Get();
-  if (!holder) return;
-  Tweens::NewSequence()
-      .Append(Tweens::LocalRotate(holder, Vec3(0, 0, 25), 0.125f))
-      .Append(Tweens::LocalRotate(holder, Vec3(0, 0, -25), 0.25f))
-      .Append(Tweens::LocalRotate(holder, Vec3(), 0.125f));
-}
-
-void Lv2ShuGuiLuoSiAnim::OnFirstFrame() {
-  LuoSiPiece::OnFirstFrame();
-  MyUGUI::FadeImmediate(luoSiDao.Get(), 0.0f);
-}
-
-void Lv2ShuGuiLuoSiAnim::ArrowStarted() {
-  MyUGUI::FadeImmediate(luoSiDao.Get(), 1.0f);
-  if (luoSiDaoAnim) luoSiDaoAnim->Play();
-}
-
-void Lv2ShuGuiLuoSiAnim::Arrived() {
-  if (RotatingTouchControl* pad = rotatingTouchControl.Get()) MyUGUI::ToTop(pad->GetTransform());
-  if (luoSiDaoAnim) MyUGUI::ToTop(luoSiDaoAnim->GetTransform());
-  MyUGUI::FadeImmediate(target.Get(), 0.0f);
-  MyUGUI::FadeImmediate(luoSiDao.Get(), 1.0f);
-}
-
-void Lv2ShuGuiLuoSiAnim::Turned() {
-  UIFrameAnim* anim = luoSiDaoAnim.Get();
-  if (!anim) return;
-  anim->Play();
-  MySuperInvoke::Run(anim, 0.5f, [anim] { anim->Stop(); });
-}
-
-void Lv2ShuGuiLuoSiAnim::Ending() {
-  if (luoSiDaoAnim) luoSiDaoAnim->Stop();
-  MyUGUI::FadeImmediate(luoSiDao.Get(), 0.0f);
-}
-
-void Lv2ShuGuiLuoSiAnim2::Ending() { MyUGUI::FadeImmediate(luoSiDao.Get(), 0.0f); }
-
-namespace {
-
-template <class C, class B>
-TypeBuilder<C> PieceFields(const char* name) {
-  return TypeRegistry::Get()
-      .ComponentType<C, B>(name)
-      .Field("luoSiFuShi", &C::luoSiFuShi)
-      .Field("luoSiCeShi", &C::luoSiCeShi)
-      .Field("rotatingTouchControl", &C::rotatingTouchControl)
-      .Field("target", &C::target)
-      .Method("Play", &C::Play)
-      .Method("ArrowOrbitBtnEnd", &C::ArrowOrbitBtnEnd);
-}
-
-}  // namespace
-
-void BanShouLuoSiAnim::Register() {
-  using C = BanShouLuoSiAnim;
-  PieceFields<C, DragItemAnimLauncher>("BanShouLuoSiAnim")
-      .Field("dragItemRotateSlot", &C::dragItemRotateSlot)
-      .Field("dragItemSlot", &C::dragItemSlot);
-}
-
-void BanShouLuoSiAnim2::Register() {
-  using C = BanShouLuoSiAnim2;
-  PieceFields<C, BanShouLuoSiAnim>("BanShouLuoSiAnim2").Field("HideWhenFinish", &C::HideWhenFinish);
-}
-
-void Lv2ShuGuiLuoSiAnim::Register() {
-  using C = Lv2ShuGuiLuoSiAnim;
-  PieceFields<C, DragItemAnimLauncher>("Lv2ShuGuiLuoSiAnim")
-      .Field("slot", &C::slot)
-      .Field("luoSiDao", &C::luoSiDao)
-      .Field("luoSiDaoAnim", &C::luoSiDaoAnim);
-}
-
-void Lv2ShuGuiLuoSiAnim2::Register() {
-  using C = Lv2ShuGuiLuoSiAnim2;
-  PieceFields<C, Lv2ShuGuiLuoSiAnim>("Lv2ShuGuiLuoSiAnim2")
-      .Field("HideWhenFinish", &C::HideWhenFinish)
-      .Method("PlayTest", &C::PlayTest);
-}
-
-void RegisterScrewTypes() {
-  BanShouLuoSiAnim::Register();
-  BanShouLuoSiAnim2::Register();
-  Lv2ShuGuiLuoSiAnim::Register();
-  Lv2ShuGuiLuoSiAnim2::Register();
 }
