@@ -17,7 +17,7 @@
 #include "src/dressup/HuaBiGame.h"
 #include "src/dressup/HuaBuItem.h"
 #include "src/dressup/ImageChange.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 using namespace engine;
 

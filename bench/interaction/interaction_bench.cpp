@@ -9,9 +9,9 @@
 #include "engine/base/Log.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "src/AllModules.h"
-#include "src/interaction/FollowMouse.h"
-#include "src/interaction/TriggerActivation.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/hands/FollowMouse.h"
+#include "src/interaction/triggers/TriggerActivation.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 
 using namespace engine;
 

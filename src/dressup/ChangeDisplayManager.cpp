@@ -11,7 +11,7 @@
 #include "src/core/presentation/particles/DIYParticle.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 void ChangeDisplayManager::OnCreated() {
   if (!content) content.Reset(GetTransform());

@@ -4,7 +4,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/dressup/DressUpDataItem.h"
 #include "src/dressup/DressUpSystemCreate2.h"
-#include "src/interaction/DragDirectionCheckBtn.h"
+#include "src/interaction/lists/DragDirectionCheckBtn.h"
 
 void DressUpClass1BtnClick::OnCreated() {
   GetObject()->GetOrAddComponent<Button>()->onClick.AddListener([this] { Click(); }, this);

@@ -28,7 +28,7 @@
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/StoryLevel1.h"
 #include "src/dressup/TipEnable.h"
-#include "src/interaction/FollowMouse.h"
+#include "src/interaction/hands/FollowMouse.h"
 
 namespace {
 

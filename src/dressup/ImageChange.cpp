@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "src/dressup/ImageChangeManager.h"
 
 #include "src/dressup/ImageChange2.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 
 namespace {
 UIInteractiveManager* SequencerOn(const Ref<Transform>& t) {

@@ -8,7 +8,7 @@
 #include "engine/store/AppFolders.h"
 #include "engine/ui/Slider.h"
 #include "src/core/MyPlaySound.h"
-#include "src/interaction/TouchAreaBase.h"
+#include "src/interaction/touch/TouchAreaBase.h"
 
 namespace {
 

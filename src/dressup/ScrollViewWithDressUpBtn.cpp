@@ -13,9 +13,9 @@
 #include "src/core/presentation/widgets/SampleScrollView2.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
 #include "src/dressup/ChangeDisplayManager.h"
-#include "src/interaction/DragBtn.h"
-#include "src/interaction/DragBtnCreater.h"
-#include "src/interaction/ScrollViewWithDragCreateBtn.h"
+#include "src/interaction/lists/DragBtn.h"
+#include "src/interaction/lists/DragBtnCreater.h"
+#include "src/interaction/lists/ScrollViewWithDragCreateBtn.h"
 
 void ScrollViewWithDressUpBtn::OnCreated() { startTime = std::numeric_limits<float>::lowest(); }
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/OnScreen.h"
+#include "src/interaction/drags/OnScreen.h"
 
 void TipQuanBtn::LogOnce(const std::string& what) {
   if (std::find(logged_.begin(), logged_.end(), what) != logged_.end()) return;

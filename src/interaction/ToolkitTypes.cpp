@@ -1,36 +1,48 @@
 #include "src/interaction/ToolkitTypes.h"
 
 #include "src/core/presentation/widgets/SampleScrollViewCreater.h"
-#include "src/interaction/Arrow.h"
-#include "src/interaction/ArrowOrbitBtn.h"
-#include "src/interaction/DragBtn.h"
-#include "src/interaction/DragBtnCreater.h"
-#include "src/interaction/DragBtnSwitch.h"
-#include "src/interaction/DragDrawLineManager.h"
-#include "src/interaction/DragItemWithArrowBtn.h"
-#include "src/interaction/DragDirectionCheckBtn.h"
-#include "src/interaction/ItemCarry.h"
-#include "src/interaction/ItemFlyInOut.h"
-#include "src/interaction/ItemTrigger.h"
-#include "src/interaction/PourTools.h"
-#include "src/interaction/CutOpen.h"
-#include "src/interaction/DisplayChangeWithTrigger.h"
-#include "src/interaction/ItemFinish.h"
-#include "src/interaction/RepeatedlyDragItem.h"
-#include "src/interaction/RepeatedlyDragItemToChange.h"
-#include "src/interaction/RepeatedlyDragItemToChange_withGuide.h"
-#include "src/interaction/StepFinish.h"
-#include "src/interaction/UniversalGame.h"
-#include "src/interaction/EatFoodMouthCtrl.h"
-#include "src/interaction/RotateBtn.h"
-#include "src/interaction/RotatingTouchControl.h"
-#include "src/interaction/RotatingTouchControl2.h"
-#include "src/interaction/RotatingTouchValueEvent.h"
-#include "src/interaction/TargetPos.h"
-#include "src/interaction/ScrollViewDragItem.h"
-#include "src/interaction/ScrollViewDragItemCreater.h"
-#include "src/interaction/ScrollViewWithDragCreateBtn.h"
-#include "src/interaction/UIButtonChange.h"
+#include "src/interaction/drags/DragItemWithArrowBtn.h"
+#include "src/interaction/hands/ItemCarry.h"
+#include "src/interaction/hands/ItemTrigger.h"
+#include "src/interaction/lists/DragBtn.h"
+#include "src/interaction/lists/DragBtnCreater.h"
+#include "src/interaction/lists/DragBtnSwitch.h"
+#include "src/interaction/lists/DragDirectionCheckBtn.h"
+#include "src/interaction/lists/ScrollViewDragItem.h"
+#include "src/interaction/lists/ScrollViewDragItemCreater.h"
+#include "src/interaction/lists/ScrollViewWithDragCreateBtn.h"
+#include "src/interaction/markers/TargetPos.h"
+#include "src/interaction/markers/UIInteractiveCreate.h"
+#include "src/interaction/markers/UISwitchAndDragBtn2Create.h"
+#include "src/interaction/markers/UISwitchAndDragBtnCreate.h"
+#include "src/interaction/repeats/RepeatedlyDragItem.h"
+#include "src/interaction/repeats/RepeatedlyDragItemToChange.h"
+#include "src/interaction/repeats/RepeatedlyDragItemToChange_withGuide.h"
+#include "src/interaction/repeats/UniversalGame.h"
+#include "src/interaction/steps/UIButtonChange.h"
+#include "src/interaction/tools/DaoGuTi.h"
+#include "src/interaction/tools/DaoGuTi2.h"
+#include "src/interaction/tools/DaoLiZi.h"
+#include "src/interaction/tools/DaoYeTi.h"
+#include "src/interaction/tools/EatFoodMouthCtrl.h"
+#include "src/interaction/tools/ItemFlyInOut.h"
+#include "src/interaction/tracing/Arrow.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
+#include "src/interaction/tracing/DragDrawCurve.h"
+#include "src/interaction/tracing/DragDrawLine.h"
+#include "src/interaction/tracing/DragDrawLineManager.h"
+#include "src/interaction/tracing/DragLine.h"
+#include "src/interaction/tracing/DrawLineManager.h"
+#include "src/interaction/tracing/DrawPointAnim.h"
+#include "src/interaction/tracing/MyLine.h"
+#include "src/interaction/triggers/CutOpen.h"
+#include "src/interaction/triggers/DisplayChangeWithTrigger.h"
+#include "src/interaction/triggers/ItemFinish.h"
+#include "src/interaction/triggers/StepFinish.h"
+#include "src/interaction/turning/RotateBtn.h"
+#include "src/interaction/turning/RotatingTouchControl.h"
+#include "src/interaction/turning/RotatingTouchControl2.h"
+#include "src/interaction/turning/RotatingTouchValueEvent.h"
 
 namespace {
 
@@ -59,6 +71,9 @@ void RegisterHandsToolsAndListsTypes() {
   DragBtn::Register();
   DragBtnSwitch::Register();
   UIButtonChange::Register();
+  UIInteractiveCreate::Register();
+  UISwitchAndDragBtnCreate::Register();
+  UISwitchAndDragBtn2Create::Register();
   ScrollViewWithDragCreateBtn::Register();
   ScrollViewDragItemCreater::Register();
   ScrollViewDragItem::Register();
@@ -71,7 +86,13 @@ void RegisterHandsToolsAndListsTypes() {
   RotatingTouchControl2::Register();
   TargetPos::Register();
   EatFoodMouthCtrl::Register();
-  RegisterTracing();
+  DragDrawLine::Register();
+  DragDrawCurve::Register();
+  DrawPointAnim::Register();
+  DragDrawLineManager::Register();
+  DragLine::Register();
+  DrawLineManager::Register();
+  MyLine::Register();
   UniversalGame::Register();
   RepeatedlyDragItemToChange::Register();
   RepeatedlyDragItemToChange_withGuide::Register();
@@ -86,5 +107,8 @@ void RegisterHandsToolsAndListsTypes() {
   ItemCarry::Register();
   ItemCarry2::Register();
   ItemFlyInOut::Register();
-  RegisterPourTools();
+  DaoLiZi::Register();
+  DaoYeTi::Register();
+  DaoGuTi::Register();
+  DaoGuTi2::Register();
 }

@@ -1,7 +1,7 @@
 #include "src/publishing/PublishingModule.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "src/interaction/OnScreen.h"
+#include "src/interaction/drags/OnScreen.h"
 #include "src/publishing/Canvas_Start_Honor.h"
 #include "src/publishing/Canvas_Start_Honor_overseas.h"
 #include "src/publishing/CustomerServiceCtrl.h"

@@ -29,7 +29,7 @@
 #include "src/scenes/stepgames/Collider_point.h"
 #include "src/scenes/stepgames/DestroyByContact.h"
 #include "src/scenes/stepgames/StepGamesModule.h"
-#include "src/interaction/DragBtnSwitch.h"
+#include "src/interaction/lists/DragBtnSwitch.h"
 #include "src/scenes/story/ClickRock.h"
 #include "src/scenes/story/DiTu.h"
 #include "src/scenes/story/DragImage.h"

@@ -19,8 +19,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/interaction/DragItem.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/drags/DragItem.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "src/scenes/MySceneLoader.h"
 
 namespace play {

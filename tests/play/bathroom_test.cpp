@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "src/core/presentation/anim/MyUGUI.h"
-#include "src/interaction/DragWithFloatValue2.h"
+#include "src/interaction/repeats/DragWithFloatValue2.h"
 #include "src/scenes/pethouse/FightBugsGame.h"
 #include "src/scenes/pethouse/JianZhiJiaGame.h"
 #include "src/scenes/pethouse/YuShiGameManager.h"

@@ -11,7 +11,7 @@
 #include "src/scenes/pethouse/MusicItemCtrl.h"
 #include "src/scenes/pethouse/GhostGame.h"
 #include "src/scenes/pethouse/GhostItemCtrl.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/scenes/pethouse/SmokeGame.h"
 #include "src/scenes/pethouse/XiangFaKuangCtrl.h"
 #include "src/scenes/pethouse/YangGame.h"

@@ -19,7 +19,7 @@
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ImageChange.h"
 #include "src/dressup/TipQuanBtn.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "engine/ui/Image.h"
 #include "tests/play/DressUpPlay.h"
 #include "tests/play/SoakWatch.h"

@@ -7,7 +7,7 @@
 #include "engine/time/Clock.h"
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/ArrowOrbitBtn.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
 #include "src/scenes/stepgames/UniversalGameManager.h"
 #include "tests/play/PlaySupport.h"
 

@@ -12,7 +12,7 @@
 #include "src/dressup/DressUpSystemCreate2.h"
 #include "src/dressup/ScreenShotManager.h"
 #include "src/dressup/UpAndDownBtn.h"
-#include "src/interaction/FollowMouse.h"
+#include "src/interaction/hands/FollowMouse.h"
 #include "src/scenes/pethouse/Lv5BiaoYanCtrl.h"
 #include "src/scenes/pethouse/PaiZhaoGameManager.h"
 #include "tests/play/DressUpPlay.h"

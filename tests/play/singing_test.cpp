@@ -13,6 +13,7 @@
 #include "src/core/MyAppLanguage.h"
 #include "src/scenes/pethouse/LianGeFangGameManager.h"
 #include "src/scenes/pethouse/LianGeFangGameManager2.h"
+#include "src/scenes/pethouse/LianGePetCtrl.h"
 #include "tests/play/PetHousePlay.h"
 
 // The singing room's two forms reached from the house map: the recording form on a scripted

@@ -13,7 +13,7 @@
 #include "src/core/presentation/widgets/Scoreboard.h"
 #include "src/core/presentation/display/ViewDisplay.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
 

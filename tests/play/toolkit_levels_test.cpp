@@ -8,8 +8,8 @@
 #include "engine/ui/Slider.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/core/presentation/display/ViewDisplay.h"
-#include "src/interaction/Guide.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/guides/Guide.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
 

@@ -8,12 +8,12 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/presentation/display/ViewDisplay.h"
-#include "src/interaction/DragItem.h"
-#include "src/interaction/ItemActionTrigger.h"
-#include "src/interaction/RotatingTouchControl.h"
-#include "src/interaction/UIInteractiveManager.h"
-#include "src/scenes/stepgames/DianXianGame.h"
-#include "src/scenes/stepgames/LuoSiAnim.h"
+#include "src/interaction/drags/DragItem.h"
+#include "src/interaction/drags/ItemActionTrigger.h"
+#include "src/interaction/turning/RotatingTouchControl.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
+#include "src/scenes/stepgames/Lv2DianXianGame.h"
+#include "src/scenes/stepgames/Lv2ShuGuiLuoSiAnim.h"
 #include "tests/play/PlaySupport.h"
 
 // The wiring level played from its scene file: three wires, a screw in and one out, the chocolates.

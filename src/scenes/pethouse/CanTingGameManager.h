@@ -4,7 +4,7 @@
 
 #include "src/core/EngineUse.h"
 #include "src/core/Singleton.h"
-#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
 
 class CanTingJianXingXingGame;
 class DaoGouLiangAnim;

@@ -5,8 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/interaction/DragItem.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/drags/DragItem.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/scenes/pethouse/GhostGame.h"
 #include "src/scenes/pethouse/GhostItemCtrl.h"
 

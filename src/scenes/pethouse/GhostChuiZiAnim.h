@@ -1,5 +1,5 @@
 #pragma once
-#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
 
 // The hammer's drop animation on a ghost: the hammer goes into the slot, swings, knocks the ghost out
 // at 0.4 s and is handed back at 0.6 s.

@@ -10,8 +10,8 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/DragItem.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/drags/DragItem.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/scenes/pethouse/ScoreBar.h"
 #include "src/scenes/pethouse/SmallWin.h"
 

@@ -2,7 +2,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "src/core/EngineUse.h"
-#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
 
 class DragItem;
 

@@ -7,7 +7,7 @@
 #include "src/core/LimitExec.h"
 #include "src/core/presentation/anim/ScaleController.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/scenes/pethouse/BedRoomGameManager.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/MusicItemCtrl.h"

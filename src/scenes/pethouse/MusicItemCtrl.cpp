@@ -7,7 +7,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/particles/ParticleManager.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/scenes/pethouse/MusicGame.h"
 #include "src/scenes/pethouse/PetHouseTools.h"
 

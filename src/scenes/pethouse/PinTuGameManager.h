@@ -4,7 +4,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "src/core/EngineUse.h"
-#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
 
 class DragItem;
 class ItemDisplayAnim;

@@ -6,7 +6,7 @@
 #include "src/core/MySuperInvoke.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/display/UIView.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 
 void SaoBaAnim::Register() {
   using S = SaoBaAnim;

@@ -3,7 +3,7 @@
 
 #include "engine/fx/ParticleSystem.h"
 #include "src/core/EngineUse.h"
-#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
 
 // A rubbish heap that a dropped broom sweeps away: the broom sits in its tilting holder, which may
 // travel while it sweeps four times; the rubbish fades and the broom is handed back after 2 s.

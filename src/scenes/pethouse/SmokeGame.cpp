@@ -15,7 +15,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/ScaleController.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/drags/DragItem.h"
 #include "src/scenes/pethouse/BedRoomGameManager.h"
 #include "src/scenes/pethouse/BedRoomPetItemCtrl.h"
 #include "src/scenes/pethouse/PetHouseTools.h"

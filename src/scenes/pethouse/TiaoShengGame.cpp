@@ -10,7 +10,7 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/anim/UIJumpAnim.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/scenes/pethouse/CanTingPetCtrl.h"
 #include "src/scenes/pethouse/CanTingPetSelectCtrl.h"
 #include "src/scenes/pethouse/HuaYuanGameManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "src/core/EngineUse.h"
-#include "src/interaction/DragItemAnimLauncher.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
 
 class DragItem;
 class DragItemTrigger1Time;

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/particles/ParticleManager.h"
-#include "src/interaction/Arrow.h"
+#include "src/interaction/tracing/Arrow.h"
 
 void Collider_::OnFirstFrame() {
   if (auto* c = GetObject()->GetComponent<Collider2D>()) c->isTrigger = true;

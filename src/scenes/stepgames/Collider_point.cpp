@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/MyPlaySound.h"
-#include "src/interaction/Arrow.h"
+#include "src/interaction/tracing/Arrow.h"
 
 namespace {
 

@@ -1,36 +1,12 @@
 #include "src/scenes/stepgames/DianXianGame.h"
 
-#include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/core/LoopExec.h"
-#include "src/core/MyPlaySound.h"
 #include "src/core/MySuperInvoke.h"
-#include "src/core/presentation/anim/MyUGUI.h"
-#include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/DragDrawLineManager.h"
-#include "src/interaction/DragItem.h"
-#include "src/interaction/Guide.h"
-
-namespace {
-
-const char* const kGuideKey = "DianXianGuideStart";
-const char* const kSoundKey = "DianXianDragSound";
-
-void Crackle() {
-  LoopExec::Instance()->Add(LoopAction([] { MyPlaySound::Play("电流"); }), 0.5f, kSoundKey);
-}
-
-void StopCrackle() {
-  if (LoopExec::Exists()) LoopExec::Instance()->Remove(std::string(kSoundKey));
-}
-
-void CancelGuide() {
-  if (Guide* g = Guide::Instance()) g->Cancel(kGuideKey);
-}
-
-}  // namespace
+#include "src/interaction/drags/DragItem.h"
+#include "src/interaction/tracing/DrawLineManager.h"
+#include "src/scenes/stepgames/JieXianZhuAnim.h"
+#include "src/scenes/stepgames/WiringHelpers.h"
 
 void DianXianGame::Register() {
   using C = DianXianGame;
@@ -123,12 +99,12 @@ void DianXianGame::ShowLine(SceneObject* plug, int index) {
   line->Show();
 }
 
-void DianXianGame::SoundStart() { Crackle(); }
-void DianXianGame::SoundEnd() { StopCrackle(); }
+void DianXianGame::SoundStart() { wirekit::Crackle(); }
+void DianXianGame::SoundEnd() { wirekit::StopCrackle(); }
 
 void DianXianGame::DragItemEnd() {
   ++score;
-  CancelGuide();
+  wirekit::CancelGuide();
   // One ending per Play: a fourth plug still connects, but the next step must not start twice.
   if (score > 2 && !ended_) {
     ended_ = true;
@@ -137,167 +113,12 @@ void DianXianGame::DragItemEnd() {
 }
 
 void DianXianGame::GuideStart() {
-  if (Guide* g = Guide::Instance()) g->CreateAtLoop(guidePos1.Get(), guidePos2.Get(), kGuideKey);
+  wirekit::StartGuide(guidePos1.Get(), guidePos2.Get());
 }
 
-void DianXianGame::GuideEnd() { CancelGuide(); }
+void DianXianGame::GuideEnd() { wirekit::CancelGuide(); }
 
 void DianXianGame::Finish() {
   if (auto* display = GetObject()->GetComponent<ViewItemDisplay>()) display->Hide();
   finEvent.Invoke();
-}
-
-void JieXianZhuAnim::Register() {
-  using C = JieXianZhuAnim;
-  TypeRegistry::Get()
-      .ComponentType<C, DragItemAnimLauncher>("JieXianZhuAnim")
-      .Field("dragLine", &C::dragLine)
-      .Field("xian", &C::xian)
-      .Field("isFinish", &C::isFinish)
-      .Method("Play", &C::Play);
-}
-
-void JieXianZhuAnim::OnCreated() { SetWire(xian.Get()); }
-
-void JieXianZhuAnim::SetWire(Transform* wire) {
-  xian.Reset(wire);
-  if (wire) MyUGUI::FadeImmediate(wire, 0.0f);
-}
-
-// A socket takes the plug of its own name.
-bool JieXianZhuAnim::Accepts(const SceneObject* item) const { return item && item->Name() == GetObject()->Name(); }
-
-void JieXianZhuAnim::AnimPlay(SceneObject* targetGO) {
-  if (!IsAlive(targetGO)) return;
-  auto* plug = targetGO->GetComponent<DragItem>();
-  if (Accepts(targetGO)) {
-    if (dragLine) dragLine->Hide();
-    if (plug) {
-      plug->PlayNext();
-      MyUGUI::FadeWithRay(targetGO->GetTransform(), 0.0f, 0);
-    }
-    ParticleManager::SmallSuccess(xian.Get(), true, true);
-    return;
-  }
-  MyPlaySound::Play("错误音");
-  if (plug) plug->BackHome();
-}
-
-void Lv2DianXianGame::Register() {
-  using C = Lv2DianXianGame;
-  TypeRegistry::Get()
-      .ComponentType<C>("Lv2DianXianGame")
-      .Field("dragItems", &C::dragItems)
-      .Field("finEvent", &C::finEvent)
-      .Field("guidePos1", &C::guidePos1)
-      .Field("guidePos2", &C::guidePos2)
-      .Field("count", &C::count)
-      .Method("Play", &C::Play)
-      .Method("GuideStart", &C::GuideStart)
-      .Method("GuideEnd", &C::GuideEnd)
-      .Method("DragStartAction", &C::DragStartAction)
-      .Method("SoundStart", &C::SoundStart)
-      .Method("DragEndAction", &C::DragEndAction)
-      .Method("SoundEnd", &C::SoundEnd)
-      .Method("DragItemEnd", &C::DragItemEnd)
-      .Method("Finish", &C::Finish);
-}
-
-void Lv2DianXianGame::OnCreated() {
-  for (auto& r : dragItems) {
-    DragItem* end = r.Get();
-    if (!end) continue;
-    end->finEvent.AddListener([this] {
-      DragItemEnd();
-      DragEndAction();
-    }, this);
-    end->ChildActionStartEvent.AddListener([this] { DragStartAction(); }, this);
-    end->ChildActionStopEvent.AddListener([this] { DragEndAction(); }, this);
-  }
-  GetObject()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
-}
-
-void Lv2DianXianGame::Play() {
-  ended_ = false;
-  GetObject()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
-  GuideStart();
-}
-
-void Lv2DianXianGame::GuideStart() {
-  if (Guide* g = Guide::Instance()) g->CreateAtLoop(guidePos1.Get(), guidePos2.Get(), kGuideKey);
-}
-
-void Lv2DianXianGame::GuideEnd() { CancelGuide(); }
-void Lv2DianXianGame::SoundStart() { Crackle(); }
-void Lv2DianXianGame::SoundEnd() { StopCrackle(); }
-
-void Lv2DianXianGame::DragItemEnd() {
-  ++count;
-  GuideEnd();
-  if (count > 2 && !ended_) {
-    ended_ = true;
-    finEvent.Invoke();
-  }
-}
-
-void Lv2JieXianZhuAnim::Register() {
-  using C = Lv2JieXianZhuAnim;
-  TypeRegistry::Get()
-      .ComponentType<C, DragItemAnimLauncher>("Lv2JieXianZhuAnim")
-      .Field("xian", &C::xian)
-      .Field("dragLine", &C::dragLine)
-      .Method("Play", &C::Play)
-      .Method("ShowGuide", &C::ShowGuide)
-      .Method("HideGuide", &C::HideGuide);
-}
-
-void Lv2JieXianZhuAnim::OnFirstFrame() { MyUGUI::FadeImmediate(xian.Get(), 0.0f); }
-
-bool Lv2JieXianZhuAnim::Accepts(const SceneObject* item) const { return item && item->Name() == GetObject()->Name(); }
-
-void Lv2JieXianZhuAnim::AnimPlay(SceneObject* targetGO) {
-  if (!IsAlive(targetGO)) return;
-  auto* item = targetGO->GetComponent<DragItem>();
-  if (Accepts(targetGO)) {
-    if (dragLine) dragLine->Hide();
-    if (item) item->PlayNext();
-    MyUGUI::FadeWithRay(targetGO->GetTransform(), 0.0f, 0);
-    ParticleManager::SmallSuccess(xian.Get(), true, true);
-    return;
-  }
-  MyPlaySound::Play("错误音");
-  if (item) item->BackHome();
-}
-
-void Lv2QiaoKeLiFangRuAnim::Register() {
-  using C = Lv2QiaoKeLiFangRuAnim;
-  TypeRegistry::Get()
-      .ComponentType<C>("Lv2QiaoKeLiFangRuAnim")
-      .Field("items", &C::items)
-      .Field("posArray", &C::posArray)
-      .Field("finEvent", &C::finEvent)
-      .Method("Play", &C::Play)
-      .Method("Finish", &C::Finish);
-}
-
-void Lv2QiaoKeLiFangRuAnim::Play() {
-  const size_t n = std::min(items.size(), posArray.size());
-  for (size_t i = 0; i < n; ++i) {
-    Transform* item = items[i].Get();
-    Ref<Transform> place = posArray[i];
-    MySuperInvoke::Run(item, 0.5f * static_cast<float>(i), [item, place] {
-      if (place) Tweens::Move(item, place->Position(), 1);
-    });
-  }
-  MySuperInvoke::Run(this, 2.5f, [this] {
-    finEvent.Invoke();
-  });
-}
-
-void RegisterWiringTypes() {
-  DianXianGame::Register();
-  JieXianZhuAnim::Register();
-  Lv2DianXianGame::Register();
-  Lv2JieXianZhuAnim::Register();
-  Lv2QiaoKeLiFangRuAnim::Register();
 }

@@ -2,10 +2,8 @@
 #include <vector>
 
 #include "src/core/EngineUse.h"
-#include "src/interaction/DragItemAnimLauncher.h"
 
 class DragItem;
-class DragLine;
 class DrawLineManager;
 
 // Coloured plugs dragged to the sockets of their names; three connections end the step.
@@ -41,74 +39,3 @@ class DianXianGame : public Component {
   bool ended_ = false;
   bool initDone_ = false;
 };
-
-// A socket: the plug of its name connects, any other flies home.
-class JieXianZhuAnim : public DragItemAnimLauncher {
- public:
-  Ref<DrawLineManager> dragLine;
-  Ref<Transform> xian;
-  bool isFinish = true;
-
-  void OnCreated() override;
-  void SetWire(Transform* wire);
-  void AnimPlay(SceneObject* targetGO) override;
-  bool Accepts(const SceneObject* item) const override;
-  void Play() {}
-
-  static void Register();
-};
-
-// The wiring game of the generic levels: wire ends onto their posts.
-class Lv2DianXianGame : public Component {
- public:
-  std::vector<Ref<DragItem>> dragItems;
-  CallbackList<> finEvent;
-  Ref<Transform> guidePos1, guidePos2;
-  int count = 0;
-
-  void OnCreated() override;
-  void Play();
-  void GuideStart();
-  void GuideEnd();
-  void DragStartAction() { SoundStart(); }
-  void SoundStart();
-  void DragEndAction() { SoundEnd(); }
-  void SoundEnd();
-  void DragItemEnd();
-  void Finish() { finEvent.Invoke(); }
-
-  static void Register();
-
- private:
-  bool ended_ = false;
-};
-
-class Lv2JieXianZhuAnim : public DragItemAnimLauncher {
- public:
-  Ref<Transform> xian;
-  Ref<DragLine> dragLine;
-
-  void OnFirstFrame() override;
-  void AnimPlay(SceneObject* targetGO) override;
-  bool Accepts(const SceneObject* item) const override;
-  void ShowGuide() override {}
-  void Play() {}
-  void HideGuide() {}
-
-  static void Register();
-};
-
-// Chocolates dropped one after another into their places.
-class Lv2QiaoKeLiFangRuAnim : public Component {
- public:
-  std::vector<Ref<Transform>> items;
-  std::vector<Ref<Transform>> posArray;
-  CallbackList<> finEvent;
-
-  void Play();
-  void Finish() { finEvent.Invoke(); }
-
-  static void Register();
-};
-
-void RegisterWiringTypes();

@@ -9,7 +9,7 @@
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
 #include "src/core/presentation/anim/UIJumpAnim.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 
 void Lv4WangBtn::Register() {
   TypeRegistry::Get()

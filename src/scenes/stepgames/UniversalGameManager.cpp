@@ -8,7 +8,7 @@
 #include "src/core/presentation/particles/ParticleManager.h"
 #include "src/core/presentation/anim/UIMovePath.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/ArrowOrbitBtn.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
 #include "src/scenes/VictoryView.h"
 
 void Lv2QieShuiGuoItemCtrl::Register() {

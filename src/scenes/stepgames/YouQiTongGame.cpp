@@ -8,7 +8,7 @@
 #include "src/core/MyPlaySound.h"
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "src/scenes/ScenesState.h"
 
 void YouQiItem::Register() {

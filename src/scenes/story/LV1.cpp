@@ -16,7 +16,7 @@
 #include "src/dressup/HuaBiGame.h"
 #include "src/dressup/TipEnable.h"
 #include "src/dressup/TipQuanBtn.h"
-#include "src/interaction/ArrowOrbitBtn.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
 #include "src/scenes/SceneChangeCtrl.h"
 #include "src/scenes/story/StoryLevel.h"
 #include "src/scenes/story/DragImage.h"

@@ -8,7 +8,7 @@
 #include "src/core/PointerDown.h"
 #include "src/core/presentation/anim/MyUGUI.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/RotateBtn.h"
+#include "src/interaction/turning/RotateBtn.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"
 

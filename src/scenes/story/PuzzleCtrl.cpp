@@ -10,7 +10,7 @@
 #include "src/core/GameObjectTools.h"
 #include "src/core/MyPlaySound.h"
 #include "src/core/presentation/display/ViewItemDisplay.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"
 #include "src/scenes/story/PuzzleStartArea.h"

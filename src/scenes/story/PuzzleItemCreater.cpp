@@ -6,7 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "src/core/GameObjectTools.h"
 #include "src/core/MyPlaySound.h"
-#include "src/interaction/DragDirectionCheckBtn.h"
+#include "src/interaction/lists/DragDirectionCheckBtn.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"
 

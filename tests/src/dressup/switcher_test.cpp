@@ -13,9 +13,9 @@
 #include "src/dressup/ChangeDisplayManager.h"
 #include "src/dressup/LinkMenuCtrl.h"
 #include "src/dressup/ScrollViewWithDressUpBtn.h"
-#include "src/interaction/DragBtn.h"
-#include "src/interaction/ScrollViewWithDragCreateBtn.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/lists/DragBtn.h"
+#include "src/interaction/lists/ScrollViewWithDragCreateBtn.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "tests/src/dressup/DressupScene.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "src/interaction/DragItem.h"
-#include "src/interaction/DragItemAnimLauncher.h"
-#include "src/interaction/ItemActionTrigger.h"
-#include "src/interaction/UIInteractiveItem.h"
+#include "src/interaction/drags/DragItem.h"
+#include "src/interaction/drags/DragItemAnimLauncher.h"
+#include "src/interaction/drags/ItemActionTrigger.h"
+#include "src/interaction/steps/UIInteractiveItem.h"
 
 inline std::vector<std::string>& Journal() {
   static std::vector<std::string> j;

@@ -9,8 +9,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/interaction/Arrow.h"
-#include "src/interaction/ArrowOrbitBtn.h"
+#include "src/interaction/tracing/Arrow.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

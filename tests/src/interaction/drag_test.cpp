@@ -4,8 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/PointerDown.h"
-#include "src/interaction/Guide.h"
-#include "src/interaction/ItemActionTrigger2.h"
+#include "src/interaction/guides/Guide.h"
+#include "src/interaction/drags/ItemActionTrigger2.h"
 #include "tests/src/interaction/InteractionScene.h"
 #include "tests/src/interaction/RoadTypes.h"
 

@@ -5,11 +5,11 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "src/interaction/DragBtn.h"
-#include "src/interaction/DragDirectionCheckBtn.h"
-#include "src/interaction/ScrollViewDragItem.h"
-#include "src/interaction/TriggerActivation.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/lists/DragBtn.h"
+#include "src/interaction/lists/DragDirectionCheckBtn.h"
+#include "src/interaction/lists/ScrollViewDragItem.h"
+#include "src/interaction/triggers/TriggerActivation.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

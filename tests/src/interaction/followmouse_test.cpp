@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/time/Clock.h"
-#include "src/interaction/FollowMouse.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/hands/FollowMouse.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/ToolkitScene.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/LoopExec.h"
-#include "src/interaction/Guide.h"
+#include "src/interaction/guides/Guide.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/physics2d/Collider2D.h"
-#include "src/interaction/ItemDrag2InventoryType2.h"
-#include "src/interaction/ItemInventory.h"
-#include "src/interaction/ItemCarry.h"
-#include "src/interaction/ItemTrigger.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/inventories/ItemDrag2InventoryType2.h"
+#include "src/interaction/inventories/ItemInventory.h"
+#include "src/interaction/hands/ItemCarry.h"
+#include "src/interaction/hands/ItemTrigger.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

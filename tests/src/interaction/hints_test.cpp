@@ -4,9 +4,9 @@
 
 #include "engine/tween/Tween.h"
 
-#include "src/interaction/Guide.h"
-#include "src/interaction/GuideInfo.h"
-#include "src/interaction/HintComponents.h"
+#include "src/interaction/guides/Guide.h"
+#include "src/interaction/guides/GuideInfo.h"
+#include "src/interaction/touch/TouchBtn.h"
 #include "tests/src/interaction/ToolkitScene.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "src/core/presentation/widgets/ProgressBar.h"
-#include "src/interaction/ItemDrag2Inventory.h"
-#include "src/interaction/ItemDrag2InventoryType2.h"
-#include "src/interaction/ItemDrag2Trigger.h"
-#include "src/interaction/ItemEntersInventory.h"
-#include "src/interaction/ItemInventory.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/inventories/ItemDrag2Inventory.h"
+#include "src/interaction/inventories/ItemDrag2InventoryType2.h"
+#include "src/interaction/inventories/ItemDrag2Trigger.h"
+#include "src/interaction/inventories/ItemEntersInventory.h"
+#include "src/interaction/inventories/ItemInventory.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/ToolkitScene.h"
 
 namespace {

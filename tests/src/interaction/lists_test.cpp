@@ -9,9 +9,9 @@
 #include "src/core/presentation/widgets/SampleScrollViewCreater.h"
 #include "src/core/presentation/widgets/ScrollRectTable.h"
 #include "src/core/presentation/widgets/ScrollRectTableItem.h"
-#include "src/interaction/DragBtn.h"
-#include "src/interaction/DragBtnCreater.h"
-#include "src/interaction/DragDirectionCheckBtn.h"
+#include "src/interaction/lists/DragBtn.h"
+#include "src/interaction/lists/DragBtnCreater.h"
+#include "src/interaction/lists/DragDirectionCheckBtn.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
-#include "src/interaction/CutOpen.h"
-#include "src/interaction/DisplayChangeWithTrigger.h"
-#include "src/interaction/ItemFinish.h"
-#include "src/interaction/RepeatedlyDragItem.h"
-#include "src/interaction/RepeatedlyDragItemToChange.h"
-#include "src/interaction/StepFinish.h"
-#include "src/interaction/TriggerActivation.h"
+#include "src/interaction/triggers/CutOpen.h"
+#include "src/interaction/triggers/DisplayChangeWithTrigger.h"
+#include "src/interaction/triggers/ItemFinish.h"
+#include "src/interaction/repeats/RepeatedlyDragItem.h"
+#include "src/interaction/repeats/RepeatedlyDragItemToChange.h"
+#include "src/interaction/triggers/StepFinish.h"
+#include "src/interaction/triggers/TriggerActivation.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

@@ -5,9 +5,11 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/interaction/FollowMouse.h"
-#include "src/interaction/ItemFlyInOut.h"
-#include "src/interaction/PourTools.h"
+#include "src/interaction/hands/FollowMouse.h"
+#include "src/interaction/tools/ItemFlyInOut.h"
+#include "src/interaction/tools/DaoGuTi.h"
+#include "src/interaction/tools/DaoLiZi.h"
+#include "src/interaction/tools/DaoYeTi.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

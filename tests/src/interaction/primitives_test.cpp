@@ -12,12 +12,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "src/core/MyTriggerCheck.h"
-#include "src/interaction/MyTouchPad.h"
-#include "src/interaction/TouchAreaBase.h"
-#include "src/interaction/TransparentAreaClick.h"
-#include "src/interaction/TriggerActivation.h"
-#include "src/interaction/UIDragAbility.h"
-#include "src/interaction/UIDragFSM.h"
+#include "src/interaction/touch/MyTouchPad.h"
+#include "src/interaction/touch/TouchAreaBase.h"
+#include "src/interaction/touch/TransparentAreaClick.h"
+#include "src/interaction/triggers/TriggerActivation.h"
+#include "src/interaction/drags/UIDragAbility.h"
+#include "src/interaction/drags/UIDragFSM.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

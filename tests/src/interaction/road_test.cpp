@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/PointerDown.h"
-#include "src/interaction/Guide.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/guides/Guide.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/InteractionScene.h"
 #include "tests/src/interaction/RoadTypes.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
-#include "src/interaction/RotateBtn.h"
-#include "src/interaction/RotatingTouchControl.h"
-#include "src/interaction/RotatingTouchControl2.h"
-#include "src/interaction/RotatingTouchValueEvent.h"
+#include "src/interaction/turning/RotateBtn.h"
+#include "src/interaction/turning/RotatingTouchControl.h"
+#include "src/interaction/turning/RotatingTouchControl2.h"
+#include "src/interaction/turning/RotatingTouchValueEvent.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

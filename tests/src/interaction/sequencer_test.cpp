@@ -5,7 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/ui/CanvasGroup.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/InteractionScene.h"
 #include "tests/src/interaction/RoadTypes.h"
 

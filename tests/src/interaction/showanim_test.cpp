@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/ui/CanvasGroup.h"
-#include "src/interaction/ItemDisplayAnims.h"
+#include "src/interaction/shows/ItemDisplayAnim.h"
+#include "src/interaction/shows/ItemDisplayAnim2.h"
+#include "src/interaction/shows/ItemDisplayAnim3.h"
+#include "src/interaction/shows/ItemDisplayAnimWithGuide.h"
 #include "tests/src/interaction/ToolkitScene.h"
 
 namespace {

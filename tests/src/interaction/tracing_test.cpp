@@ -5,9 +5,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "src/interaction/DragDrawLine.h"
-#include "src/interaction/DragDrawLineManager.h"
-#include "src/interaction/DragItem.h"
+#include "src/interaction/tracing/DragDrawLine.h"
+#include "src/interaction/tracing/DragDrawLineManager.h"
+#include "src/interaction/tracing/DragLine.h"
+#include "src/interaction/drags/DragItem.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "src/interaction/ArrowOrbitBtn.h"
-#include "src/interaction/DragBtn.h"
-#include "src/interaction/DragItem.h"
-#include "src/interaction/FollowMouse.h"
-#include "src/interaction/ItemFlyInOut.h"
-#include "src/interaction/ItemTrigger.h"
-#include "src/interaction/RotateBtn.h"
-#include "src/interaction/TriggerActivation.h"
-#include "src/interaction/UIInteractiveManager.h"
+#include "src/interaction/tracing/ArrowOrbitBtn.h"
+#include "src/interaction/lists/DragBtn.h"
+#include "src/interaction/drags/DragItem.h"
+#include "src/interaction/hands/FollowMouse.h"
+#include "src/interaction/tools/ItemFlyInOut.h"
+#include "src/interaction/hands/ItemTrigger.h"
+#include "src/interaction/turning/RotateBtn.h"
+#include "src/interaction/triggers/TriggerActivation.h"
+#include "src/interaction/steps/UIInteractiveManager.h"
 #include "tests/src/interaction/InteractionScene.h"
 
 // Every kind of tool a child moves belongs to the finger that took it: played with a palm resting on

@@ -9,7 +9,7 @@
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/ui/Text.h"
 #include "src/core/MyAppLanguage.h"
-#include "src/scenes/pethouse/LianGeFangGameManager.h"
+#include "src/scenes/pethouse/UseMicrophone.h"
 
 // The bare record-and-play panel on a fixture (no shipped scene places it).
 TEST(RecordPanelTest, RecordsStopsPlaysAndEndsTheRecordingWhenItGoes) {

@@ -1,0 +1,3 @@
+#include "src/core/EditorMarkPos.h"
+
+void EditorMarkPos::Register() { TypeRegistry::Get().ComponentType<EditorMarkPos>("EditorMarkPos"); }

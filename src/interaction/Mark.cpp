@@ -1,3 +1,0 @@
-#include "src/interaction/Mark.h"
-
-void Mark::Register() { TypeRegistry::Get().ComponentType<Mark>("Mark"); }

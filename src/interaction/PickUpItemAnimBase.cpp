@@ -1,9 +1,0 @@
-#include "src/interaction/PickUpItemAnimBase.h"
-
-void PickUpItemAnimBase::Register() {
-  TypeRegistry::Get()
-      .ComponentType<PickUpItemAnimBase>("PickUpItemAnimBase")
-      .Method("PickUp", &PickUpItemAnimBase::PickUp)
-      .Method("PickDown", &PickUpItemAnimBase::PickDown)
-      .Method("Play", &PickUpItemAnimBase::Play);
-}

@@ -1,0 +1,3 @@
+#include "src/interaction/markers/UISwitchAndDragBtnCreate.h"
+
+void UISwitchAndDragBtnCreate::Register() { TypeRegistry::Get().ComponentType<UISwitchAndDragBtnCreate>("UISwitchAndDragBtnCreate"); }
