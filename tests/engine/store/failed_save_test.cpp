@@ -251,3 +251,28 @@ TEST(FailedSave, AStoreThatCannotBeReadIsMovedAsideNotWrittenOver) {
   h.Restart();
   EXPECT_EQ(KeyValueStore::GetInt("Building"), 5);
 }
+
+// A folder this game may write but not read (mode 0333: its files can be made and replaced, not
+// listed) cannot be opened to be locked: it is saved into as a folder that takes no locks is, during
+// play and at exit, with no line.
+TEST(FailedSave, AFolderThatCanBeWrittenButNotReadSavesAsOneThatTakesNoLocks) {
+  Harness h;
+  const std::string dir = h.DataDir(), path = dir + "/store.json";
+  KeyValueStore::SetInt("Coin", 500);
+  h.Frame();
+  constexpr fs::perms kWriteOnly = fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                   fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec;
+  NoWriteAccess fault({{dir, kWriteOnly}});
+  if (::geteuid() == 0 && !fault.asNobody) GTEST_SKIP() << "this thread cannot check access as nobody";
+  ASSERT_LT(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), 0) << "the folder reads";
+  KeyValueStore::SetInt("Building", 5);
+  h.Frame();
+  EXPECT_FALSE(Runtime::Current().FindService<KeyValueStore::State>()->changed);
+  KeyValueStore::SetInt("Coin", 450);
+  h.Restart();
+  fault.Lift();
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  EXPECT_EQ(KeyValueStore::GetInt("Building"), 5);
+  EXPECT_EQ(KeyValueStore::GetInt("Coin"), 450);
+  EXPECT_TRUE(Named(dir, ".tmp-").empty());
+}
