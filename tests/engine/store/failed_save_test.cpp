@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +21,7 @@
 #include "engine/host/Harness.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/StoreFiles.h"
+#include "tests/support/FullDisk.h"
 #include "engine/time/Clock.h"
 
 using namespace engine;
@@ -53,22 +52,10 @@ struct Fault {
   virtual void Lift() = 0;
 };
 
-// A disk with no room for the store: files may grow to a few bytes.
+// A disk with no room for the store.
 struct FullDisk : Fault {
-  rlimit before{};
-  bool on = false;
-  FullDisk() {
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 16;
-    on = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-  }
-  void Lift() override {
-    if (on) ::setrlimit(RLIMIT_FSIZE, &before);
-    on = false;
-  }
-  ~FullDisk() override { Lift(); }
+  testsupport::FullDisk disk;
+  void Lift() override { disk.Lift(); }
 };
 
 // Files and folders that this process may not write, as for a player who is not their owner. Root

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -196,6 +197,20 @@ struct Line {
   const char* expect;  // the reply expected, or nullptr for "ok"
 };
 
+// This game with "Outfit" saved as "old", and the other game started on its folder after it.
+class TwoGamesOverASave : public ::testing::Test {
+ protected:
+  TwoGamesOverASave() {
+    KeyValueStore::SetString("Outfit", "old");
+    h.Frame();
+    b = std::make_unique<OtherGame>(dir);
+  }
+  Harness h;
+  const std::string dir = h.DataDir();
+  std::unique_ptr<OtherGame> b;
+  Player a{dir, [this] { h.Frame(); }};
+};
+
 }  // namespace
 
 // Each game saves only what it changed, over what the file holds at that moment, and takes in the
@@ -270,17 +285,11 @@ TEST(TwoGames, NeitherGameLosesWhatTheOtherSaved) {
 // frame does not wait for it, nor write, and tries again at the next frame's end. Once the other has
 // written, the next try saves over what it wrote. A lock held for over a second is one failed save,
 // with one line, tried again on the retry interval, and saved once it comes free.
-TEST(TwoGames, AFrameNeverWaitsForTheLockOfTheOtherGamesSave) {
+TEST_F(TwoGamesOverASave, AFrameNeverWaitsForTheLockOfTheOtherGamesSave) {
   if (!testsupport::WaitClock::Available()) GTEST_SKIP() << "the kernel does not count the thread's times here";
-  Harness h;
-  const std::string dir = h.DataDir();
-  KeyValueStore::SetString("Outfit", "old");
-  h.Frame();
-  OtherGame b(dir);
-  Player a{dir, [&] { h.Frame(); }};
   auto* state = Runtime::Current().FindService<KeyValueStore::State>();
   ASSERT_NE(state, nullptr);
-  ASSERT_EQ(b.Do("hold"), "ok");
+  ASSERT_EQ(b->Do("hold"), "ok");
   a.Do("set Building 5");
   testsupport::WaitClock waited;
   for (int frame = 0; frame < 30; ++frame) a.Do("frame");
@@ -288,13 +297,13 @@ TEST(TwoGames, AFrameNeverWaitsForTheLockOfTheOtherGamesSave) {
   EXPECT_EQ(OnDisk(dir), "Outfit=old");
   EXPECT_EQ(state->failures, 0);
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
-  ASSERT_EQ(b.Do("put Outfit new"), "ok");
-  ASSERT_EQ(b.Do("release"), "ok");
+  ASSERT_EQ(b->Do("put Outfit new"), "ok");
+  ASSERT_EQ(b->Do("release"), "ok");
   a.Do("frame");
   EXPECT_EQ(OnDisk(dir), "Building=5 Outfit=new");
 
   // Held on: after a second of tries, one line; saved at the first try once it is free.
-  ASSERT_EQ(b.Do("hold"), "ok");
+  ASSERT_EQ(b->Do("hold"), "ok");
   a.Do("set Building 6");
   waited.Restart();
   h.Seconds(3);
@@ -304,38 +313,32 @@ TEST(TwoGames, AFrameNeverWaitsForTheLockOfTheOtherGamesSave) {
   EXPECT_TRUE(h.Logs().ContainsError("Store: cannot save " + dir + "/store.json (another game has held the lock on " +
                                      dir + " for over a second)"))
       << h.Logs().Errors().front();
-  ASSERT_EQ(b.Do("release"), "ok");
+  ASSERT_EQ(b->Do("release"), "ok");
   ASSERT_TRUE(h.FramesUntil([&] { return state->failures == 0; }, 5));
   EXPECT_EQ(OnDisk(dir), "Building=6 Outfit=new");
   EXPECT_EQ(h.Logs().Count("Store: saved " + dir + "/store.json again after 2 failed tries"), 1) << h.Logs().Dump();
   // The lock went with the save: the other game takes it at once.
-  EXPECT_EQ(b.Do("hold"), "ok");
-  EXPECT_EQ(b.Do("release"), "ok");
+  EXPECT_EQ(b->Do("hold"), "ok");
+  EXPECT_EQ(b->Do("release"), "ok");
 }
 
 // The other game's own save is held between its read of the file and its write: no save of this game
 // writes the file meanwhile, since the new file would be written over by one made from what the other
 // read before. Let go, the held write fails (as on a full disk) and both saves go in on their next
 // tries, each over the other's.
-TEST(TwoGames, NoSaveWritesBetweenTheOtherGamesReadAndItsWrite) {
-  Harness h;
-  const std::string dir = h.DataDir();
-  KeyValueStore::SetString("Outfit", "old");
-  h.Frame();
-  OtherGame b(dir);
-  Player a{dir, [&] { h.Frame(); }};
-  ASSERT_EQ(b.Do("set Outfit new"), "ok");
-  ASSERT_EQ(b.Do("stall"), "ok");
-  ASSERT_EQ(b.Do("frame"), "stalled");
+TEST_F(TwoGamesOverASave, NoSaveWritesBetweenTheOtherGamesReadAndItsWrite) {
+  ASSERT_EQ(b->Do("set Outfit new"), "ok");
+  ASSERT_EQ(b->Do("stall"), "ok");
+  ASSERT_EQ(b->Do("frame"), "stalled");
   a.Do("set Building 5");
   for (int frame = 0; frame < 5; ++frame) a.Do("frame");
   EXPECT_EQ(OnDisk(dir), "Outfit=old") << "written while the other game's save was under way";
-  ASSERT_EQ(b.Do("go"), "ok");
-  ASSERT_EQ(b.Do("failures"), "1");
+  ASSERT_EQ(b->Do("go"), "ok");
+  ASSERT_EQ(b->Do("failures"), "1");
   a.Do("frame");
-  for (int frame = 0; frame < 90 && b.Do("failures") != "0"; ++frame) b.Do("frame");
+  for (int frame = 0; frame < 90 && b->Do("failures") != "0"; ++frame) b->Do("frame");
   EXPECT_EQ(OnDisk(dir), "Building=5 Outfit=new");
-  EXPECT_EQ(b.Do("get Building"), "=5");
+  EXPECT_EQ(b->Do("get Building"), "=5");
 }
 
 // Two games that both save at every frame each get their turn: a game whose save found the lock held
@@ -377,23 +380,18 @@ TEST(TwoGames, TwoGamesSavingAtEveryFrameTakeTurns) {
 // The last save waits for the lock: the changes go in once the other game lets it go. Held for good
 // (the other game stopped in its save), the exit gives up after two seconds, with one line that says
 // the changes since the last save are lost; what was saved before stays.
-TEST(TwoGames, TheLastSaveWaitsForTheLockAndSaysWhenItNeverComes) {
-  Harness h;
-  const std::string dir = h.DataDir();
-  KeyValueStore::SetString("Outfit", "old");
-  h.Frame();
-  OtherGame b(dir);
-  ASSERT_EQ(b.Do("hold"), "ok");
+TEST_F(TwoGamesOverASave, TheLastSaveWaitsForTheLockAndSaysWhenItNeverComes) {
+  ASSERT_EQ(b->Do("hold"), "ok");
   KeyValueStore::SetString("Building", "5");
-  b.Send("release-when-waited");
+  b->Send("release-when-waited");
   h.Restart();
-  b.Send("release");
-  ASSERT_EQ(b.Reply(), "ok");
-  ASSERT_EQ(b.Reply(), "ok");
+  b->Send("release");
+  ASSERT_EQ(b->Reply(), "ok");
+  ASSERT_EQ(b->Reply(), "ok");
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
   EXPECT_EQ(OnDisk(dir), "Building=5 Outfit=old");
 
-  ASSERT_EQ(b.Do("hold"), "ok");
+  ASSERT_EQ(b->Do("hold"), "ok");
   KeyValueStore::SetString("Building", "6");
   h.Logs().Clear();
   h.Restart();
@@ -402,5 +400,5 @@ TEST(TwoGames, TheLastSaveWaitsForTheLockAndSaysWhenItNeverComes) {
                                      dir + " for 2 s); the changes since the last save are lost"))
       << h.Logs().Errors().front();
   EXPECT_EQ(OnDisk(dir), "Building=5 Outfit=old");
-  ASSERT_EQ(b.Do("release"), "ok");
+  ASSERT_EQ(b->Do("release"), "ok");
 }
