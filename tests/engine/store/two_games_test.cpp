@@ -19,6 +19,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/host/Harness.h"
 #include "engine/store/KeyValueStore.h"
@@ -197,6 +198,20 @@ struct Line {
   const char* expect;  // the reply expected, or nullptr for "ok"
 };
 
+// Plays a script, each line in turn, until a reply or the file is not as it expects.
+void PlayScript(const std::vector<Line>& script, Player& a, OtherGame& b, const std::string& dir) {
+  for (size_t i = 0; i < script.size(); ++i) {
+    const Line& l = script[i];
+    SCOPED_TRACE("line " + std::to_string(i) + ": " + l.who + " " + l.what);
+    if (l.who == 'F') {
+      ASSERT_EQ(OnDisk(dir), l.what);
+      continue;
+    }
+    const std::string reply = l.who == 'A' ? a.Do(l.what) : b.Do(l.what);
+    ASSERT_EQ(reply, l.expect ? l.expect : "ok");
+  }
+}
+
 // This game with "Outfit" saved as "old", and the other game started on its folder after it.
 class TwoGamesOverASave : public ::testing::Test {
  protected:
@@ -226,7 +241,7 @@ TEST(TwoGames, NeitherGameLosesWhatTheOtherSaved) {
   h.Restart();
   OtherGame b(dir);
   Player a{dir, [&] { h.Frame(); }};
-  const Line script[] = {
+  PlayScript({
       // Both read the store as they start.
       {'A', "get Coin", "=500"},
       {'B', "get Coin", "=500"},
@@ -263,17 +278,7 @@ TEST(TwoGames, NeitherGameLosesWhatTheOtherSaved) {
       {'B', "frame"},
       {'F', "Star=gold"},
       {'B', "get Coin", "none"},
-  };
-  for (size_t i = 0; i < std::size(script); ++i) {
-    const Line& l = script[i];
-    SCOPED_TRACE("line " + std::to_string(i) + ": " + l.who + " " + l.what);
-    if (l.who == 'F') {
-      ASSERT_EQ(OnDisk(dir), l.what);
-      continue;
-    }
-    const std::string reply = l.who == 'A' ? a.Do(l.what) : b.Do(l.what);
-    ASSERT_EQ(reply, l.expect ? l.expect : "ok");
-  }
+  }, a, b, dir);
   EXPECT_EQ(b.Do("errors"), "0 ");
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
   h.Restart();
@@ -349,30 +354,32 @@ TEST(TwoGames, TwoGamesSavingAtEveryFrameTakeTurns) {
   const std::string dir = h.DataDir();
   OtherGame b(dir);
   Player a{dir, [&] { h.Frame(); }};
-  ASSERT_EQ(b.Do("get Star"), "none");
-  ASSERT_EQ(b.Do("hold"), "ok");
-  a.Do("set Star gold");
-  a.Do("frame");
-  ASSERT_EQ(b.Do("release"), "ok");
-  ASSERT_EQ(b.Do("set Outfit b1"), "ok");
-  ASSERT_EQ(b.Do("frame"), "ok");
-  EXPECT_EQ(OnDisk(dir), "(no store)") << "the other game saved before the game that waited";
-  a.Do("frame");
-  EXPECT_EQ(OnDisk(dir), "Star=gold");
-  ASSERT_EQ(b.Do("frame"), "ok");
-  EXPECT_EQ(OnDisk(dir), "Outfit=b1 Star=gold");
-
-  // This game waits and then stands still: the other saves at its second try.
-  ASSERT_EQ(b.Do("hold"), "ok");
-  a.Do("set Star silver");
-  a.Do("frame");
-  ASSERT_EQ(b.Do("release"), "ok");
-  ASSERT_EQ(b.Do("set Outfit b2"), "ok");
-  ASSERT_EQ(b.Do("frame"), "ok");
-  ASSERT_EQ(b.Do("frame"), "ok");
-  EXPECT_EQ(OnDisk(dir), "Outfit=b2 Star=gold");
-  a.Do("frame");
-  EXPECT_EQ(OnDisk(dir), "Outfit=b2 Star=silver");
+  PlayScript({
+      {'B', "get Star", "none"},
+      // This game's save finds the lock held: the other game's next save lets it go first.
+      {'B', "hold"},
+      {'A', "set Star gold"},
+      {'A', "frame"},
+      {'B', "release"},
+      {'B', "set Outfit b1"},
+      {'B', "frame"},
+      {'F', "(no store)"},
+      {'A', "frame"},
+      {'F', "Star=gold"},
+      {'B', "frame"},
+      {'F', "Outfit=b1 Star=gold"},
+      // This game waits and then stands still: the other saves at its second try.
+      {'B', "hold"},
+      {'A', "set Star silver"},
+      {'A', "frame"},
+      {'B', "release"},
+      {'B', "set Outfit b2"},
+      {'B', "frame"},
+      {'B', "frame"},
+      {'F', "Outfit=b2 Star=gold"},
+      {'A', "frame"},
+      {'F', "Outfit=b2 Star=silver"},
+  }, a, b, dir);
   EXPECT_EQ(b.Do("errors"), "0 ");
   EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
 }
