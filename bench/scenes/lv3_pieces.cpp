@@ -8,8 +8,11 @@
 // with the last pass or the lookup of the receivers): once over the still pile, and once with the
 // whole building nudged, so that every pair is looked at again. Prints their ratios, the bytes the
 // pass keeps per touching pair and the lists per listed contact, and the peak memory of the process
-// once the pile has played (before the flat pass's own list). The pile is timed in the thread's
-// processor time, so other work on the machine does not count.
+// once the pile has played (before the flat pass's own list). Then a finger over the pile: its top
+// wall taken onto the arm and dragged to and fro over the others, every one of them under the finger,
+// its frames against the still frames of the same pile (a plain frame): at 1,000 walls and at 5,000,
+// where the first frame is printed too (25 million contact enters). The pile is timed in the
+// thread's processor time, so other work on the machine does not count.
 //
 // Walls: a building of 1,000 small walls, two wide and 500 high, each overlapping the walls around
 // it: loading it with its first contact pass (every contact entered), 60 contact passes after it,
@@ -17,7 +20,7 @@
 // building of 100 walls, 50 high, and with one wall, whose cost both subtract. Prints each (median
 // of the runs) and the ratio of the cost per wall at 1,000 to that at 100: about 1 while the level
 // grows with its pieces, 10 with their square.
-//   build/bench/scenes/lv3_pieces [runs] [piled walls]
+//   build/bench/scenes/lv3_pieces [runs] [piled walls] [larger pile]
 #include <sys/resource.h>
 #include <time.h>
 
@@ -29,12 +32,14 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/host/desktop/PlayDriver.h"
 #include "engine/host/desktop/PlayHarness.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/AllModules.h"
+#include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/PuzzleCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"
 #include "src/scenes/story/PuzzleStartArea.h"
@@ -48,6 +53,7 @@ constexpr int kBaseline = 100;
 constexpr int kColumns = 2;
 constexpr int kPasses = 60;
 constexpr int kPiled = 1000;
+constexpr int kLargerPile = 5000;
 using Clock = std::chrono::steady_clock;
 
 std::string Wall(int x, int y) {
@@ -138,8 +144,39 @@ ContactHandler* HandlerOf(Collider2D* c) {
   return nullptr;
 }
 
-// The pile loaded with the level, its frames, and its contact pass against the flat one.
-void PlayPile(PlayHarness& h, int pieces, int runs) {
+// The top wall of the pile taken onto the arm and dragged to and fro over the others, the finger
+// over all of them at every frame: the median frame against the median still frame of the pile.
+void DragOverThePile(PlayHarness& h, int pieces, const std::vector<double>& still) {
+  PuzzleCtrl* ctrl = PuzzleCtrl::Instance.Get();
+  std::vector<PuzzleItem*> pile = ctrl->Gather();
+  Vec2 at;
+  if (pile.empty() || !PlayDriver::ScreenPointOf(pile.back()->GetObject(), at)) {
+    std::fprintf(stderr, "lv3_pieces: no pile to drag over\n");
+    std::exit(1);
+  }
+  h.Press(at);
+  h.Frame();
+  if (!ctrl->operatingArmCtrl || !ctrl->operatingArmCtrl->isActive) {
+    std::fprintf(stderr, "lv3_pieces: the top wall is not on the arm\n");
+    std::exit(1);
+  }
+  std::vector<double> drag;
+  for (int i = 0; i < kPasses; ++i) {
+    h.Driver().MoveTo(at + Vec2{static_cast<float>(i % 2 ? 6 : -6), static_cast<float>(i % 3)}, 0);
+    const double f0 = CpuMs();
+    h.Frame();
+    drag.push_back(CpuMs() - f0);
+  }
+  h.Release();
+  h.Frames(30);
+  const double plain = Median(still);
+  std::printf("lv3_pieces pile_%d drag_frame_ms median=%.2f worst=%.2f plain_frame_ms=%.2f drag_over_plain=%.2f\n",
+              pieces, Median(drag), *std::max_element(drag.begin(), drag.end()), plain, Median(drag) / plain);
+}
+
+// The pile loaded with the level, its frames, a drag over it, and (whole) a piece moved within it and
+// its contact pass against the flat one.
+void PlayPile(PlayHarness& h, int pieces, int runs, bool whole) {
   KeyValueStore::SetString("Puzzle", Pile(pieces));
   const double t0 = CpuMs();
   LoadLevel(h);
@@ -165,6 +202,13 @@ void PlayPile(PlayHarness& h, int pieces, int runs) {
     frames.push_back(CpuMs() - f0);
   }
   const double worstFrame = *std::max_element(frames.begin(), frames.end());
+  std::printf("lv3_pieces pile_%d first_frame_ms=%.1f frame_ms median=%.2f worst=%.2f\n", pieces, firstMs,
+              Median(frames), worstFrame);
+  if (!whole) {
+    DragOverThePile(h, pieces, frames);
+    h.LoadSceneText("Bench", R"({"objects": []})");
+    return;
+  }
   const double playedPeakMb = PeakMb();
   size_t listBytes = 0;
   for (PuzzleItem* p : ctrl->Gather()) listBytes += p->collisionGOs.Bytes();
@@ -230,8 +274,6 @@ void PlayPile(PlayHarness& h, int pieces, int runs) {
     std::exit(1);
   }
   const double bytesPerPair = static_cast<double>(Physics2D::ContactPairBytes()) / static_cast<double>(kept);
-  std::printf("lv3_pieces pile_%d first_frame_ms=%.1f frame_ms median=%.2f worst=%.2f\n", pieces, firstMs,
-              Median(frames), worstFrame);
   std::printf("lv3_pieces pile_%d moving_frame_ms median=%.2f worst=%.2f\n", pieces, Median(moving),
               *std::max_element(moving.begin(), moving.end()));
   std::printf("lv3_pieces pile_%d contact_pass_ms=%.2f flat_pass_ms=%.2f contact_over_flat=%.2f pairs=%zu\n", pieces,
@@ -240,6 +282,7 @@ void PlayPile(PlayHarness& h, int pieces, int runs) {
               Median(fullPlain), Median(full) / Median(fullPlain));
   std::printf("lv3_pieces pile_%d bytes_per_kept_pair=%.1f list_bytes_per_contact=%.1f peak_mb=%.0f\n", pieces,
               bytesPerPair, static_cast<double>(listBytes) / static_cast<double>(listed), playedPeakMb);
+  DragOverThePile(h, pieces, frames);
   h.LoadSceneText("Bench", R"({"objects": []})");
 }
 
@@ -248,6 +291,7 @@ void PlayPile(PlayHarness& h, int pieces, int runs) {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   const int piled = argc > 2 ? std::max(2, std::atoi(argv[2])) : kPiled;
+  const int larger = argc > 3 ? std::max(2, std::atoi(argv[3])) : kLargerPile;
   Log::SetMinimumPrintLevel(LogLevel::Error);
   InstallEverything();
   HarnessOptions o;
@@ -255,7 +299,8 @@ int main(int argc, char** argv) {
   PlayHarness h(o);
   Scenes::LoadBuildList();
   // First, while the process's peak is the pile's own.
-  PlayPile(h, piled, runs);
+  PlayPile(h, piled, runs, true);
+  PlayPile(h, larger, runs, false);
 
   const int sizes[] = {1, kBaseline, kPieces};
   std::vector<double> first[3], frames[3], leave[3];

@@ -65,8 +65,7 @@ void HandleEnterExit(PointerEventData& d, SceneObject* newEnter) {
   }
 }
 
-// Within one ray test nothing changes in the hierarchy, so one walk of a root numbers the draw order of
-// all its objects for every hit under it. Stamps only need to differ, so one counter serves every engine.
+// See RayTestStamp.
 uint64_t g_walkStamp = 0;
 uint64_t g_passStamp = 0;  // nonzero during a ray test
 
@@ -201,6 +200,9 @@ void AddRaycaster(Runtime& engine, std::shared_ptr<Raycaster> raycaster) {
 
 void SetCanvasSortingKeyProvider(CanvasSortingKeyFn fn) { CanvasKeyProvider() = fn; }
 
+uint64_t RayTestStamp() { return g_passStamp; }
+uint64_t NewWalkStamp() { return ++g_walkStamp; }
+
 SortingKey SortingKeyOf(const SceneObject* object) {
   SortingKey key;
   if (!object) return key;
@@ -215,7 +217,7 @@ SortingKey SortingKeyOf(const SceneObject* object) {
   while (root->Parent()) root = root->Parent();
   uint64_t stamp = g_passStamp;
   if (!stamp || root->Mark().stamp != stamp) {
-    if (!stamp) stamp = ++g_walkStamp;
+    if (!stamp) stamp = NewWalkStamp();
     int64_t index = 0;
     auto walk = [&](auto& self, const SceneObject* o) -> void {
       o->Mark() = {stamp, index++};

@@ -59,6 +59,11 @@ void AddRaycaster(Runtime& engine, std::shared_ptr<Raycaster> raycaster);
 // The sorting key of an object as drawn: its canvas's when it is on a UI rectangle under a canvas,
 // else its first renderer's layer and order; depth is its place in the draw order.
 SortingKey SortingKeyOf(const SceneObject* object);
+// Within one ray test nothing in the hierarchy changes, so a walk that numbers the objects under a
+// root serves every hit under it: the test's stamp for such walks, or 0 outside a ray test. A walk
+// outside one takes a stamp of its own. Stamps only need to differ, so one counter serves every engine.
+uint64_t RayTestStamp();
+uint64_t NewWalkStamp();
 // The UI module supplies the canvas part.
 using CanvasSortingKeyFn = bool (*)(const SceneObject* object, SortingKey& key);
 void SetCanvasSortingKeyProvider(CanvasSortingKeyFn fn);

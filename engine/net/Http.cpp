@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 
@@ -11,6 +12,7 @@
 #include "engine/base/Text.h"
 #include "engine/base/Runtime.h"
 #include "engine/net/NetSettings.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
@@ -54,6 +56,12 @@ struct Transfer {
   BodyRoom* room = nullptr;
   size_t taken = 0;  // room held for the body, from its first bytes on
   bool waiting = false;
+  // An async transfer's limits, in the engine's unscaled time: when it started, how long it has
+  // waited its turn (and since when it waits now, or -1), and where the window of its low-speed
+  // limit began (-1 until its first bytes) with the bytes it had then.
+  double started = 0, waited = 0, waitingSince = -1;
+  double windowFrom = -1;
+  size_t windowBytes = 0;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -74,6 +82,7 @@ struct BodyRoom {
   size_t taken = 0;
   HttpBodies bodies;
   std::deque<Transfer*> queue;  // first come first served
+  double now = 0;               // the engine's unscaled time at this poll
 
   // Room for the whole body: the announced length, else the limit.
   static size_t Need(Transfer& t) {
@@ -100,6 +109,7 @@ struct BodyRoom {
     if (t.waiting) return false;
     if (!queue.empty() || !Fits(Need(t))) {
       t.waiting = true;
+      t.waitingSince = now;
       queue.push_back(&t);
       bodies.waiting = queue.size();
       return false;
@@ -129,6 +139,11 @@ struct BodyRoom {
       queue.pop_front();
       bodies.waiting = queue.size();
       t.waiting = false;
+      // Its limits count on from here: the wait is not its reply's slowness.
+      t.waited += now - t.waitingSince;
+      t.waitingSince = -1;
+      t.windowFrom = now;
+      t.windowBytes = t.body.size();
       Take(t);
       // May deliver the bytes held back at once, through WriteBody.
       curl_easy_pause(t.easy, CURLPAUSE_CONT);
@@ -146,7 +161,10 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   }
   if (t->room && !t->room->Admit(*t, n)) return CURL_WRITEFUNC_PAUSE;
   t->body.append(data, n);
-  if (t->room) t->room->Received(n);
+  if (t->room) {
+    t->room->Received(n);
+    if (t->windowFrom < 0) t->windowFrom = t->room->now;  // the reply has begun
+  }
   return n;
 }
 
@@ -174,7 +192,8 @@ bool Configure(Transfer& t, const HttpRequestSpec& spec, double totalSeconds) {
   // A redirect may not fall back to plain http.
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(s.connectTimeoutSeconds));
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(totalSeconds));
+  // Async requests keep their own limits (HttpService::Overdue).
+  if (totalSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(totalSeconds));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
@@ -242,8 +261,9 @@ class HttpService {
     auto t = std::make_unique<Transfer>();
     t->request = req;
     t->room = &room_;
+    t->started = UnscaledNow();
     room_.cap = NetSettings::Get().maxBytesInFlight;
-    if (!multi_ || !Configure(*t, req->spec_, NetSettings::Get().requestTimeoutSeconds) ||
+    if (!multi_ || !Configure(*t, req->spec_, 0) ||
         curl_multi_add_handle(multi_, t->easy) != CURLM_OK) {
       req->result_.error = "cannot start the request";
       refused_.push_back(req);
@@ -272,6 +292,7 @@ class HttpService {
         ++it;
       }
     }
+    room_.now = UnscaledNow();
     if (!transfers_.empty()) {
       int running = 0;
       curl_multi_perform(multi_, &running);
@@ -291,6 +312,22 @@ class HttpService {
         transfers_.erase(it);
       }
     }
+    // Over their limits: ended as curl ends a transfer that fails.
+    for (auto it = transfers_.begin(); it != transfers_.end();) {
+      Transfer& t = **it;
+      const std::string why = Overdue(t);
+      if (why.empty()) {
+        ++it;
+        continue;
+      }
+      room_.Leave(t);
+      curl_multi_remove_handle(multi_, t.easy);
+      t.request->result_ = {};
+      t.request->result_.error = why;
+      t.request->done_ = true;
+      completed.push_back(t.request);
+      it = transfers_.erase(it);
+    }
     // Room given back goes to those waiting; they receive in the next frame's perform.
     room_.LetIn();
     // Callbacks last: they may start new requests.
@@ -308,6 +345,33 @@ class HttpService {
   const HttpBodies& Bodies() const { return room_.bodies; }
 
  private:
+  static double UnscaledNow() {
+    auto* clock = Runtime::Current().FindService<Clock::State>();
+    return clock ? clock->unscaledTime : 0;
+  }
+  // Why t ends now, or "": its whole limit passed while it was under way, or its reply, begun and
+  // not waiting its turn, stopped bringing bytes.
+  std::string Overdue(Transfer& t) const {
+    const NetSettings& s = NetSettings::Get();
+    const double now = room_.now;
+    const double waited = t.waited + (t.waitingSince >= 0 ? now - t.waitingSince : 0);
+    if (now - t.started - waited > s.requestTimeoutSeconds)
+      return "no whole reply within " + FormatSeconds(s.requestTimeoutSeconds);
+    if (t.waitingSince >= 0 || t.windowFrom < 0 || s.lowSpeedSeconds <= 0 || now - t.windowFrom < s.lowSpeedSeconds)
+      return "";
+    if (static_cast<double>(t.body.size() - t.windowBytes) < s.lowSpeedBytesPerSecond * (now - t.windowFrom))
+      return "the reply stopped: under " + std::to_string(static_cast<long long>(s.lowSpeedBytesPerSecond)) +
+             " bytes a second for " + FormatSeconds(s.lowSpeedSeconds);
+    t.windowFrom = now;
+    t.windowBytes = t.body.size();
+    return "";
+  }
+  static std::string FormatSeconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", seconds);
+    return text;
+  }
+
   BodyRoom room_;
   CURLM* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;

@@ -77,7 +77,9 @@ class Http {
   // body (the length it announces, or its limit when it announces none) and waits, paused, until
   // that fits beside the replies arriving before it, first come first served. A reply alone always
   // goes on, so the total stays within the setting, or within one reply's limit when that is larger.
-  // The request's time limit runs on while it waits.
+  // A request's limits count the engine's unscaled time while it is under way, not while its reply
+  // waits its turn: the whole limit (requestTimeoutSeconds), and, once its reply has begun, the
+  // low-speed limit that ends a reply that stops coming (lowSpeedSeconds).
   static std::shared_ptr<HttpRequest> Get(std::string url, const Object* owner = nullptr, HttpFields headers = {});
   // A form POST: fields in the given order, names and values URL-encoded.
   static std::shared_ptr<HttpRequest> PostForm(std::string url, const HttpFields& fields, const Object* owner = nullptr,

@@ -17,6 +17,8 @@ NetSettings NetSettings::Load() {
   SettingsFile::Read(j, "connectTimeoutSeconds", s.connectTimeoutSeconds);
   SettingsFile::Read(j, "blockingTimeoutSeconds", s.blockingTimeoutSeconds);
   SettingsFile::Read(j, "requestTimeoutSeconds", s.requestTimeoutSeconds);
+  SettingsFile::Read(j, "lowSpeedBytesPerSecond", s.lowSpeedBytesPerSecond);
+  SettingsFile::Read(j, "lowSpeedSeconds", s.lowSpeedSeconds);
   SettingsFile::Read(j, "maxBodyBytes", s.maxBodyBytes);
   SettingsFile::Read(j, "maxImageBytes", s.maxImageBytes);
   SettingsFile::Read(j, "maxBytesInFlight", s.maxBytesInFlight);

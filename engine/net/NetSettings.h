@@ -17,7 +17,15 @@ struct NetSettings {
   double connectTimeoutSeconds = 3;
   // Blocking requests hold the frame, so their whole-request limit is short.
   double blockingTimeoutSeconds = 5;
+  // An async request's whole limit: the engine's unscaled time from its start, less the time its
+  // reply waited its turn for room (see Http::Send).
   double requestTimeoutSeconds = 20;
+  // An async reply that, once it has begun, brings fewer bytes than this a second over this many
+  // seconds (unscaled, while it is not waiting its turn) has stopped and ends: a server that
+  // announces a big picture and sends a few bytes of it holds no room to the request's limit.
+  // A bad mobile line still brings several kilobytes a second. 0 seconds: no such limit.
+  double lowSpeedBytesPerSecond = 1024;
+  double lowSpeedSeconds = 5;
   size_t maxBodyBytes = 4u << 20;
   size_t maxImageBytes = 8u << 20;
   // Reply bytes all async requests together may hold while they arrive: two pictures of the largest

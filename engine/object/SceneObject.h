@@ -122,12 +122,14 @@ class SceneObject : public Object {
 
   // Scratch for one walk of a tree by a higher floor (the event system numbers the draw order with
   // it, once per ray test instead of once per hit): a walk stamps what it visits, and an index holds
-  // only for the stamp it was written with.
+  // only for the stamp it was written with. The UI module numbers its canvases' draw orders in the
+  // second, apart from the walks of whole trees.
   struct WalkMark {
     uint64_t stamp = 0;
     int64_t index = 0;
   };
   WalkMark& Mark() const { return mark_; }
+  WalkMark& CanvasMark() const { return canvasMark_; }
 
  private:
   friend class World;
@@ -168,6 +170,7 @@ class SceneObject : public Object {
   uint64_t order_ = 0;
   size_t listIndex_ = static_cast<size_t>(-1);
   mutable WalkMark mark_;
+  mutable WalkMark canvasMark_;
 };
 
 // Deferred destruction at the end of the frame; the thing reads as absent at once.

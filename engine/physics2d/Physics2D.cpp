@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Runtime.h"
 #include "engine/object/SceneObject.h"
@@ -118,24 +119,33 @@ struct Physics2D::State {
   std::vector<Bound> bounds;  // by entry
   // An entry as the other side of what its partners are told, apart: each of a pile's pieces is
   // told of every other one.
-  struct Partner {
-    Collider2D* collider;
-    SceneObject* object;
-    uint64_t objectId;
-  };
+  using Partner = ContactPartner;
   std::vector<Partner> others;  // by entry
   std::vector<float> extents;                      // scratch for the cell size
-  // An entry in one of its cells, with whether the cell is in its first column and its first row.
+  // An entry in one of its cells, with whether the cell is in its first column and its first row
+  // (its class: 0 in both, 1 in the column only, 2 in the row only, 3 in neither).
   struct Cell {
     uint64_t key;
     uint32_t entry;
-    bool firstColumn, firstRow;
-    bool operator<(const Cell& o) const { return key != o.key ? key < o.key : entry < o.entry; }
+    uint8_t cls;
+    bool FirstColumn() const { return !(cls & 2); }
+    bool FirstRow() const { return !(cls & 1); }
+    bool operator<(const Cell& o) const {
+      return key != o.key ? key < o.key : cls != o.cls ? cls < o.cls : entry < o.entry;
+    }
   };
-  std::vector<Cell> cells;  // sorted so a cell's entries are together
+  // Sorted so a cell's entries are together, by class: a pair is tested in one cell only, and in
+  // the others only the classes that may hold it are looked at (in a pile at one spot, where every
+  // entry covers the same cells, one of them).
+  std::vector<Cell> cells;
   std::vector<uint32_t> large;                     // entries over too many cells: tested against all
   enum class Place : uint8_t { Grid, Large, None };
   std::vector<Place> placeOf;                      // by entry
+  double cellSize = 0;                             // of the grid in cells
+  // By entry, where its run of pairs (those that name it first) begins, while the pairs stay as the
+  // last pass that changed them left them.
+  std::vector<uint32_t> runStart;
+  bool runStartsKnown = false;
   long long pairTests = 0;                         // of the last pass that looked for pairs
   long long work = 0;                              // pairs compared and walked, since the start
   std::vector<uint32_t> exits;                     // places in dropped of the pairs that ended
@@ -144,16 +154,17 @@ struct Physics2D::State {
   World* world = nullptr;          // of the running engine, found at each pass
   uint64_t learnt = 0;             // kinds learnt to take stays or leave them, so far
   std::vector<uint32_t> enters;    // by entry: the enters this pass has still to tell it
-  // Telling enters apart: by entry, whether its object is told apart; where its pairs begin among
-  // the fresh ones; where the runs of its earlier partners begin in `runs`, the last earlier partner
-  // met and a cursor while they are counted and filled.
+  size_t entered = 0;              // pairs new in the pass that last told enters
+  // Telling enters apart: by entry, whether its object is told apart; the runs of partners one
+  // after another they are told, as they come and entry by entry (with where each entry's begin
+  // and a cursor while they are placed).
   std::vector<uint8_t> apart;
   std::vector<std::pair<uint64_t, uint32_t>> objectsApart;  // scratch: object id, entry
   struct Run {
-    uint32_t first, count;
+    uint32_t entry, first, count;
   };
-  std::vector<uint32_t> firstOf, runsOf, lastEarlier, cursor;
-  std::vector<Run> runs;
+  std::vector<uint32_t> cursor, runsOf;
+  std::vector<Run> pending, runs, placed;  // pending: by entry, its run under way
   // Scratch of SortForQuery, kept so queries asked every frame do not allocate once grown.
   std::vector<QueryKey> keys;
   std::vector<uint32_t> ranked;
@@ -270,11 +281,11 @@ void KeyOf(Physics2D::State& s, const Collider2D* c, QueryKey& k) {
 }
 
 template <class Test>
-void Collect(Test&& test, unsigned mask, std::vector<Collider2D*>& out) {
+void Collect(Test&& test, unsigned mask, std::vector<Collider2D*>& out, bool ordered = true) {
   out.clear();
   for (Collider2D* c : Colliders(S()))
     if (c->IsLive() && OnMask(c, mask) && test(c)) out.push_back(c);
-  Physics2D::SortForQuery(out);
+  if (ordered) Physics2D::SortForQuery(out);
 }
 
 }  // namespace
@@ -311,6 +322,10 @@ void Physics2D::SortForQuery(std::vector<Collider2D*>& colliders) {
 
 void Physics2D::OverlapPointNonAlloc(Vec2 point, std::vector<Collider2D*>& out, unsigned layerMask) {
   Collect([&](Collider2D* c) { return Geometry2D::Contains(c->WorldShape(), point); }, layerMask, out);
+}
+
+void Physics2D::OverlapPointUnordered(Vec2 point, std::vector<Collider2D*>& out, unsigned layerMask) {
+  Collect([&](Collider2D* c) { return Geometry2D::Contains(c->WorldShape(), point); }, layerMask, out, false);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, unsigned layerMask) {
@@ -541,6 +556,25 @@ template <Physics2D::State::Phase phase>
               f.objectId);
 }
 
+// A run of enters to entry `mine`, whose object's receivers all keep their contacts to themselves:
+// the other sides are the entries [first, first + count), told to each receiver at once. Such a
+// handler changes nothing but its own object's fields, so what holds at the run's start holds to its end.
+void DeliverRunToEntry(Physics2D::State& s, uint32_t mine, uint32_t first, uint32_t count) {
+  Physics2D::State::Entry& e = s.entries[mine];
+  detail::contactEvent.entersComing = s.enters[mine];
+  s.enters[mine] -= count;
+  if (count == 0 || !Check(s, e)) return;
+  SceneObject* o = e.object;
+  for (size_t i = e.receiversFrom; i < e.receiversFrom + e.receiversCount; ++i) {
+    ContactHandler* contact = s.receivers[i].contact;
+    Component* c = s.receivers[i].component;
+    if (!contact || c->IsDestroyed() || !c->Enabled()) continue;
+    const uint64_t structure = s.world->StructureVersion();
+    if (structure != e.liveAt && !o->ActiveInHierarchy()) continue;
+    contact->OnContactEnters(&s.others[first], count, structure == s.toldFrom);
+  }
+}
+
 // An exit, to one side of a pair of the last pass: its colliders and objects as they are now.
 void DeliverExit(Physics2D::State& s, const Physics2D::State::Side& mine, const Physics2D::State::Side& other,
                  bool trigger) {
@@ -607,8 +641,9 @@ bool BoundsMeet(const State::Bound& e, const State::Bound& f) {
   return e.minX <= f.maxX && f.minX <= e.maxX && e.minY <= f.maxY && f.minY <= e.maxY;
 }
 
-// Whether the outlines of entries i < j overlap; a pair of them joins the fresh pairs.
-void Exact(State& s, uint32_t i, uint32_t j) {
+// Whether the outlines of entries i < j overlap; a pair of them joins the fresh pairs. Inlined where
+// it is called: a pile at one spot tests every pair of it.
+[[gnu::always_inline]] inline void Exact(State& s, uint32_t i, uint32_t j) {
   const State::Bound& e = s.bounds[i];
   const State::Bound& f = s.bounds[j];
   if (f.object == e.object || !BoundsMeet(e, f)) return;
@@ -627,31 +662,51 @@ void Exact(State& s, uint32_t i, uint32_t j) {
   s.fresh.push_back(p);
 }
 
+// Where entry i goes: its cells (appended to out) or the large ones.
+void PlaceEntry(State& s, uint32_t i, double cell, std::vector<State::Cell>& out) {
+  using Place = State::Place;
+  State::Entry& e = s.entries[i];
+  const State::Bound& b = s.bounds[i];
+  CellRange r;
+  if (!CellsOf(b, cell, r)) {
+    // Bounds that do not read (not a number) meet nothing.
+    const bool nan = std::isnan(b.minX) || std::isnan(b.maxX) || std::isnan(b.minY) || std::isnan(b.maxY);
+    s.placeOf[i] = nan ? Place::None : Place::Large;
+    if (!nan) s.large.push_back(i);
+    return;
+  }
+  s.placeOf[i] = Place::Grid;
+  e.cellX = static_cast<int32_t>(r.x0);
+  e.cellX1 = static_cast<int32_t>(r.x1);
+  e.cellY = static_cast<int32_t>(r.y0);
+  e.cellY1 = static_cast<int32_t>(r.y1);
+  for (int64_t y = r.y0; y <= r.y1; ++y)
+    for (int64_t x = r.x0; x <= r.x1; ++x)
+      out.push_back({CellKey(x, y), i, static_cast<uint8_t>((x == r.x0 ? 0 : 2) | (y == r.y0 ? 0 : 1))});
+}
+
 // The grid over the entries' bounds: each entry in the cells it covers, or among the large ones.
-void BuildGrid(State& s) {
+// With the entries of the last pass (same), the same cell size and few of them changed (a piece
+// carried over a pile), the last pass's grid is kept and only the changed ones move in it.
+void BuildGrid(State& s, bool same, uint32_t changed) {
   const double cell = CellSize(s);
+  const uint32_t n = static_cast<uint32_t>(s.entries.size());
+  if (same && cell == s.cellSize && s.placeOf.size() == n && changed < n / 32) {
+    std::erase_if(s.cells, [&](const State::Cell& c) { return s.dirty[c.entry] != 0; });
+    std::erase_if(s.large, [&](uint32_t i) { return s.dirty[i] != 0; });
+    const size_t kept = s.cells.size(), keptLarge = s.large.size();
+    for (uint32_t i = 0; i < n; ++i)
+      if (s.dirty[i]) PlaceEntry(s, i, cell, s.cells);
+    std::sort(s.cells.begin() + static_cast<std::ptrdiff_t>(kept), s.cells.end());
+    std::inplace_merge(s.cells.begin(), s.cells.begin() + static_cast<std::ptrdiff_t>(kept), s.cells.end());
+    std::inplace_merge(s.large.begin(), s.large.begin() + static_cast<std::ptrdiff_t>(keptLarge), s.large.end());
+    return;
+  }
+  s.cellSize = cell;
   s.cells.clear();
   s.large.clear();
-  using Place = State::Place;
-  s.placeOf.assign(s.entries.size(), Place::Grid);
-  for (uint32_t i = 0; i < s.entries.size(); ++i) {
-    State::Entry& e = s.entries[i];
-    const State::Bound& b = s.bounds[i];
-    CellRange r;
-    if (!CellsOf(b, cell, r)) {
-      // Bounds that do not read (not a number) meet nothing.
-      const bool nan = std::isnan(b.minX) || std::isnan(b.maxX) || std::isnan(b.minY) || std::isnan(b.maxY);
-      s.placeOf[i] = nan ? Place::None : Place::Large;
-      if (!nan) s.large.push_back(i);
-      continue;
-    }
-    e.cellX = static_cast<int32_t>(r.x0);
-    e.cellX1 = static_cast<int32_t>(r.x1);
-    e.cellY = static_cast<int32_t>(r.y0);
-    e.cellY1 = static_cast<int32_t>(r.y1);
-    for (int64_t y = r.y0; y <= r.y1; ++y)
-      for (int64_t x = r.x0; x <= r.x1; ++x) s.cells.push_back({CellKey(x, y), i, x == r.x0, y == r.y0});
-  }
+  s.placeOf.assign(n, State::Place::Grid);
+  for (uint32_t i = 0; i < n; ++i) PlaceEntry(s, i, cell, s.cells);
   std::sort(s.cells.begin(), s.cells.end());
 }
 
@@ -679,8 +734,8 @@ void FindFresh(State& s, uint32_t changed) {
       size_t j = i;
       for (; j < s.cells.size() && s.cells[j].key == s.cells[i].key; ++j) {
         ++k;
-        column += s.cells[j].firstColumn;
-        row += s.cells[j].firstRow;
+        column += s.cells[j].FirstColumn();
+        row += s.cells[j].FirstRow();
       }
       most += std::min(pairsOf(k) - pairsOf(k - column), pairsOf(k) - pairsOf(k - row));
       i = j;
@@ -700,6 +755,8 @@ void FindFresh(State& s, uint32_t changed) {
     };
     auto test = [&](uint32_t b) { b > a ? Exact(s, a, b) : Exact(s, b, a); };
     const size_t group = s.fresh.size();
+    // How many of the ranges walked, each in order, gave pairs.
+    int ranges = 0;
     if (s.placeOf[a] == Place::Large) {
       for (uint32_t b = few ? 0 : a + 1; b < n; ++b)
         if (wanted(b)) test(b);
@@ -709,17 +766,25 @@ void FindFresh(State& s, uint32_t changed) {
         for (int64_t x = e.cellX; x <= e.cellX1; ++x) {
           const uint64_t key = CellKey(x, y);
           const bool column = x == e.cellX, row = y == e.cellY;
-          auto it = few ? std::lower_bound(s.cells.begin(), s.cells.end(), State::Cell{key, 0, false, false})
-                        : std::upper_bound(s.cells.begin(), s.cells.end(), State::Cell{key, a, false, false});
-          for (; it != s.cells.end() && it->key == key; ++it) {
-            if (wanted(it->entry) && (column || it->firstColumn) && (row || it->firstRow)) test(it->entry);
+          for (uint8_t cls = 0; cls < 4; ++cls) {
+            const State::Cell from{key, few ? 0 : a, cls};
+            if (!(column || from.FirstColumn()) || !(row || from.FirstRow())) continue;
+            auto it = few ? std::lower_bound(s.cells.begin(), s.cells.end(), from)
+                          : std::upper_bound(s.cells.begin(), s.cells.end(), from);
+            const size_t had = s.fresh.size();
+            for (; it != s.cells.end() && it->key == key && it->cls == cls; ++it)
+              if (wanted(it->entry)) test(it->entry);
+            ranges += s.fresh.size() != had;
           }
         }
+      const size_t had = s.fresh.size();
       for (auto l = few ? s.large.begin() : std::upper_bound(s.large.begin(), s.large.end(), a); l != s.large.end(); ++l)
         if (wanted(*l)) test(*l);
+      ranges += s.fresh.size() != had;
     }
-    // Partners from one cell come in order already: a pile at one spot is all in one.
-    if (!few && !std::is_sorted(s.fresh.begin() + static_cast<std::ptrdiff_t>(group), s.fresh.end(), before))
+    // Partners from one range come in order already: a pile at one spot is all in one.
+    if (!few && ranges > 1 &&
+        !std::is_sorted(s.fresh.begin() + static_cast<std::ptrdiff_t>(group), s.fresh.end(), before))
       std::sort(s.fresh.begin() + static_cast<std::ptrdiff_t>(group), s.fresh.end(), before);
   }
   if (few && !std::is_sorted(s.fresh.begin(), s.fresh.end(), before)) std::sort(s.fresh.begin(), s.fresh.end(), before);
@@ -732,6 +797,7 @@ void FindFresh(State& s, uint32_t changed) {
 void Compare(State& s) {
   s.exits.clear();
   s.enters.assign(s.entries.size(), 0);
+  s.entered = 0;
   size_t old = 0;
   auto before = [](uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; };
   // Fresh pairs come marked entered. Counted by runs of one first entry: a pile's are long.
@@ -771,6 +837,7 @@ void Compare(State& s) {
     if (p.entered) {
       ++runEnters;
       ++s.enters[p.b];
+      ++s.entered;
     }
   }
   endRun();
@@ -848,56 +915,146 @@ void TellEnters(State& s) {
     if (s.objectsApart[k].first == s.objectsApart[k - 1].first)
       s.apart[s.objectsApart[k].second] = s.apart[s.objectsApart[k - 1].second] = 0;
   auto apart = [&](uint32_t i, const State::Pair& p) { return p.trigger && s.apart[i]; };
-  // The others, pair by pair. Meanwhile, for each object told apart, the earlier partners its pairs
-  // name it beside (the pairs that name it first follow in the fresh ones themselves) are counted
-  // as runs of partners one after another: a pile's earliest pieces, all of them.
-  s.firstOf.assign(n + 1, State::kGone);
-  s.runsOf.assign(n + 1, 0);
-  s.lastEarlier.assign(n, State::kGone);
-  for (size_t k = 0; k < s.fresh.size(); ++k) {
-    const State::Pair& p = s.fresh[k];
-    if (k == 0 || s.fresh[k - 1].a != p.a) s.firstOf[p.a] = static_cast<uint32_t>(k);
-    if (!p.entered) continue;
-    if (apart(p.b, p)) {
-      if (s.lastEarlier[p.b] == State::kGone || s.lastEarlier[p.b] + 1 != p.a) ++s.runsOf[p.b + 1];
-      s.lastEarlier[p.b] = p.a;
+  // One walk of the fresh pairs: the others are told pair by pair, and for each object told apart
+  // the partners its pairs name beside it are noted as runs of partners one after another, in the
+  // order they come: the earlier partners (pairs that name it second) before its own, the run under
+  // way kept by entry until one that does not follow it ends it.
+  s.runs.clear();
+  s.pending.assign(n, {0, 0, 0});
+  auto note = [&](uint32_t x, uint32_t partner) {
+    State::Run& r = s.pending[x];
+    if (r.count > 0 && r.first + r.count == partner) {
+      ++r.count;
+      return;
     }
-    if (!apart(p.a, p)) DeliverToEntry<Phase::Enter>(s, p.a, p.b, p.trigger);
-    if (!apart(p.b, p)) DeliverToEntry<Phase::Enter>(s, p.b, p.a, p.trigger);
-  }
-  // Where each entry's pairs begin; for one without, where the next one's do.
-  s.firstOf[n] = static_cast<uint32_t>(s.fresh.size());
-  for (uint32_t i = n; i-- > 0;)
-    if (s.firstOf[i] == State::kGone) s.firstOf[i] = s.firstOf[i + 1];
-  for (uint32_t i = 0; i < n; ++i) s.runsOf[i + 1] += s.runsOf[i];
-  s.runs.resize(s.runsOf[n]);
-  s.cursor.assign(s.runsOf.begin(), s.runsOf.end() - 1);
-  std::fill(s.lastEarlier.begin(), s.lastEarlier.end(), State::kGone);
+    if (r.count > 0) s.runs.push_back(r);
+    r = {x, partner, 1};
+  };
   for (const State::Pair& p : s.fresh) {
-    if (!p.entered || !apart(p.b, p)) continue;
-    if (s.lastEarlier[p.b] == State::kGone || s.lastEarlier[p.b] + 1 != p.a)
-      s.runs[s.cursor[p.b]++] = {p.a, 1};
+    if (!p.entered) continue;
+    if (apart(p.a, p))
+      note(p.a, p.b);
     else
-      ++s.runs[s.cursor[p.b] - 1].count;
-    s.lastEarlier[p.b] = p.a;
+      DeliverToEntry<Phase::Enter>(s, p.a, p.b, p.trigger);
+    if (apart(p.b, p))
+      note(p.b, p.a);
+    else
+      DeliverToEntry<Phase::Enter>(s, p.b, p.a, p.trigger);
   }
-  for (uint32_t x = 0; x < n; ++x) {
-    if (!s.apart[x]) continue;
-    for (uint32_t k = s.runsOf[x]; k < s.runsOf[x + 1]; ++k)
-      for (uint32_t a = s.runs[k].first; a < s.runs[k].first + s.runs[k].count; ++a)
-        DeliverToEntry<Phase::Enter>(s, x, a, true);
-    for (uint32_t k = s.firstOf[x]; k < s.firstOf[x + 1]; ++k) {
-      const State::Pair& p = s.fresh[k];
-      if (p.entered && p.trigger) DeliverToEntry<Phase::Enter>(s, x, p.b, true);
-    }
-  }
-  if (s.runs.capacity() > std::max<size_t>(4096, s.fresh.size() / 8)) std::vector<State::Run>().swap(s.runs);
+  for (const State::Run& r : s.pending)
+    if (r.count > 0) s.runs.push_back(r);
+  // Then each object told apart, in the entries' order, its runs in the order they came: in a pile,
+  // two runs a piece.
+  s.runsOf.assign(n + 1, 0);
+  for (const State::Run& r : s.runs) ++s.runsOf[r.entry + 1];
+  for (uint32_t i = 0; i < n; ++i) s.runsOf[i + 1] += s.runsOf[i];
+  s.placed.resize(s.runs.size());
+  s.cursor.assign(s.runsOf.begin(), s.runsOf.end() - 1);
+  for (const State::Run& r : s.runs) s.placed[s.cursor[r.entry]++] = r;
+  for (const State::Run& r : s.placed) DeliverRunToEntry(s, r.entry, r.first, r.count);
+  for (auto* v : {&s.runs, &s.placed})
+    if (v->capacity() > std::max<size_t>(4096, s.fresh.size() / 8)) std::vector<State::Run>().swap(*v);
 }
 
 // Empties a scratch list, and lets it go when it holds far more than the passes now need.
 void Trim(std::vector<State::Pair>& v, size_t kept) {
   v.clear();
   if (v.capacity() > std::max<size_t>(4096, kept / 8)) std::vector<State::Pair>().swap(v);
+}
+
+// The last pass's pairs renumbered to this pass's entries: those whose sides both stayed unchanged
+// at the front of the pairs, the rest moved to the dropped ones (when most entries changed, the pairs
+// become the dropped ones and give up the few they keep); the trigger pairs counted by entry lose the
+// dropped ones.
+void RenumberKept(State& s, uint32_t changed) {
+  const uint32_t n = static_cast<uint32_t>(s.entries.size());
+  if (changed == n) {
+    // Every pair is looked for again.
+    std::swap(s.pairs, s.dropped);
+    s.pairs.clear();
+    std::fill(s.triggerPairs.begin(), s.triggerPairs.end(), 0);
+    return;
+  }
+  const bool most = changed > n / 2;
+  if (most) std::swap(s.pairs, s.dropped);
+  std::vector<State::Pair>& from = most ? s.dropped : s.pairs;
+  std::vector<State::Pair>& to = most ? s.pairs : s.dropped;
+  size_t stay = 0;
+  for (size_t i = 0; i < from.size(); ++i) {
+    State::Pair p = from[i];
+    const uint32_t a = s.oldToNew[p.a], b = s.oldToNew[p.b];
+    const bool kept = a != State::kGone && b != State::kGone && !s.dirty[a] && !s.dirty[b];
+    if (!kept && p.trigger) {
+      if (a != State::kGone) --s.triggerPairs[a];
+      if (b != State::kGone) --s.triggerPairs[b];
+    }
+    if (kept) {
+      p.a = a;
+      p.b = b;
+      p.entered = false;
+    }
+    if (kept == !most)
+      from[stay++] = p;
+    else
+      to.push_back(p);
+  }
+  s.work += static_cast<long long>(from.size());
+  from.resize(stay);
+}
+
+// With this pass's entries those of the last (none came or went) and few of them changed, the last
+// pass's pairs with a changed side are found in their first sides' runs rather than by walking every
+// pair. When
+// the fresh pairs are just those, of the same kinds (a piece carried over a pile it stays on), no
+// pair came or went: the pairs stay as they are, told nothing. False, with the pairs untouched, when
+// any came, went or changed its kind, or when looking them up would cost more than the walk.
+bool KeptAsTheyWere(State& s, uint32_t changed) {
+  const uint32_t n = static_cast<uint32_t>(s.entries.size());
+  if (changed >= n / 32 || s.pairs.size() >= std::numeric_limits<uint32_t>::max()) return false;
+  // Where each entry's run of pairs (those naming it first) begins: found once while the pairs stay
+  // as they are, for every pass that carries a piece over them.
+  if (!s.runStartsKnown) {
+    s.runStart.assign(n + 1, 0);
+    for (const State::Pair& p : s.pairs) ++s.runStart[p.a + 1];
+    for (uint32_t i = 0; i < n; ++i) s.runStart[i + 1] += s.runStart[i];
+    s.work += static_cast<long long>(s.pairs.size());
+    s.runStartsKnown = true;
+  }
+  // The pair (a, b) in a's run: its last one (a piece carried is often the newest), else looked for.
+  auto find = [&](uint32_t a, uint32_t b) -> const State::Pair* {
+    const State::Pair* first = s.pairs.data() + s.runStart[a];
+    const State::Pair* last = s.pairs.data() + s.runStart[a + 1];
+    if (first == last) return nullptr;
+    const uint64_t k = uint64_t{a} << 32 | b;
+    const State::Pair* p = (last - 1)->b == b ? last - 1 : std::lower_bound(first, last, k, [](const State::Pair& q, uint64_t x) {
+      return q.Key() < x;
+    });
+    return p != last && p->Key() == k ? p : nullptr;
+  };
+  // Each kept pair with a changed side is looked for among the fresh ones, once: from its first side's
+  // run, or, when only its second side changed, in the run of the first.
+  size_t matched = 0;
+  auto same = [&](const State::Pair& p) {
+    ++s.work;
+    auto f = std::lower_bound(s.fresh.begin(), s.fresh.end(), p.Key(),
+                              [](const State::Pair& q, uint64_t x) { return q.Key() < x; });
+    return f != s.fresh.end() && f->Key() == p.Key() && f->trigger == p.trigger;
+  };
+  for (uint32_t d = 0; d < n; ++d) {
+    if (!s.dirty[d]) continue;
+    for (uint32_t a = 0; a < d; ++a) {
+      if (s.dirty[a]) continue;
+      const State::Pair* p = find(a, d);
+      if (!p) continue;
+      if (!same(*p)) return false;
+      ++matched;
+    }
+    for (uint32_t k = s.runStart[d]; k < s.runStart[d + 1]; ++k) {
+      if (!same(s.pairs[k])) return false;
+      ++matched;
+    }
+  }
+  return matched == s.fresh.size();
 }
 
 }  // namespace
@@ -912,6 +1069,14 @@ void ContactHandler::OnContactStay(Collider2D* other) {
   defaultStayRan = true;
 }
 
+void ContactHandler::OnContactEnters(const ContactPartner* others, size_t count, bool allLive) {
+  for (size_t i = 0; i < count; ++i) {
+    detail::contactEvent.otherId = others[i].objectId;
+    OnContactEnter(allLive || IsAlive(others[i].collider) ? others[i].collider : nullptr);
+    --detail::contactEvent.entersComing;
+  }
+}
+
 size_t Physics2D::ContactPairCount() { return S().pairs.size(); }
 
 size_t Physics2D::ContactPairBytes() {
@@ -919,8 +1084,8 @@ size_t Physics2D::ContactPairBytes() {
   auto bytes = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
   return bytes(s.pairs) + bytes(s.dropped) + bytes(s.fresh) + bytes(s.exits) + bytes(s.previousSides) + bytes(s.sides) +
          bytes(s.known) + bytes(s.ids) + bytes(s.previousIds) + bytes(s.oldToNew) + bytes(s.dirty) +
-         bytes(s.triggerPairs) + bytes(s.enters) + bytes(s.apart) + bytes(s.firstOf) + bytes(s.runsOf) +
-         bytes(s.lastEarlier) + bytes(s.cursor) + bytes(s.runs);
+         bytes(s.triggerPairs) + bytes(s.enters) + bytes(s.apart) + bytes(s.cursor) + bytes(s.runsOf) +
+         bytes(s.pending) + bytes(s.runs) + bytes(s.placed) + bytes(s.runStart);
 }
 
 void Physics2D::RunContacts() {
@@ -979,47 +1144,21 @@ void Physics2D::RunContacts() {
   // that came or changed are looked for. A pass where nothing did keeps every pair as it is.
   const bool search = changed > 0 || gone;
   s.exits.clear();
+  // Whether this pass tells enters: it found pairs that came (or changed their kind).
+  bool told = search;
   if (search) {
     s.pairTests = 0;
     s.dropped.clear();
-    if (changed == n) {
-      // Every pair is looked for again.
-      std::swap(s.pairs, s.dropped);
-      s.pairs.clear();
-      std::fill(s.triggerPairs.begin(), s.triggerPairs.end(), 0);
-    } else {
-      // Kept pairs renumbered, at the front of their list, the rest moved to the dropped ones; when
-      // most entries changed, the pairs become the dropped ones and give up the few they keep.
-      const bool most = changed > n / 2;
-      if (most) std::swap(s.pairs, s.dropped);
-      std::vector<State::Pair>& from = most ? s.dropped : s.pairs;
-      std::vector<State::Pair>& to = most ? s.pairs : s.dropped;
-      size_t stay = 0;
-      for (size_t i = 0; i < from.size(); ++i) {
-        State::Pair p = from[i];
-        const uint32_t a = s.oldToNew[p.a], b = s.oldToNew[p.b];
-        const bool kept = a != State::kGone && b != State::kGone && !s.dirty[a] && !s.dirty[b];
-        if (!kept && p.trigger) {
-          if (a != State::kGone) --s.triggerPairs[a];
-          if (b != State::kGone) --s.triggerPairs[b];
-        }
-        if (kept) {
-          p.a = a;
-          p.b = b;
-          p.entered = false;
-        }
-        if (kept == !most)
-          from[stay++] = p;
-        else
-          to.push_back(p);
-      }
-      s.work += static_cast<long long>(from.size());
-      from.resize(stay);
-    }
-    BuildGrid(s);
+    BuildGrid(s, !gone && n == s.known.size(), changed);
     FindFresh(s, changed);
     s.work += s.pairTests;
-    Compare(s);
+    if (!gone && n == s.known.size() && KeptAsTheyWere(s, changed)) {
+      told = false;
+    } else {
+      RenumberKept(s, changed);
+      Compare(s);
+      s.runStartsKnown = false;
+    }
   }
 
   // Tell both sides: exits, enters, then stays. Handlers may change anything; the pair lists stay
@@ -1033,7 +1172,7 @@ void Physics2D::RunContacts() {
     DeliverExit(s, a, b, p.trigger);
     DeliverExit(s, b, a, p.trigger);
   }
-  if (search) {
+  if (told) {
     TellEnters(s);
     detail::contactEvent.entersComing = 0;
     Merge(s);
@@ -1041,7 +1180,7 @@ void Physics2D::RunContacts() {
   // Stays only while an object in a pair with a trigger may take them: otherwise no handler would
   // be called. A kind learnt to leave them alone may leave none that takes them.
   auto anyTakesStays = [&] {
-    if (s.pairs.empty()) return false;
+    if (s.pairs.empty() || (told && s.entered == s.pairs.size())) return false;
     const uint64_t stayKinds = StayKinds(s);
     for (uint32_t i = 0; i < n; ++i)
       if (s.triggerPairs[i] > 0 && TakesStays(s, s.entries[i], stayKinds)) return true;
@@ -1049,10 +1188,10 @@ void Physics2D::RunContacts() {
   };
   if (anyTakesStays()) {
     uint64_t learnt = s.learnt;
-    // After a pass that kept every pair as it was, none is new.
+    // After a pass that told no enters, none is new.
     for (const State::Pair& p : s.pairs) {
       ++s.work;
-      if (!p.trigger || (search && p.entered)) continue;
+      if (!p.trigger || (told && p.entered)) continue;
       DeliverToEntry<Phase::Stay>(s, p.a, p.b, true);
       DeliverToEntry<Phase::Stay>(s, p.b, p.a, true);
       if (s.learnt != learnt) {

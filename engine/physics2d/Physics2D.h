@@ -18,6 +18,14 @@ struct Collision2D {
   SceneObject* object = nullptr;        // the other side's object; none once it is destroyed
 };
 
+// The other side of a contact as the contact pass names it: its collider and object, none or gone
+// once destroyed (IsAlive tells), and the object's instance id, which stays.
+struct ContactPartner {
+  Collider2D* collider;
+  SceneObject* object;
+  uint64_t objectId;
+};
+
 // A component receives contacts of its object's colliders by also deriving from these:
 //   class Piece : public Component, public ContactHandler { void OnContactEnter(Collider2D*) override; };
 // Trigger contacts: between a trigger and any other collider. `other` is none when it was destroyed.
@@ -34,6 +42,10 @@ class ContactHandler {
   // is told its enters of a pass after the other objects', all of its own together, in the order of
   // its pairs. A pile of pieces tells each piece of every other one; this tells each piece in one go.
   virtual bool KeepsContactsToItself() const { return false; }
+  // Such a type is told a run of enters of one collider of its object at once: the other sides in
+  // the order of their pairs (each receiver of the object in turn). Unless allLive, some of them may
+  // be gone, to be told as none. By default each is told as one OnContactEnter.
+  virtual void OnContactEnters(const ContactPartner* others, size_t count, bool allLive);
 };
 // Collisions: between two solid colliders.
 class CollideHandler {
@@ -94,6 +106,9 @@ class Physics2D {
   static std::vector<Collider2D*> OverlapCollider(const Collider2D* c, unsigned layerMask = kDefaultMask);
   // Fills out (cleared first) without allocating once it has grown; for code that asks every frame.
   static void OverlapPointNonAlloc(Vec2 point, std::vector<Collider2D*>& out, unsigned layerMask = kDefaultMask);
+  // The same in creation order, not query order: for code that wants the set alone and ranks it
+  // itself (the pointer's ray test, over a pile of pieces every frame).
+  static void OverlapPointUnordered(Vec2 point, std::vector<Collider2D*>& out, unsigned layerMask = kDefaultMask);
 
   // Runs the contact pass now (the module's hook at the contacts step).
   static void RunContacts();

@@ -247,6 +247,10 @@ void Assets::Clear() {
   s.reported.clear();
 }
 
+void Assets::ReleaseUnused() {
+  std::erase_if(S().assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace engine
 
 namespace engine {

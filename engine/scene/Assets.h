@@ -52,6 +52,9 @@ class Assets {
   static std::shared_ptr<void> LoadRecordAny(const std::type_info& type, std::string_view path);
 
   static void Clear();
+  // Lets go of the cached assets nothing else holds (pictures and sounds no scene uses any more);
+  // they load again at their next use. Templates stay.
+  static void ReleaseUnused();
 
   // Engine-side state.
   struct State;

@@ -296,43 +296,84 @@ namespace {
 
 using Clock_ = std::chrono::steady_clock;
 
-// A save takes the lock for milliseconds; one held this long belongs to a game stuck in its save.
-constexpr auto kLockWait = std::chrono::seconds(1);
+// A save takes the lock for milliseconds. Tries that find it held for this long (unscaled seconds)
+// meet a game stuck in its save (stopped, in a debugger, on a disk whose writes take seconds): a
+// failed save, tried again on the retry interval.
+constexpr double kLockPatience = 1;
+// The last save has no later one to leave the rest to: it waits for the lock, this long at most.
+constexpr auto kExitLockWait = std::chrono::seconds(2);
+
+// A game whose save found the lock held marks the folder while it waits: a shared fcntl lock on the
+// folder's first byte, which flock's lock does not see. The game holding the lock sees the mark at
+// its next save and lets that try go by, so two games that save at every frame take turns.
+constexpr off_t kWaitByte = 0;
+
+struct flock WaitRange(short type) {
+  struct flock f;
+  std::memset(&f, 0, sizeof f);
+  f.l_type = type;
+  f.l_whence = SEEK_SET;
+  f.l_start = kWaitByte;
+  f.l_len = 1;
+  return f;
+}
+
+void MarkWaiting(KeyValueStore::State& s, const std::string& dir) {
+  if (s.waitMark >= 0) return;
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct flock f = WaitRange(F_RDLCK);
+  if (::fcntl(fd, F_OFD_SETLK, &f) != 0) {
+    ::close(fd);
+    return;
+  }
+  s.waitMark = fd;
+}
+
+void Unmark(KeyValueStore::State& s) {
+  if (s.waitMark >= 0) ::close(s.waitMark);
+  s.waitMark = -1;
+}
 
 // The lock on the data folder that every game's save holds from reading the file to renaming the new
 // one over it, so that no save writes over one it has not read. Closing the folder releases it.
 class FolderLock {
  public:
-  FolderLock(const std::string& dir, std::string& why) {
+  FolderLock(const std::string& dir, std::string& why) : dir_(dir) {
     fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) {
+    // A folder this game may write but not read is saved into as one that takes no locks is.
+    if (fd_ < 0 && errno != EACCES && errno != EPERM)
       why = "cannot open the folder " + dir + ": " + std::strerror(errno);
-      return;
-    }
-    const auto until = Clock_::now() + kLockWait;
-    for (;;) {
-      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) break;
-      if (errno == EINTR) continue;
-      // A folder that takes no locks is saved into as before: unguarded, not refused.
-      if (errno != EWOULDBLOCK) break;
-      if (Clock_::now() >= until) {
-        why = "another game has held the lock on " + dir + " for over a second";
-        return;
-      }
-      ::usleep(1000);
-    }
-    held_ = true;
   }
   ~FolderLock() {
     if (fd_ >= 0) ::close(fd_);
   }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
-  bool Held() const { return held_; }
+
+  bool Opened(const std::string& why) const { return fd_ >= 0 || why.empty(); }
+  // One try, without waiting: false while another game holds it. A folder that takes no locks is
+  // saved into unguarded, not refused.
+  bool Try() {
+    if (fd_ < 0) return true;
+    for (;;) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+      if (errno != EINTR) return errno != EWOULDBLOCK;
+    }
+  }
+  // Whether another game waits for its turn (this one's own mark is not asked about).
+  bool OtherWaits() const {
+    if (fd_ < 0) return false;
+    struct flock f = WaitRange(F_WRLCK);
+    return ::fcntl(fd_, F_OFD_GETLK, &f) == 0 && f.l_type != F_UNLCK;
+  }
+  std::string HeldFor(const std::string& howLong) const {
+    return "another game has held the lock on " + dir_ + " for " + howLong;
+  }
 
  private:
+  std::string dir_;
   int fd_ = -1;
-  bool held_ = false;
 };
 
 // What another game saved since this run last read or wrote the file, merged into this run's view;
@@ -378,34 +419,58 @@ void TakeInTheFile(KeyValueStore::State& s) {
                ", this game's own values stand for those it holds; the file is kept as " + KeepAside(s, false));
 }
 
-// One save: the lock, what the file holds now, this run's changes over it, the new file. False with
-// why when any step fails; the lock goes with the function's end on every path.
-bool SaveNow(KeyValueStore::State& s, std::string& why) {
+enum class Saved { Yes, LockHeld, Failed };
+
+// One save: the lock, what the file holds now, this run's changes over it, the new file. At a frame's
+// end the lock is tried once: held by another game, the save waits for a later try, marked as waiting;
+// a game that saw another waiting lets one try go by. At exit the lock is waited for. Failed with why
+// when any step fails; the lock goes with the function's end on every path.
+Saved SaveNow(KeyValueStore::State& s, std::string& why, bool atExit) {
   const std::string dir = std::filesystem::path(s.path).parent_path().string();
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
     why = "cannot make the folder " + dir + ": " + ec.message();
-    return false;
+    return Saved::Failed;
   }
   FolderLock lock(dir, why);
-  if (!lock.Held()) return false;
+  if (!lock.Opened(why)) return Saved::Failed;
+  if (atExit) {
+    MarkWaiting(s, dir);
+    const auto until = Clock_::now() + kExitLockWait;
+    while (!lock.Try()) {
+      if (Clock_::now() >= until) {
+        why = lock.HeldFor(std::to_string(kExitLockWait.count()) + " s");
+        return Saved::Failed;
+      }
+      ::usleep(1000);
+    }
+  } else {
+    const bool giveWay = s.waitMark < 0 && !s.yielded && lock.OtherWaits();
+    if (giveWay) s.yielded = true;
+    if (giveWay || !lock.Try()) {
+      MarkWaiting(s, dir);
+      why = lock.HeldFor("over a second");
+      return Saved::LockHeld;
+    }
+  }
   TakeInTheFile(s);
   if (s.keepAside) {
     // Written over only once it is kept.
     std::string aside, error;
     if (!KeepAside(s, false, aside, error)) {
       why = "the damaged file it replaces cannot be kept: " + error;
-      return false;
+      return Saved::Failed;
     }
     s.keepAside = false;
     Log::Info("Store: the damaged " + s.path + " is kept as " + aside);
   }
-  if (!KeyValueStore::WriteFileAtomically(s.path, KeyValueStore::Serialize(s.values), &why)) return false;
+  if (!KeyValueStore::WriteFileAtomically(s.path, KeyValueStore::Serialize(s.values), &why)) return Saved::Failed;
   s.stamp = StampAt(s.path);
   s.changes = {};
   s.changed = false;
-  return true;
+  s.yielded = false;
+  return Saved::Yes;
 }
 
 double UnscaledNow() {
@@ -417,10 +482,20 @@ std::string Tries(int n) { return std::to_string(n) + (n == 1 ? " failed try" : 
 
 void Attempt(KeyValueStore::State& s) {
   std::string why;
-  const bool saved = SaveNow(s, why);
-  s.lastTry = UnscaledNow();
+  const double now = UnscaledNow();
+  const Saved saved = SaveNow(s, why, false);
+  if (saved == Saved::LockHeld) {
+    // Another game's save under way: tried again at the next frame's end, until it has held the lock
+    // too long.
+    if (s.lockHeldSince < 0) s.lockHeldSince = now;
+    if (now - s.lockHeldSince < kLockPatience) return;
+  } else {
+    s.lockHeldSince = -1;
+    Unmark(s);
+  }
+  s.lastTry = now;
   s.changedSinceTry = false;
-  if (saved) {
+  if (saved == Saved::Yes) {
     if (s.failures > 0) Log::Info("Store: saved " + s.path + " again after " + Tries(s.failures));
     s.failures = 0;
     return;
@@ -464,12 +539,17 @@ void KeyValueStore::SaveAtExit() {
   auto* s = Pending();
   if (!s) return;
   std::string why;
-  if (SaveNow(*s, why)) {
+  if (SaveNow(*s, why, true) == Saved::Yes) {
     if (s->failures > 0) Log::Info("Store: saved " + s->path + " again after " + Tries(s->failures));
     s->failures = 0;
     return;
   }
+  Unmark(*s);
   Log::Error("Store: cannot save " + s->path + " at exit (" + why + "); the changes since the last save are lost");
+}
+
+KeyValueStore::State::~State() {
+  if (waitMark >= 0) ::close(waitMark);
 }
 
 namespace {

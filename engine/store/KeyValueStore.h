@@ -14,7 +14,11 @@ namespace engine {
 // One file in the app's data folder, written atomically at the end of any frame in which it changed.
 // Two games may run on one data folder: a save writes the keys this run changed over what the file
 // holds at that moment, under a lock on the folder, and takes the other game's keys into this run.
-// A failed save is tried again on a growing interval; nothing already saved is touched by it.
+// A frame never waits for that lock: held by the other game, the save is tried again at the next
+// frame's end, and the game that waited has the next turn. A failed save (a full disk, a read-only
+// folder, a lock held for over a second) is tried again on a growing interval; nothing already saved
+// is touched by it. The last save, at exit, waits up to two seconds for the lock; held longer, the
+// changes since the last save are lost, with one line.
 class KeyValueStore {
  public:
   static int GetInt(std::string_view key, int defaultValue = 0);
@@ -30,7 +34,8 @@ class KeyValueStore {
   static void Save();
   // The end of a frame: writes when anything changed, and after a failed save only once its retry is due.
   static void SaveIfChanged();
-  // The engine's last save: tried whatever the retry interval, one line when changes are lost.
+  // The engine's last save: tried whatever the retry interval, waiting for a lock another game holds
+  // (two seconds at most); one line when changes are lost.
   static void SaveAtExit();
   static std::string FilePath();
 
@@ -54,6 +59,10 @@ class KeyValueStore {
     bool operator==(const FileStamp&) const = default;
   };
   struct State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State();
     Values values;
     bool loaded = false;
     bool changed = false;
@@ -66,6 +75,12 @@ class KeyValueStore {
     int failures = 0;
     double lastTry = 0;
     bool changedSinceTry = false;
+    // The lock found held by another game: the unscaled time of the first such try (-1: not held),
+    // the folder kept open with this game's mark that it waits for its turn (-1: none), and whether
+    // this game let a try go by for another that waited.
+    double lockHeldSince = -1;
+    int waitMark = -1;
+    bool yielded = false;
   };
   // The wait before the next try after this many failed saves in a row, in unscaled seconds.
   static double RetryWait(int failures);

@@ -1,5 +1,6 @@
 #include "engine/ui/UIModule.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Runtime.h"
@@ -56,12 +57,20 @@ uint8_t Classify(Component* c) {
 uint8_t KindsOf(Component* c) {
   const TypeInfo* type = c->GetTypeInfo();
   if (!type) return Classify(c);
-  // A handful of types is in use at a time: a flat list beats hashing.
+  // A slot by the type's address answers at once; the list behind it holds every type met, which
+  // grows with the game's types.
+  struct Slot {
+    const TypeInfo* type = nullptr;
+    uint8_t kinds = 0;
+  };
+  static Slot slots[256];
+  Slot& slot = slots[(reinterpret_cast<uintptr_t>(type) >> 4) & 255];
+  if (slot.type == type) return slot.kinds;
   static std::vector<std::pair<const TypeInfo*, uint8_t>> known;
-  for (auto& [t, k] : known)
-    if (t == type) return k;
-  known.emplace_back(type, Classify(c));
-  return known.back().second;
+  auto it = std::find_if(known.begin(), known.end(), [&](const auto& k) { return k.first == type; });
+  if (it == known.end()) it = known.insert(known.end(), {type, Classify(c)});
+  slot = {type, it->second};
+  return it->second;
 }
 
 template <class T>
@@ -221,15 +230,28 @@ void RayWalk(SceneObject* o, RayContext& ctx, bool allowed, bool receives, bool 
     RayWalk(o->Children()[i].get(), ctx, scan.allowed, receives, ignoreReversed, childClipped, false);
 }
 
-// The place of target in the draw order of the canvas tree under o; false while not reached.
-bool IndexWalk(const SceneObject* o, const SceneObject* target, int64_t& index, bool isRoot) {
-  if (o->IsDestroyed() || !o->ActiveInHierarchy()) return false;
-  if (!isRoot && IsOwnDrawRoot(o)) return false;
-  if (o == target) return true;
-  ++index;
-  for (auto& ch : o->Children())
-    if (IndexWalk(ch.get(), target, index, false)) return true;
-  return false;
+// Numbers the draw order of the canvas tree under o in each object's canvas mark, with stamp; what is
+// not drawn (inactive, under a nested canvas of its own) is left out.
+void NumberWalk(const SceneObject* o, uint64_t stamp, int64_t& next, bool isRoot) {
+  if (o->IsDestroyed() || !o->ActiveInHierarchy()) return;
+  if (!isRoot && IsOwnDrawRoot(o)) return;
+  o->CanvasMark() = {stamp, next++};
+  for (auto& ch : o->Children()) NumberWalk(ch.get(), stamp, next, false);
+}
+
+// The place of target in the draw order of the canvas tree under root: one walk numbers the tree for
+// every hit of a ray test. The root is first, and its mark keeps the count: the place of an object the
+// walk leaves out is after all it numbered.
+int64_t DrawIndex(const SceneObject* root, const SceneObject* target) {
+  uint64_t stamp = RayTestStamp();
+  if (!stamp || root->CanvasMark().stamp != stamp) {
+    if (!stamp) stamp = NewWalkStamp();
+    int64_t count = 0;
+    NumberWalk(root, stamp, count, true);
+    root->CanvasMark() = {stamp, count};
+  }
+  if (target == root) return 0;
+  return target->CanvasMark().stamp == stamp ? target->CanvasMark().index : root->CanvasMark().index;
 }
 
 SortingKey BaseKey(const Canvas* c, Camera*& camera) {
@@ -243,16 +265,39 @@ SortingKey BaseKey(const Canvas* c, Camera*& camera) {
   return key;
 }
 
+bool HasCanvas(const SceneObject* o) {
+  for (auto& c : o->Components())
+    if ((KindsOf(c.get()) & kCanvas) && Live(c.get())) return true;
+  return false;
+}
+
 bool CanvasKey(const SceneObject* object, SortingKey& key) {
   if (!object->GetRect()) return false;
-  Canvas* c = Canvas::Of(object);
-  if (!c) return false;
-  const Canvas* root = c->SortingCanvas();
-  Camera* cam = nullptr;
-  key = BaseKey(root, cam);
-  int64_t index = 0;
-  IndexWalk(root->GetObject(), object, index, true);
-  key.depth = index;
+  // Within a ray test the hits under one parent (a pile of pieces) share its canvas and its key:
+  // found once, not by a walk up the tree for each.
+  struct Shared {
+    uint64_t stamp = 0;
+    const SceneObject* parent = nullptr;
+    const Canvas* root = nullptr;
+    SortingKey key;
+  };
+  static Shared shared;
+  const uint64_t stamp = RayTestStamp();
+  const SceneObject* parent = object->Parent();
+  const bool own = HasCanvas(object);
+  const Canvas* root = nullptr;
+  if (stamp && !own && parent && shared.stamp == stamp && shared.parent == parent) {
+    root = shared.root;
+    key = shared.key;
+  } else {
+    Canvas* c = Canvas::Of(object);
+    if (!c) return false;
+    root = c->SortingCanvas();
+    Camera* cam = nullptr;
+    key = BaseKey(root, cam);
+    if (stamp && !own) shared = {stamp, parent, root, key};
+  }
+  key.depth = DrawIndex(root->GetObject(), object);
   return true;
 }
 

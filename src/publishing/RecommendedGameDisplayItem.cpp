@@ -82,7 +82,7 @@ ImageFit RecommendedGameDisplayItem::PictureBox() const { return DownloadCachesM
 
 void RecommendedGameDisplayItem::PictureIn(const std::shared_ptr<Texture>& texture) {
   if (!texture) {
-    // No picture: the tile stays empty and untouchable, and the loading chain goes on.
+    // No picture: the tile stays empty and untouchable.
     SetShown(waitImage.Get(), false);
     MyUGUI::Ray(GetTransform(), false, 0);
   } else {

@@ -12,23 +12,9 @@
 
 namespace RecommendedGames {
 
-void ShowNext(std::vector<Ref<RecommendedGameDisplayItem>>& list, int& index, const int& generation,
-              Component* owner) {
-  while (index < static_cast<int>(list.size())) {
-    RecommendedGameDisplayItem* tile = list[static_cast<size_t>(index)].Get();
-    if (!tile) {
-      ++index;  // a tile gone with its object does not hold the chain
-      continue;
-    }
-    const int mine = generation;
-    Ref<Component> alive(owner);
-    tile->ShowImageWithAnim([alive, mine, &list, &index, &generation, owner] {
-      if (!alive || generation != mine) return;
-      ++index;
-      ShowNext(list, index, generation, owner);
-    });
-    return;
-  }
+void ShowAll(std::vector<Ref<RecommendedGameDisplayItem>>& list, int& index) {
+  for (; index < static_cast<int>(list.size()); ++index)
+    if (RecommendedGameDisplayItem* tile = list[static_cast<size_t>(index)].Get()) tile->ShowImageWithAnim({});
 }
 
 void MarkNew(const std::vector<RecommendedGameDisplayItem*>& tiles, int count, SceneObject* badge) {
@@ -173,7 +159,6 @@ void RecommendedGameListCtrl::SubViewInit() {
     Log::Warning("RecommendedGameListCtrl: no tile template or grid");
   }
   imageIndex = 0;
-  ++chuShiHuaXuHao;
   ShowNextImage();
   std::vector<RecommendedGameDisplayItem*> tops;
   for (auto& t : topViewItems)
@@ -182,9 +167,7 @@ void RecommendedGameListCtrl::SubViewInit() {
   RecommendedGames::MarkNew(grid, 6, markNew.Get());
 }
 
-void RecommendedGameList::ShowNextImage() {
-  RecommendedGames::ShowNext(displayItemList, imageIndex, chuShiHuaXuHao, this);
-}
+void RecommendedGameList::ShowNextImage() { RecommendedGames::ShowAll(displayItemList, imageIndex); }
 
 // The engine's delayed destruction, which no scene load cancels: a hidden list never stays in its
 // kept slot, where it would refuse banners for the rest of the run.

@@ -10,8 +10,9 @@
 
 // Shared by the lists, the dialogs and the animated buttons.
 namespace RecommendedGames {
-// Pictures one after another in list order; a chain whose generation is no longer current stops.
-void ShowNext(std::vector<Ref<RecommendedGameDisplayItem>>& list, int& index, const int& generation, Component* owner);
+// Starts the picture of every tile from index on, all at once: each shows as it comes, and no tile
+// waits for the tiles before it (a reply that stops coming would hold every later one).
+void ShowAll(std::vector<Ref<RecommendedGameDisplayItem>>& list, int& index);
 // count distinct random tiles each get a copy of the badge under their picture group.
 void MarkNew(const std::vector<RecommendedGameDisplayItem*>& tiles, int count, SceneObject* badge);
 // count distinct random records of apps, in the order drawn.
@@ -28,8 +29,8 @@ void SetDisplayItem(RecommendedGameDisplayItem* item, const nlohmann::json& reco
 void PlaceInGrid(Transform* tile, int index, int columns, float rowPitch);
 }  // namespace RecommendedGames
 
-// What the more-games lists hold alike: the top tiles, the grid's template and badge, and the chain
-// that brings the tiles' pictures in one after another.
+// What the more-games lists hold alike: the top tiles, the grid's template and badge, and the tiles
+// whose pictures have been asked for.
 class RecommendedGameList : public Component {
  public:
   Ref<Button> backBtn;
@@ -40,8 +41,7 @@ class RecommendedGameList : public Component {
   bool isInit = false;
 
   std::vector<Ref<RecommendedGameDisplayItem>> displayItemList;
-  int imageIndex = 0;
-  int chuShiHuaXuHao = 0;
+  int imageIndex = 0;  // the tiles before it have their pictures asked for
 
   void ShowNextImage();
 };

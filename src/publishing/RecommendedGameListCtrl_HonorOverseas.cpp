@@ -91,7 +91,6 @@ void RecommendedGameListCtrl_HonorOverseas::ShowItem(const nlohmann::json& apps)
   RecommendedGames::MarkNew(tops, 4, markNew.Get());
   RecommendedGames::MarkNew(grid, 2, markNew.Get());
   imageIndex = 0;
-  ++chuShiHuaXuHao;
   ShowNextImage();
 }
 

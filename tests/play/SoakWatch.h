@@ -57,6 +57,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "src/scenes/story/OperatingArmCtrl.h"
 #include "src/scenes/story/Piont.h"
 #include "src/scenes/story/PuzzleItem.h"
+#include "tests/support/ThreadTimes.h"
 
 namespace play {
 
@@ -232,6 +233,11 @@ class SoakWatch {
   static constexpr size_t kMaxLogLinesPerFrame = 2000;
   static constexpr double kMaxFrameUnits = 150;
   static double MaxFrameCpuSeconds() { return kMaxFrameUnits * WorkUnitSeconds(); }
+  // A frame waits by its own doing (a lock, a disk, a pipe) at most this long: it writes and syncs
+  // its own files (a store, a stored picture of a few megabytes, about 0.1 s at most on a busy disk),
+  // and never waits for another game or a server (ThreadTimes.h; a busy machine's queue for a
+  // processor does not count). A save that waited for another game's lock waited a second.
+  static constexpr double kMaxFrameWaitSeconds = 0.75;
 
   // before: work to do ahead of every frame (a server's replies settled).
   void Install(engine::PlayHarness& h, std::function<void()> before = {}) {
@@ -258,9 +264,11 @@ class SoakWatch {
   const std::vector<std::string>& Findings() const { return findings_; }
   int SceneChanges() const { return changes_; }
   int ReleasesChecked() const { return releasesChecked_; }
-  // Processor seconds of the heaviest frame seen, and where it was.
+  // Processor seconds of the heaviest frame seen, and where it was; the longest a frame waited.
   double HeaviestFrame() const { return heaviestFrame_; }
   const std::string& HeaviestFrameWhere() const { return heaviestWhere_; }
+  double LongestWait() const { return longestWait_; }
+  const std::string& LongestWaitWhere() const { return longestWaitWhere_; }
   // The frames since StartTally: how many, and their mean processor time in units of WorkUnitSeconds.
   void StartTally() {
     tallySeconds_ = 0;
@@ -303,6 +311,9 @@ class SoakWatch {
       items_.clear();
       pending_.clear();
       changing_ = !first;
+      // What the old scene left: the new one may still its world itself as it starts (a game that
+      // waits for its first press).
+      scaleLeft_ = Clock::TimeScale();
       from_ = sceneName_;
       sceneName_ = active ? active->Name() : "";
       downBefore_ = false;
@@ -317,6 +328,7 @@ class SoakWatch {
     }
     WatchDrags();
     frameStartCpu_ = ThreadCpuSeconds();
+    frameWait_.Restart();
   }
 
   // The loader has loaded the scene and faded it in.
@@ -338,6 +350,14 @@ class SoakWatch {
         Fail("a frame took " + std::to_string(seconds) + " s of processor time, " +
              std::to_string(static_cast<int>(seconds / WorkUnitSeconds())) + " units (at most " +
              std::to_string(static_cast<int>(kMaxFrameUnits)) + ")");
+      const double waited = frameWait_.Seconds();
+      if (waited > longestWait_) {
+        longestWait_ = waited;
+        longestWaitWhere_ = "scene " + sceneName_ + context_;
+      }
+      if (waited > kMaxFrameWaitSeconds)
+        Fail("a frame waited " + std::to_string(waited) + " s off the processor by its own doing (at most " +
+             std::to_string(kMaxFrameWaitSeconds) + ")");
     }
     const size_t live = World::Get().LiveObjectCount();
     if (live > kMaxLiveObjects) Fail("a frame holds " + std::to_string(live) + " live objects");
@@ -353,7 +373,7 @@ class SoakWatch {
     const std::string change = "after the change from " + from_ + ": ";
     // An interstitial (the plug-in's or the studio's own) stills the game while it shows.
     const DHInterAD* studioAd = DHInterAD::Instance();
-    if (Clock::TimeScale() < 1 && !engine::DesktopPlugin::Get().IsShowing(engine::PluginAd::Interstitial) &&
+    if (scaleLeft_ < 1 && Clock::TimeScale() < 1 && !engine::DesktopPlugin::Get().IsShowing(engine::PluginAd::Interstitial) &&
         !engine::DesktopPlugin::Get().IsShowing(engine::PluginAd::Rewarded) && !(studioAd && studioAd->IsShowing()))
       Fail(change + "the time scale is left at " + std::to_string(Clock::TimeScale()));
     Scene* kept = Scenes::PersistentScene();
@@ -527,6 +547,7 @@ class SoakWatch {
   Scene* scene_ = nullptr;
   std::string sceneName_, from_, context_, heaviestWhere_;
   bool changing_ = false;
+  float scaleLeft_ = 1;  // the time scale as the new scene came
   std::map<std::string, bool> shownWhileChanging_;
   int changes_ = 0;
   int releasesChecked_ = 0;
@@ -536,6 +557,9 @@ class SoakWatch {
   Vec2 lastPointer_;
   double frameStartCpu_ = -1;
   double heaviestFrame_ = 0;
+  testsupport::WaitClock frameWait_;
+  double longestWait_ = 0;
+  std::string longestWaitWhere_;
   double tallySeconds_ = 0;
   int tallyFrames_ = 0;
   size_t logsSeen_ = 0;

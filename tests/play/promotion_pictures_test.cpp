@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,8 +18,10 @@
 #include "src/publishing/DHInterAD.h"
 #include "src/publishing/DownloadCachesMgr.h"
 #include "src/publishing/RecommendedGameDisplayItem.h"
+#include "src/publishing/RecommendedGameListCtrl_HonorOverseas.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/support/InterlacedPng.h"
+#include "tests/support/SettleReplies.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
 
 // The shipped start screen against a studio server whose pictures are as big as it may send: the
@@ -40,6 +44,12 @@ std::shared_ptr<Texture> BigPicture(int height) {
   for (int y = 0; y < t.Height(); ++y)
     for (int x = 0; x < t.Width(); ++x) t.MutablePixels()[static_cast<size_t>(y) * t.Width() + x] = colours[(x / 64) % 4];
   return picture;
+}
+
+// The picture a tile shows, or none.
+Texture* Picture(RecommendedGameDisplayItem* t) {
+  if (!t || !t->image || !t->image->GetSprite() || !t->imagePack->GetObject()->ActiveSelf()) return nullptr;
+  return t->image->GetSprite()->GetTexture().get();
 }
 
 class PromotionPictures : public ::testing::Test {
@@ -82,10 +92,6 @@ class PromotionPictures : public ::testing::Test {
   RecommendedGameDisplayItem* Tile(const std::string& path) {
     SceneObject* o = h.FindAny(path);
     return o ? o->GetComponent<RecommendedGameDisplayItem>() : nullptr;
-  }
-  static Texture* Picture(RecommendedGameDisplayItem* t) {
-    if (!t || !t->image || !t->image->GetSprite() || !t->imagePack->GetObject()->ActiveSelf()) return nullptr;
-    return t->image->GetSprite()->GetTexture().get();
   }
   // An image's rectangle in screen pixels.
   static int ScreenPixels(Image* image, float side) {
@@ -160,4 +166,99 @@ TEST_F(PromotionPictures, TheStudiosInterstitialHoldsAPictureNoLargerThanItShows
   EXPECT_EQ(shown->Width(), ScreenPixels(advert->image.Get(), frame->Width()));
   EXPECT_EQ(shown->Height(), ScreenPixels(advert->image.Get(), frame->Height()));
   EXPECT_EQ(h.Logs().ErrorCount(), 0);
+}
+
+namespace {
+
+// The overseas more-games list of 30 apps, four of whose pictures announce 8 MB, send 64 bytes and
+// stop. Room enough for every reply at once: what this shows is the tiles and the reply that stops,
+// not the queue for room (tests/engine/net). Replies are settled before each frame.
+class StoppedPictures : public ::testing::Test {
+ protected:
+  static constexpr int kApps = 30;
+  void SetUp() override {
+    ASSERT_TRUE(server.Start());
+    auto& s = NetSettings::Get();
+    s.appListServer = s.adApiServer = server.BaseUrl();
+    s.connectTimeoutSeconds = testsupport::kPatientSeconds;
+    s.requestTimeoutSeconds = 8;  // past the low-speed limit's 5 s
+    s.maxBytesInFlight = 64u << 20;
+    DesktopPlugin::Get().settings.storeParameters = "C7|com.playbox.game";
+    server.Script("POST", "/v1/api/appList",
+                  fakestudio::Reply::Json(fakestudio::AdAppListBody("200", kApps, server.BaseUrl())));
+    const std::string picture = fakestudio::MakePng(64, 64), announced = fakestudio::HugeBody(8u << 20);
+    for (int i = 1; i <= kApps; ++i) {
+      const bool stops = i % 6 == 3 && i < 24;
+      server.Script("GET", "/img/app" + std::to_string(i) + ".png",
+                    stops ? fakestudio::Reply::Stall(fakestudio::Reply::Bytes(announced, "image/png"), 64)
+                          : fakestudio::Reply::Bytes(picture, "image/png"));
+      if (stops) stopping.insert(server.BaseUrl() + "/img/app" + std::to_string(i) + ".png");
+    }
+    testsupport::SettleBeforeEachFrame(h, server);
+  }
+  void TearDown() override {
+    h.BeforeEachFrame({});
+    server.Release();
+    server.Stop();
+  }
+
+  RecommendedGameListCtrl_HonorOverseas* OpenList() {
+    if (!h.Tap("ShellButtons/MoreGameBtn")) return nullptr;
+    SceneObject* o = h.FindAny("Canvas_Start_Honor_overseas/MoreGameViewSlot/RecommendedGameList_HonorOverseas");
+    return o ? o->GetComponent<RecommendedGameListCtrl_HonorOverseas>() : nullptr;
+  }
+  // The tiles whose pictures stop, and the others.
+  std::vector<RecommendedGameDisplayItem*> Tiles(RecommendedGameListCtrl_HonorOverseas* list, bool stops) {
+    std::vector<RecommendedGameDisplayItem*> out;
+    for (auto& t : list->displayItemList)
+      if (t && stopping.count(t->imageUrl) == static_cast<size_t>(stops)) out.push_back(t.Get());
+    return out;
+  }
+  static bool Waiting(RecommendedGameDisplayItem* t) { return t->waitImage->GetObject()->ActiveSelf(); }
+
+  // Every picture that came shows while those that stopped still wait.
+  void ExpectTheOthersShowFirst(RecommendedGameListCtrl_HonorOverseas* list) {
+    ASSERT_EQ(list->displayItemList.size(), static_cast<size_t>(kApps));
+    ASSERT_EQ(Tiles(list, true).size(), stopping.size());
+    EXPECT_TRUE(FramesUntil(h, [&] {
+      const auto came = Tiles(list, false);
+      return std::all_of(came.begin(), came.end(), [](RecommendedGameDisplayItem* t) { return Picture(t) != nullptr; });
+    }, 1));
+    for (RecommendedGameDisplayItem* t : Tiles(list, false)) EXPECT_TRUE(Picture(t)) << t->imageUrl;
+    for (RecommendedGameDisplayItem* t : Tiles(list, true)) EXPECT_TRUE(Waiting(t)) << t->imageUrl;
+  }
+
+  fakestudio::FakeStudioServer server;
+  std::set<std::string> stopping;
+  PlayHarness h;
+};
+
+}  // namespace
+
+// The list opens with every picture that came, the four that stopped end empty by the low-speed
+// limit (5 s), long before the request's whole limit (8 s); at the list's next opening the pictures
+// come again (from the cache) with none waiting for the tiles before it.
+TEST_F(StoppedPictures, EveryPictureThatCameShowsAndThoseThatStoppedEndEmpty) {
+  ASSERT_TRUE(Scenes::LoadBuildList());
+  ASSERT_TRUE(h.LoadSceneText("Start", AssetsScene("Start")));
+  h.Seconds(1);
+  PassConsent(h);
+  RecommendedGameListCtrl_HonorOverseas* list = OpenList();
+  ASSERT_TRUE(list);
+  ExpectTheOthersShowFirst(list);
+  EXPECT_TRUE(FramesUntil(h, [&] {
+    const auto stopped = Tiles(list, true);
+    return std::none_of(stopped.begin(), stopped.end(), Waiting);
+  }, 6));
+  for (RecommendedGameDisplayItem* t : Tiles(list, true)) EXPECT_FALSE(Picture(t)) << t->imageUrl;
+  const int failed = h.Logs().Count("Picture download failed: ");
+  EXPECT_GE(failed, static_cast<int>(stopping.size()));
+  EXPECT_EQ(h.Logs().Count("Picture download failed: the reply stopped: under 1024 bytes a second for 5 s"), failed)
+      << h.Logs().Dump();
+
+  ASSERT_TRUE(h.Tap("Canvas_Start_Honor_overseas/MoreGameViewSlot/RecommendedGameList_HonorOverseas/Panel/Back"));
+  ASSERT_TRUE(FramesUntil(h, [&] { return !h.FindAny("Canvas_Start_Honor_overseas/MoreGameViewSlot/RecommendedGameList_HonorOverseas"); }, 3));
+  list = OpenList();
+  ASSERT_TRUE(list);
+  ExpectTheOthersShowFirst(list);
 }

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,15 +33,19 @@
 #include "engine/net/NetSettings.h"
 #include "engine/object/World.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "src/core/MyAppLanguage.h"
 #include "src/core/presentation/anim/MyUGUI.h"
+#include "src/publishing/ShellPeers.h"
 #include "src/scenes/story/PuzzleCtrl.h"
+#include "src/scenes/story/PuzzleItem.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/SoakWatch.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/InterlacedPng.h"
 #include "tests/support/SettleReplies.h"
 #include "tools/fake_studio_server/FakeStudioServer.h"
@@ -50,11 +58,13 @@
 // on a fresh store: the scene, an empty scene, the scene again, an empty scene, and what the second
 // visit leaves must not outgrow what the first left. Then, after a restart over the store the first
 // day left, from an edition's start screen into the scene under a bad day: of the plug-in, of the
-// studio's servers, of the data folder (read-only, or the store damaged while the game was away), or
-// a working server with big and hostile pictures. Every day under every edition for every scene would
+// studio's servers, of the data folder (read-only, a full disk that frees up halfway, another game
+// holding its lock for a stretch, or the store damaged while the game was away), a working server
+// with big and hostile pictures or with pictures that stop coming, the other language chosen in the
+// start screen's panel, or the window resized halfway. Every day under every edition for every scene would
 // not fit in CI's time, so each run deals the bad days out over the build list and picks an edition
 // per day by the seed, and prints them (PLAYBOX_SOAK_DAYS=all plays every bad day for each scene).
-// LV3 also plays a day on a building of a thousand pieces at one spot.
+// LV3 also plays a day on a building of a thousand pieces at one spot, a piece carried over it first.
 // A run fails on a crash, a sanitizer report (the sanitizer build aborts), an error or warning line
 // outside the short lists of allowed lines below, or a finding of the watch (SoakWatch.h).
 namespace {
@@ -146,13 +156,19 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // The bad days after the first: how the stand-in plug-in answers, how the studio's servers answer, and
 // what became of the data folder.
-enum class ServerDay { None, Failing, Hanging, Garbage, Working, BigPictures };
-enum class FolderDay { AsLeft, ReadOnly, Damaged };
+enum class ServerDay { None, Failing, Hanging, Garbage, Working, BigPictures, StoppedPictures };
+// Full and Locked last for the first half of the day's play: the disk then frees up, the other game
+// lets go of the lock.
+enum class FolderDay { AsLeft, ReadOnly, Damaged, Full, Locked };
+// What a parent does on the day: switch the language in the start screen's panel as the game
+// starts, or resize the window halfway through the play.
+enum class Parent { None, Language, Resize };
 struct Day {
   const char* name;
   void (*plugin)(DesktopPluginSettings&);
   ServerDay server;
   FolderDay folder = FolderDay::AsLeft;
+  Parent parent = Parent::None;
 };
 void AsItIs(DesktopPluginSettings&) {}
 constexpr Day kDays[] = {
@@ -168,6 +184,11 @@ constexpr Day kDays[] = {
     {"a read-only data folder", AsItIs, ServerDay::Working, FolderDay::ReadOnly},
     {"a store damaged while the game was away", AsItIs, ServerDay::None, FolderDay::Damaged},
     {"a working server with big and hostile pictures", AsItIs, ServerDay::BigPictures},
+    {"a full disk that frees up halfway", AsItIs, ServerDay::Working, FolderDay::Full},
+    {"another game holding the data folder's lock for a stretch", AsItIs, ServerDay::None, FolderDay::Locked},
+    {"a server whose pictures announce 8 MB, send 64 bytes and stop", AsItIs, ServerDay::StoppedPictures},
+    {"the language switched in the start screen's panel", AsItIs, ServerDay::None, FolderDay::AsLeft, Parent::Language},
+    {"the window resized halfway", AsItIs, ServerDay::None, FolderDay::AsLeft, Parent::Resize},
 };
 
 const Day& DayOf(FolderDay folder) {
@@ -180,10 +201,13 @@ constexpr int kPilePieces = 1000;
 constexpr Day kPileDay = {"a building of 1000 pieces at one spot", AsItIs, ServerDay::None};
 constexpr const char* kPileScene = "LV3";
 constexpr int kPileFrames = 300;
-// The mean processor time of the pile day's frames, in the watch's units: about 5 now (7 in the
-// sanitizer build), about 25 when every piece probed every other. A single frame of either may stay
-// under the watch's bound, so the mean tells them apart.
-constexpr double kMaxPileMeanUnits = 15;
+// Frames of the top piece carried to and fro over the pile on the arm, every piece under the finger.
+constexpr int kPileDragFrames = 120;
+// The mean processor time of the pile day's frames, in the watch's units, of a piece carried over the
+// pile and of the play after it, each: about 0.3 and 0.1 now, and several units when every hit under
+// the finger walked the canvas, the carried piece's pass walked every pair, or every piece probed
+// every other. A single frame of either stays under the watch's bound, so the means tell them apart.
+constexpr double kMaxPileMeanUnits = 1;
 std::string Pile(int pieces) {
   auto wall = [](int x) {
     return R"({"key":"qiang","position":{"x":)" + std::to_string(x) +
@@ -201,6 +225,13 @@ struct ScreenSize {
   int width, height;
 };
 constexpr ScreenSize kSizes[] = {{1334, 750}, {2340, 1080}, {1024, 768}};
+// Another of the sizes than size, by the stream.
+ScreenSize OtherSize(ScreenSize size, uint64_t stream) {
+  const size_t n = std::size(kSizes);
+  size_t at = 0;
+  while (at < n && kSizes[at].width != size.width) ++at;
+  return kSizes[(at + 1 + stream % (n - 1)) % n];
+}
 struct Language {
   MyAppLanguageType type;
   const char* name;
@@ -344,6 +375,23 @@ void ScriptBigPictures(fakestudio::FakeStudioServer& server) {
   server.Script("GET", "/img/portrait.png", fakestudio::Reply::Bytes(p.interlaced, "image/png"));
 }
 
+// Working lists whose pictures, every other one and the landscape interstitial, announce 8 MB, send
+// 64 bytes and stop; the others come whole.
+void ScriptStoppedPictures(fakestudio::FakeStudioServer& server) {
+  const std::string base = server.BaseUrl();
+  constexpr int kApps = 8;
+  for (const std::string& g : kListGets)
+    server.Script("GET", g, fakestudio::Reply::Json(fakestudio::AppListBody("\"success\"", kApps, base)));
+  server.Script("POST", "/v1/api/appList", fakestudio::Reply::Json(fakestudio::AdAppListBody("200", kApps, base)));
+  static const std::string announced = fakestudio::HugeBody(8u << 20), picture = fakestudio::MakePng(64, 64);
+  const fakestudio::Reply stops = fakestudio::Reply::Stall(fakestudio::Reply::Bytes(announced, "image/png"), 64);
+  for (int i = 1; i <= kApps; ++i)
+    server.Script("GET", "/img/app" + std::to_string(i) + ".png",
+                  i % 2 ? stops : fakestudio::Reply::Bytes(picture, "image/png"));
+  server.Script("GET", "/img/landscape.png", stops);
+  server.Script("GET", "/img/portrait.png", fakestudio::Reply::Bytes(picture, "image/png"));
+}
+
 // No server answers: a loopback port that refuses at once, so no request waits on a name lookup.
 void NoServer() {
   NetSettings::Get().appListServer = "http://127.0.0.1:9";
@@ -466,6 +514,50 @@ class ReadOnlyFolder {
   bool dropped_ = false;
 };
 
+// Another game holding the data folder's lock, as a save does, until it lets go: a process of its
+// own that takes the lock and holds it while the pipe to it stays open.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::string& dir) {
+    int ready[2], hold[2];
+    if (::pipe(ready) != 0 || ::pipe(hold) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // Only calls a child of a process with threads may make.
+      ::close(ready[0]);
+      ::close(hold[1]);
+      const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
+      if (::write(ready[1], &c, 1) != 1 || !c) ::_exit(1);
+      while (::read(hold[0], &c, 1) > 0) {
+      }
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    hold_ = hold[1];
+    char c = 0;
+    held_ = pid_ > 0 && ::read(ready[0], &c, 1) == 1 && c == 1;
+    ::close(ready[0]);
+  }
+  ~HeldLock() { LetGo(); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  bool Held() const { return held_; }
+  void LetGo() {
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    held_ = false;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int hold_ = -1;
+  bool held_ = false;
+};
+
 // The lines of the day's own trouble, allowed on that day alone.
 std::vector<AllowedLine> DayLines(const Day& day, const std::string& dataDir) {
   const std::string storePath = dataDir + "/store.json";
@@ -481,10 +573,22 @@ std::vector<AllowedLine> DayLines(const Day& day, const std::string& dataDir) {
   if (day.folder == FolderDay::Damaged)
     lines.push_back({LogLevel::Error, "Store: " + storePath + " ", true,
                      "the store damaged while the game was away: one line as it is read, what reads is kept", 1, 1});
-  if (day.server == ServerDay::BigPictures)
+  if (day.folder == FolderDay::Full) {
+    lines.push_back({LogLevel::Error, "Store: cannot save " + storePath + " (", true,
+                     "a save onto a full disk fails: one line for the run of failures, the changes kept", 1});
+    lines.push_back({LogLevel::Error, "Cannot write " + dataDir + "/", true,
+                     "every other file the game writes onto a full disk (a stored picture, a photo) fails: one "
+                     "line each, the picture shows all the same"});
+  }
+  if (day.folder == FolderDay::Locked)
+    lines.push_back({LogLevel::Error,
+                     "Store: cannot save " + storePath + " (another game has held the lock on " + dataDir +
+                         " for over a second)",
+                     true, "another game holds the lock for a stretch: one line once it has held it a second", 1});
+  if (day.server == ServerDay::BigPictures || day.server == ServerDay::StoppedPictures)
     lines.push_back({LogLevel::Warning, "Picture download failed: ", true,
                      "the day's server sends pictures no game may take (too many pixels or bytes, cut short, a web "
-                     "page, stalled): one line each"});
+                     "page, stalled, stopping): one line each"});
   return lines;
 }
 
@@ -497,22 +601,27 @@ size_t EmptyRecords(PlayHarness& h) {
   return h.Logs().Entries().capacity() * sizeof(LogEntry) + DesktopPlugin::Get().Calls().capacity() * sizeof(PluginCall);
 }
 
-// What the game holds: its live objects, and the bytes it holds from the allocator.
+// What the game holds: its live objects, and the bytes it holds from the allocator. The pictures and
+// sounds the asset cache keeps from their first use, and nothing shows now, are let go first: a scene
+// that leads into others (the map, the pet house) would else grow by each one a visit reaches first.
 struct Footprint {
   size_t objects = 0;
   size_t bytes = 0;
 };
 Footprint Measure(PlayHarness& h) {
   const size_t records = EmptyRecords(h);
+  Assets::ReleaseUnused();
   return {World::Get().LiveObjectCount(), AllocatedBytes() - records};
 }
 
 // What a visit may leave beyond the visit before. Another visit meets a scene that remembers the
 // visits before it, so the same input may reach what they did not and make it on first use, kept
-// from then on (the scene loader, a picture the asset cache holds): that grows once. A leak grows on
-// every visit, so only what grows on two visits in a row fails.
+// from then on (the scene loader): that grows once. A leak grows on every visit, so only what grows
+// on two visits in a row fails, by more than a visit leaves that keeps nothing new: a scene played
+// alone a few kilobytes; one that leads into others (the map) some tens more, for the engine's lists
+// reaching a new peak (tweens, calls, objects) and the pictures the kept loader shows at first use.
 constexpr size_t kObjectGrowth = 10;
-constexpr size_t kByteGrowth = 2u << 20;
+constexpr size_t kByteGrowth = 256u << 10;
 bool ObjectsGrew(const Footprint& before, const Footprint& after) {
   return after.objects > before.objects + kObjectGrowth;
 }
@@ -529,8 +638,8 @@ void LeaveForAnEmptyScene(PlayHarness& h, SoakWatch& watch) {
 }
 
 // Random presses, drags, releases, back keys, a second finger, pauses and long frames on the scene
-// loaded, for about frames frames.
-void Play(PlayHarness& h, uint64_t seed, int frames) {
+// loaded, for about frames frames; halfway, with every finger lifted, midway runs.
+void Play(PlayHarness& h, uint64_t seed, int frames, const std::function<void()>& midway = {}) {
   std::mt19937_64 rng(seed);
   auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
   const Vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
@@ -566,7 +675,15 @@ void Play(PlayHarness& h, uint64_t seed, int frames) {
     f.at = to;
     done += steps;
   };
+  bool halfway = !midway;
   while (done < frames) {
+    if (!halfway && done >= frames / 2) {
+      halfway = true;
+      for (int f = 0; f < 2; ++f)
+        if (fingers[f].down) h.Release(f);
+      fingers[0].down = fingers[1].down = false;
+      midway();
+    }
     Finger& first = fingers[0];
     Finger& second = fingers[1];
     const double roll = uniform(0, 1);
@@ -637,17 +754,50 @@ void Play(PlayHarness& h, uint64_t seed, int frames) {
 }
 
 // From the edition's start screen (its consent passed where it shows) into the scene through the
-// loader, as the child comes back on a later day.
-bool ComeBackTo(PlayHarness& h, const std::string& edition, const std::string& scene) {
+// loader, as the child comes back on a later day; atStart runs on the start screen first.
+bool ComeBackTo(PlayHarness& h, const std::string& edition, const std::string& scene,
+                const std::function<void()>& atStart = {}) {
   DesktopPlugin::Get().settings.storeParameters =
       edition == std::string("HonorHaiWai") || edition == std::string("Google") ? "C7|com.playbox.game" : "com.playbox.game";
   if (!h.LoadSceneText("Start", StartSceneOf(edition))) return false;
   h.Seconds(1);
   PassConsent(h);
   h.Seconds(1);
+  if (atStart) atStart();
   if (scene == "Start") return true;
   MySceneLoader::LoadScene(scene);
   return FramesUntil(h, [&] { return Scenes::ActiveSceneName() == scene && !Loading(); }, 60);
+}
+
+// A parent at the start screen, once nothing changes scenes: the other language chosen in its panel,
+// and the start screen restarted in it. What went wrong, or "".
+std::string SwitchLanguageInThePanel(PlayHarness& h) {
+  auto still = [] { return Scenes::ActiveSceneName() == "Start" && !Loading() && !ShellPeers::SceneChangeUnderWay(); };
+  if (!FramesUntil(h, still, 30)) return "the start screen does not come to rest";
+  const bool chinese = KeyValueStore::GetInt("MyAppLanguage", -1) == static_cast<int>(MyAppLanguageType::Chinese);
+  const MyAppLanguageType other = chinese ? MyAppLanguageType::English : MyAppLanguageType::Chinese;
+  if (!h.Tap("ShellButtons/MyLanguageSelectPack/LanguageBtn")) return "no language button on the start screen";
+  h.Frames(2);
+  if (!h.Tap(std::string("ShellButtons/MyLanguageSelectPack/LanguageView/") + (chinese ? "English" : "Chinese")))
+    return "the language panel does not open";
+  if (KeyValueStore::GetInt("MyAppLanguage", -1) != static_cast<int>(other)) return "the language did not change";
+  h.Seconds(1);
+  return FramesUntil(h, still, 30) ? "" : "the start screen did not restart";
+}
+
+// The top piece of LV3's pile taken onto the arm and carried to and fro over the others, every one
+// of them under the finger at every frame, then let go. What went wrong, or "".
+std::string CarryOverThePile(PlayHarness& h) {
+  PuzzleCtrl* building = PuzzleCtrl::Instance.Get();
+  std::vector<PuzzleItem*> pile = building ? building->Gather() : std::vector<PuzzleItem*>{};
+  Vec2 at;
+  if (pile.empty() || !PlayDriver::ScreenPointOf(pile.back()->GetObject(), at)) return "no pile to carry a piece over";
+  h.Press(at);
+  for (int i = 0; i < kPileDragFrames; ++i)
+    h.MoveTo(at + Vec2{static_cast<float>(i % 2 ? 8 : -8), static_cast<float>(i % 5) - 2});
+  h.Release();
+  h.Seconds(0.5);
+  return "";
 }
 
 // A language chosen by a parent before the first start: stored, and marked chosen so that no edition's
@@ -770,6 +920,8 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
     // Between the days: the folder as the day finds it, before the new engine reads its store.
     ASSERT_FALSE(StoreRead()) << "the engine read its store as it started";
     std::unique_ptr<ReadOnlyFolder> readOnly;
+    std::unique_ptr<testsupport::FullDisk> fullDisk;
+    std::unique_ptr<HeldLock> heldLock;
     std::string folder;
     if (day.folder == FolderDay::Damaged) {
       folder = DamageStore(StorePath(h), StreamOf(scene, 300 + n));
@@ -777,6 +929,14 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
     } else if (day.folder == FolderDay::ReadOnly) {
       readOnly = std::make_unique<ReadOnlyFolder>(h.DataDir());
       folder = readOnly->How();
+    } else if (day.folder == FolderDay::Full) {
+      fullDisk = std::make_unique<testsupport::FullDisk>();
+      ASSERT_TRUE(fullDisk->On()) << "the disk cannot be made full";
+      folder = "full until halfway";
+    } else if (day.folder == FolderDay::Locked) {
+      heldLock = std::make_unique<HeldLock>(h.DataDir());
+      ASSERT_TRUE(heldLock->Held()) << "no other game takes the lock";
+      folder = "locked by another game until halfway";
     }
     std::printf("soak: scene %s, %s%s\n", scene.c_str(), where.c_str(), folder.empty() ? "" : (": " + folder).c_str());
     day.plugin(DesktopPlugin::Get().settings);
@@ -784,8 +944,15 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
       case ServerDay::None: NoServer(); break;
       case ServerDay::Working:
       case ServerDay::BigPictures:
+      case ServerDay::StoppedPictures:
         server.ClearScripts();
         if (day.server == ServerDay::BigPictures) ScriptBigPictures(server);
+        if (day.server == ServerDay::StoppedPictures) {
+          ScriptStoppedPictures(server);
+          // Room for every stopping reply at once: frames are settled while they hang, and the queue
+          // for room is the net tests' (a reply waiting its turn would hold a settled frame).
+          NetSettings::Get().maxBytesInFlight = 128u << 20;
+        }
         // Long enough for a big picture on a loaded machine; the stalled one ends by it, unwaited.
         UseServer(server, 10);
         break;
@@ -797,26 +964,47 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
         break;
     }
     ASSERT_TRUE(Scenes::LoadBuildList());
-    ASSERT_TRUE(ComeBackTo(h, later.edition, scene)) << where << ": " << scene << " not reached from Start";
+    std::vector<std::string> findings;
+    std::function<void()> atStart;
+    if (day.parent == Parent::Language)
+      atStart = [&] {
+        if (const std::string wrong = SwitchLanguageInThePanel(h); !wrong.empty()) findings.push_back(wrong);
+      };
+    ASSERT_TRUE(ComeBackTo(h, later.edition, scene, atStart)) << where << ": " << scene << " not reached from Start";
     if (pile) {
       PuzzleCtrl* building = PuzzleCtrl::Instance.Get();
       ASSERT_TRUE(building && building->factoryArea);
       ASSERT_GE(building->factoryArea->ChildCount(), kPilePieces) << "the pile is not built";
     }
-    // On the pile every frame weighs: a few seconds of play meet all it does.
-    watch.StartTally();
-    Play(h, StreamOf(scene, n), pile ? std::min(frames, kPileFrames) : frames);
-    std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());
-    std::vector<std::string> findings = LineFindings(h.Logs(), from, DayLines(day, h.DataDir()));
-    if (pile) {
+    // On the pile every frame weighs: a piece carried over it and a few seconds of play meet all it does.
+    // Each way's frames weigh alike: their means apart.
+    auto pileMean = [&](const char* what) {
       const double mean = watch.TallyMeanUnits();
-      std::printf("soak: scene %s: %d frames on the pile, %.1f units each on average\n", scene.c_str(),
-                  watch.TallyFrames(), mean);
+      std::printf("soak: scene %s: %d frames %s, %.2f units each on average\n", scene.c_str(), watch.TallyFrames(), what,
+                  mean);
       if (mean > kMaxPileMeanUnits)
-        findings.push_back("the frames on the pile took " + std::to_string(mean) + " units each on average, at most " +
-                           std::to_string(static_cast<int>(kMaxPileMeanUnits)));
+        findings.push_back(std::string("the frames ") + what + " took " + std::to_string(mean) +
+                           " units each on average, at most " + std::to_string(kMaxPileMeanUnits));
+    };
+    if (pile) {
+      watch.StartTally();
+      if (const std::string wrong = CarryOverThePile(h); !wrong.empty()) findings.push_back(wrong);
+      pileMean("of a piece carried over the pile");
     }
-    if (day.server == ServerDay::BigPictures) {
+    watch.StartTally();
+    std::function<void()> midway;
+    if (fullDisk) midway = [&] { fullDisk->Lift(); };
+    if (heldLock) midway = [&] { heldLock->LetGo(); };
+    if (day.parent == Parent::Resize)
+      midway = [&] {
+        const ScreenSize next = OtherSize(plan.size, StreamOf(scene, 400 + n));
+        h.SetScreenSize(next.width, next.height);
+      };
+    Play(h, StreamOf(scene, n), pile ? std::min(frames, kPileFrames) : frames, midway);
+    std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());
+    for (const std::string& l : LineFindings(h.Logs(), from, DayLines(day, h.DataDir()))) findings.push_back(l);
+    if (pile) pileMean("played on the pile");
+    if (day.server == ServerDay::BigPictures || day.server == ServerDay::StoppedPictures) {
       // Bytes in flight stay within the setting, or within one reply's limit where that is larger.
       const NetSettings& s = NetSettings::Get();
       const size_t bound = std::max({s.maxBytesInFlight, s.maxImageBytes, s.maxBodyBytes});
@@ -831,21 +1019,29 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
       // Writable again: the day's changes, kept in memory, go into the file with the next save.
       readOnly->Undo();
       KeyValueStore::Save();
+    }
+    if (readOnly || fullDisk || heldLock) {
+      // The disk free and the lock let go since halfway: the game's own next try has saved (it tries
+      // on a growing interval, at most a minute).
+      auto& state = Runtime::Current().Service<KeyValueStore::State>();
+      FramesUntil(h, [&] { return !state.changed; }, 65);
       KeyValueStore::Values saved;
       if (!KeyValueStore::Parse(ReadText(StorePath(h)), saved))
-        findings.push_back("no store at " + StorePath(h) + " once the folder is writable again");
-      else if (saved != Runtime::Current().Service<KeyValueStore::State>().values)
-        findings.push_back("the store saved once the folder is writable again is not what the game holds");
+        findings.push_back("no store at " + StorePath(h) + " once the folder can be saved into again");
+      else if (saved != state.values)
+        findings.push_back("the store saved once the folder can be saved into again is not what the game holds");
     }
+    if (day.parent == Parent::Resize) h.SetScreenSize(plan.size.width, plan.size.height);
     EXPECT_TRUE(findings.empty()) << "seed " << SoakSeed() << ", scene " << scene << ", " << where << ":"
                                   << Joined(findings);
   }
   const std::vector<std::string> findings = watch.Findings();
   EXPECT_TRUE(findings.empty()) << "seed " << SoakSeed() << ", scene " << scene << ":" << Joined(findings);
   std::printf("soak: scene %s: %d scene changes, %d releases checked, %zu requests to the studio's servers, "
-              "heaviest frame %.3f s (%.1f units of %.4f s) in %s\n",
+              "heaviest frame %.3f s (%.1f units of %.4f s) in %s, longest wait in a frame %.3f s in %s\n",
               scene.c_str(), watch.SceneChanges(), watch.ReleasesChecked(), server.Requests().size(), watch.HeaviestFrame(),
-              watch.HeaviestFrame() / WorkUnitSeconds(), WorkUnitSeconds(), watch.HeaviestFrameWhere().c_str());
+              watch.HeaviestFrame() / WorkUnitSeconds(), WorkUnitSeconds(), watch.HeaviestFrameWhere().c_str(),
+              watch.LongestWait(), watch.LongestWaitWhere().c_str());
   h.BeforeEachFrame({});
   server.Stop();
 }
@@ -948,8 +1144,9 @@ TEST_P(SoakCatchesGrowth, FromOneVisitToTheNext) {
   const std::vector<std::string> findings =
       Visits(h, watch, "Level1", SoakSeed(), 300, 100, [&] { GetParam().leak(h); });
   KeptPictures().clear();
-  ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings.back().rfind(GetParam().finding, 0), 0u) << Joined(findings);
+  EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
+                          [](const std::string& f) { return f.rfind(GetParam().finding, 0) == 0; }))
+      << Joined(findings);
   h.BeforeEachFrame({});
 }
 
@@ -1083,6 +1280,19 @@ const WatchCase kWatchCases[] = {
        h.Frames(3);
      },
      "scene Level1: a frame took "},
+    {"AFrameWaitingOffTheProcessor",
+     [](PlayHarness& h) {
+       ASSERT_TRUE(h.LoadScene("Level1"));
+       h.Frame();
+       // Asleep inside a frame past the bound, as a frame waiting for a lock would be.
+       Scheduler::RunUnscaled(0, [] {
+         const auto until = std::chrono::steady_clock::now() +
+                            std::chrono::duration<double>(1.2 * SoakWatch::kMaxFrameWaitSeconds);
+         while (std::chrono::steady_clock::now() < until) std::this_thread::sleep_until(until);
+       });
+       h.Frames(3);
+     },
+     "scene Level1: a frame waited "},
 };
 
 void PrintTo(const WatchCase& c, std::ostream* os) { *os << c.name; }

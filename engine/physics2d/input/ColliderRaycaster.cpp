@@ -14,6 +14,7 @@
 namespace engine {
 
 void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
+  const size_t from = hits.size();
   auto add = [&](Collider2D* c, Camera* camera, Vec3 world, const SortingKey& key) {
     SceneObject* o = c->GetObject();
     RaycastHit h;
@@ -31,8 +32,9 @@ void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
     hits.push_back(h);
   };
 
-  // Over the screen, world units are pixels.
-  Physics2D::OverlapPointNonAlloc(screen, found_);
+  // Over the screen, world units are pixels. The hits are ranked by their sorting keys, not by the
+  // query's order.
+  Physics2D::OverlapPointUnordered(screen, found_);
   FirstOfEachObject();
   for (size_t i = 0; i < found_.size(); ++i) {
     if (!first_[i]) continue;
@@ -45,7 +47,7 @@ void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
   for (Camera* cam : cameras_) {
     if (!cam->PixelRect().Contains(screen)) continue;
     Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    Physics2D::OverlapPointNonAlloc(w.xy(), found_, cam->cullingMask & Physics2D::kDefaultMask);
+    Physics2D::OverlapPointUnordered(w.xy(), found_, cam->cullingMask & Physics2D::kDefaultMask);
     FirstOfEachObject();
     for (size_t i = 0; i < found_.size(); ++i) {
       if (!first_[i]) continue;
@@ -54,6 +56,17 @@ void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
       if (!key.overlay) add(c, cam, {w.x, w.y, c->GetTransform()->Position().z}, key);
     }
   }
+  // Top first, by their keys (the query found them in creation order); equals keep that order, as a
+  // stable sort would, without its buffer.
+  order_.resize(hits.size() - from);
+  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+    const RaycastHit &x = hits[from + a], &y = hits[from + b];
+    return IsAbove(x, y) || (!IsAbove(y, x) && a < b);
+  });
+  ranked_.clear();
+  for (uint32_t i : order_) ranked_.push_back(std::move(hits[from + i]));
+  std::move(ranked_.begin(), ranked_.end(), hits.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 void ColliderRaycaster::FirstOfEachObject() {

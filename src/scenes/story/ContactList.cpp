@@ -86,6 +86,35 @@ void ContactList::AddSlow(uint64_t id) {
   max_ = std::max(max_, id);
 }
 
+void ContactList::Add(const ContactPartner* others, size_t count, bool allLive) {
+  // A run past every listed id, in order, of the list's high half, as a pile's runs are: appended
+  // in one go, each id still one probe.
+  if (allLive && !wide_ && descents_ == 0 && count > 0 && others[0].objectId > max_) {
+    const uint64_t high = empty() ? others[0].objectId & kHigh : high_;
+    const size_t from = ids_.size();
+    if (ids_.capacity() < from + count) ids_.reserve(from + std::max<size_t>(Physics2D::ContactEntersComing(), count));
+    ids_.resize(from + count);
+    uint32_t* out = ids_.data() + from;
+    bool inOrder = true;
+    uint64_t last = max_;
+    for (size_t i = 0; i < count; ++i) {
+      const uint64_t id = others[i].objectId;
+      inOrder &= id > last && (id & kHigh) == high;
+      last = id;
+      out[i] = static_cast<uint32_t>(id);
+    }
+    if (inOrder) {
+      high_ = high;
+      max_ = last;
+      probes_ += static_cast<long long>(count);
+      return;
+    }
+    ids_.resize(from);
+  }
+  for (size_t i = 0; i < count; ++i)
+    if (allLive || IsAlive(others[i].collider)) Add(others[i].objectId);
+}
+
 void ContactList::Widen() {
   wideIds_.clear();
   wideIndex_.clear();

@@ -85,6 +85,9 @@ class ContactList {
     }
     AddSlow(id);
   }
+  // The objects of a run of enters told at once, each unless listed already; unless allLive, only
+  // those whose collider lives.
+  void Add(const ContactPartner* others, size_t count, bool allLive);
   // Drops the object of this id when listed, whether or not it still lives.
   void Remove(uint64_t id);
   void Clear();

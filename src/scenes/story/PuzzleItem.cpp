@@ -187,6 +187,13 @@ void PuzzleItem::OnContactEnter(Collider2D* other) {
   ChangeDisplay(true);
 }
 
+// A pile's first frame tells each piece of every other one: listed in one go, firm once.
+void PuzzleItem::OnContactEnters(const ContactPartner* others, size_t count, bool allLive) {
+  const size_t before = collisionGOs.size();
+  collisionGOs.Add(others, count, allLive);
+  if (collisionGOs.size() != before) ChangeDisplay(true);
+}
+
 // Told none when the other side is gone: the pass still names its object.
 void PuzzleItem::OnContactExit(Collider2D* other) {
   collisionGOs.Remove(ContactList::IdOf(other));

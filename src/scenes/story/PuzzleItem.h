@@ -60,6 +60,7 @@ class PuzzleItem : public Component, public PressHandler, public ContactHandler 
   void OnFrame() override;
   void OnPress(PointerEventData& data) override;
   void OnContactEnter(Collider2D* other) override;
+  void OnContactEnters(const ContactPartner* others, size_t count, bool allLive) override;
   void OnContactExit(Collider2D* other) override;
   // Its contacts change its own list and look only.
   bool KeepsContactsToItself() const override { return true; }

@@ -10,6 +10,10 @@ void PuzzleStartArea::OnContactEnter(Collider2D* other) {
   if (IsAlive(other)) collisionGOs.Add(ContactList::IdOf(other));
 }
 
+void PuzzleStartArea::OnContactEnters(const ContactPartner* others, size_t count, bool allLive) {
+  collisionGOs.Add(others, count, allLive);
+}
+
 // Told none when the other side is gone: the pass still names its object.
 void PuzzleStartArea::OnContactExit(Collider2D* other) {
   collisionGOs.Remove(ContactList::IdOf(other));

@@ -15,6 +15,7 @@ class PuzzleStartArea : public Component, public ContactHandler {
 
   void OnFirstFrame() override;
   void OnContactEnter(Collider2D* other) override;
+  void OnContactEnters(const ContactPartner* others, size_t count, bool allLive) override;
   void OnContactExit(Collider2D* other) override;
   bool KeepsContactsToItself() const override { return true; }  // its own list alone
 

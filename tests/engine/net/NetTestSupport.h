@@ -26,6 +26,7 @@ class NetTest : public ::testing::Test {
     s.connectTimeoutSeconds = testsupport::kPatientSeconds;
     s.requestTimeoutSeconds = testsupport::kPatientSeconds;
     s.blockingTimeoutSeconds = testsupport::kPatientSeconds;
+    s.lowSpeedSeconds = testsupport::kPatientSeconds;
     ASSERT_TRUE(h->LoadSceneText("S", R"({"objects": []})"));
   }
   void TearDown() override {

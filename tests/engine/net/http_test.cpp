@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "NetTestSupport.h"
 #include "engine/net/Http.h"
@@ -289,3 +292,44 @@ TEST_F(HttpTest, BlockingGetReturnsTheBodyOrEmptyWithinItsTimeout) {
 }
 
 }  // namespace
+
+// Replies that announce more than they send and stop: one holds the room for bodies in flight, and
+// a second like it and a small one wait behind it, in that order. A reply that stopped ends by the
+// low-speed limit, not the request's whole limit; a reply let in counts its limits from its turn, not
+// from when it began to wait, so the small one comes whole though it waited longer than its whole
+// limit. The limits count the frames' time, and each step waits for the replies it needs (bounded),
+// so no machine is too slow.
+TEST_F(HttpTest, AStoppedReplyEndsEarlyAndTheOneWaitingBehindItCountsFromItsTurn) {
+  const std::string big(1000, 'x');
+  for (const char* path : {"/img/first.png", "/img/second.png"})
+    server.Script("GET", path, Reply::Stall(Reply::Bytes(big, "image/png"), 64));
+  server.Script("GET", "/img/small.png", Reply::Bytes(std::string(100, 'y'), "image/png"));
+  auto& s = NetSettings::Get();
+  s.maxBytesInFlight = big.size();
+  s.requestTimeoutSeconds = 0.8;
+  s.lowSpeedSeconds = 0.5;
+  auto settled = [](const std::function<bool()>& done) {
+    const auto since = std::chrono::steady_clock::now();
+    while (!done() && std::chrono::steady_clock::now() - since < std::chrono::seconds(60)) {
+      PollHttp();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+  };
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+  requests.push_back(Http::Get(server.BaseUrl() + "/img/first.png"));
+  ASSERT_TRUE(settled([] { return Http::BodiesInFlight().held > 0; }));
+  requests.push_back(Http::Get(server.BaseUrl() + "/img/second.png"));
+  ASSERT_TRUE(settled([] { return Http::BodiesInFlight().waiting == 1; }));
+  requests.push_back(Http::Get(server.BaseUrl() + "/img/small.png"));
+  ASSERT_TRUE(settled([] { return Http::BodiesInFlight().waiting == 2; }));
+  for (int frame = 0; frame < 120 && !requests[2]->IsDone(); ++frame) h->Frame();
+  for (int i : {0, 1}) {
+    ASSERT_TRUE(requests[static_cast<size_t>(i)]->IsDone());
+    EXPECT_EQ(requests[static_cast<size_t>(i)]->Error(), "the reply stopped: under 1024 bytes a second for 0.5 s");
+  }
+  ASSERT_TRUE(requests[2]->IsDone());
+  EXPECT_TRUE(requests[2]->Succeeded()) << requests[2]->Error();
+  EXPECT_EQ(requests[2]->Body(), std::string(100, 'y'));
+  server.Release();
+}

@@ -91,7 +91,7 @@ TEST_F(ImageTest, PicturesInFlightShareTheirRoomAndWaitTheirTurn) {
     h = std::make_unique<Harness>();
     ASSERT_TRUE(h->LoadSceneText("S", R"({"objects": []})"));
     auto& s = NetSettings::Get();
-    s.connectTimeoutSeconds = s.requestTimeoutSeconds = testsupport::kPatientSeconds;
+    s.connectTimeoutSeconds = s.requestTimeoutSeconds = s.lowSpeedSeconds = testsupport::kPatientSeconds;
     s.maxImageBytes = png.size();
     s.maxBytesInFlight = c.room;
     const size_t bound = std::max(c.room, png.size());

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +21,7 @@
 #include "engine/host/Harness.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/StoreFiles.h"
+#include "tests/support/FullDisk.h"
 #include "engine/time/Clock.h"
 
 using namespace engine;
@@ -53,22 +52,10 @@ struct Fault {
   virtual void Lift() = 0;
 };
 
-// A disk with no room for the store: files may grow to a few bytes.
+// A disk with no room for the store.
 struct FullDisk : Fault {
-  rlimit before{};
-  bool on = false;
-  FullDisk() {
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 16;
-    on = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-  }
-  void Lift() override {
-    if (on) ::setrlimit(RLIMIT_FSIZE, &before);
-    on = false;
-  }
-  ~FullDisk() override { Lift(); }
+  testsupport::FullDisk disk;
+  void Lift() override { disk.Lift(); }
 };
 
 // Files and folders that this process may not write, as for a player who is not their owner. Root
@@ -250,4 +237,29 @@ TEST(FailedSave, AStoreThatCannotBeReadIsMovedAsideNotWrittenOver) {
   EXPECT_EQ(ReadAll(aside[0]), text);
   h.Restart();
   EXPECT_EQ(KeyValueStore::GetInt("Building"), 5);
+}
+
+// A folder this game may write but not read (mode 0333: its files can be made and replaced, not
+// listed) cannot be opened to be locked: it is saved into as a folder that takes no locks is, during
+// play and at exit, with no line.
+TEST(FailedSave, AFolderThatCanBeWrittenButNotReadSavesAsOneThatTakesNoLocks) {
+  Harness h;
+  const std::string dir = h.DataDir(), path = dir + "/store.json";
+  KeyValueStore::SetInt("Coin", 500);
+  h.Frame();
+  constexpr fs::perms kWriteOnly = fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                   fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec;
+  NoWriteAccess fault({{dir, kWriteOnly}});
+  if (::geteuid() == 0 && !fault.asNobody) GTEST_SKIP() << "this thread cannot check access as nobody";
+  ASSERT_LT(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), 0) << "the folder reads";
+  KeyValueStore::SetInt("Building", 5);
+  h.Frame();
+  EXPECT_FALSE(Runtime::Current().FindService<KeyValueStore::State>()->changed);
+  KeyValueStore::SetInt("Coin", 450);
+  h.Restart();
+  fault.Lift();
+  EXPECT_EQ(h.Logs().ErrorCount(), 0) << h.Logs().Dump();
+  EXPECT_EQ(KeyValueStore::GetInt("Building"), 5);
+  EXPECT_EQ(KeyValueStore::GetInt("Coin"), 450);
+  EXPECT_TRUE(Named(dir, ".tmp-").empty());
 }

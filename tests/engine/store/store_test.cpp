@@ -17,6 +17,7 @@
 
 #include "engine/host/Harness.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/StalledWrite.h"
 #include "tests/engine/store/StoreFiles.h"
 
 using namespace engine;
@@ -366,22 +367,17 @@ TEST(StoreTest, KeepsTheLastCompleteStateWhenKilledDuringSaves) {
 }
 
 namespace {
-// A child process that lives until the returned pipe end is closed; with lockPath, it holds that file
-// locked as a writer does while it writes it. Returns once the child is ready.
+// A child process that lives until the returned pipe end is closed. Returns once the child is ready.
 struct LiveProcess {
   pid_t pid = -1;
   int release = -1;
-  explicit LiveProcess(const std::string& lockPath = "") {
+  LiveProcess() {
     int ready[2], wait[2];
     if (pipe(ready) != 0 || pipe(wait) != 0) return;
     pid = fork();
     if (pid == 0) {
       close(ready[0]);
       close(wait[1]);
-      if (!lockPath.empty()) {
-        const int fd = open(lockPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
-      }
       char c = 1;
       if (write(ready[1], &c, 1) != 1) _exit(1);
       while (read(wait[0], &c, 1) > 0) {
@@ -400,12 +396,36 @@ struct LiveProcess {
     if (pid > 0) waitpid(pid, nullptr, 0);
   }
 };
+
+// The game's own writer in another process, held in the middle of writing path (StalledWrite.h)
+// until it is let go; its temporary file is then removed by the writer itself.
+struct HeldWriter {
+  pid_t pid = -1;
+  int tell[2] = {-1, -1}, word[2] = {-1, -1};
+  explicit HeldWriter(const std::string& path) {
+    if (pipe(tell) != 0 || pipe(word) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      if (!storetest::StallNextWrite(tell[1], word[0])) _exit(1);
+      std::string why;
+      KeyValueStore::WriteFileAtomically(path, "a picture's bytes", &why);
+      _exit(0);
+    }
+    char said[8];
+    if (read(tell[0], said, sizeof said) != 8) pid = -1;
+  }
+  ~HeldWriter() {
+    if (write(word[1], "\n", 1) != 1) kill(pid, SIGKILL);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    for (int fd : {tell[0], tell[1], word[0], word[1]}) close(fd);
+  }
+};
 }  // namespace
 
 // A save killed midway leaves its temporary file; the next start removes it, and only it: never one a
-// writer holds while it writes (another process, or this one), nor a file of another name. The
-// number of its writer now belonging to another live process (the first process, one started since)
-// does not keep it.
+// writer holds while it writes (the game's writer in another process, or this one), nor a file of
+// another name. The number of its writer now belonging to another live process (the first process,
+// one started since) does not keep it.
 TEST(StoreTest, AStartRemovesTheTemporaryFilesNoWriterHolds) {
   pid_t dead = fork();
   ASSERT_GE(dead, 0);
@@ -415,9 +435,10 @@ TEST(StoreTest, AStartRemovesTheTemporaryFilesNoWriterHolds) {
   const std::string dir = h.DataDir();
   LiveProcess idle;
   ASSERT_GT(idle.pid, 0);
-  const std::string writing = "Photo.png.tmp-" + std::to_string(idle.pid + 100000);
-  LiveProcess writer(dir + "/" + writing);
+  HeldWriter writer(dir + "/Photo.png");
   ASSERT_GT(writer.pid, 0);
+  const std::string writing = "Photo.png.tmp-" + std::to_string(writer.pid);
+  ASSERT_TRUE(std::filesystem::exists(dir + "/" + writing));
   const std::string gone = std::to_string(dead), self = std::to_string(getpid()), live = std::to_string(idle.pid);
   std::filesystem::create_directories(dir + "/Download");
   const std::vector<std::string> stale = {"store.json.tmp-" + gone, "Test.png.tmp-" + gone,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,12 @@ bool PictureIn(const RecommendedGameDisplayItem* t) {
          !t->waitImage->GetObject()->ActiveSelf();
 }
 
-// The picture requests, in order.
+// The picture requests, sorted: a list asks for all its pictures at once.
 std::vector<std::string> PictureRequests(const fakestudio::FakeStudioServer& s) {
   std::vector<std::string> out;
   for (auto& r : s.Requests())
     if (r.path.rfind("/img/", 0) == 0) out.push_back(r.path.substr(5));
+  std::sort(out.begin(), out.end());
   return out;
 }
 
@@ -120,8 +122,8 @@ class RecommendedGames : public ShellNetTest {
 
 }  // namespace
 
-// Domestic grid layout by edition; pictures arrive one after another in tile order.
-TEST_F(RecommendedGames, DomesticLayoutAndPictureOrder) {
+// Domestic grid layout by edition; each tile's picture is asked for once.
+TEST_F(RecommendedGames, DomesticLayoutAndPictures) {
   struct Row {
     const char* edition;
     float height, position, scrolled;
@@ -140,9 +142,9 @@ TEST_F(RecommendedGames, DomesticLayoutAndPictureOrder) {
     ASSERT_EQ(list->displayItemList.size(), 12u);
     EXPECT_FALSE(c->IsCanShowBanner());
     ASSERT_TRUE(AllPicturesIn(list->displayItemList));
-    EXPECT_EQ(PictureRequests(server), (std::vector<std::string>{"ta1.png", "ta2.png", "ta3.png", "a1.png", "a2.png",
-                                                                 "a3.png", "a4.png", "a5.png", "a6.png", "a7.png",
-                                                                 "a8.png", "a9.png"}));
+    EXPECT_EQ(PictureRequests(server), (std::vector<std::string>{"a1.png", "a2.png", "a3.png", "a4.png", "a5.png",
+                                                                 "a6.png", "a7.png", "a8.png", "a9.png", "ta1.png",
+                                                                 "ta2.png", "ta3.png"}));
     // Grid tiles sit in rows of four.
     EXPECT_NE(list->displayItemList[3]->GetTransform()->LocalPosition().x,
               list->displayItemList[4]->GetTransform()->LocalPosition().x);
@@ -168,8 +170,8 @@ TEST_F(RecommendedGames, DomesticHideSurvivesASceneLoad) {
   EXPECT_TRUE(c->IsCanShowBanner());
 }
 
-// A picture that never arrives (404, empty, refused address) hides its tile and the chain goes on.
-TEST_F(RecommendedGames, FailedPicturesDoNotStopTheChain) {
+// A picture that never arrives (404, empty, refused address) hides its tile; the others come.
+TEST_F(RecommendedGames, FailedPicturesDoNotStopTheOthers) {
   auto apps = ListApps(6, server.BaseUrl());
   apps[1].image = server.BaseUrl() + "/img/missing.png";
   apps[2].image = "";
@@ -184,7 +186,11 @@ TEST_F(RecommendedGames, FailedPicturesDoNotStopTheChain) {
   Canvas_Start_Honor::Instance()->ShowMoreGameView1();
   auto* list = OpenList<RecommendedGameListCtrl>();
   ASSERT_TRUE(list);
-  ASSERT_TRUE(Until([&] { return list->imageIndex >= static_cast<int>(list->displayItemList.size()); }));
+  ASSERT_EQ(list->imageIndex, static_cast<int>(list->displayItemList.size())) << "every picture asked for at once";
+  ASSERT_TRUE(Until([&] {
+    return std::none_of(list->displayItemList.begin(), list->displayItemList.end(),
+                        [](const auto& t) { return t->waitImage->GetObject()->ActiveSelf(); });
+  }));
   for (int i : {2, 3, 4}) {
     auto* t = list->displayItemList[static_cast<size_t>(i)].Get();
     SCOPED_TRACE(i);
@@ -197,7 +203,7 @@ TEST_F(RecommendedGames, FailedPicturesDoNotStopTheChain) {
   EXPECT_EQ(server.Hits("/etc/passwd"), 0);
 }
 
-// Overseas heights by orientation and the short grid; a second fill stops the first chain.
+// Overseas heights by orientation and the short grid; a second fill's pictures stand.
 TEST_F(RecommendedGames, OverseasLayoutAndRefill) {
   struct Row {
     int width, height;
@@ -223,14 +229,12 @@ TEST_F(RecommendedGames, OverseasLayoutAndRefill) {
     EXPECT_EQ(list->displayItemList.size(), r.tiles);
     EXPECT_FALSE(c->IsCanShowBanner());
   }
-  // A refill while the first chain runs: the first chain's callbacks do nothing.
+  // A refill while the first fill's pictures come: its own pictures stand.
   Canvas_Start_Honor_overseas* c = Overseas(12);
   c->ShowMoreGameView1();
   auto* list = OpenList<RecommendedGameListCtrl_HonorOverseas>();
   ASSERT_TRUE(list);
-  const int generation = list->chuShiHuaXuHao;
   list->ShowItem(*c->GetAppDataList());
-  EXPECT_EQ(list->chuShiHuaXuHao, generation + 1);
   ASSERT_TRUE(AllPicturesIn(list->displayItemList));
   EXPECT_EQ(list->imageIndex, 12);
 }

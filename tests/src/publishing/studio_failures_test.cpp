@@ -211,13 +211,13 @@ TEST_F(StudioFailures, NothingWaitsForever) {
       net.requestTimeoutSeconds = 0.4;
       ASSERT_TRUE(Settle());
       h->Logs().Clear();
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = engine::Clock::UnscaledTime();
       f.start();
       ASSERT_TRUE(Until([&] { return h->Logs().Count(f.line) == 1; }));
       if (!refused) {
-        // The client's own limit ended it: not before it (a busy machine only makes this longer),
-        // and with the server still holding the request.
-        EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0.35);
+        // The client's own limit ended it (it counts the frames' time): not before it, and with the
+        // server still holding the request.
+        EXPECT_GE(engine::Clock::UnscaledTime() - t0, 0.35);
         EXPECT_GE(server.Hanging(), 1);
         server.Release();
       }

@@ -10,7 +10,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/StoreValues.h"
-#include "tests/engine/store/work/TouchedPages.h"
+#include "tests/support/TouchedPages.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "tests/engine/store/work/TouchedPages.h"
+#include "tests/support/TouchedPages.h"
 
 #include <signal.h>
 #include <sys/mman.h>
