@@ -259,6 +259,10 @@ class SoakWatch {
     logsSeen_ = h_ ? h_->Logs().Entries().size() : 0;
   }
 
+  // A finger that rests on the glass (a palm) from now on, or -2 for none: the watch looks past it,
+  // so what the other fingers carry and let go is judged as if it were not there.
+  void SetRestingFinger(int finger) { resting_ = finger; }
+
   // Named in every finding from now on (which pass, which bad day).
   void SetContext(const std::string& context) { context_ = context.empty() ? "" : " (" + context + ")"; }
   const std::vector<std::string>& Findings() const { return findings_; }
@@ -451,10 +455,10 @@ class SoakWatch {
     std::vector<Pointer> out;
     for (int i = 0; i < Input::TouchCount(); ++i) {
       const Touch t = Input::GetTouch(i);
-      out.push_back({t.position, t.deltaPosition});
+      if (t.fingerId != resting_) out.push_back({t.position, t.deltaPosition});
     }
     const Vec2 mouse = Input::MousePosition().xy();
-    if (out.empty() && Input::GetMouseButton(0)) out.push_back({mouse, mouse - lastPointer_});
+    if (Input::TouchCount() == 0 && Input::GetMouseButton(0)) out.push_back({mouse, mouse - lastPointer_});
     return out;
   }
 
@@ -555,6 +559,7 @@ class SoakWatch {
   std::vector<PendingCheck> pending_;
   bool downBefore_ = false;
   Vec2 lastPointer_;
+  int resting_ = -2;
   double frameStartCpu_ = -1;
   double heaviestFrame_ = 0;
   testsupport::WaitClock frameWait_;

@@ -163,12 +163,16 @@ enum class FolderDay { AsLeft, ReadOnly, Damaged, Full, Locked };
 // What a parent does on the day: switch the language in the start screen's panel as the game
 // starts, or resize the window halfway through the play.
 enum class Parent { None, Language, Resize };
+// How the child holds the screen: a palm resting at the left edge from the start screen to the day's
+// end, or, whenever two fingers are down, both dragged at once, as two toys carried together.
+enum class Hands { Usual, Palm, TwoAtOnce };
 struct Day {
   const char* name;
   void (*plugin)(DesktopPluginSettings&);
   ServerDay server;
   FolderDay folder = FolderDay::AsLeft;
   Parent parent = Parent::None;
+  Hands hands = Hands::Usual;
 };
 void AsItIs(DesktopPluginSettings&) {}
 constexpr Day kDays[] = {
@@ -189,7 +193,12 @@ constexpr Day kDays[] = {
     {"a server whose pictures announce 8 MB, send 64 bytes and stop", AsItIs, ServerDay::StoppedPictures},
     {"the language switched in the start screen's panel", AsItIs, ServerDay::None, FolderDay::AsLeft, Parent::Language},
     {"the window resized halfway", AsItIs, ServerDay::None, FolderDay::AsLeft, Parent::Resize},
+    {"a palm resting on the glass all day", AsItIs, ServerDay::None, FolderDay::AsLeft, Parent::None, Hands::Palm},
+    {"two things dragged at once", AsItIs, ServerDay::None, FolderDay::AsLeft, Parent::None, Hands::TwoAtOnce},
 };
+// The resting palm's finger: one the play never uses.
+constexpr int kPalm = 7;
+Vec2 PalmPoint() { return Vec2(2, Screen::Height() / 3.0f); }
 
 const Day& DayOf(FolderDay folder) {
   return *std::find_if(std::begin(kDays), std::end(kDays), [&](const Day& d) { return d.folder == folder; });
@@ -638,8 +647,10 @@ void LeaveForAnEmptyScene(PlayHarness& h, SoakWatch& watch) {
 }
 
 // Random presses, drags, releases, back keys, a second finger, pauses and long frames on the scene
-// loaded, for about frames frames; halfway, with every finger lifted, midway runs.
-void Play(PlayHarness& h, uint64_t seed, int frames, const std::function<void()>& midway = {}) {
+// loaded, for about frames frames; halfway, with every finger lifted, midway runs. The palm, when it
+// rests, stays down but for the game's time away, and comes back with it.
+void Play(PlayHarness& h, uint64_t seed, int frames, const std::function<void()>& midway = {},
+          Hands hands = Hands::Usual) {
   std::mt19937_64 rng(seed);
   auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
   const Vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
@@ -675,6 +686,20 @@ void Play(PlayHarness& h, uint64_t seed, int frames, const std::function<void()>
     f.at = to;
     done += steps;
   };
+  // Both fingers moved a step each in every frame, each to its own point.
+  auto dragBoth = [&] {
+    const Vec2 to[2] = {anywhere(), uniform(0, 1) < 0.3 ? offTheScreen() : anywhere()};
+    const Vec2 from[2] = {fingers[0].at, fingers[1].at};
+    const int steps = 1 + static_cast<int>(uniform(0, 12));
+    for (int step = 1; step <= steps; ++step) {
+      const float t = static_cast<float>(step) / static_cast<float>(steps);
+      for (int f = 0; f < 2; ++f) h.Driver().MoveTo(from[f] + (to[f] - from[f]) * t, f);
+      h.Frame();
+    }
+    fingers[0].at = to[0];
+    fingers[1].at = to[1];
+    done += steps;
+  };
   bool halfway = !midway;
   while (done < frames) {
     if (!halfway && done >= frames / 2) {
@@ -694,7 +719,10 @@ void Play(PlayHarness& h, uint64_t seed, int frames, const std::function<void()>
         first.down = true;
         done += 1;
       } else if (roll < 0.48) {
-        drag(0);
+        if (hands == Hands::TwoAtOnce && second.down)
+          dragBoth();
+        else
+          drag(0);
       } else {
         h.Release();
         first.down = false;
@@ -717,7 +745,10 @@ void Play(PlayHarness& h, uint64_t seed, int frames, const std::function<void()>
         second.down = true;
         done += 1;
       } else if (roll < 0.745) {
-        drag(1);
+        if (hands == Hands::TwoAtOnce && first.down)
+          dragBoth();
+        else
+          drag(1);
       } else {
         h.Release(1);
         second.down = false;
@@ -736,7 +767,9 @@ void Play(PlayHarness& h, uint64_t seed, int frames, const std::function<void()>
         h.Driver().Release(f);  // already lifted: the driver only forgets it
         fingers[f].down = false;
       }
+      if (hands == Hands::Palm) h.Driver().Release(kPalm);
       h.Frame(uniform(2, 600));
+      if (hands == Hands::Palm) h.Driver().Press(PalmPoint(), kPalm);
       done += 2;
     } else if (roll < 0.83) {
       // A frame that comes late, a finger down or not.
@@ -970,6 +1003,11 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
       atStart = [&] {
         if (const std::string wrong = SwitchLanguageInThePanel(h); !wrong.empty()) findings.push_back(wrong);
       };
+    if (day.hands == Hands::Palm) {
+      watch.SetRestingFinger(kPalm);
+      h.Driver().Press(PalmPoint(), kPalm);
+      h.Frame();
+    }
     ASSERT_TRUE(ComeBackTo(h, later.edition, scene, atStart)) << where << ": " << scene << " not reached from Start";
     if (pile) {
       PuzzleCtrl* building = PuzzleCtrl::Instance.Get();
@@ -1000,7 +1038,12 @@ TEST_P(SoakTest, RandomInputNeverBreaksTheScene) {
         const ScreenSize next = OtherSize(plan.size, StreamOf(scene, 400 + n));
         h.SetScreenSize(next.width, next.height);
       };
-    Play(h, StreamOf(scene, n), pile ? std::min(frames, kPileFrames) : frames, midway);
+    Play(h, StreamOf(scene, n), pile ? std::min(frames, kPileFrames) : frames, midway, day.hands);
+    if (day.hands == Hands::Palm) {
+      h.Release(kPalm);
+      h.Seconds(0.5);
+      watch.SetRestingFinger(-2);
+    }
     std::printf("soak: scene %s ended in %s\n", scene.c_str(), Scenes::ActiveSceneName().c_str());
     for (const std::string& l : LineFindings(h.Logs(), from, DayLines(day, h.DataDir()))) findings.push_back(l);
     if (pile) pileMean("played on the pile");
