@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import SCENES, Ids, at, call, full, image, localized_text, msg, path_ids, ref, stamped, write_json  # noqa: E402
 import level1  # noqa: E402
+from marks import face_mark  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {"bath": ("给小鸭洗澡", "Bath time"), "picnic": ("小熊野餐", "The bear's picnic")}
@@ -226,7 +227,7 @@ def picnic():
             "targetTrans": [ref(550)], "distance": 80,
             "triggerEvent": [call(560, "Action", "DragItemTrigger1Time"), call(550, "HideGuide")]}}])])
     bear = obj(570, "Bear", at(340, 160, 220, 210), [image("Art/bear"), {"DragItemAnimLauncher": {}},
-                                                     {"DragItemRub": {"displayTran": ref(571)}}], [
+                                                     {"DragItemRub": {"displayTran": ref(571)}}, face_mark()], [
         obj(571, "Cheeks", at(0, -20, 120, 60), [image("Art/circle", [1, 0.6, 0.6, 0.35], ray=False)])])
     napkin = obj(580, "Napkin", at(425, 5, 110, 90), [
         {"DragItem": {"UIIcon": ref(581), "DragImage": ref(582), "finEvent": [call(618, "GoOn")]}},
