@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level2  # noqa: E402
 from common import (ROOT, SCENES, Ids, at, full, image, localize, localized_text, obj, path_ids, ref,  # noqa: E402
                     over_victory, renumber_refs, stamped, write_json)
+from marks import mark_faces, whole_mark  # noqa: E402
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
 WORDS = {
@@ -259,14 +260,15 @@ def dressup():
             kids.append(sc.obj(part, at(x, y, w, h), comps, key="Part/" + part))
         groups.append(sc.obj("Group_" + t, full(), [{"CanvasGroup": {}}], kids, key="Group/" + t))
     # Zoomed for a hat or hair, the head comes down under the lists, clear of them and of the tools.
-    model = sc.obj("Model", at(MODEL_X, -10, 520, 640), [{"ScaleController": {
+    body = sc.obj("Body", at(0, -130, 240, 280), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)])
+    head = sc.obj("Head", at(0, 120, 300, 300), [image("Art/bear", None, False)])
+    model = mark_faces(sc.obj("Model", at(MODEL_X, -10, 520, 640), [{"ScaleController": {
         "normalPos": [MODEL_X, -10, 0], "zoomScale": [1.25, 1.25, 1], "zoomPos": [MODEL_X + 40, -340, 0],
         "durationTime": 0.6}}], [
-        sc.obj("Body", at(0, -130, 240, 280), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
-        sc.obj("Head", at(0, 120, 300, 300), [image("Art/bear", None, False)]),
+        body, head,
         sc.obj("Point1", at(-60, 200, 10, 10), key="Point1"),
         sc.obj("Point2", at(60, 200, 10, 10), key="Point2"),
-    ] + groups + [frame])
+    ] + groups + [frame]), head)
 
     # Categories on two pages of a table, items in a scroll list.
     pages = []
@@ -488,7 +490,8 @@ def colouring():
         {"ImageChange": {"width": 480, "height": 320, "originTexture": "Art/DressUp/mist", "Hide2Display": False,
                          "finishMessage": {"TargetGO": None, "MessageName": "Show"}}},
         {"ImageChangeCompletion": {}}, {"TriggerActivation": {}}, {"BoxCollider": {"size": [480, 320], "isTrigger": True}}])
-    frame = sc.obj("WindowFrame", at(WINDOW_X, WINDOW_Y, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False)])
+    frame = sc.obj("WindowFrame", at(WINDOW_X, WINDOW_Y, 500, 340, **win), [image("Art/DressUp/frame", [0.7, 0.5, 0.35, 1], False),
+                                                                            whole_mark()])
     # The sponge waits on the right, across from the window it wipes, between where the cards (and their
     # crayon) and the painting come: the screen is filled from the first moment.
     sponge = sc.obj("Sponge", at(300, 40, 130, 100), [image("Art/DressUp/sponge"), {"UIDragFSM": {

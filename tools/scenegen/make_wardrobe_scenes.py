@@ -18,6 +18,7 @@ from make_dressup_scenes import (PINK_BTN, SCENES, ROOT, Scene, borrowed, button
                                  DONE_INSET, door, edge, home, particles, place_photo_controls,
                                  place_victory_card, victory_ref, words_text)
 from common import RESOURCES, at, full, image, path_ids, stamped, write_json  # noqa: E402
+from marks import mark_faces, whole_mark  # noqa: E402
 
 CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
     ("Dress1", "Art/DressUp/dress1", None, (170, 180), (0, -95)),
@@ -106,11 +107,12 @@ def wardrobe():
                  key="Hat")
     # The clothes pulled out of the list take the bear's rectangle (the size of its picture) for their
     # drop: its whole body and head, not the default square at its middle.
-    bear = sc.obj("Bear", at(-90, 10, 260, 400), [
+    body, head = bear_figure(sc, "Bear/", 1)
+    bear = mark_faces(sc.obj("Bear", at(-90, 10, 260, 400), [
         image(None, [1, 1, 1, 0], False),
         {"BoxCollider": {"size": [260, 400], "isTrigger": True}}, {"TriggerActivation": {}},
         {"ChangeDisplayManager": {"content": None, "Association": None, "dIYParticlePrefab": SWEEP}}],
-        bear_figure(sc, "Bear/", 1) + [clothes, hat], key="Bear")
+        [body, head, clothes, hat], key="Bear"), head)
     refl_clothes = sc.obj("Clothes", at(0, 0, 170, 260), children=outfit_children(sc, "Refl/", CLOTHES, 0.65),
                           key="ReflClothes")
     # The hat's own switcher passes every change on to the hat in the mirror.
@@ -118,10 +120,11 @@ def wardrobe():
                       [sc.obj(n, at(0, 0, 150 * 0.65, 100 * 0.65), [image(s, t, False)], key="ReflHat/" + n, active=False)
                        for n, s, t in HATS], key="ReflHat")
     hat["components"][0]["ChangeDisplayManager"]["Association"] = R("ReflHat")
-    reflection = sc.obj("Reflection", at(0, -5, 170, 260, scale=[-1, 1, 1]), [
-        {"ChangeDisplayManager": {"content": None}}], bear_figure(sc, "Refl/", 0.65, 0.8) + [refl_clothes, refl_hat],
-        key="Reflection")
-    mirror = sc.obj("Mirror", at(170, 40, 230, 330), [image("Art/DressUp/frame", [0.7, 0.55, 0.4, 1], False)], [
+    refl_body, refl_head = bear_figure(sc, "Refl/", 0.65, 0.8)
+    reflection = mark_faces(sc.obj("Reflection", at(0, -5, 170, 260, scale=[-1, 1, 1]), [
+        {"ChangeDisplayManager": {"content": None}}], [refl_body, refl_head, refl_clothes, refl_hat],
+        key="Reflection"), refl_head)
+    mirror = sc.obj("Mirror", at(170, 40, 230, 330), [image("Art/DressUp/frame", [0.7, 0.55, 0.4, 1], False), whole_mark()], [
         sc.obj("Glass", at(0, 0, 190, 290), [image("Art/panel", [0.8, 0.92, 1, 1], False)]), reflection], key="Mirror")
 
     # The two-level menu: hats change the hat, clothes the outfit (and its reflection). The hats are
@@ -354,13 +357,13 @@ def doll(sc):
             slots.setdefault(name, []).append(sc.obj("Entity%d_%s" % (n + 1, name), at(x, y, w, h), children=kids))
     ordered = [slot for name in SLOT_ORDER for slot in slots[name]]
     # Zoomed for the face, the eyes come to the middle of the screen.
-    return sc.obj("Doll", at(DOLL_X, DOLL_Y, 300, 560), [
+    body = sc.obj("Body", at(0, BODY_Y, BODY_W, BODY_H), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)])
+    head = sc.obj("Head", at(0, HEAD_Y, HEAD_SIZE, HEAD_SIZE), [image("Art/bear", None, False)])
+    return mark_faces(sc.obj("Doll", at(DOLL_X, DOLL_Y, 300, 560), [
         {"DressModelManager": {}},
         {"ModelScaleController": {"normalPos": [DOLL_X, DOLL_Y, 0], "zoomScale": [ZOOM, ZOOM, 1],
                                   "zoomPos": [DOLL_X, -ZOOM * EYE_Y, 0], "durationTime": 0.8}}],
-        [sc.obj("Body", at(0, BODY_Y, BODY_W, BODY_H), [image("Art/circle", [0.67, 0.45, 0.28, 1], False)]),
-         sc.obj("Head", at(0, HEAD_Y, HEAD_SIZE, HEAD_SIZE), [image("Art/bear", None, False)]),
-         sc.obj("Source", {}, children=source, active=False)] + ordered, key="Doll")
+        [body, head, sc.obj("Source", {}, children=source, active=False)] + ordered, key="Doll"), head)
 
 
 def grid_view(sc, name, rect_, comps, key):

@@ -12,6 +12,7 @@ from pet_rooms_common import (  # noqa: E402
     CHANGE_OFFER, FURNITURE, KITCHEN_OFFER, LIANGE_OFFER, ROOMS, SCENES, Ids, at, burst, camera, canvas, full,
     furniture, image, node, obj, offers, photos, pin, point, quiet, ref, tail, typed, write)
 from common import call  # noqa: E402
+from marks import mark_faces, whole_mark  # noqa: E402
 
 
 def rub_step(ids, name, icon, color, pos, zone, shows=(), hides=()):
@@ -135,13 +136,13 @@ def bathroom():
               for i, (x, y) in enumerate([(-115, 55), (110, 60), (-25, 118), (40, -95)])]
     old_nails = obj(ids, "OldNails", at(0, -130, 160, 40), [quiet("Art/panel", [1, 0.95, 0.9, 1]), {"CanvasGroup": {}}])
     zone = obj(ids, "Zone", at(0, 0, 300, 300), [{"BoxCollider": {"size": [280, 280]}}, {"TriggerActivation": {}}])
-    pet = obj(ids, "Pet", at(PET[0], PET[1], 300, 300),
-              children=[photos(ids, 300), old_nails, zone, *patches, *dirt, *leaves])
+    pet = mark_faces(obj(ids, "Pet", at(PET[0], PET[1], 300, 300),
+                         children=[photos(ids, 300), old_nails, zone, *patches, *dirt, *leaves]))
     room = obj(ids, "Room", full(), children=[
         obj(ids, "Tiles", full(), [quiet(None, [0.7, 0.86, 0.95, 1])]),
         obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 170]},
             [quiet(None, [0.85, 0.9, 0.95, 1])]),
-        obj(ids, "Mirror", at(-400, 140, 150, 210), [quiet("Art/PetHouse/mirror")]),
+        obj(ids, "Mirror", at(-400, 140, 150, 210), [quiet("Art/PetHouse/mirror"), whole_mark()]),
         obj(ids, "Tub", at(PET[0], -210, 560, 200), [quiet("Art/panel", [1, 1, 1, 1])]),
         pet,
         obj(ids, "TubFront", at(PET[0], -260, 580, 110), [quiet("Art/panel", [0.95, 0.97, 1, 1])]),

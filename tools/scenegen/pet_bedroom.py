@@ -18,6 +18,7 @@ from common import (  # noqa: E402
 from pet_furniture import (  # noqa: E402
     PET_TINTS, WHITE, burst, finish_bubble, flying_words, guide, home_button, mark_effect, next_button, particles,
     point, progress_bar, quiet, star_target)
+from marks import mark_faces, whole_mark  # noqa: E402
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
@@ -44,9 +45,9 @@ def portrait(ids):
     photos = [obj(ids, "Photo%d" % i, at(0, -4, 130, 130), [quiet("Art/PetHouse/" + kind, tint)],
                   [obj(ids, "Face", full(), [quiet("Art/PetHouse/face_happy")])])
               for i, (kind, tint) in enumerate(PET_TINTS)]
-    return obj(ids, "Portrait", at(360, WALL_Y, 170, 170), [
-        quiet("Art/panel", [0.95, 0.78, 0.35, 1]), {"PetTotalCtrl": {"petArray": [ref(p) for p in photos]}}], [
-        obj(ids, "Inside", at(0, 0, 146, 146), [quiet("Art/panel", [0.8, 0.9, 1, 1])]), *photos])
+    return mark_faces(obj(ids, "Portrait", at(360, WALL_Y, 170, 170), [
+        quiet("Art/panel", [0.95, 0.78, 0.35, 1]), {"PetTotalCtrl": {"petArray": [ref(p) for p in photos]}}, whole_mark()], [
+        obj(ids, "Inside", at(0, 0, 146, 146), [quiet("Art/panel", [0.8, 0.9, 1, 1])]), *photos]))
 
 
 def sleepy_pet(ids, name, kind, tint):
@@ -62,9 +63,9 @@ def sleepy_pet(ids, name, kind, tint):
                [{"UILoopRotateAnim": {"angle1": [0, 0, 4], "angle2": [0, 0, -4], "AutoStart": False}}], [
                    obj(ids, "Body", full(), [quiet("Art/PetHouse/" + kind, tint)], [happy, unhappy, bi_yan, bi_pao])])
     star = stars(ids, "Stars", [(-90, 110), (0, 140), (90, 110)], 44, full(), active=False)
-    return obj(ids, name, at(0, -110, 240, 240), [{"BedRoomPetItemCtrl": {
+    return mark_faces(obj(ids, name, at(0, -110, 240, 240), [{"BedRoomPetItemCtrl": {
         "happy": ref(happy), "unhappy": ref(unhappy), "biYanPack": ref(bi_yan), "biYanImgArray": [ref(l) for l in lids],
-        "star": ref(star), "biPao": ref(bi_pao), "rotateAnimArray": [ref(rock)]}}], [rock, star], active=False)
+        "star": ref(star), "biPao": ref(bi_pao), "rotateAnimArray": [ref(rock)]}}], [rock, star], active=False), happy, unhappy)
 
 
 # The games, each under the room's view (its zoom, scaleController).
@@ -241,7 +242,7 @@ def scene():
         obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 190]},
             [quiet(color=[0.62, 0.47, 0.38, 1])]),
         obj(ids, "Rug", at(0, -270, 760, 120), [quiet("Art/circle", [0.95, 0.62, 0.7, 0.8])]),
-        obj(ids, "Window", at(-360, WALL_Y, 160, 160), [quiet("Art/PetHouse/window")]),
+        obj(ids, "Window", at(-360, WALL_Y, 160, 160), [quiet("Art/PetHouse/window"), whole_mark()]),
         portrait(ids),
         obj(ids, "Bed", at(0, -190, 460, 230), [quiet("Art/PetHouse/bed", [0.55, 0.72, 0.98, 1])]),
         pets,

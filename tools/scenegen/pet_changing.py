@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
     FURNITURE, INK, LIANGE_OFFER, PHOTO_OFFER, ROOMS, SCENES, Ids, at, button, camera, canvas, full, furniture, image,
     localized_text, node, obj, offers, photos, pin, quiet, ref, tail, typed, write)
+from marks import mark_faces, tab_mark, whole_mark  # noqa: E402
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
@@ -49,24 +50,19 @@ def changing():
     mirrored, mirrored_items = decor_switchers(MIRROR_PET / PET)
     for target, o in switchers.items():
         o["components"][0]["ChangeDisplayManager"]["Association"] = ref(mirrored[target])
-    reflection = obj(ids, "Reflection", at(0, -30, MIRROR_PET, MIRROR_PET, scale=[-1, 1, 1]),
-                     [{"CanvasGroup": {"alpha": 0.85, "blocksRaycasts": False}}],
-                     [photos(ids, MIRROR_PET), *mirrored.values()])
+    reflection = mark_faces(obj(ids, "Reflection", at(0, -30, MIRROR_PET, MIRROR_PET, scale=[-1, 1, 1]),
+                                [{"CanvasGroup": {"alpha": 0.85, "blocksRaycasts": False}}],
+                                [photos(ids, MIRROR_PET), *mirrored.values()]))
     # The pet's one face: its pictures come without one, and the blink shuts the content face's eyes.
     eyes_open = obj(ids, "Open", full(), [quiet("Art/PetHouse/face_happy")])
     eyes_shut = obj(ids, "Shut", full(), [quiet("Art/PetHouse/face_blink")], active=False)
     eyes = obj(ids, "Eyes", full(), [{"UIFrameAnim": {"imgs": [ref(eyes_open), ref(eyes_shut)], "autoStart": False,
                                                       "time": 0.12}}], [eyes_open, eyes_shut])
-    pet = obj(ids, "Dressed", at(80, -40, PET, PET),
-              [{"HuanYiJianPetAnim": {"uIFrameAnim": typed(eyes, "UIFrameAnim")}}],
-              [photos(ids, PET, face=None), eyes, *switchers.values()])
+    pet = mark_faces(obj(ids, "Dressed", at(80, -40, PET, PET),
+                         [{"HuanYiJianPetAnim": {"uIFrameAnim": typed(eyes, "UIFrameAnim")}}],
+                         [photos(ids, PET, face=None), eyes, *switchers.values()]), eyes_open)
     cats, panels, on, off = [], [], [], []
     for gi, (group, word, target, _, decor) in enumerate(DECOR):
-        on.append(obj(ids, "On", full(), [quiet("Art/button", [1, 0.75, 0.35, 1])], active=gi == 0))
-        off.append(obj(ids, "Off", full(), [quiet("Art/button", [0.8, 0.8, 0.85, 1])], active=gi != 0))
-        cats.append(pin(obj(ids, "Cat_" + group, at(-420 + 150 * gi, 250, 140, 64),
-                            [image(None, [1, 1, 1, 0.01]), {"Button": {"onClick": []}}],
-                            [on[-1], off[-1], obj(ids, "Label", full(), localized_text(word, 24, INK))]), "l"))
         btns = []
         for i, (n, sp, tint) in enumerate(decor):
             b = obj(ids, n, at(-60 + 120 * (i % 2), 120 - 120 * (i // 2), 110, 110), [
@@ -80,6 +76,11 @@ def changing():
             quiet("Art/panel", [1, 1, 1, 0.6]), {"CanvasGroup": {}},
             {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": gi != 0, "ShowAtStart": gi == 0}}],
             btns), "l"))
+        on.append(obj(ids, "On", full(), [quiet("Art/button", [1, 0.75, 0.35, 1]), tab_mark(panels[-1])], active=gi == 0))
+        off.append(obj(ids, "Off", full(), [quiet("Art/button", [0.8, 0.8, 0.85, 1])], active=gi != 0))
+        cats.append(pin(obj(ids, "Cat_" + group, at(-420 + 150 * gi, 250, 140, 64),
+                            [image(None, [1, 1, 1, 0.01]), {"Button": {"onClick": []}}],
+                            [on[-1], off[-1], obj(ids, "Label", full(), localized_text(word, 24, INK))]), "l"))
     menu = obj(ids, "Menu", full(), [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                                      {"LinkMenuCtrl": {
         "class1Items": [ref(c) for c in cats], "class1ItemSelecteds": [ref(o) for o in on],
@@ -92,7 +93,7 @@ def changing():
         obj(ids, "Wall", full(), [quiet(None, [0.98, 0.88, 0.92, 1])]),
         obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 180]},
             [quiet(None, [0.85, 0.7, 0.75, 1])]),
-        obj(ids, "Mirror", at(355, 60, 180, 270), [quiet("Art/PetHouse/mirror")], [reflection]),
+        obj(ids, "Mirror", at(355, 60, 180, 270), [quiet("Art/PetHouse/mirror"), whole_mark()], [reflection]),
         obj(ids, "Label", at(0, 330, 400, 40), localized_text(ROOMS["dressUp"], 30, INK)),
     ])
     # The home button and the menu at the left edge step in from the notch strip of a notched screen.

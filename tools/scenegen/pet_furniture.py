@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import at, call, full, image, localized_text, obj, ref  # noqa: E402
+from marks import guide_mark  # noqa: E402
 
 # The rooms' names, on the house map's buttons, the bubbles' offers and the rooms' titles: (Chinese,
 # English). Each room's generator keeps its own words in a table of its own.
@@ -158,14 +159,15 @@ def particles(ids):
 
 
 def guide(ids):
-    circle = obj(ids, "Circle", {"size": [90, 90]}, [quiet("Art/ring", [1, 1, 1, 0.7])])
+    # The press area of the step shown, where the hand, the ring and the arrows point.
     click = obj(ids, "ClickPosition", {"size": [120, 120]})
-    arrow = obj(ids, "Arrow", {"pivot": [0.5, 0], "size": [60, 90]}, [quiet("Art/arrow", [0.95, 0.3, 0.2, 1])])
+    circle = obj(ids, "Circle", {"size": [90, 90]}, [quiet("Art/ring", [1, 1, 1, 0.7]), guide_mark(click)])
+    arrow = obj(ids, "Arrow", {"pivot": [0.5, 0], "size": [60, 90]}, [quiet("Art/arrow", [0.95, 0.3, 0.2, 1]), guide_mark(click)])
     arrow_left = obj(ids, "ArrowLeft", {"size": [90, 60]},
-                     [quiet("Art/arrow", [0.95, 0.5, 0.2, 1]), {"CanvasGroup": {"alpha": 0}}])
+                     [quiet("Art/arrow", [0.95, 0.5, 0.2, 1]), {"CanvasGroup": {"alpha": 0}}, guide_mark(click)])
     ring = obj(ids, "ParticleCircle", {"size": [100, 100]}, [quiet("Art/ring", [1, 0.9, 0.2, 0.5])], active=False)
     finger = obj(ids, "Finger", {"pivot": [0.5, 0], "position": [0, 40], "size": [20, 50]})
-    hand = obj(ids, "Hand", {"pivot": [0.3, 0.9], "size": [80, 100]}, [quiet("Art/hand")], [finger])
+    hand = obj(ids, "Hand", {"pivot": [0.3, 0.9], "size": [80, 100]}, [quiet("Art/hand"), guide_mark(click)], [finger])
     return obj(ids, "Guide", full(), [{"Guide": {
         "hand": ref(hand), "finger": ref(finger), "circle": ref(circle), "ClickPosition": ref(click),
         "arrow": ref(arrow), "arrowLeft": ref(arrow_left), "particleCircle": ref(ring)}}],

@@ -14,6 +14,7 @@ from pet_rooms_common import (  # noqa: E402
     FURNITURE, INK, LIANGE_OFFER, RESOURCES, ROOMS, SCENES, Ids, at, burst, button, camera, canvas, full, furniture,
     image, localized_text, msg, node, obj, offers, photos, pin, plate, point, puppets, quiet, ref, sparkle, tail, text,
     typed, write)
+from marks import mark_faces  # noqa: E402
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
@@ -45,7 +46,7 @@ def garden_view(ids):
         obj(ids, "Tree", at(-370, -5, 200, 170), [quiet("Art/circle", [0.35, 0.68, 0.35, 1])]),
         obj(ids, "Fence", at(280, -110, 400, 100), [quiet("Art/PetHouse/fence")]),
         *flowers,
-        photos(ids, 210, (60, -190)),
+        mark_faces(photos(ids, 210, (60, -190))),
     ])
 
 
@@ -82,7 +83,7 @@ def letters_game(ids):
         "endPos": ref(end), "btns": [ref(k) for k in keys], "petPos": ref(pet_pos),
         "paoPaoParent": ref(bubbles)}}], [
         *starts, end,
-        photos(ids, 170, (-400, -20)),
+        mark_faces(photos(ids, 170, (-400, -20))),
         pet_pos,
         bubbles,
         obj(ids, "Keys", full(), children=keys),
@@ -105,6 +106,8 @@ def biscuit_game(ids):
             "displayItemDownPos": ref(down)}}], [treat, up, down, bowl, btn]))
     places = [point(ids, "Place%d" % i, x, -40) for i, x in enumerate((-260, 0, 260))]
     pets = puppets(ids, 190, (0, 195))
+    for puppet in pets["children"]:
+        mark_faces(puppet)
     li_zi = obj(ids, "LiZi", at(0, 210, 10, 10), [burst("#FFE08AFF", 40)], active=False)
     return obj(ids, "BingGanGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"BingGanGame": {
         "items": [ref(c) for c in covers], "posArray": [ref(p) for p in places],
@@ -126,8 +129,8 @@ def rope_game(ids):
     numbers = [obj(ids, n, at(0, 0, 200, 200), [text(n, 150, [1, 0.55, 0.3, 1]), {"CanvasGroup": {"alpha": 0}}])
                for n in ("3", "2", "1")]
     pets = puppets(ids, 200, (0, 0))
-    jumper = obj(ids, "Jumper", at(0, -80, 200, 200), [{"UIJumpAnim": {
-        "autoStart": False, "isLoop": False, "jumpPower": 90, "durationMin": 0.7, "durationMax": 0.7}}], [pets])
+    jumper = mark_faces(obj(ids, "Jumper", at(0, -80, 200, 200), [{"UIJumpAnim": {
+        "autoStart": False, "isLoop": False, "jumpPower": 90, "durationMin": 0.7, "durationMax": 0.7}}], [pets]))
     success, fail = point(ids, "Success", 0, 180), point(ids, "Fail", 0, 180)
     count = obj(ids, "CountDown", at(0, 150, 200, 200), [{"CountDown": {"itemDisplayInOrder": {
         "displayArray": [ref(n) for n in numbers], "displayAnimType": "FadeFast", "displayLastItem": False}}}],
@@ -227,11 +230,11 @@ def balloon_game():
     hide_pos, show_pos = point(ids, "HidePos", 0, CARRIER_Y + 210), point(ids, "ShowPos", 0, CARRIER_Y + 340)
     # The trampoline stays whole on a 4:3 screen at either end of its way, and above the arrows there.
     move_left, move_right = point(ids, "MoveLeft", -380, CARRIER_Y), point(ids, "MoveRight", 380, CARRIER_Y)
-    bouncer = obj(ids, "Bouncer", at(0, 0, 150, 150), [{"UIJumpAnim": {
+    bouncer = mark_faces(obj(ids, "Bouncer", at(0, 0, 150, 150), [{"UIJumpAnim": {
         "autoStart": True, "isLoop": True, "jumpPower": 260, "durationMin": 1.1, "durationMax": 1.1,
         "jumpSoundName": "9弹跳"}}], [
         obj(ids, "Pet", full(), [{"CircleCollider": {"radius": 60}}], [photos(ids, 150)]),
-    ])
+    ]))
     carrier = obj(ids, "Carrier", at(0, CARRIER_Y, 220, 40), children=[
         obj(ids, "Trampoline", at(0, -90, 230, 80), [quiet("Art/PetHouse/trampoline")]),
         bouncer,

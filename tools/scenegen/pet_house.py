@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402
     SCENES, Ids, at, call, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json)
 from pet_rooms_common import PET_TINTS, ROOMS  # noqa: E402
+from marks import mark_faces  # noqa: E402
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
@@ -78,14 +79,15 @@ def pets(ids):
     breath = {"UIScaleAnim": {"scaleMin": [1, 1, 1], "scaleMax": [1.03, 1.06, 1], "durationMin": 0.9,
                               "durationMax": 1.2, "autoStart": True}}
     return obj(ids, "Pets", at(0, -170, 260, 260),
-               children=[pet(ids, name, kind, tint, 230, [breath]) for name, (kind, tint) in zip(PET_NAMES, PET_TINTS)])
+               children=[mark_faces(pet(ids, name, kind, tint, 230, [breath]))
+                         for name, (kind, tint) in zip(PET_NAMES, PET_TINTS)])
 
 
 def pet_select(ids):
     """The choice of pet, over a dim: a round button per pet and a close button."""
-    choices = [obj(ids, "Pet%dBtn" % i, at(x, -30, 240, 240), [image("Art/circle", [0.93, 0.9, 1, 1]),
-                                                                {"Button": {"onClick": []}}],
-                   [pet(ids, "Pet", kind, tint, 200)])
+    choices = [mark_faces(obj(ids, "Pet%dBtn" % i, at(x, -30, 240, 240), [image("Art/circle", [0.93, 0.9, 1, 1]),
+                                                                           {"Button": {"onClick": []}}],
+                              [pet(ids, "Pet", kind, tint, 200)]))
                for i, (x, (kind, tint)) in enumerate(zip((-280, 0, 280), PET_TINTS))]
     close = obj(ids, "CloseBtn", at(420, 175, 84, 84),
                 [image("Art/PetHouse/close", WHITE), {"Button": {"onClick": []}}])

@@ -12,6 +12,7 @@ from common import call  # noqa: E402
 from pet_rooms_common import (  # noqa: E402
     FURNITURE, LIANGE_OFFER, ROOMS, SCENES, Ids, at, burst, camera, canvas, full, furniture, image,
     localized_text, msg, node, obj, offers, pin, plate, point, puppets, quiet, ref, sparkle, tail, typed, write)
+from marks import mark_faces, whole_mark  # noqa: E402
 
 # The foods' names on their packages, by the food: (Chinese, English); a text shows the current language.
 WORDS = {
@@ -158,11 +159,13 @@ def kitchen():
             [quiet(None, [0.92, 0.8, 0.66, 1])]),
         pin(obj(ids, "Cupboard", at(-470, 160, 260, 200), [quiet("Art/PetHouse/cupboard")]), "l"),
         # In the corner, clear of the thought bubble and the tweezers on a 4:3 screen.
-        pin(obj(ids, "Window", at(557, 225, 180, 140), [quiet("Art/PetHouse/window")]), "r"),
+        pin(obj(ids, "Window", at(557, 225, 180, 140), [quiet("Art/PetHouse/window"), whole_mark()]), "r"),
         # Below the progress bar, in large dark letters the child reads from across the room.
         obj(ids, "Label", at(0, 252, 320, 60), localized_text(ROOMS["kitchen"], 44, [0.3, 0.18, 0.42, 1])),
     ])
     pet = puppets(ids, 260, (-60, 80))
+    for puppet in pet["children"]:
+        mark_faces(puppet)
     mouth = obj(ids, "Mouth", at(-60, 50, 120, 120), [{"EatFoodMouthCtrl": {}}, {"DragItemAnimLauncher": {}}])
     # How full the pet is: three paws, one more filled at each spoonful (one look shows at a time), beside
     # the pet, clear of the cupboard; put away with the tidy-up's tools.

@@ -16,6 +16,7 @@ from pet_rooms_common import (  # noqa: E402
     CHANGE_OFFER, FURNITURE, KITCHEN_OFFER, ROOMS, SCENES, WHITE, Ids, at, burst, button, camera, canvas, child,
     component, contrast, full, furniture, ink_on, localized_text, node, obj, offers, photos, pin, point, quiet, ref,
     tail, typed, write)
+from marks import mark_faces  # noqa: E402
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
@@ -38,6 +39,7 @@ def photo_dressup(ids):
     component(model, "ScaleController")["zoomPos"] = [-200, -110, 0]
     model["children"] = [photos(ids, 300, (0, 20))] + [c for c in model["children"]
                                                        if c["name"] not in ("Body", "Head")]
+    mark_faces(model)
     fit_to_pet(model)
     by = {c["name"]: c for c in dress["children"]}
     for name, side in (("HideAll", "l"), ("Model", "l"), ("Tool_Hair", "l"), ("Class1View", "tr"), ("Class2View", "r"),

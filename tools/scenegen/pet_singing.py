@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
     FURNITURE, KITCHEN_OFFER, PHOTO_OFFER, ROOMS, SCENES, WHITE, Ids, at, button, camera, canvas, full, furniture,
     localized_text, node, obj, offers, photos, pin, quiet, ref, sparkle, tail, text, typed, write)
+from marks import mark_faces  # noqa: E402
 
 # The words a child reads here, (Chinese, English); a text shows the current language.
 WORDS = {
@@ -65,10 +66,10 @@ def singing():
     fur = singing_furniture(ids)
     mouth = obj(ids, "Mouth", at(0, -20, 60, 40), [quiet("Art/circle", [0.8, 0.2, 0.3, 1]), {"CanvasGroup": {}}])
     li_zi = obj(ids, "LiZi", at(0, 60, 10, 10), [sparkle()], active=False)
-    singer = obj(ids, "Singer", at(0, -60, 260, 260), [{"LianGePetCtrl": {"zuiGO": ref(mouth), "liZi": ref(li_zi)}}], [
+    singer = mark_faces(obj(ids, "Singer", at(0, -60, 260, 260), [{"LianGePetCtrl": {"zuiGO": ref(mouth), "liZi": ref(li_zi)}}], [
         photos(ids, 260), mouth, li_zi,
         obj(ids, "Microphone", at(118, -58, 50, 100), [quiet("Art/PetHouse/microphone")]),  # by the paw, off the face
-    ])
+    ]))
     # The microphone's status and level go with the buttons when the room ends.
     status = obj(ids, "Status", at(0, 215, 700, 40), [text("", 26, [1, 1, 1, 1])])
     # Empty until a microphone gives a level.
@@ -105,7 +106,7 @@ def music_maker():
     fur = singing_furniture(ids)
     # The pet dances by jumping about its own origin (and back to it at the end of a take), so it stands
     # at the origin of its spot: it never drops below its place onto the instruments' row.
-    performer = obj(ids, "Performer", at(0, 0, 220, 220), children=[photos(ids, 220)])
+    performer = mark_faces(obj(ids, "Performer", at(0, 0, 220, 220), children=[photos(ids, 220)]))
     spot = obj(ids, "Spot", at(0, 60, 220, 220), children=[performer])
     fx = [obj(ids, "LiZi%d" % i, at(x, 200, 10, 10), [sparkle()], active=False) for i, x in enumerate((-300, 300))]
     # Two rows, each clear of the other's words: the instruments and the track, then play and replay.

@@ -15,6 +15,7 @@ from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, parti
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 from make_stepgame_art import BUTTERFLY_COLUMNS, BUTTERFLY_ROWS  # noqa: E402
+from marks import mark_faces  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {
@@ -189,8 +190,8 @@ def hula_hoop():
     right_hand_pos = obj(ids, "RightHandPos", at(190, 80, 10, 10))
     left_ball = obj(ids, "LeftHoop", at(-120, -60, 160, 160), [image("Art/ring", [1, 0.4, 0.6, 1], ray=False)])
     right_ball = obj(ids, "RightHoop", at(120, -60, 160, 160), [image("Art/ring", [0.3, 0.8, 0.5, 1], ray=False)])
-    person = obj(ids, "Character", full(), None,
-                 [body, left_ball, right_ball, left_arm, right_arm, left_hand_pos, right_hand_pos])
+    person = mark_faces(obj(ids, "Character", full(), None,
+                            [body, left_ball, right_ball, left_arm, right_arm, left_hand_pos, right_hand_pos]), body)
     # The words float up from above the bear's ears to just under the bar.
     msg_from = obj(ids, "MsgStart", at(0, 200, 10, 10))
     msg_to = obj(ids, "MsgEnd", at(0, 250, 10, 10))

@@ -13,6 +13,7 @@ import json  # noqa: E402
 import re  # noqa: E402
 
 from common import cg, Ids, ref, obj, at, full, image, localize, SCENES, path_ids, shared, stamped, write_json  # noqa: E402
+from marks import face_mark, mark_faces  # noqa: E402
 
 # The words a child reads in the opening, the story map, levels 1 and 2 and what every story scene
 # shares (the settings menu, the video notice): each text shows its Chinese, this gives its English.
@@ -210,7 +211,8 @@ def ditu():
     figures = [
         obj(ids, "Sun", at(-1500, 205, 130, 130), [image("Art/sun", ray=False), {"Move_Enemy": {"speed": 2, "num": 0.15, "isScale": True}}]),
         # On the first stretch's hill, whole on a 4:3 screen too (which shows the map's first 1000 there).
-        obj(ids, "Bunny", at(-1150, -125, 90, 90), [image("Art/bunny", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
+        obj(ids, "Bunny", at(-1150, -125, 90, 90), [image("Art/bunny", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}},
+                                                  face_mark()]),
         obj(ids, "Bird", at(1900, 250, 80, 80), [image("Art/bird", ray=False), {"Move_Enemy": {"speed": 8, "isMove": True}}]),
         obj(ids, "Duck", at(600, -150, 90, 90), [image("Art/duck", ray=False), {"Move_Enemy": {"speed": 1, "isJump": True}}]),
     ]
@@ -389,7 +391,7 @@ def lv1():
     cover = obj(ids, "zhuomianfushi", full(), [image(None, [1, 1, 1, 0]), cg(1, False)])
 
     # The introduction: the princess and her bubble, whole on a 4:3 screen and clear of the crown.
-    ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale"))
+    ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale") + [face_mark()])
     next_btn = button(ids, "xiayiguan", 150, -60, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(-10, 150, 460, 220), [image("Art/bubble", [1, 1, 1, 1], ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 400, 140), [text("给王子写一封信吧!", 34)]), next_btn])
@@ -573,9 +575,9 @@ def lv2():
     tips = [obj(ids, "yantie%d_tip" % i, at(x, 0, 60, 60), [image("Art/hand", ray=False)], active=False) for i, x in enumerate((-70, 70))]
     outlines = [deco("yantie_tishi%d" % i, x, 40, 110, 70, "Art/ring", [0.4, 0.9, 0.5, 1], active=False) for i, x in enumerate((-70, 70))]
     named = {o["name"]: o for o in [hair_foam, conditioner, face, spots] + patches}
-    prince = obj(ids, "wangzi", at(0, -30, 420, 520), None,
-                 [hair, head] + circles + eyes + [mouth, hucha, douyin, doudou, foam_face, foam_beard] + drops_hair + drops_face
-                 + [face, spots, hair_foam, conditioner] + patches + outlines + tips)
+    prince = mark_faces(obj(ids, "wangzi", at(0, -30, 420, 520), None,
+                            [hair, head] + circles + eyes + [mouth, hucha, douyin, doudou, foam_face, foam_beard] + drops_hair
+                            + drops_face + [face, spots, hair_foam, conditioner] + patches + outlines + tips), head)
 
     copies, slots = [], []
     for k, (name, sprite, colour, words, targets, sounds) in enumerate(LV2_TOOLS):

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
 from story import edge, to_edge, camera, canvas, particles, no_banner, button_pack, crown_of, text, cg, button, write, SKIN, INK  # noqa: E402
+from marks import mark_faces  # noqa: E402
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
 WORDS = {"披风": "Cape", "裤子": "Trousers", "靴子": "Boots", "上衣": "Coat", "头发": "Hair", "王冠": "Crown", "宝剑": "Sword",
@@ -142,8 +143,8 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     # Behind the body only what hangs behind it (the cape); the rest over it.
     back = [g for g, (t, _, _) in zip(groups, types) if t == "Cape"]
     front = [g for g in groups if g not in back]
-    model = to_edge(obj(ids, "Model", at(MODEL_POS[0], MODEL_POS[1], 440, 640), [{"ScaleController": dict(ZOOM)}],
-                        back + [legs, torso, neck, head, the_face] + front), -1, MODEL_HOLD)
+    model = to_edge(mark_faces(obj(ids, "Model", at(MODEL_POS[0], MODEL_POS[1], 440, 640), [{"ScaleController": dict(ZOOM)}],
+                                   back + [legs, torso, neck, head, the_face] + front), head), -1, MODEL_HOLD)
     model["components"][0]["ScaleController"]["normalPos"] = model["rect"]["position"] + [0]
     to_edge(hide_all, -1, MODEL_HOLD)
 

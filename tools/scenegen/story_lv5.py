@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, ref, obj, at, full, image  # noqa: E402
 from story import (edge, to_edge, camera, canvas, text, label, cg, particles, no_banner, shown, button, button_pack,  # noqa: E402
                    write, INK)
+from marks import face_mark, guide_mark, mark_faces  # noqa: E402
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
 WORDS = {"香薰": "Lamp", "放大镜": "Look", "精油": "Oil", "按摩": "Massage", "热石": "Stones", "香油": "Bath oil", "花瓣": "Petals",
@@ -102,7 +103,7 @@ def lv5():
               for n, (x, y, turn) in zip(("jiantou", "jiantou1", "jiantou2"), ((-132, 155, 90), (132, 155, -90), (132, 215, -90)))]
     doudouchuli = obj(ids, "doudouchuli", full(), None,
                       [obj(ids, "doudou", full(), None, [obj(ids, "doudou", full(), None, spot_pics)])])
-    jiantou = obj(ids, "jiantou", full(), None, arrows)
+    jiantou = obj(ids, "jiantou", full(), [guide_mark(head)], arrows)
     spot_drops = [spot("doudou%d_drop" % i, x, y, 60, 60) for i, (x, y) in enumerate(((-50, 155), (50, 155), (20, 205)))]
     # The poured oil: golden drops over her shoulders.
     oil_sheen = deco("jingyou_drag", 0, 0, 280, 130, "Art/Story/drops", [1, 0.8, 0.3, 0.9], alpha=0)
@@ -115,9 +116,9 @@ def lv5():
     marks = deco("neiyihenji", 0, -170, 240, 40, "Art/dashes", [0.9, 0.55, 0.55, 1])
     cream = spot("hufushuang_drop", 0, -170, 300, 120, "Art/bubble", (1, 1, 1, 0.9), alpha=0)
     lap = obj(ids, "tui", at(PRINCESS_X, 0, 420, 560), None, [marks, cream])
-    princess = obj(ids, "gongzhu", at(PRINCESS_X, 0, 420, 560), None,
-                   [hair, neck, robe, head] + eyes + [mouth, tiara, doudouchuli, jiantou, jingyou, drops]
-                   + [back, towel_spot] + spot_drops)
+    princess = mark_faces(obj(ids, "gongzhu", at(PRINCESS_X, 0, 420, 560), None,
+                              [hair, neck, robe, head] + eyes + [mouth, tiara, doudouchuli, jiantou, jingyou, drops]
+                              + [back, towel_spot] + spot_drops), head)
 
     # She sits in the bath: the tub and its water stand in front of her robe's hem, the petals and the
     # oil float on the water, and the water's spot (what the petals and the shower are let go on) is the
@@ -306,7 +307,7 @@ def lv5():
 
     # The introduction, on the level's own canvas over the room; the fade through black ends it.
     # Whole on a 4:3 screen too, which shows 500 either side of the middle.
-    ren = obj(ids, "ren", at(-340, -120, 250, 406), [image("Art/Story/princess", ray=False)] + shown("Scale"))
+    ren = obj(ids, "ren", at(-340, -120, 250, 406), [image("Art/Story/princess", ray=False)] + shown("Scale") + [face_mark()])
     bubble_next = button(ids, "xiayiguan", 150, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(-30, 175, 480, 230), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 420, 150), [text("今天去做水疗吧!", 34)]), bubble_next])

@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
 from story import (edge, to_edge, write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
                    button_pack, crown_of, on, SKIN, INK)
+from marks import face_mark, mark_faces, whole_mark  # noqa: E402
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
 WORDS = {"裙子": "Dress", "头发": "Hair", "皇冠": "Tiara", "项链": "Necklace", "帮我打扮一下吧!": "Help me get ready for the ball!",
@@ -127,10 +128,10 @@ def lv6():
     bg = obj(ids, "BG", full(), [image("Art/panel", [1, 0.9, 0.95, 1], ray=False)])
     # The princess stands before her window, which shows round her and above her head; on a 4:3 screen
     # it keeps clear of the lists on its right and of the crown and the buttons on its left.
-    wall = obj(ids, "Window", at(LV6_X, 105, 370, 430), [image("Art/Story/window", ray=False)])
+    wall = obj(ids, "Window", at(LV6_X, 105, 370, 430), [image("Art/Story/window", ray=False), whole_mark()])
 
     # The introduction: the princess who greets the child, whole on a 4:3 screen, as in level 1.
-    ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale"))
+    ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale") + [face_mark()])
     talk_next = button(ids, "xiayiguan", 170, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(200, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
                  [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!", 32)]),
@@ -168,9 +169,9 @@ def lv6():
     face["components"][2]["DropImage_lv6"]["fendixingguang"] = ref(sparkle)
     # Her neck, from under her chin into the gown's neckline.
     body = obj(ids, "Body", at(0, -5, 54, 90), [image("Art/panel", SKIN, ray=False)])
-    model = obj(ids, "Model", at(LV6_X, -10, 440, 660), None,
-                # The hair over the face, whose picture leaves the face out.
-                [body, groups["Dress"], face, groups["Hair"], groups["Necklace"], groups["Tiara"]])
+    model = mark_faces(obj(ids, "Model", at(LV6_X, -10, 440, 660), None,
+                           # The hair over the face, whose picture leaves the face out.
+                           [body, groups["Dress"], face, groups["Hair"], groups["Necklace"], groups["Tiara"]]), face)
     # Right of the princess and her window, inside a 4:3 screen (the chosen category grows by half as
     # it is picked) and below the settings button and its menu along the top; the button that brings
     # them back holds to the right edge.
@@ -247,7 +248,7 @@ def figure(ids, name, x, colour, face_name, hair, headwear):
     # Long hair falls behind the head, short hair sits on it.
     kids = [body, hair_o, head, wear] if hair_sprite.endswith("long") else [body, head, hair_o, wear]
     # Low enough that the decoration lists above leave their faces in sight.
-    return obj(ids, name, at(x, -110, 220, 420), None, kids), face
+    return mark_faces(obj(ids, name, at(x, -110, 220, 420), None, kids), head), face
 
 
 def photo_canvas(ids, cam):
@@ -271,7 +272,7 @@ def photo_canvas(ids, cam):
     discard = obj(ids, "Discard", at(240, -215, 200, 90), [image("Art/button", [0.72, 0.25, 0.25, 1]), {"Button": {}}],
                   [label(ids, "丢弃", 32, WHITE)])
     preview = obj(ids, "Preview", full(), None,
-                  [obj(ids, "Frame", at(0, 0, 820, 560), [image("Art/panel", WHITE)]), photo, save, share, discard])
+                  [obj(ids, "Frame", at(0, 0, 820, 560), [image("Art/panel", WHITE), whole_mark()]), photo, save, share, discard])
     preview["components"] = [{"Canvas": {"overrideSorting": True, "sortingOrder": PHOTO_CANVAS_ORDER + 10}},
                              {"PointerReceiver": {}}, cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                              {"MyValidationCanvas": {"m_Canvas": ref(preview), "m_Texture": ref(photo), "saveBtn": ref(save),
