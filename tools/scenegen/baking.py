@@ -30,15 +30,11 @@ def shown_in_step(hidden=True):
     return {"ViewItemDisplay": {"HideAtStart": hidden, "displayAnimType": "Fade", "SoundDelayTime": -1}}
 
 
-def text(words, size=40, color=(0.45, 0.28, 0.2, 1)):
-    return localized_text(words, size, color)
-
-
 floor = obj(ids, "Floor", full(), [image(None, [1, 0.93, 0.85, 1], ray=False)])
 counter = obj(ids, "Counter", at(0, -200, 1334, 350), [image("Art/panel", [0.85, 0.7, 0.55, 1], ray=False)])
 # The title stands in the middle of the top, below the edge, between where a pour tool is held up
 # over the bowl (to its left) and where the tools fly in (to its right), so nothing comes over its words.
-title = obj(ids, "Title", at(15, 320, 300, 64), text(WORDS["title"], 44))
+title = obj(ids, "Title", at(15, 320, 300, 64), localized_text(WORDS["title"], 44, (0.45, 0.28, 0.2, 1)))
 
 # --- the bowl and its opening --------------------------------------------------------------
 BX = -170  # the bowl's middle

@@ -157,16 +157,22 @@ def words_item(words, size=None):
     return {"MyLocalizationTextItem": item}
 
 
-def localized_text(words, size=24, color=None, alignment="MiddleCenter", ray=False, **more):
-    """The components of a text in the current language: the text (showing the Chinese until the item
-    first runs) and its localized item."""
-    f = {"text": words[0], "fontSize": size, "alignment": alignment}
+def text(s, size=24, color=None, alignment="MiddleCenter", ray=False, **more):
+    """A text component that reads the same in every language: a number, a sign ("X", "+"), a name from
+    the studio's servers, or a Chinese text its generator localizes once the scene is built."""
+    f = {"text": s, "fontSize": size, "alignment": alignment}
     if color is not None:
         f["color"] = list(color)
     if not ray:
         f["raycastTarget"] = False
     f.update(more)
-    return [{"Text": f}, words_item(words, size)]
+    return {"Text": f}
+
+
+def localized_text(words, size=24, color=None, alignment="MiddleCenter", ray=False, **more):
+    """The components of a text in the current language: the text (showing the Chinese until the item
+    first runs) and its localized item."""
+    return [text(words[0], size, color, alignment, ray, **more), words_item(words, size)]
 
 
 def localize(o, words):
@@ -180,6 +186,36 @@ def localize(o, words):
     comps[:] = [c for c in comps if "MyLocalizationTextItem" not in c]
     comps.append(words_item(words, texts[0].get("fontSize")))
     return o
+
+
+WHITE = (1, 1, 1, 1)
+
+
+def button(ids, name, rect, sprite=None, color=None, label=None, size=30, ink=WHITE, comps=(), children=(),
+           clicks=None, active=True):
+    """A button: its picture (a sprite, a tint or both), its Button (with the calls a tap makes, when given)
+    and comps; with a label, a "Label" over the whole of it in ink: words (chinese, english) in the current
+    language, or a text that reads the same in every one ("X", "+"); then the children given."""
+    kids = []
+    if label:
+        words = localized_text(label, size, ink) if isinstance(label, tuple) else [text(label, size, ink)]
+        kids.append(obj(ids, "Label", full(), words))
+    tap = {} if clicks is None else {"onClick": clicks}
+    return obj(ids, name, rect, [image(sprite, color), {"Button": tap}] + list(comps), kids + list(children), active)
+
+
+def camera(ids, color, **fields):
+    """The scene's camera, which its canvases draw with; color fills what nothing covers."""
+    return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+            "components": [{"Camera": {"backgroundColor": color, **fields}}]}
+
+
+def canvas(ids, cam, children=None, name="Canvas", order=0):
+    """A canvas drawn by the camera cam (over the lower orders), taking its own taps."""
+    fields = {"renderMode": "Camera", "worldCamera": ref(cam)}
+    if order:
+        fields["sortingOrder"] = order
+    return obj(ids, name, {}, [{"Canvas": fields}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], children)
 
 
 def call(target, method, component=None, arg=False):

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level2  # noqa: E402
 import make_dressup_scenes  # noqa: E402
 from pet_rooms_common import (  # noqa: E402
-    CHANGE_OFFER, FURNITURE, KITCHEN_OFFER, ROOMS, SCENES, WHITE, Ids, at, burst, button, camera, canvas, child,
+    CHANGE_OFFER, FURNITURE, KITCHEN_OFFER, ROOMS, SCENES, WHITE, Ids, at, burst, icon_button, camera, canvas, child,
     component, contrast, full, furniture, ink_on, localized_text, node, obj, offers, photos, pin, point, quiet, ref,
     tail, typed, write)
 
@@ -139,8 +139,8 @@ def photo_stage(ids):
             [quiet("Art/PetHouse/fan%d" % i), {"UIMargin": {"direction": "Right"}}])
         for i, x in enumerate((358, 286, 214))])
     # On the right: the photo panel's frame buttons take the left edge.
-    light = inside(button(ids, "LightBtn", (547, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, WORDS["light"]), "r")
-    effect = inside(button(ids, "EffectBtn", (547, -30), 100, [0.6, 0.75, 1, 1], "Art/star", None, WORDS["sparkle"]),
+    light = inside(icon_button(ids, "LightBtn", (547, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, WORDS["light"]), "r")
+    effect = inside(icon_button(ids, "EffectBtn", (547, -30), 100, [0.6, 0.75, 1, 1], "Art/star", None, WORDS["sparkle"]),
                     "r")
     return obj(ids, "Stage", full(), [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                                       {"Lv5BiaoYanCtrl": {"guangGOArray": [ref(o) for o in lights],
@@ -184,9 +184,9 @@ def photo():
         *localized_text(ROOMS["photo"], 28, WHITE), {"CanvasGroup": {}},
         {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
         {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]), "tr")
-    nxt = inside(button(ids, "NextBtn", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
-    back = inside(button(ids, "BackBtn", (-552, -262), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None), "bl")
-    nxt2 = inside(button(ids, "NextBtn2", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
+    nxt = inside(icon_button(ids, "NextBtn", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
+    back = inside(icon_button(ids, "BackBtn", (-552, -262), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None), "bl")
+    nxt2 = inside(icon_button(ids, "NextBtn2", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
     stage = photo_stage(ids)
     manager = node(ids, "PaiZhao", [{"PaiZhaoGameManager": {
         "dressUpSystem": typed(dress, "DressUpSystemCreate2"), "nextBtn": typed(nxt, "Button"),
