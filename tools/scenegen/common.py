@@ -110,8 +110,35 @@ def at(x, y, w=100, h=100, **more):
     return r
 
 
-def full():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+def anchored(low, high=None, x=None, y=None, w=0, h=0, pivot=None, **more):
+    """A rectangle anchored to a point of its parent (low: a share of its width and height), or stretched
+    from low to high; w and h are its size, or what it adds to the stretch (negative: short of it)."""
+    r = {"anchorMin": list(low), "anchorMax": list(high or low)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    if x is not None:
+        r["position"] = [x, y]
+    r["size"] = [w, h]
+    r.update(more)
+    return r
+
+
+def full(w=0, h=0, x=None, y=None, **more):
+    """A rectangle over the whole of its parent (w and h added to its size, moved by x and y)."""
+    return anchored((0, 0), (1, 1), x, y, w, h, **more)
+
+
+# The strips along a parent's edges: their anchors and the pivot on the edge.
+EDGES = {"bottom": ((0, 0), (1, 0), (0.5, 0)), "top": ((0, 1), (1, 1), (0.5, 1)),
+         "left": ((0, 0), (0, 1), (0, 0.5)), "right": ((1, 0), (1, 1), (1, 0.5))}
+
+
+def band(edge, thick, length=0, x=None, y=None):
+    """A strip thick across along an edge of the parent ("top", "left", ...), as long as the edge
+    (with length added), moved by x and y."""
+    low, high, pivot = EDGES[edge]
+    w, h = (length, thick) if edge in ("top", "bottom") else (thick, length)
+    return anchored(low, high, x, y, w, h, pivot)
 
 
 def image(sprite=None, color=None, ray=True, **more):
@@ -244,45 +271,6 @@ def ids_of(node, acc):
         for v in node:
             ids_of(v, acc)
     return acc
-
-
-def shared(offset=90000):
-    """Camera, and the canvas's guide, mark effect and victory view of Level1, as level1.py builds
-    them, numbered from offset on so that they meet no id of the level they go into. Their references
-    name objects by their paths in Level1, which they keep in every level ("Main Camera",
-    "Canvas/Victory", ...)."""
-    import level1  # it builds with the helpers above
-    tops = {o["name"]: o for o in level1.scene(Ids(offset))["objects"]}
-    canvas = tops["Canvas"]
-    kids = {c["name"]: c for c in canvas["children"]}
-    pieces = [kids["MarkEffect"], kids["Guide"], kids["Victory"]]
-    camera = tops["Main Camera"]
-    canvas_head = {k: v for k, v in canvas.items() if k != "children"}
-    canvas_head["components"] = [
-        {"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": camera["id"]}}},
-        {"CanvasScaler": {}}, {"PointerReceiver": {}}]
-    return camera, canvas_head, pieces
-
-
-def over_victory():
-    """Components of a house button, which leads home at any moment: its own canvas, drawn and tapped over
-    the victory view and its dim (which sorts at 100, level1.victory)."""
-    return [{"Canvas": {"overrideSorting": True, "sortingOrder": 110}}, {"PointerReceiver": {}}]
-
-
-def particle_manager(ids):
-    # Entries 5 (a traced arrow's burst) and 9 (the crackle of a wire) are read by index.
-    paths = ["Particle/Star", "Particle/Sparkles", "Particle/SmallSuccess1", "Particle/SmallSuccess2",
-             "Particle/SuccessBurst", "Particle/StarBurst", "Particle/BigSuccess1", "Particle/Star",
-             "Particle/Sparkles", "Particle/Sparkles"]
-    return obj(ids, "ParticleManager", {}, [{"ParticleManager": {
-        "particlePathArray": paths,
-        "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
-        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
-
-
-def victory_of(pieces):
-    return [p for p in pieces if p["name"] == "Victory"][0]
 
 
 # The banner band at the bottom of the screen (150 of its 750 units) stays clear of play: heights on the

@@ -17,34 +17,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
+from pieces import NOTICE_ORDER, guide, mark_effect, own_canvas, particle_manager, report_card, victory  # noqa: E402
 from shell_buttons import level_pack  # noqa: E402
 
 NAME = "Level1"
-# The victory view's words, Level2's too and those of every level that takes this view.
-VICTORY_WORDS = {
-    "Canvas/Victory/group_1_Scale/Panel/Words": ("太棒了！", "Well done!"),
-    "Canvas/Victory/group_1_Scale/Panel/NextBtn/Label": ("下一步", "Next"),
-}
-# The victory view is drawn over the sticker (88) and arrow (90) canvases a carried tool gets; the
-# shell's no-video notice dims the level, but not the victory view.
-VICTORY_ORDER = 100
-NOTICE_ORDER = 95
 # The words a child reads, by object path: (Chinese, English).
 WORDS = {
     "Canvas/Room/Title": ("把好吃的喂给小熊", "Feed the bear"),
     "Canvas/Room/Praise/Word": ("好吃！", "Yummy!"),
-    "Canvas/ReportCard/group_1_Scale/Card/Heading": ("成绩单", "Report card"),
-    **{"Canvas/ReportCard/group_1_Scale/Card/Row%d/Name" % k: w for k, w in enumerate([
-        ("小兔", "Bunny"), ("小猫", "Kitty"), ("小狗", "Puppy"), ("小鸭", "Duckling"), ("小猪", "Piggy"),
-        ("小熊", "Little Bear")])},
-    **VICTORY_WORDS,
 }
-
-
-def own_canvas(o, order):
-    """A canvas of the object's own, drawn at order over the level, taking its own taps."""
-    o["components"] = [c for c in o["components"] if "Canvas" not in c and "PointerReceiver" not in c]
-    o["components"] += [{"Canvas": {"overrideSorting": True, "sortingOrder": order}}, {"PointerReceiver": {}}]
 
 
 def to(path, **more):
@@ -117,30 +98,6 @@ def room(ids):
     ], active=False)
 
 
-def mark_effect(ids):
-    return obj(ids, "MarkEffect", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"MarkDisplayEffect": {"prefab": to("Canvas/MarkEffect/Templates/FlyingStar"), "screenCenterPos": to("Canvas/MarkEffect/Centre")}}], [
-        obj(ids, "Templates", {}, None, [
-            obj(ids, "FlyingStar", {"size": [70, 70]}, [image("Art/star", [1, 0.85, 0.2, 1], ray=False)], [
-                obj(ids, "Spin", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"UIRotate": {"AutoStart": True}}]),
-            ]),
-        ], active=False),
-        obj(ids, "Centre", {}),
-    ])
-
-
-def guide(ids):
-    return obj(ids, "Guide", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Guide": {"hand": to("Canvas/Guide/Hand"), "finger": to("Canvas/Guide/Hand/Finger"), "circle": to("Canvas/Guide/Circle"), "ClickPosition": to("Canvas/Guide/ClickPosition"), "arrow": to("Canvas/Guide/Arrow"), "arrowLeft": to("Canvas/Guide/ArrowLeft"), "particleCircle": to("Canvas/Guide/ParticleCircle")}}], [
-        obj(ids, "Circle", {"size": [110, 110]}, [image("Art/ring", [1, 1, 1, 0.8], ray=False)]),
-        obj(ids, "ClickPosition", {"size": [140, 140]}),
-        obj(ids, "Arrow", {"pivot": [0.5, 0], "size": [70, 94]}, [image("Art/arrow", [1, 0.45, 0.3, 1], ray=False)]),
-        obj(ids, "ArrowLeft", {"size": [94, 70]}, [image("Art/arrow", [1, 0.6, 0.3, 1], ray=False), {"CanvasGroup": {"alpha": 0}}]),
-        obj(ids, "ParticleCircle", {"size": [110, 110]}, [image("Art/circle", [1, 0.9, 0.3, 0.45], ray=False)], active=False),
-        obj(ids, "Hand", {"pivot": [0.4, 0.95], "size": [96, 120]}, [image("Art/hand", ray=False)], [
-            obj(ids, "Finger", {"pivot": [0.5, 0], "position": [0, 40], "size": [20, 40]}),
-        ]),
-    ])
-
-
 def dialogue(ids):
     return obj(ids, "Dialogue", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {}}, {"PlotDialogueDisplayCreater": {"finMsg": {"TargetGO": to("Canvas/Transition"), "MessageName": "Play"}, "characters": [to("Canvas/Dialogue/CBear"), to("Canvas/Dialogue/CBunny")], "texts": [to("Canvas/Dialogue/T1"), to("Canvas/Dialogue/T2"), to("Canvas/Dialogue/T3")], "bgs": [to("Canvas/Dialogue/BG")], "nextBtn": to("Canvas/Dialogue/nextBtn")}}], [
         obj(ids, "BG", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image(color=[0.78, 0.92, 1, 1], ray=False), {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}], [
@@ -181,93 +138,21 @@ def comic(ids):
     ])
 
 
-def report_card(ids):
-    return obj(ids, "ReportCard", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ViewDisplay": {}}, {"MyScreenShowCtrl": {"BeforeShowMsg": {"TargetGO": to("Canvas/ReportCard/group_1_Scale/Card"), "MessageName": "Play2"}, "AfterHideMsg": {"TargetGO": to("Canvas/Victory"), "MessageName": "Victory"}}}], [
-        obj(ids, "group_0_Fade", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-            obj(ids, "Dim", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image(color=[0.1, 0.1, 0.25, 0.5])]),
-        ]),
-        obj(ids, "group_1_Scale", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-            obj(ids, "Card", {"size": [600, 580], "position": [0, 70]}, [image("Art/panel", [1, 0.99, 0.94, 1], ray=False), {"ChengJiDanCtrl": {"items": [to("Canvas/ReportCard/group_1_Scale/Card/Row0"), to("Canvas/ReportCard/group_1_Scale/Card/Row1"), to("Canvas/ReportCard/group_1_Scale/Card/Row2"), to("Canvas/ReportCard/group_1_Scale/Card/Row3"), to("Canvas/ReportCard/group_1_Scale/Card/Row4"), to("Canvas/ReportCard/group_1_Scale/Card/Row5")], "Rankings": [to("Canvas/ReportCard/group_1_Scale/Card/Row0/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row1/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row2/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row3/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row4/Rank"), to("Canvas/ReportCard/group_1_Scale/Card/Row5/Rank")], "scoreTxt": to("Canvas/ReportCard/group_1_Scale/Card/Score"), "liZiArray": [to("Canvas/ReportCard/group_1_Scale/Card/Sparkle0"), to("Canvas/ReportCard/group_1_Scale/Card/Sparkle1")], "finEvent": [{"target": to("Canvas/ReportCard"), "method": "End", "component": "MyScreenShowCtrl"}]}}], [
-                obj(ids, "Heading", {"position": [0, 240.8], "size": [560, 70]}, [{"Text": {"text": "成绩单", "fontSize": 44, "alignment": "MiddleCenter", "color": [0.85, 0.4, 0.3, 1], "raycastTarget": False}}]),
-                obj(ids, "Score", {"position": [0, 176.3], "size": [400, 80]}, [{"Text": {"text": "1000", "fontSize": 64, "alignment": "MiddleCenter", "color": [0.75, 0.4, 0, 1], "raycastTarget": False}}]),
-                obj(ids, "Row0", {"position": [0, 103.2], "size": [520, 58]}, [image("Art/panel", [1, 0.85, 0.9, 1], ray=False)], [
-                    obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "1", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
-                    obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小兔", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-                obj(ids, "Row1", {"position": [0, 46.4], "size": [520, 58]}, [image("Art/panel", [1, 0.93, 0.75, 1], ray=False)], [
-                    obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "2", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
-                    obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小猫", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-                obj(ids, "Row2", {"position": [0, -10.3], "size": [520, 58]}, [image("Art/panel", [0.85, 0.93, 1, 1], ray=False)], [
-                    obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "3", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
-                    obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小狗", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-                obj(ids, "Row3", {"position": [0, -67.1], "size": [520, 58]}, [image("Art/panel", [1, 0.97, 0.7, 1], ray=False)], [
-                    obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "4", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
-                    obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小鸭", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-                obj(ids, "Row4", {"position": [0, -123.8], "size": [520, 58]}, [image("Art/panel", [1, 0.85, 0.85, 1], ray=False)], [
-                    obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "5", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
-                    obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小猪", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-                obj(ids, "Row5", {"position": [0, -180.6], "size": [520, 58]}, [image("Art/panel", [0.8, 0.95, 0.75, 1], ray=False)], [
-                    obj(ids, "Rank", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [45, 0], "size": [70, 58]}, [{"Text": {"text": "6", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.7, 0.3, 0.1, 1], "raycastTarget": False}}]),
-                    obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [120, 0], "size": [52, 52]}, [image("Art/bear", ray=False)]),
-                    obj(ids, "Name", {"position": [40, 0], "size": [300, 58]}, [{"Text": {"text": "小熊", "fontSize": 32, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-                ]),
-                obj(ids, "Sparkle0", {"position": [-220, 215.0]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#FFD54AFF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 60, "gravityModifier": 0.6}}], active=False),
-                obj(ids, "Sparkle1", {"position": [220, 215.0]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#FF8AB4FF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 60, "gravityModifier": 0.6}}], active=False),
-            ]),
-        ]),
-    ])
-
-
-def particles(ids):
-    """The level's particle manager: the music notes, stars and sparkles, and the cheers by size."""
-    return obj(ids, "Particles", {}, [{"ParticleManager": {"particlePathArray": ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"], "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"], "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
-
-
-def victory(ids):
-    return obj(ids, "Victory", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ViewDisplay": {}}, {"DisplayWithSS": {"IsSameDisplay": False}}, {"VictoryView": {"particles": [to("Canvas/Victory/Confetti0"), to("Canvas/Victory/Confetti1"), to("Canvas/Victory/Confetti2")], "nextSceneName": "Map", "nextBtn": to("Canvas/Victory/group_1_Scale/Panel/NextBtn")}}, {"Canvas": {"overrideSorting": True, "sortingOrder": 100}}, {"PointerReceiver": {}}], [
-        obj(ids, "group_0_Fade", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-            obj(ids, "Dim", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image(color=[0.1, 0.1, 0.25, 0.45])]),
-        ]),
-        obj(ids, "group_1_Scale", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-            obj(ids, "Panel", {"size": [640, 440]}, [image("Art/panel", [1, 0.98, 0.9, 1])], [
-                obj(ids, "Stars", {"position": [0, 150], "size": [360, 120]}, None, [
-                    obj(ids, "Star0", {"position": [-120, -10], "size": [90, 90]}, [image("Art/star", [1, 0.8, 0.2, 1], ray=False), {"UIScaleAnim": {"scaleMin": [0.9, 0.9, 1], "scaleMax": [1.1, 1.1, 1]}}]),
-                    obj(ids, "Star1", {"position": [0, 10], "size": [120, 120]}, [image("Art/star", [1, 0.8, 0.2, 1], ray=False), {"UIScaleAnim": {"scaleMin": [0.9, 0.9, 1], "scaleMax": [1.1, 1.1, 1]}}]),
-                    obj(ids, "Star2", {"position": [120, -10], "size": [90, 90]}, [image("Art/star", [1, 0.8, 0.2, 1], ray=False), {"UIScaleAnim": {"scaleMin": [0.9, 0.9, 1], "scaleMax": [1.1, 1.1, 1]}}]),
-                ]),
-                obj(ids, "Bear", {"position": [-190, -30], "size": [170, 170]}, [image("Art/bear", ray=False)]),
-                obj(ids, "Words", {"position": [80, 10], "size": [380, 110]}, [{"Text": {"text": "太棒了！", "fontSize": 50, "alignment": "MiddleCenter", "color": [0.9, 0.4, 0.3, 1], "raycastTarget": False}}]),
-                obj(ids, "NextBtn", {"position": [80, -130], "size": [280, 120]}, [image("Art/button", [0.2, 0.6, 0.22, 1]), {"Button": {}}, {"MyButtonClickAnim": {}}], [
-                    obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "下一步", "fontSize": 46, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-                ]),
-            ]),
-        ]),
-        obj(ids, "Confetti0", {"position": [-300, 200]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#FFD54AFF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 40, "gravityModifier": 0.6}}], active=False),
-        obj(ids, "Confetti1", {"position": [300, 200]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#FF8AB4FF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 40, "gravityModifier": 0.6}}], active=False),
-        obj(ids, "Confetti2", {"position": [0, 200]}, [{"ParticleSystem": {"duration": 1.5, "looping": False, "playOnAwake": False, "startLifetime": [1.2, 2], "startSpeed": [3, 6], "startSize": [0.2, 0.45], "startRotation": [0, 360], "startColor": "#8AD4FFFF", "maxParticles": 64, "rateOverTime": 0, "bursts": [{"time": 0, "count": 30}], "shape": "Point", "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 1, 1]], "alphas": [[0, 1], [0.7, 1], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 0.6], [0.2, 1], [1, 0.5]]}, "sprite": "Particle/star", "sortingOrder": 40, "gravityModifier": 0.6}}], active=False),
-    ])
-
-
 def canvas(ids):
+    win = victory(ids)
     return obj(ids, "Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera")}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], [
         room(ids),
         mark_effect(ids),
-        guide(ids),
+        # Here the arrow shows the bear, whose face fills its picture: it stands over the bear's head,
+        # pointing down at it from 180 above the spot, never over its eyes and mouth. The levels that take
+        # the guide show other things, with the arrow on the spot.
+        guide(ids, (0.5, -1.9)),
         dialogue(ids),
         obj(ids, "Transition", {}, [{"BlackViewTransition": {"canvasOld": to("Canvas/Dialogue"), "canvasNew": to("Canvas/Room"), "afterOpenMsg": {"TargetGO": to("Canvas/Room/Apple"), "MessageName": "Play", "ComponentName": "DragItem"}}}]),
         comic(ids),
-        report_card(ids),
-        victory(ids),
-        particles(ids),
+        report_card(ids, win),
+        win,
+        particle_manager(ids, ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"], "Particles"),
     ])
 
 
@@ -289,10 +174,6 @@ def scene(ids=None):
 
 def main():
     doc = scene()
-    # Here the arrow shows the bear, whose face fills its picture: it stands over the bear's head,
-    # pointing down at it from 180 above the spot, never over its eyes and mouth. The levels that take
-    # this level's guide (common.shared()) show other things, with the arrow on the spot.
-    at_path(doc["objects"], "Canvas/Guide/Arrow")["rect"]["pivot"] = [0.5, -1.9]
     write_json(os.path.join(SCENES, NAME + ".json"), stamped({"objects": path_ids(doc["objects"])}))
 
 

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
-from level1 import NOTICE_ORDER, VICTORY_WORDS, guide, mark_effect, own_canvas, particles, victory  # noqa: E402
+from pieces import NOTICE_ORDER, guide, mark_effect, own_canvas, particle_manager, victory  # noqa: E402
 from shell_buttons import level_pack  # noqa: E402
 
 NAME = "Level2"
@@ -32,7 +32,6 @@ WORDS = {
     "Canvas/Preview/Save/Label": ("保存", "Save"),
     "Canvas/Preview/Share/Label": ("分享", "Share"),
     "Canvas/Preview/Discard/Label": ("丢弃", "Discard"),
-    **VICTORY_WORDS,
 }
 
 
@@ -313,7 +312,7 @@ def canvas(ids):
         photo_panel(ids),
         victory(ids),
         preview(ids),
-        particles(ids),
+        particle_manager(ids, ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"], "Particles"),
     ])
 
 

@@ -9,7 +9,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level2  # noqa: E402
 from common import (ROOT, SCENES, Ids, at, full, image, localize, localized_text, obj, path_ids, ref,  # noqa: E402
-                    over_victory, renumber_refs, stamped, write_json)
+                    renumber_refs, stamped, write_json)
+from pieces import over_victory  # noqa: E402
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
 WORDS = {

@@ -20,7 +20,8 @@ GENERATOR = '''import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, ref, obj, at, full, image, msg, shared, particle_manager, victory_of, write, localized_text
+from common import Ids, ref, obj, at, full, image, msg, write, localized_text
+from pieces import shared, particle_manager, victory_of
 
 ids = Ids(2000)
 camera, canvas, pieces = shared()

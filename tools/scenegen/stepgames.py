@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write, localized_text, over_victory)
+from common import cg, Ids, ref, obj, at, full, image, call, msg, write, localized_text  # noqa: E402
+from pieces import shared, particle_manager, victory_of, over_victory  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 from make_stepgame_art import BUTTERFLY_COLUMNS, BUTTERFLY_ROWS  # noqa: E402

@@ -12,7 +12,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import json  # noqa: E402
 import re  # noqa: E402
 
-from common import cg, Ids, ref, obj, at, full, image, localize, SCENES, path_ids, shared, stamped, write_json  # noqa: E402
+from common import cg, Ids, ref, obj, at, full, image, localize, SCENES, path_ids, stamped, write_json  # noqa: E402
+from pieces import shared  # noqa: E402
 
 # The words a child reads in the opening, the story map, levels 1 and 2 and what every story scene
 # shares (the settings menu, the video notice): each text shows its Chinese, this gives its English.

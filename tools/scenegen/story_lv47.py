@@ -14,7 +14,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
+from common import Ids, ref, obj, at, full, image  # noqa: E402
+from pieces import shared  # noqa: E402
 from story import edge, to_edge, camera, canvas, particles, no_banner, button_pack, crown_of, text, cg, button, write, SKIN, INK  # noqa: E402
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.

@@ -12,7 +12,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
+from common import Ids, ref, obj, at, full, image  # noqa: E402
+from pieces import shared  # noqa: E402
 from story import (edge, to_edge, write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
                    button_pack, crown_of, on, SKIN, INK)
 

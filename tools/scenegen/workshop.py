@@ -16,8 +16,8 @@ import sys
 import os
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write, localized_text)
+from common import cg, Ids, ref, obj, at, full, image, call, msg, write, localized_text  # noqa: E402
+from pieces import shared, particle_manager, victory_of  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {"title": ("玩具工坊", "Toy workshop")}
