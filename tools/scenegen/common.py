@@ -104,6 +104,11 @@ def obj(ids, name, rect=None, comps=None, children=None, active=True):
     return o
 
 
+def node(ids, name, comps):
+    """An object with components only, off the canvas: a manager, a controller, the scene's start."""
+    return {"id": ids(), "name": name, "components": comps}
+
+
 def at(x, y, w=100, h=100, **more):
     r = {"position": [x, y], "size": [w, h]}
     r.update(more)

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
-from pieces import NOTICE_ORDER, guide, mark_effect, own_canvas, particle_manager, victory  # noqa: E402
+from pieces import NOTICE_ORDER, guide, mark_effect, own_canvas, particle_manager, photo_mode, victory  # noqa: E402
 from shell_buttons import level_pack  # noqa: E402
 
 NAME = "Level2"
@@ -27,11 +27,6 @@ WORDS = {
     "Canvas/Praise/Word": ("真棒！", "Great!"),
     "Canvas/CountDown/Numbers/Go/Label": ("开始", "Go"),
     "Canvas/Projector/Skip/Label": ("跳过", "Skip"),
-    "Canvas/PhotoPanel/group_1_Fade/Hint": ("拍张照片吧！", "Take a photo!"),
-    "Canvas/PhotoPanel/group_1_Fade/Done/Label": ("完成", "Done"),
-    "Canvas/Preview/Save/Label": ("保存", "Save"),
-    "Canvas/Preview/Share/Label": ("分享", "Share"),
-    "Canvas/Preview/Discard/Label": ("丢弃", "Discard"),
 }
 
 
@@ -224,64 +219,7 @@ def projector(ids):
     ])
 
 
-def photo_panel(ids):
-    return obj(ids, "PhotoPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ScreenShotManager": {"screenshotTaker": to("Capture"), "validationCanvas": to("Canvas/Preview")}}, {"ViewDisplay": {}}], [
-        obj(ids, "group_1_Fade", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ViewDisplayWithADBanner": {}}], [
-            obj(ids, "Edge0", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 16]}, [image(color=[1, 1, 1, 0.9], ray=False)]),
-            obj(ids, "Edge1", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 16]}, [image(color=[1, 1, 1, 0.9], ray=False)]),
-            obj(ids, "Edge2", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [16, 0]}, [image(color=[1, 1, 1, 0.9], ray=False)]),
-            obj(ids, "Edge3", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [16, 0]}, [image(color=[1, 1, 1, 0.9], ray=False)]),
-            obj(ids, "Hint", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -70], "size": [700, 70]}, [{"Text": {"text": "拍张照片吧！", "fontSize": 42, "alignment": "MiddleCenter", "color": [0.4, 0.25, 0.2, 1], "raycastTarget": False}}]),
-            obj(ids, "Shutter", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 110], "size": [170, 136]}, [image("Art/camera"), {"Button": {}}, {"ScreenShotBtn": {}}, {"MyButtonClickAnimAD": {}}]),
-            obj(ids, "Done", {"anchorMin": [1, 0], "anchorMax": [1, 0], "position": [-130, 110], "size": [190, 96]}, [image("Art/button", [0.2, 0.6, 0.22, 1]), {"Button": {"onClick": [{"target": to("Canvas/PhotoPanel"), "method": "Hide"}]}}, {"UIMargin": {"direction": "Right"}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "完成", "fontSize": 34, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-            ]),
-            obj(ids, "Frames", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-                obj(ids, "FrameHearts", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}], [
-                    obj(ids, "T", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -16], "size": [-32, 26]}, [image(color=[0.98, 0.55, 0.7, 1], ray=False)]),
-                    obj(ids, "B", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [-32, 26]}, [image(color=[0.98, 0.55, 0.7, 1], ray=False)]),
-                    obj(ids, "L", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "position": [16, 0], "size": [26, -32]}, [image(color=[0.98, 0.55, 0.7, 1], ray=False)]),
-                    obj(ids, "R", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-16, 0], "size": [26, -32]}, [image(color=[0.98, 0.55, 0.7, 1], ray=False)]),
-                ]),
-                obj(ids, "FrameSea", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}], [
-                    obj(ids, "T", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -16], "size": [-32, 26]}, [image(color=[0.35, 0.6, 0.95, 1], ray=False)]),
-                    obj(ids, "B", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [-32, 26]}, [image(color=[0.35, 0.6, 0.95, 1], ray=False)]),
-                    obj(ids, "L", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "position": [16, 0], "size": [26, -32]}, [image(color=[0.35, 0.6, 0.95, 1], ray=False)]),
-                    obj(ids, "R", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-16, 0], "size": [26, -32]}, [image(color=[0.35, 0.6, 0.95, 1], ray=False)]),
-                ]),
-                obj(ids, "FrameLeaves", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}], [
-                    obj(ids, "T", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -16], "size": [-32, 26]}, [image(color=[0.4, 0.75, 0.35, 1], ray=False)]),
-                    obj(ids, "B", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [-32, 26]}, [image(color=[0.4, 0.75, 0.35, 1], ray=False)]),
-                    obj(ids, "L", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "position": [16, 0], "size": [26, -32]}, [image(color=[0.4, 0.75, 0.35, 1], ray=False)]),
-                    obj(ids, "R", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-16, 0], "size": [26, -32]}, [image(color=[0.4, 0.75, 0.35, 1], ray=False)]),
-                ]),
-            ]),
-            obj(ids, "FrameBtns", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-                obj(ids, "FrameBtn1", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [110, 120], "size": [96, 96]}, [image("Art/circle", [0.98, 0.55, 0.7, 1]), {"Button": {}}, {"GroupBtn": {"groupId": "Frame", "selectedDisplay": to("Canvas/PhotoPanel/group_1_Fade/Frames/FrameHearts"), "defSelected": True}}, {"ButtonGroupLock": {"groupName": "Frame"}}, {"UIMargin": {"direction": "Left"}}]),
-                obj(ids, "FrameBtn2", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [110, 0], "size": [96, 96]}, [image("Art/circle", [0.35, 0.6, 0.95, 1]), {"Button": {}}, {"GroupBtn": {"groupId": "Frame", "selectedDisplay": to("Canvas/PhotoPanel/group_1_Fade/Frames/FrameSea"), "defSelected": False}}, {"ButtonGroupLock": {"groupName": "Frame"}}, {"UIMargin": {"direction": "Left"}}]),
-                obj(ids, "FrameBtn3", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [110, -120], "size": [96, 96]}, [image("Art/circle", [0.4, 0.75, 0.35, 1]), {"Button": {}}, {"GroupBtn": {"groupId": "Frame", "selectedDisplay": to("Canvas/PhotoPanel/group_1_Fade/Frames/FrameLeaves"), "defSelected": False}}, {"ButtonGroupLock": {"groupName": "Frame"}}, {"UIMargin": {"direction": "Left"}}]),
-            ]),
-        ]),
-    ])
-
-
-def preview(ids):
-    return obj(ids, "Preview", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Canvas": {"overrideSorting": True, "sortingOrder": 60}}, {"PointerReceiver": {}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"MyValidationCanvas": {"m_Canvas": to("Canvas/Preview"), "m_Texture": to("Canvas/Preview/Photo"), "saveBtn": to("Canvas/Preview/Save"), "cancelBtn": to("Canvas/Preview/Discard"), "shareBtn": to("Canvas/Preview/Share")}}, {"ViewDisplayWithADBanner": {}}], [
-        obj(ids, "Frame", {"size": [820, 560]}, [image("Art/panel", [1, 1, 1, 1])]),
-        obj(ids, "Photo", {"position": [0, 40], "size": [700, 394]}, [{"RawImage": {}}]),
-        obj(ids, "Save", {"position": [-240, -215], "size": [200, 90]}, [image("Art/button", [0.2, 0.6, 0.22, 1]), {"Button": {}}, {"MyButtonClickAnim_AD": {}}], [
-            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "保存", "fontSize": 32, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-        ]),
-        obj(ids, "Share", {"position": [0, -215], "size": [200, 90]}, [image("Art/button", [0.2, 0.45, 0.85, 1]), {"Button": {"onClick": [{"target": to("Canvas/PhotoPanel"), "method": "ShareImg"}]}}, {"MyButtonClickAnim_AD": {}}], [
-            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "分享", "fontSize": 32, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-        ]),
-        obj(ids, "Discard", {"position": [240, -215], "size": [200, 90]}, [image("Art/button", [0.8, 0.3, 0.25, 1]), {"Button": {}}, {"MyButtonClickAnim_AD": {}}], [
-            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "丢弃", "fontSize": 32, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-        ]),
-    ])
-
-
-def canvas(ids):
+def canvas(ids, panel, view):
     return obj(ids, "Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera")}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], [
         obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 310]}, [image(color=[0.87, 0.7, 0.5, 1], ray=False), {"UIScaleWithScreen": {}}]),
         obj(ids, "Rug", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [215, 200], "size": [470, 120]}, [image("Art/circle", [0.95, 0.55, 0.55, 0.8], ray=False), {"Scale_animi": {"speeds": 0.03, "m_time": 1.5}}]),
@@ -309,9 +247,9 @@ def canvas(ids):
         guide(ids),
         count_down(ids),
         projector(ids),
-        photo_panel(ids),
+        panel,
         victory(ids),
-        preview(ids),
+        view,
         particle_manager(ids, ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"], "Particles"),
     ])
 
@@ -320,31 +258,17 @@ def opening(ids):
     return {"id": ids(), "name": "Opening", "components": [{"MyGameStart": {"myMessage": {"TargetGO": to("Canvas/Projector"), "MessageName": "Play"}, "delayTime": 0.5}}]}
 
 
-def capture(ids):
-    return {"id": ids(), "name": "Capture", "components": [{"ScreenshotTaker": {}}, {"ScreenCapture": {"taker": to("Capture"), "fileNamePrefix": "Photo"}}]}
-
-
 def scene(ids=None):
     """The scene's objects, numbered by ids (a counter of common.py) and referring to each other by path."""
     ids = ids or Ids()
-    doc = {"objects": [main_camera(ids), canvas(ids), opening(ids), capture(ids)]}
+    panel, view, shot = photo_mode(ids)
+    doc = {"objects": [main_camera(ids), canvas(ids, panel, view), opening(ids), shot]}
     level_pack(Ids(31000), doc)
     # The no-video notice dims the level, its toys and count-down included, but not the victory view.
     own_canvas(at_path(doc["objects"], "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)
     for path, words in WORDS.items():
         localize(at_path(doc["objects"], path), words)
     return doc
-
-
-# What the dress-up scenes and the pet house's photo room take over from this level: its end.
-END = ("Canvas/MarkEffect", "Canvas/PhotoPanel", "Canvas/Victory", "Canvas/Preview", "Capture")
-
-
-def end(paths=END):
-    """The objects at those paths as this level writes them (their ids and references the paths here),
-    built afresh, so that whoever copies them gets Level2's end as it stands and no reading of its file."""
-    objects = path_ids(scene()["objects"])
-    return [at_path(objects, p) for p in paths]
 
 
 def main():

@@ -1,16 +1,15 @@
 #!/usr/bin/env python3
 """Writes the "DressUp" and "Colouring" scene files: python3 tools/scenegen/make_dressup_scenes.py
 
-The victory view, photo mode and star flight are Level2's, built by level2.py's end() (with the ids
+The victory view, photo mode and star flight are Level2's, built by pieces.end() (with the ids
 of their paths there), so both scenes end the way that level does."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import level2  # noqa: E402
 from common import (ROOT, SCENES, Ids, at, full, image, localize, localized_text, obj, path_ids, ref,  # noqa: E402
                     renumber_refs, stamped, write_json)
-from pieces import over_victory  # noqa: E402
+from pieces import end, over_victory  # noqa: E402
 
 # Every word a child reads in the dress-up scenes, the borrowed end of a level's included.
 WORDS = {
@@ -82,7 +81,7 @@ def words_text(key, size=40, color=(0.3, 0.25, 0.2, 1)):
 
 def borrowed():
     """The shared end of a level, as Level2 writes it: its pieces of the canvas and its roots."""
-    pieces = level2.end()
+    pieces = end()
     out_canvas = [o for o in pieces if o["name"] in BORROWED]
     out_roots = [o for o in pieces if o["name"] == "Capture"]
     for o in out_canvas:

@@ -6,7 +6,7 @@
 "DressUpGrid" is then finished by the dress-up data tool (built as build/tools/dressup_data/dressup_data,
 found there when no path is given): it scans the doll's picture hierarchy, writes the three data assets
 under assets/resources/DressUpData and fills in the doll's slots. Both scenes end the way "Level2" does
-(its victory view, photo panel and preview are built by level2.py's end(), ids the paths there)."""
+(its victory view, photo panel and preview are built by pieces.end(), ids the paths there)."""
 import json
 import os
 import subprocess

@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import level2  # noqa: E402
 import make_dressup_scenes  # noqa: E402
+from pieces import end  # noqa: E402
 from pet_rooms_common import (  # noqa: E402
     CHANGE_OFFER, FURNITURE, KITCHEN_OFFER, ROOMS, SCENES, WHITE, Ids, at, burst, icon_button, camera, canvas, child,
     component, contrast, full, furniture, ink_on, localized_text, node, obj, offers, photos, pin, point, quiet, ref,
@@ -106,7 +106,7 @@ def readable(o):
 def photo_panel():
     """Level2's photo panel, preview and capture, which stand where they stand there (their ids and
     references their paths)."""
-    panel, preview, capture = level2.end(("Canvas/PhotoPanel", "Canvas/Preview", "Capture"))
+    panel, preview, capture = end(("Canvas/PhotoPanel", "Canvas/Preview", "Capture"))
     # The room's own next arrow closes the panel and goes on: no tick of its own over it.
     for group in panel["children"]:
         group["children"] = [c for c in group["children"] if c["name"] != "Done"]

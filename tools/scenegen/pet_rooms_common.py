@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402,F401 (the rooms take these from here too)
-    RESOURCES, SCENES, Ids, at, button, camera, canvas, child, component, full, image, localized_text, msg, obj,
+    RESOURCES, SCENES, Ids, at, button, camera, canvas, child, component, full, image, localized_text, msg, node, obj,
     path_ids, ref, stamped, text, write_json)
 import pet_furniture  # noqa: E402
 # The pets' looks, the rooms' names, the sparkles' burst, a quiet picture and a named place, which the
@@ -58,11 +58,6 @@ def ink_on(back):
 def typed(o, kind):
     """A reference to the object's component of that kind."""
     return {**ref(o), "type": kind}
-
-
-def node(ids, name, comps):
-    """An object with components only, off the canvas: a manager, a controller, the scene's start."""
-    return {"id": ids(), "name": name, "components": comps}
 
 
 def sparkle():

@@ -1,5 +1,6 @@
 """The pieces several scenes share, built on common.py: a level's camera and its canvas's guide, mark
-effect, victory view, report card and particle manager, and its done mark. The scene generators
+effect, victory view, report card and particle manager, and its done mark; photo mode and the end of a
+level that takes a photo before its victory view. The scene generators
 import them from here and never from each other, so a piece changes in one place and every scene
 that shows it is written again by tools/scenegen/all.py."""
 import os
@@ -7,7 +8,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402
-    Ids, anchored, at, button, call, camera, canvas, cg, full, image, localized_text, msg, obj, ref, text)
+    Ids, anchored, at, at_path, band, button, call, camera, canvas, cg, full, image, localized_text, msg, obj,
+    path_ids, ref, text)
 
 # The sky behind a level's canvas where nothing covers it.
 LEVEL_SKY = [1, 0.94, 0.82, 1]
@@ -165,3 +167,96 @@ def shared(offset=90000):
     cam = camera(ids, LEVEL_SKY)
     pieces = [mark_effect(ids), guide(ids), victory(ids)]
     return cam, canvas(ids, cam), pieces
+
+
+PHOTO_WORDS = {"hint": ("拍张照片吧！", "Take a photo!"), "done": ("完成", "Done"), "save": ("保存", "Save"),
+               "share": ("分享", "Share"), "discard": ("丢弃", "Discard")}
+# The photo frames a child picks from: name, colour.
+PHOTO_FRAMES = [("FrameHearts", [0.98, 0.55, 0.7, 1]), ("FrameSea", [0.35, 0.6, 0.95, 1]),
+                ("FrameLeaves", [0.4, 0.75, 0.35, 1])]
+
+
+def capture(ids):
+    """What takes the photo and saves it ("Photo..." in the pictures' folder)."""
+    me = ids()
+    return {"id": me, "name": "Capture", "components": [
+        {"ScreenshotTaker": {}}, {"ScreenCapture": {"taker": ref(me), "fileNamePrefix": "Photo"}}]}
+
+
+def preview(ids, share):
+    """The photo just taken, on a card over everything, to save, share (share: the calls that do) or
+    throw away."""
+    photo = obj(ids, "Photo", at(0, 40, 700, 394), [{"RawImage": {}}])
+    look = [{"MyButtonClickAnim_AD": {}}]
+    save = button(ids, "Save", at(-240, -215, 200, 90), "Art/button", GREEN, PHOTO_WORDS["save"], 32, comps=look)
+    shares = button(ids, "Share", at(0, -215, 200, 90), "Art/button", [0.2, 0.45, 0.85, 1], PHOTO_WORDS["share"], 32,
+                    comps=look, clicks=share)
+    discard = button(ids, "Discard", at(240, -215, 200, 90), "Art/button", [0.8, 0.3, 0.25, 1], PHOTO_WORDS["discard"], 32,
+                     comps=look)
+    fields = {}
+    view = obj(ids, "Preview", full(), [
+        {"Canvas": {"overrideSorting": True, "sortingOrder": 60}}, {"PointerReceiver": {}}, {"CanvasGroup": {}},
+        {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"MyValidationCanvas": fields}, {"ViewDisplayWithADBanner": {}}],
+        [obj(ids, "Frame", {"size": [820, 560]}, [image("Art/panel", [1, 1, 1, 1])]), photo, save, shares, discard])
+    fields.update({"m_Canvas": ref(view), "m_Texture": ref(photo), "saveBtn": ref(save), "cancelBtn": ref(discard),
+                   "shareBtn": ref(shares)})
+    return view
+
+
+def photo_frame(ids, name, color):
+    """A coloured frame just inside the screen's edges, hidden until its button picks it."""
+    strip = [image(color=color, ray=False)]
+    sides = [("T", band("top", 26, -32, 0, -16)), ("B", band("bottom", 26, -32, 0, 16)),
+             ("L", band("left", 26, -32, 16, 0)), ("R", band("right", 26, -32, -16, 0))]
+    return obj(ids, name, full(), [cg(0, False)], [obj(ids, side, r, strip) for side, r in sides])
+
+
+def photo_panel(ids, taker, preview_view):
+    """Photo mode: a white edge round the screen, the hint, the shutter, the done button and three frames to
+    pick from down the left edge; taker takes the photo, preview_view shows it."""
+    edge = [image(color=[1, 1, 1, 0.9], ray=False)]
+    frames = [photo_frame(ids, name, color) for name, color in PHOTO_FRAMES]
+    picks = [obj(ids, "FrameBtn%d" % (i + 1), anchored((0, 0.5), x=110, y=120 - 120 * i, w=96, h=96), [
+        image("Art/circle", color), {"Button": {}},
+        {"GroupBtn": {"groupId": "Frame", "selectedDisplay": ref(frame), "defSelected": i == 0}},
+        {"ButtonGroupLock": {"groupName": "Frame"}}, {"UIMargin": {"direction": "Left"}}])
+        for i, ((_, color), frame) in enumerate(zip(PHOTO_FRAMES, frames))]
+    hide = []
+    done = button(ids, "Done", anchored((1, 0), x=-130, y=110, w=190, h=96), "Art/button", GREEN, PHOTO_WORDS["done"], 34,
+                  comps=[{"UIMargin": {"direction": "Right"}}], clicks=hide)
+    group = obj(ids, "group_1_Fade", full(), [{"ViewDisplayWithADBanner": {}}], [
+        obj(ids, "Edge%d" % i, band(side, 16), edge) for i, side in enumerate(("top", "bottom", "left", "right"))] + [
+        obj(ids, "Hint", anchored((0.5, 1), x=0, y=-70, w=700, h=70), localized_text(PHOTO_WORDS["hint"], 42, [0.4, 0.25, 0.2, 1])),
+        obj(ids, "Shutter", anchored((0.5, 0), x=0, y=110, w=170, h=136),
+            [image("Art/camera"), {"Button": {}}, {"ScreenShotBtn": {}}, {"MyButtonClickAnimAD": {}}]),
+        done,
+        obj(ids, "Frames", full(), None, frames),
+        obj(ids, "FrameBtns", full(), None, picks)])
+    panel = obj(ids, "PhotoPanel", full(), [
+        {"ScreenShotManager": {"screenshotTaker": ref(taker), "validationCanvas": ref(preview_view)}}, {"ViewDisplay": {}}],
+        [group])
+    hide.append(call(panel, "Hide"))
+    return panel
+
+
+def photo_mode(ids):
+    """The photo panel, the preview it shows a photo on and the capture that takes it."""
+    share = []
+    shot, view = capture(ids), preview(ids, share)
+    panel = photo_panel(ids, shot, view)
+    share.append(call(panel, "ShareImg"))
+    return panel, view, shot
+
+
+# The end a level with a photo takes (Level2's), by its paths there.
+END = ("Canvas/MarkEffect", "Canvas/PhotoPanel", "Canvas/Victory", "Canvas/Preview", "Capture")
+
+
+def end(paths=END):
+    """The pieces at those paths of a level that takes a photo before its victory view, as that level holds
+    them: their ids and references their paths there, so a scene that puts them at the same paths gets
+    them whole and working."""
+    ids = Ids()
+    panel, view, shot = photo_mode(ids)
+    objects = path_ids([obj(ids, "Canvas", {}, None, [mark_effect(ids), panel, victory(ids), view]), shot])
+    return [at_path(objects, p) for p in paths]
