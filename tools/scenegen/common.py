@@ -92,6 +92,11 @@ def ref(o):
     return {"ref": o["id"] if isinstance(o, dict) else o}
 
 
+def typed(o, kind):
+    """A reference to the object's component of that kind."""
+    return {**ref(o), "type": kind}
+
+
 def obj(ids, name, rect=None, comps=None, children=None, active=True):
     o = {"id": ids(), "name": name}
     if not active:
@@ -113,6 +118,12 @@ def at(x, y, w=100, h=100, **more):
     r = {"position": [x, y], "size": [w, h]}
     r.update(more)
     return r
+
+
+def pinned(ax, ay, x, y, w=100, h=100, **more):
+    """A rectangle placed at (x, y) from the point (ax, ay) of its parent (shares of its width and height:
+    (1, 1) is its upper right corner), so that it keeps to that side on any screen."""
+    return anchored((ax, ay), None, x, y, w, h, **more)
 
 
 def anchored(low, high=None, x=None, y=None, w=0, h=0, pivot=None, **more):

@@ -8,7 +8,7 @@ the report card and the victory view back to the map:
 What the child taps and reads stays on the narrowest landscape screen (4:3: 1000 of 750 units
 wide), clear of the shell's column at the right edge and of the banner band (the bottom 150 units).
 The shell's pack (back key, Like, more-games, the video-locked stickers, the no-video notice) comes
-from shell_buttons.py's builder, which Level2 shares; the victory view, drawn over everything else
+from pieces.py's builder, which Level2 shares; the victory view, drawn over everything else
 of the level (tools carried on top, stickers left on the screen), is the one the other levels take
 (common.shared()). References name objects by their path in this file (to("Canvas/Room/Bear")):
 each object's id is its path."""
@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
 from pieces import NOTICE_ORDER, guide, mark_effect, own_canvas, particle_manager, report_card, victory  # noqa: E402
-from shell_buttons import level_pack  # noqa: E402
+from pieces import level_pack  # noqa: E402
 
 NAME = "Level1"
 # The words a child reads, by object path: (Chinese, English).

@@ -8,7 +8,7 @@ takes a photo and sees the victory view back to the map:
 What the child taps and reads stays on the narrowest landscape screen (4:3: 1000 of 750 units
 wide), clear of the shell's column at the right edge and of the banner band (the bottom 150 units);
 on a notched screen the pieces at the side edges step in, out of the notch's strips. The shell's pack
-comes from shell_buttons.py's builder, as Level1's does. The dress-up scenes and the pet house's photo
+comes from pieces.py's builder, as Level1's does. The dress-up scenes and the pet house's photo
 room copy its end (victory view, photo mode, preview, capture). References name objects by their
 path in this file (to("Canvas/ToyBox")): each object's id is its path."""
 import os
@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
 from pieces import NOTICE_ORDER, guide, mark_effect, own_canvas, particle_manager, photo_mode, victory  # noqa: E402
-from shell_buttons import level_pack  # noqa: E402
+from pieces import level_pack  # noqa: E402
 
 NAME = "Level2"
 # The words a child reads, by object path: (Chinese, English). The slide show's captions are the

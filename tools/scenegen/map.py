@@ -13,7 +13,7 @@ the content. Nothing a child taps lies under another piece on the narrowest land
 story sign sit inside the top bar, above the level buttons, which reach up to 640; the zoom towards a
 level keeps the token above the banner band; on a notched screen the pieces at the side edges step in,
 out of the notch's strip, and a shade lies over the strip. The shell's canvas comes from
-shell_buttons.py's builder. References name objects by their path in this file
+pieces.py's builder. References name objects by their path in this file
 (to("Canvas/ZoomTarget")): each object's id is its path."""
 import copy
 import json
@@ -23,7 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, localize, localized_text, obj, path_ids, stamped, write_json  # noqa: E402
-from shell_buttons import map_shell  # noqa: E402
+from pieces import map_shell  # noqa: E402
 
 NAME = "Map"
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402,F401 (the rooms take these from here too)
     RESOURCES, SCENES, Ids, at, button, camera, canvas, child, component, full, image, localized_text, msg, node, obj,
-    path_ids, ref, stamped, text, write_json)
+    path_ids, ref, stamped, text, typed, write_json)
 import pet_furniture  # noqa: E402
 # The pets' looks, the rooms' names, the sparkles' burst, a quiet picture and a named place, which the
 # rooms take from here too.
@@ -53,11 +53,6 @@ def contrast(a, b):
 def ink_on(back):
     """Dark words or white ones, whichever reads better on the colour behind them."""
     return INK if contrast(INK, back) >= contrast([1, 1, 1], back) else [1, 1, 1, 1]
-
-
-def typed(o, kind):
-    """A reference to the object's component of that kind."""
-    return {**ref(o), "type": kind}
 
 
 def sparkle():

@@ -1,6 +1,8 @@
 """The pieces several scenes share, built on common.py: a level's camera and its canvas's guide, mark
 effect, victory view, report card and particle manager, and its done mark; photo mode and the end of a
-level that takes a photo before its victory view. The scene generators
+level that takes a photo before its victory view; the publishing shell's pieces (the recommended-game
+tile, the exit and game-over dialogs, the animated more-games buttons) and its buttons in Start, the map
+and the levels. The scene generators
 import them from here and never from each other, so a piece changes in one place and every scene
 that shows it is written again by tools/scenegen/all.py."""
 import os
@@ -8,8 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402
-    Ids, anchored, at, at_path, band, button, call, camera, canvas, cg, full, image, localized_text, msg, obj,
-    path_ids, ref, text)
+    Ids, WHITE, at, at_path, band, button, call, camera, canvas, cg, component, find, full, image, localized_text, msg,
+    obj, path_ids, pinned, ref, text, typed)
 
 # The sky behind a level's canvas where nothing covers it.
 LEVEL_SKY = [1, 0.94, 0.82, 1]
@@ -106,7 +108,7 @@ def guide(ids, arrow_pivot=(0.5, 0)):
 
 def done_mark(ids):
     """The tick at the top right that a level's steps light when the last is done."""
-    return obj(ids, "Mark", anchored((1, 1), x=-90, y=-80, w=110, h=110), [image("Art/tick", ray=False)])
+    return obj(ids, "Mark", pinned(1, 1, -90, -80, 110, 110), [image("Art/tick", ray=False)])
 
 
 # The report card's rows, top down: the name, the row's colour, the y of the row on the card.
@@ -121,10 +123,10 @@ def report_card(ids, then):
     rows of ranks, the bear's last, with a sparkle on either side; once hidden it shows then."""
     rows, ranks = [], []
     for k, (name, color, y) in enumerate(REPORT_ROWS):
-        ranks.append(obj(ids, "Rank", anchored((0, 0.5), x=45, y=0, w=70, h=58), [text(str(k + 1), 38, [0.7, 0.3, 0.1, 1])]))
+        ranks.append(obj(ids, "Rank", pinned(0, 0.5, 45, 0, 70, 58), [text(str(k + 1), 38, [0.7, 0.3, 0.1, 1])]))
         icon = image("Art/bear", ray=False) if k == len(REPORT_ROWS) - 1 else image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)
         rows.append(obj(ids, "Row%d" % k, at(0, y, 520, 58), [image("Art/panel", color, ray=False)], [
-            ranks[-1], obj(ids, "Icon", anchored((0, 0.5), x=120, y=0, w=52, h=52), [icon]),
+            ranks[-1], obj(ids, "Icon", pinned(0, 0.5, 120, 0, 52, 52), [icon]),
             obj(ids, "Name", at(40, 0, 300, 58), localized_text(name, 32, INK))]))
     score = obj(ids, "Score", at(0, 176.3, 400, 80), [text("1000", 64, [0.75, 0.4, 0, 1])])
     sparkles = [obj(ids, "Sparkle%d" % i, {"position": [x, 215.0]}, [burst(color, 60)], active=False)
@@ -216,18 +218,18 @@ def photo_panel(ids, taker, preview_view):
     pick from down the left edge; taker takes the photo, preview_view shows it."""
     edge = [image(color=[1, 1, 1, 0.9], ray=False)]
     frames = [photo_frame(ids, name, color) for name, color in PHOTO_FRAMES]
-    picks = [obj(ids, "FrameBtn%d" % (i + 1), anchored((0, 0.5), x=110, y=120 - 120 * i, w=96, h=96), [
+    picks = [obj(ids, "FrameBtn%d" % (i + 1), pinned(0, 0.5, 110, 120 - 120 * i, 96, 96), [
         image("Art/circle", color), {"Button": {}},
         {"GroupBtn": {"groupId": "Frame", "selectedDisplay": ref(frame), "defSelected": i == 0}},
         {"ButtonGroupLock": {"groupName": "Frame"}}, {"UIMargin": {"direction": "Left"}}])
         for i, ((_, color), frame) in enumerate(zip(PHOTO_FRAMES, frames))]
     hide = []
-    done = button(ids, "Done", anchored((1, 0), x=-130, y=110, w=190, h=96), "Art/button", GREEN, PHOTO_WORDS["done"], 34,
+    done = button(ids, "Done", pinned(1, 0, -130, 110, 190, 96), "Art/button", GREEN, PHOTO_WORDS["done"], 34,
                   comps=[{"UIMargin": {"direction": "Right"}}], clicks=hide)
     group = obj(ids, "group_1_Fade", full(), [{"ViewDisplayWithADBanner": {}}], [
         obj(ids, "Edge%d" % i, band(side, 16), edge) for i, side in enumerate(("top", "bottom", "left", "right"))] + [
-        obj(ids, "Hint", anchored((0.5, 1), x=0, y=-70, w=700, h=70), localized_text(PHOTO_WORDS["hint"], 42, [0.4, 0.25, 0.2, 1])),
-        obj(ids, "Shutter", anchored((0.5, 0), x=0, y=110, w=170, h=136),
+        obj(ids, "Hint", pinned(0.5, 1, 0, -70, 700, 70), localized_text(PHOTO_WORDS["hint"], 42, [0.4, 0.25, 0.2, 1])),
+        obj(ids, "Shutter", pinned(0.5, 0, 0, 110, 170, 136),
             [image("Art/camera"), {"Button": {}}, {"ScreenShotBtn": {}}, {"MyButtonClickAnimAD": {}}]),
         done,
         obj(ids, "Frames", full(), None, frames),
@@ -260,3 +262,346 @@ def end(paths=END):
     panel, view, shot = photo_mode(ids)
     objects = path_ids([obj(ids, "Canvas", {}, None, [mark_effect(ids), panel, victory(ids), view]), shot])
     return [at_path(objects, p) for p in paths]
+
+
+# --- the publishing shell ------------------------------------------------------------------------------
+
+# The words of the shell's buttons, dialogs, lists and badges: (Chinese, English[, English font size]).
+SHELL_WORDS = {
+    "more": ("更多", "More"),
+    "more_games": ("更多游戏", "More Games"),
+    "more_2": ("更多 2", "More 2"),
+    "rate": ("好评", "Rate us"),
+    "anti_addiction": ("防沉迷", "Play time"),
+    "game_center": ("游戏中心", "Game Center"),
+    "loading": ("加载中", "Loading"),
+    "language": ("语言", "Language"),
+    "ok": ("好的", "OK"),
+    "like_game": ("喜欢这个游戏吗？", "Do you like this game?"),
+    "later": ("以后", "Later"),
+    "like": ("好评", "Like"),
+    "video": ("视频", "Video"),
+    "no_video": ("视频还没准备好", "The video is not ready yet"),
+    "no_policy": ("隐私政策现在打不开，请连上网络后再试。",
+                  "The privacy policy cannot be shown now. Please connect to the internet and try again."),
+    "quit": ("退出", "Quit"),
+    "new": ("新", "NEW"),
+    "leaving": ("要走了吗？", "Leaving already?"),
+    "another": ("再玩一个吧！", "Try another game!"),
+    "no_apps": ("连上网络，就能看到更多好玩的游戏", "Connect to the internet to see more games"),
+}
+# Each language's own name on its button, whatever the current language, so a parent finds theirs.
+LANGUAGE_NAMES = {"Chinese": "中文", "English": "English"}
+# Button colours deep enough that their white words stand out at 3:1 or more.
+BLUE, GREY, ORANGE = [0.3, 0.55, 0.95, 1], [0.5, 0.5, 0.6, 1], [0.85, 0.42, 0.08, 1]
+SHELL_GREEN = [0.18, 0.55, 0.27, 1]
+CLOSE_RED = [0.85, 0.3, 0.3, 1]
+SHELL_INK = (0.2, 0.2, 0.3, 1)
+# The overlays of a level's canvas that stay over the shell's pack.
+OVERLAYS = ("Praise", "Mark", "CoinFlight", "MarkEffect", "Guide", "CountDown", "PhotoPanel", "Preview", "Victory")
+DIALOGS = ("ExitWithRecommendedGame", "GameOverWithRecommendedGame", "ExitWithRecommendedGame_HonorOverseas")
+
+# The lists and dialogs live under the start canvases, kept across scenes, and draw at orders of their
+# own: over every scene and over the start scene's consent page (900), so the back key's exit dialog
+# and the list it opens can be answered there, under the loader (1000).
+# The newest on top: the overseas exit dialog opens its list over itself; a domestic dialog, which opens
+# none, comes over an open list (Vivo's back key leaves the list open beneath its exit dialog).
+DIALOG_ORDER = 950
+LIST_ORDER = 960
+DOMESTIC_DIALOG_ORDER = 970
+
+
+def overlay_canvas(order=LIST_ORDER):
+    return {"Canvas": {"renderMode": "ScreenSpaceOverlay", "overrideSorting": True, "sortingOrder": order}}
+
+
+def margin(o, side):
+    """On a notched screen the object steps in from its side edge, out of the notch's strip."""
+    o["components"].append({"UIMargin": {"direction": side}})
+    return o
+
+
+def shell_canvas(ids, name, children, order=20):
+    return obj(ids, name, full(), [{"Canvas": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}},
+                                   {"CanvasScaler": {}}, {"PointerReceiver": {}}], children)
+
+
+def shell_button(ids, name, rect, label, color, comps=(), active=True):
+    """A button of the shell's, its label white: words, or a text without a language ("X", a language's
+    own name)."""
+    return button(ids, name, rect, None, color, label, 20, comps=comps, active=active)
+
+
+# A more-games button's press shows and sounds even when the studio's list is not in yet.
+PRESS = {"MyButtonClickAnim": {"clickSoundName": "click_btn", "particleName": ""}}
+
+
+def more_button(ids, name, rect, label, kind, active=True):
+    return shell_button(ids, name, rect, label, BLUE, [{kind: {}}, PRESS], active=active)
+
+
+def display_view(ids, name, children, color, fade=True):
+    """A tinted view that fades (or grows) in and out."""
+    return obj(ids, name, full(), [image(color=color), {"CanvasGroup": {}},
+                                   {"ViewItemDisplay": {"displayAnimType": "Fade" if fade else "Scale"}}], children)
+
+
+def tile(ids, name="Item", x=0, y=0, w=180, h=220):
+    """A recommended game: its picture in a frame and its name, from the studio's servers."""
+    pic = obj(ids, "Picture", at(0, 0, w - 20, w - 20), [image(color=[1, 1, 1, 1], ray=False)])
+    frame = obj(ids, "Frame", at(0, 0, w - 12, w - 12),
+                [image("Art/publishing/tile_frame", color=[1, 1, 1, 1], ray=False)])
+    # Empty until the app's picture is in: nothing shows and the tile takes no touch.
+    pack = obj(ids, "ImagePack", at(0, 20, w - 20, w - 20), None, [pic, frame], active=False)
+    label = obj(ids, "Name", at(0, -(h // 2) + 18, w, 34), [text("", 24, SHELL_INK)])
+    wait = obj(ids, "Wait", at(0, 20, 60, 60), [image("Art/publishing/wait", color=[0.6, 0.6, 0.7, 1], ray=False)],
+               active=False)
+    root = obj(ids, name, at(x, y, w, h), [image(color=[1, 1, 1, 0.01]), {"Button": {}}, {"CanvasGroup": {"blocksRaycasts": False}}],
+               [pack, label, wait])
+    root["components"].append({"RecommendedGameDisplayItem": {
+        "image": typed(pic, "Image"), "yuanJiao": typed(frame, "Image"), "txt": typed(label, "Text"), "imagePack": ref(pack),
+        "waitImage": ref(wait)}})
+    return root
+
+
+def dialog_button(ids, name, x, y, w, h, label, color):
+    return button(ids, name, at(x, y, w, h), None, color, label, 26)
+
+
+def dialog(ids, kind, name):
+    """An exit or game-over dialog with three tiles; kind is the component's type name. The card
+    stands above the banner band (the bottom 150 of 750): a title, the tiles (or, while none holds an
+    app, a note in their place), its buttons in one row inside it."""
+    card_y = 75
+    tiles = [tile(ids, "Item%d" % (i + 1), -260 + 260 * i, card_y + 45) for i in range(3)]
+    back = dialog_button(ids, "Back", 420, card_y + 200, 80, 80, "X", CLOSE_RED)
+    words = SHELL_WORDS["another"] if kind == "GameOverWithRecommendedGame" else SHELL_WORDS["leaving"]
+    title = obj(ids, "Title", at(0, card_y + 212, 680, 56), localized_text(words, 36, SHELL_INK))
+    note = obj(ids, "NoApps", at(0, card_y + 45, 820, 120), localized_text(SHELL_WORDS["no_apps"], 30, SHELL_INK), active=False)
+    children = [title] + tiles + [note, back]
+    fields = {"backBtn": typed(back, "Button"), "displayItems": [typed(t, "RecommendedGameDisplayItem") for t in tiles],
+              "emptyNote": ref(note)}
+    row = card_y - 190
+    if kind == "ExitWithRecommendedGame":
+        quit_btn = dialog_button(ids, "Exit", 0, row, 240, 80, SHELL_WORDS["quit"], [0.4, 0.5, 0.9, 1])
+        children.append(quit_btn)
+        fields["exitBtn"] = typed(quit_btn, "Button")
+    if kind == "ExitWithRecommendedGame_HonorOverseas":
+        quit_btn = dialog_button(ids, "Exit", -290, row, 240, 80, SHELL_WORDS["quit"], [0.4, 0.5, 0.9, 1])
+        more = dialog_button(ids, "MoreGame", 0, row, 240, 80, SHELL_WORDS["more_games"], SHELL_GREEN)
+        more2 = dialog_button(ids, "MoreGame2", 290, row, 240, 80, SHELL_WORDS["more"], [0.3, 0.6, 0.5, 1])
+        children += [quit_btn, more, more2]
+        fields["exitBtn"] = typed(quit_btn, "Button")
+        fields["moreGameBtn"] = typed(more, "Button")
+        fields["moreGameBtn2"] = typed(more2, "Button")
+    panel = display_view(ids, "Panel", [obj(ids, "Card", at(0, card_y, 960, 520), [image(color=[1, 0.97, 0.9, 1])])] + children,
+                         [1, 1, 1, 0], fade=False)
+    bg = display_view(ids, "BG", [], [0, 0, 0, 0.55])
+    fields["BGView"] = typed(bg, "ViewItemDisplay")
+    fields["scaleView"] = typed(panel, "ViewItemDisplay")
+    order = DIALOG_ORDER if kind == "ExitWithRecommendedGame_HonorOverseas" else DOMESTIC_DIALOG_ORDER
+    return obj(ids, name, full(), [overlay_canvas(order), {"CanvasScaler": {}}, {"PointerReceiver": {}}, {kind: fields}],
+               [bg, panel])
+
+
+def anim_button(ids, kind, name, x, y):
+    """An animated more-games button: a tab that slides to its place, then a strip of three tiles
+    beside it, in one row 124 units high."""
+    start1 = obj(ids, "Start1", at(-300, 0, 10, 10))
+    start2 = obj(ids, "Start2", at(-300, 0, 10, 10))
+    end2 = obj(ids, "End2", at(210, 0, 10, 10))
+    tab = obj(ids, "Tab", at(0, 0, 100, 56), [image(color=ORANGE), {"CanvasGroup": {}}],
+              [obj(ids, "Label", full(), localized_text(SHELL_WORDS["more"], 22, WHITE))])
+    tiles = [tile(ids, "Item%d" % (i + 1), -100 + 100 * i, 0, 90, 112) for i in range(3)]
+    strip = obj(ids, "Strip", at(210, 0, 310, 124), [image(color=[1, 1, 1, 0.9]), {"CanvasGroup": {}}], tiles)
+    fields = {"moveItem1": ref(tab), "startPos1": ref(start1), "endPos1": ref(tab), "moveItem2": ref(strip),
+              "startPos2": ref(start2), "endPos2": ref(end2), "items": [typed(t, "RecommendedGameDisplayItem") for t in tiles]}
+    return obj(ids, name, at(x, y, 10, 10), [{"CanvasGroup": {}}, {kind: fields}], [start1, start2, end2, tab, strip])
+
+
+def root(scene, name):
+    for o in scene["objects"]:
+        if o["name"] == name:
+            return o
+    raise SystemExit("no root object %s" % name)
+
+
+def replace_root(scene, new, before=None):
+    names = [o["name"] for o in scene["objects"]]
+    if new["name"] in names:
+        # a rerun keeps the block where it stands, so the scene file does not churn
+        scene["objects"][names.index(new["name"])] = new
+        return
+    at_index = names.index(before) if before else len(names)
+    scene["objects"].insert(at_index, new)
+
+
+# The start screen's grid (units of the 750-high canvas, the narrowest landscape screen 1000 wide):
+# a top row of square shell buttons from the left and round detail buttons from the right (placed by
+# start.py) meet in the middle at 4:3; a column below each end; the title in the middle;
+# the loading bar and the animated more-games row between the title and the play button; nothing
+# in the bottom 150 (the banner).
+TOP = -62
+COLUMN = (-160, -246, -262)
+
+
+def loading_bar(ids):
+    """The start-up loading bar: a filled bar whose star travels with the fill and springs as it goes."""
+    fill = obj(ids, "Fill", full(), [image(color=[0.98, 0.75, 0.25, 1], ray=False, type="Filled",
+                                           fillMethod="Horizontal", fillAmount=0)])
+    head_start = obj(ids, "HeadStart", at(-180, 0, 0, 0))
+    head_end = obj(ids, "HeadEnd", at(180, 0, 0, 0))
+    head = obj(ids, "Head", at(-180, 0, 36, 36), [image("Art/star", color=[1, 0.85, 0.2, 1], ray=False),
+                                                 {"ProgressBarAnim": {}}])
+    bar = obj(ids, "Bar", at(0, 0, 360, 22), [image(color=[1, 1, 1, 0.7], ray=False), {"ProgressBarDisplay": {}},
+                                              {"ProgressBar2": {}}], [fill, head_start, head_end, head])
+    component(bar, "ProgressBarDisplay")["fill"] = typed(fill, "Image")
+    component(bar, "ProgressBar2").update({
+        "display": typed(bar, "ProgressBarDisplay"), "headImg": ref(head),
+        "headImgStartPos": ref(head_start), "headImgEndPos": ref(head_end)})
+    caption = obj(ids, "Caption", at(0, 0, 360, 22), localized_text(SHELL_WORDS["loading"], 16, (0.35, 0.25, 0.2, 1)))
+    loading = obj(ids, "LoadingAnim", at(0, 97, 400, 40), [{"CanvasGroup": {"blocksRaycasts": False}}], [bar, caption])
+    loading["components"].append({"LoadingAnim": {"progressBar": typed(bar, "ProgressBar2"), "valueTxt": typed(caption, "Text"),
+                                                  "jinDuTiao": ref(bar)}})
+    # Bound as the start scene binds it: the bar runs from the start, then fades out once full.
+    run = obj(ids, "LoadingAnimPlay", {}, [{"MyGameStart": {"myMessage": msg(loading, "Play")}}])
+    done = obj(ids, "LoadingAnimFinish", {}, [{"MyGameStart": {"myMessage": msg(loading, "Finish"), "delayTime": 7.2}}])
+    return [loading, run, done]
+
+
+def start_shell(ids, scene):
+    """The shell's pieces of the start scene (start.py): its more-games lists and dialogs, the
+    "ShellButtons" canvas and the privacy views' notes."""
+    domestic = root(scene, "Canvas_Start_Honor")
+    overseas = root(scene, "Canvas_Start_Honor_overseas")
+    component(domestic, "Canvas_Start_Honor")["moreGameViewPrefab"] = {"asset": "publishing/RecommendedGameList"}
+    component(overseas, "Canvas_Start_Honor_overseas")["moreGameViewPrefab"] = {
+        "asset": "publishing/RecommendedGameList_HonorOverseas"}
+    for start_canvas, kinds in ((domestic, DIALOGS[:2]), (overseas, DIALOGS[2:])):
+        start_canvas["children"] = [c for c in start_canvas["children"] if c["name"] not in DIALOGS]
+        start_canvas["children"] += [dialog(ids, k, k) for k in kinds]
+
+    privacy_text = find(root(scene, "Canvas"), "PrivacyTextBtn")
+    pack_children = [more_button(ids, n, full(), SHELL_WORDS["more"], "MoreGameBtn", active=False)
+                     for n in ("google_tavq", "google_brsn", "oppoGame", "honor", "honor_海外")]
+    guonei = anim_button(ids, "MoreGameBtnAnim_guoNei", "MoreGameBtnAnim_国内", -155, 20)
+    guonei["components"][0]["CanvasGroup"] = {"alpha": 0, "blocksRaycasts": False}
+    # A modal: the dim covers the start screen, the card above the banner band.
+    close = shell_button(ids, "Close", at(0, -25, 180, 64), SHELL_WORDS["ok"], GREY)
+    view = obj(ids, "LanguageView", full(), [image(color=[0, 0, 0, 0.55])], [
+        obj(ids, "Card", at(0, 75, 560, 330), [image(color=[1, 0.97, 0.9, 1])]),
+        obj(ids, "Title", at(0, 180, 500, 60), localized_text(SHELL_WORDS["language"], 34, SHELL_INK)),
+        shell_button(ids, "Chinese", at(-130, 80, 220, 90), LANGUAGE_NAMES["Chinese"], BLUE,
+                     [{"MyChangeLanguageButton": {"languageType": "Chinese"}}]),
+        shell_button(ids, "English", at(130, 80, 220, 90), LANGUAGE_NAMES["English"], BLUE,
+                     [{"MyChangeLanguageButton": {"languageType": "English"}}]),
+        close])
+    language_btn = margin(shell_button(ids, "LanguageBtn", pinned(0, 1, 174, TOP, 96, 96), SHELL_WORDS["language"],
+                                       SHELL_GREEN), "Left")
+    language = obj(ids, "MyLanguageSelectPack", full(), [{"MyLanguageSelectPack": {
+        "view": ref(view), "blackBG": ref(view), "showBtn": typed(language_btn, "Button"), "closeBtn": typed(close, "Button")}}],
+        [language_btn, view])
+    switch = obj(ids, "PrivacyTextSwitch", {}, [{"EnableWithADTypeManager2": {"displayGOs": [
+        {"ADType": "All", "companyType": "all", "disableGOList": [ref(privacy_text)]},
+        {"ADType": "Google", "companyType": "all", "enableGOList": [ref(privacy_text)]},
+        {"ADType": "HonorHaiWai", "companyType": "all", "enableGOList": [ref(privacy_text)]}]}}])
+    # The second more-games slot opens a list only in the domestic editions and HonorHaiWai.
+    more2 = margin(more_button(ids, "MoreGameBtn2", pinned(0, 1, 68, COLUMN[0], 96, 80), SHELL_WORDS["more_2"], "MoreGameBtn2"),
+                   "Left")
+    more2_switch = obj(ids, "MoreGameBtn2Switch", {}, [{"EnableWithADTypeManager2": {"displayGOs": [
+        {"ADType": "All", "companyType": "all", "disableGOList": [ref(more2)]}] + [
+        {"ADType": t, "companyType": "all", "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
+    children = [
+        margin(more_button(ids, "MoreGameBtn", pinned(0, 1, 68, TOP, 96, 96), SHELL_WORDS["more_games"], "MoreGameBtn"), "Left"),
+        more2,
+        margin(shell_button(ids, "LikeBtn", pinned(0, 1, 280, TOP, 96, 96), SHELL_WORDS["rate"], SHELL_GREEN, [{"LikeBtn": {}}]),
+               "Left"),
+        margin(shell_button(ids, "FCMBtn", pinned(0, 1, 386, TOP, 96, 96), SHELL_WORDS["anti_addiction"], GREY,
+                            [{"CanvasGroup": {"alpha": 0}}, {"FCMBtn": {}}]), "Left"),
+        margin(obj(ids, "VivoShiLingYouXi", pinned(0, 1, 68, COLUMN[1], 90, 60),
+                   [image(color=ORANGE, ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}},
+                    {"VivoShiLingYouXi": {}}], [obj(ids, "Label", full(), [text("8+", 24, WHITE)])]), "Left"),
+        anim_button(ids, "MoreGameBtnAnim", "MoreGameBtnAnim", -155, 20),
+        obj(ids, "StartViewMoreGameDisplay", full(), [{"StartViewMoreGameDisplay": {}}], [
+            margin(more_button(ids, "oppoGame", pinned(1, 1, -80, COLUMN[2], 120, 84), SHELL_WORDS["game_center"], "MoreGameBtn",
+                               active=False), "Right"),
+            guonei]),
+        margin(obj(ids, "MoreGamePackDisplay", pinned(1, 1, -80, COLUMN[0], 120, 84), [{"MoreGamePackDisplay": {}}],
+                   pack_children), "Right"),
+    ] + loading_bar(ids) + [
+        language,  # last: its panel covers the other buttons
+        obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]),
+        switch,
+        more2_switch,
+    ]
+    # The switches act when the scene starts, once the ad manager (created later in the file) is there.
+    replace_root(scene, shell_canvas(ids, "ShellButtons", children), before="ADCanvas")
+    privacy_notes(ids, root(scene, "PrivacyCanvas"))
+
+
+def privacy_notes(ids, privacy_canvas):
+    """The privacy text views' note for a text that did not come (offline, a bad reply), in the
+    place of the text and its waiting clock."""
+    for kind in ("YinSiZhengCeView", "YinSiZhengCe_GuoNeiView"):
+        view = find(privacy_canvas, kind)
+        panel = find(view, "Panel")
+        panel["children"] = [c for c in panel["children"] if c["name"] != "FailNote"]
+        note = obj(ids, "FailNote", at(0, -15, 800, 200), localized_text(SHELL_WORDS["no_policy"], 30, SHELL_INK), active=False)
+        panel["children"].append(note)
+        component(view, kind)["failNote"] = ref(note)
+
+
+def map_shell(ids):
+    """The map's "ShellButtons" canvas (map.py)."""
+    cancel = shell_button(ids, "Cancel", at(-130, -120, 200, 80), SHELL_WORDS["later"], GREY)
+    commit = shell_button(ids, "Commit", at(130, -120, 200, 80), SHELL_WORDS["rate"], SHELL_GREEN)
+    close = shell_button(ids, "Close", at(300, 150, 70, 70), "X", CLOSE_RED)
+    rate = obj(ids, "RateUs", full(), [image(color=[0, 0, 0, 0.55]), cg(0, False)], [
+        obj(ids, "Card", at(0, 0, 700, 400), [image(color=[1, 0.97, 0.9, 1])],
+            [obj(ids, "Title", at(0, 80, 600, 120), localized_text(SHELL_WORDS["like_game"], 30, SHELL_INK)),
+             cancel, commit, close])])
+    rate["components"].append({"RateUsCtrl": {"comitBtn": typed(commit, "Button"), "cancelBtn1": typed(cancel, "Button"),
+                                              "cancelBtn2": typed(close, "Button")}})
+    # The top band (the map's top bar, clear of the level buttons below 640): from the left the
+    # more-games button, the rotating app tile, then the story sign (map.py).
+    more = margin(shell_button(ids, "MoreGameBtn", pinned(0, 1, 66, -52, 92, 84), SHELL_WORDS["more_games"], BLUE, [PRESS]),
+                  "Left")
+    more_root = obj(ids, "MoreGameBtn_huaWeiHaiWai", full(), [{"MoreGameBtn_huaWeiHaiWai": {"moreGameBtn": typed(more, "Button")}}],
+                    [more])
+    item = tile(ids, "Item", 0, 0, 84, 92)
+    slot = obj(ids, "RotateSlot", pinned(0, 1, 166, -56, 90, 96), [{"UIMargin": {"direction": "Left"}}], [item])
+    dange = obj(ids, "DanGeMoreGameBtn", full(), [{"DanGeMoreGameBtn": {
+        "rotateSlot": ref(slot), "item": typed(item, "RecommendedGameDisplayItem")}}], [slot])
+    children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "ExitGame"}}]), more_root, dange, rate]
+    return shell_canvas(ids, "ShellButtons", children, order=30)
+
+
+def level_pack(ids, scene):
+    """The "ShellPack" canvas of a story level (level1.py, level2.py)."""
+    # The column at the right edge steps in on a notched screen turned with its notch to the right.
+    locks = [obj(ids, "Sticker%d" % i, pinned(1, 0.5, -60, -50 - 95 * (i - 1), 85, 85),
+                 [image("Art/publishing/sticker%d" % i, color=[1, 0.8, 0.9, 1]), {"Button": {}},
+                  {"RewardBtn": {"typeKey": "sticker"}}, {"UIMargin": {"direction": "Right"}}]) for i in (1, 2)]
+    notice = obj(ids, "MissRewardView", full(), [image(color=[0, 0, 0, 0.5]), cg(0, False), {"MissRewardView": {}}], [
+        shell_button(ids, "Ok", at(0, -80, 200, 80), SHELL_WORDS["ok"], BLUE),
+        obj(ids, "Text", at(0, 60, 700, 100), localized_text(SHELL_WORDS["no_video"], 30, WHITE))])
+    watch = margin(shell_button(ids, "WatchBtn", pinned(1, 0.5, -60, 30, 100, 60), SHELL_WORDS["video"], ORANGE,
+                                [{"CanvasGroup": {}}, {"RewardBtnEnable": {}}]), "Right")
+    more2 = margin(more_button(ids, "MoreGameBtn2", pinned(1, 0.5, -60, 110, 90, 70), SHELL_WORDS["more"], "MoreGameBtn2",
+                               active=False), "Right")
+    switch = obj(ids, "MoreGameSwitch", {}, [{"EnableWithADTypeManager": {"displayGOs": [
+        {"ADType": t, "enableGOList": [ref(more2)]} for t in ("Honor", "Oppo", "Vivo", "HonorHaiWai")]}}])
+    children = [obj(ids, "BackBtnAction", {}, [{"BackBtnAction": {"backActionType": "BackToMap"}}]),
+                margin(shell_button(ids, "Like", pinned(1, 0.5, -60, 195, 90, 70), SHELL_WORDS["like"], SHELL_GREEN,
+                                    [{"LikeBtn2": {}}]), "Right"),
+                more2, switch, watch] + locks + [notice]
+    # Inside the level's canvas, under its overlays (photo mode, victory, guide), which stay on top.
+    level = root(scene, "Canvas")
+    level["children"] = [c for c in level["children"] if c["name"] != "ShellPack"]
+    names = [c["name"] for c in level["children"]]
+    overlays = [names.index(n) for n in OVERLAYS if n in names]
+    # Away in photo mode: the photo's frame lies over the screen's edges, and the photo is of the level.
+    pack = obj(ids, "ShellPack", full(), [{"CanvasGroup": {}},
+                                          {"ViewItemDisplay": {"HideAtStart": False, "displayAnimType": "Fade", "SoundDelayTime": -1}},
+                                          {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}], children)
+    level["children"].insert(min(overlays) if overlays else len(names), pack)

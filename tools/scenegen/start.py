@@ -8,7 +8,7 @@ privacy and help views, and the shell's buttons:
 
 Nothing a child taps lies under another piece on the narrowest landscape screen (4:3: 1000 of 750
 units wide), nor in the banner band (the bottom 150 units). The shell's buttons, dialogs and privacy
-notes come from shell_buttons.py's builders, which the map and the levels share; the words from
+notes come from pieces.py's builders, which the map and the levels share; the words from
 WORDS. References name objects by their path in this file (to("Canvas/Bear")): each object's id is
 its path."""
 import os
@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
-from shell_buttons import start_shell  # noqa: E402
+from pieces import start_shell  # noqa: E402
 
 NAME = "Start"
 # The words by object path: (Chinese, English[, English font size]).
@@ -79,7 +79,7 @@ def tap_anywhere(ids):
 
 
 def title(ids):
-    # The title between the two columns of shell buttons (shell_buttons.py), whose top row of square
+    # The title between the two columns of shell buttons (pieces.py), whose top row of square
     # buttons from the left meets the round detail buttons from the right in the middle at 4:3.
     return obj(ids, "Title", {"position": [0, 190], "size": [700, 140]}, [image("Art/button", [0.86, 0.3, 0.45, 1], ray=False, type="Filled", fillMethod="Horizontal", fillAmount=0), {"TitleDisplay": {"title": to("Canvas/Title"), "effect": to("Canvas/Title/SparkleA"), "effect1": to("Canvas/Title/SparkleB"), "effect3": to("Canvas/Title/Glow3"), "effect4": to("Canvas/Title/Glow4"), "effect5": to("Canvas/Title/Glow5"), "movePos": to("Canvas/Title/TitleEnd")}}], [
         obj(ids, "TitleText", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "欢乐小熊", "fontSize": 68, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale"}}]),
