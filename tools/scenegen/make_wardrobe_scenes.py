@@ -13,11 +13,10 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_dressup_scenes import photo_hidden as dressup_photo_hidden  # noqa: E402
-from make_dressup_scenes import (PINK_BTN, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas,  # noqa: E402
-                                 DONE_INSET, door, edge, home, particles, place_photo_controls,
-                                 place_victory_card, victory_ref, words_text)
-from common import RESOURCES, at, full, image, path_ids, stamped, write_json  # noqa: E402
+from pieces import photo_hidden as dressup_photo_hidden  # noqa: E402
+from pieces import (PINK_BTN, Scene, borrowed, camera_and_canvas, DONE_INSET, door, edge, home,  # noqa: E402
+                    dressup_particles as particles, place_photo_controls, place_victory_card, victory_ref, words_text)
+from common import RESOURCES, ROOT, SCENES, at, full, image, path_ids, stamped, write_json  # noqa: E402
 
 CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
     ("Dress1", "Art/DressUp/dress1", None, (170, 180), (0, -95)),
@@ -180,8 +179,8 @@ def wardrobe():
         {"ScrollViewWithDressUpBtn": {}}], [viewport, bar], key="ItemList")
     photo_hidden = dressup_photo_hidden()
     # The scroll buttons: towards the list's end (its bottom) and back to its top.
-    down = button(sc, "Down", 0, -(LIST_CELL * 2 + 50), 64, 64, "Art/circle", PINK_BTN, "▼", key="Down", size=30)
-    up = button(sc, "Up", 0, LIST_CELL * 2 + 50, 64, 64, "Art/circle", PINK_BTN, "▲", key="Up", size=30)
+    down = sc.button("Down", at(0, -(LIST_CELL * 2 + 50), 64, 64), "Art/circle", PINK_BTN, "▼", 30)
+    up = sc.button("Up", at(0, LIST_CELL * 2 + 50, 64, 64), "Art/circle", PINK_BTN, "▲", 30)
     # Clear of the photo panel's buttons, which come up where the child's finger still is.
     finish = sc.obj("Finish", at(170, -240, 100, 100), [image("Art/tick"), {"CanvasGroup": {}},
                                                          {"ViewItemDisplay": {"displayAnimType": "Scale"}}], key="Finish")

@@ -4,14 +4,12 @@
     python3 tools/scenegen/pet_photo.py
 
 The room builds the bedroom's furniture, with its words, from tools/scenegen/pet_furniture.py, the dress-up
-scene's dress-up system from make_dressup_scenes.dressup_system() and Level2's photo panel from
-level2.end()."""
+scene's dress-up system and Level2's photo panel from pieces.py (dressup_system_copy(), end())."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_dressup_scenes  # noqa: E402
-from pieces import end  # noqa: E402
+from pieces import dressup_system_copy, end  # noqa: E402
 from pet_rooms_common import (  # noqa: E402
     CHANGE_OFFER, FURNITURE, KITCHEN_OFFER, ROOMS, SCENES, WHITE, Ids, at, burst, icon_button, camera, canvas, child,
     component, contrast, full, furniture, ink_on, localized_text, node, obj, offers, photos, pin, point, quiet, ref,
@@ -26,7 +24,7 @@ WORDS = {
 
 def photo_dressup(ids):
     """The entity dress-up of the dress-up scene, its model the shown pet; the room's buttons lead on."""
-    dress = make_dressup_scenes.dressup_system(ids)
+    dress = dressup_system_copy(ids)
     system = component(dress, "DressUpSystemCreate2")
     system.pop("finEvent", None)
     system.pop("finishBtn", None)
