@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import cg, Ids, ref, obj, at, full, image, call, msg, write, localized_text  # noqa: E402
+from common import cg, Ids, ref, obj, at, full, image, call, msg, on_level, write, localized_text  # noqa: E402
 from pieces import shared, particle_manager, victory_of  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
@@ -287,9 +287,9 @@ bar = obj(ids, "ProgressBar", at(0, 245, 400, 36), [image("Art/button", [0.2, 0.
                                                    {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}], [bar_fill])
 bar["components"] += [{"Slider": {"fillRect": ref(bar_fill), "interactable": False}}, {"ProgressBar": {"slider": ref(bar), "IsInstance": True}}]
 
-canvas["children"] = [floor, counter, title, bowl, flour_in, batter, sprinkles_on, chip_bowl, bowl_top,
-                      berry_holder, oven, cookies, cake, candle_holder, icing, crank, stir, hand1, hand2,
-                      flour, milk, sprinkles, choc, berry_start, candle_start, berry_done, candles_done, steps, mark, bar] + pieces
-canvas["children"].append(particle_manager(ids))
+on_level(canvas, [floor, counter, title, bowl, flour_in, batter, sprinkles_on, chip_bowl, bowl_top,
+                  berry_holder, oven, cookies, cake, candle_holder, icing, crank, stir, hand1, hand2,
+                  flour, milk, sprinkles, choc, berry_start, candle_start, berry_done, candles_done, steps, mark, bar]
+         + pieces + [particle_manager(ids)])
 write("Baking", [camera, canvas])
 print("wrote Baking")

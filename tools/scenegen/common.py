@@ -1,5 +1,5 @@
-"""Helpers of the scene generators: objects, references, texts in both languages and the pieces every
-level shares (camera, guide, mark effect, victory view back to the map), taken from Level1."""
+"""Helpers of the scene generators: objects, references, texts in both languages, the one text(),
+button(), camera() and canvas() they all build with, and the writing of their files."""
 import json
 import os
 import re
@@ -289,12 +289,13 @@ def ids_of(node, acc):
     return acc
 
 
-# The banner band at the bottom of the screen (150 of its 750 units) stays clear of play: heights on the
-# canvas are drawn into the band above it.
+# The banner band at the bottom of the screen (150 of its 750 units) stays clear of play: heights on a
+# level's canvas are drawn into the band above it.
 def lift(y):
     return round(0.8 * y + 75, 1)
 
 
+# The pieces that cover the whole screen keep their heights.
 FULL_SCREEN = {"Victory", "Guide", "MarkEffect", "TopUI"}
 
 
@@ -312,6 +313,15 @@ def _lift_children(o):
             r["position"] = [r["position"][0], lift(r["position"][1])]
         if r is not None and ("position" not in r and (_is_frame(c) or not r)):
             _lift_children(c)
+
+
+def on_level(canvas, children):
+    """Puts children on a level's canvas (after what it holds), lifted clear of the banner band: each y
+    they are given is placed at lift(y), 0.8·y + 75 (a title given y 320 stands at 331), and so are
+    those of what fills a frame among them; the pieces that cover the whole screen keep theirs."""
+    _lift_children({"children": children})
+    canvas.setdefault("children", []).extend(children)
+    return canvas
 
 
 def root_per_line(doc):
@@ -334,9 +344,7 @@ def write_json(path, doc, indent=1, ensure_ascii=False, layout=None):
 
 
 def write(name, objects):
-    for o in objects:
-        if o.get("name") == "Canvas":
-            _lift_children(o)
+    """Writes the scene NAME with its ids from their paths."""
     path = os.path.join(SCENES, name + ".json")
     write_json(path, stamped({"objects": path_ids(objects)}))
     return path
