@@ -17,22 +17,17 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402
     Ids, SCENES, anchored, at, at_path, band, call, camera, canvas, cg, child, full, image, localize, localized_text, msg, node, obj,
     path_ids, pinned, ref, stamped, text, write_json)
-from pieces import NOTICE_ORDER, guide, level_pack, mark_effect, own_canvas, particle_manager, report_card, victory  # noqa: E402
+from pieces import (  # noqa: E402
+    NOTICE_ORDER, guide, level_pack, mark_effect, own_canvas, particle_manager, praise, report_card, shelf_items, shown, steps,
+    victory)
 
 NAME = "Level1"
 WORDS = {"title": ("把好吃的喂给小熊", "Feed the bear"), "praise": ("好吃！", "Yummy!"),
          "ask": ("小熊，你怎么啦？", "Little Bear, what's wrong?"), "hungry": ("我的肚子饿得咕咕叫！", "My tummy is rumbling!"),
          "feed": ("我们一起喂小熊吧！", "Let's feed Little Bear!"), "full": ("小熊吃得饱饱的，真开心！", "Little Bear is full and happy!")}
 INK = [0.3, 0.2, 0.15, 1]
-# The food on the shelf, in the order the bear eats it: its name and x.
-FOOD = [("Apple", -405), ("Carrot", -255), ("Honey", -105)]
-
-
-def shown(kind=None, **more):
-    """A view that shows and hides by its display animation (kind: how; None: the plain one)."""
-    fields = {"displayAnimType": kind} if kind else {}
-    fields.update(more)
-    return [cg(), {"ViewItemDisplay": fields}]
+# The food on the shelf, in the order the bear eats it.
+FOOD = ["Apple", "Carrot", "Honey"]
 
 
 def window(ids):
@@ -61,46 +56,18 @@ def bear(ids):
         obj(ids, "Lids", at(3, -2, 0, 0), [{"AwakeStartPos": {}}], [lid("LidL", -45), lid("LidR", 45)])])
 
 
-def praise(ids):
-    """"Yummy!" rising over the bear at each bite."""
-    word = obj(ids, "Word", at(215, 175, 260, 70), [text(WORDS["praise"][0], 56, [0.85, 0.28, 0.22, 1]), cg(0)])
-    localize(word, WORDS["praise"])
-    start, end = obj(ids, "From", {"position": [215, 175]}), obj(ids, "To", {"position": [215, 225]})
-    flow = {"MoveItem": ref(word), "startPos": ref(start), "endPos": ref(end), "soundName": "good"}
-    return obj(ids, "Praise", full(), [{"WordFlowEffect": flow}], [word, start, end])
-
-
-def food(ids, name, x, step, then, trails, bear_, praise_):
-    """Something on the shelf the child drags to the bear: shown on the shelf, dragged as a smaller picture
-    with a tail, and eaten when let go within 160 of the bear. Its step is done then, and then called."""
-    icon = obj(ids, "Icon", full(), [image("Art/" + name.lower())])
-    picture = obj(ids, "DragPicture", full(40, 40), [image("Art/" + name.lower(), ray=False), {"MySpriteTail": {"tailParent": ref(trails)}}])
-    trigger = obj(ids, "Trigger", {}, [{"ItemActionTrigger": {"targetTrans": [ref(bear_)], "distance": 160, "triggerEvent": [
-        call(bear_, "PlayOneTime"), call(praise_, "Play")]}}])
-    drag = {"UIIcon": ref(icon), "DragImage": ref(picture), "AutoPlay": False, "ChildActionStartEvent": None, "finEvent": None}
-    item = obj(ids, name, at(x, -105, 140, 140), [{"DragItem": drag}, {"DragItemAnimReceiver": {}}] + shown("Scale", HideAtStart=False),
-               [icon, picture, trigger])
-    drag["ChildActionStartEvent"] = [call(item, "HideGuideLoop")]
-    drag["finEvent"] = [call(step, "NextStep"), call(item, "Hide", "ViewItemDisplay")] + then
-    return item
-
-
 def room(ids, comic_):
     """The bear's room: the child feeds the bear the apple, the carrot and the honey, one after another,
     and the comic follows."""
     title = obj(ids, "Title", band("top", 110), [text(WORDS["title"][0], 48, [0.45, 0.28, 0.2, 1])]
                 + shown("Fade", HideAtStart=False) + [{"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}])
     localize(title, WORDS["title"])
-    bear_, praise_ = bear(ids), praise(ids)
+    bear_, praise_ = bear(ids), praise(ids, WORDS["praise"])
     mark = obj(ids, "Mark", pinned(1, 1, -90, -80, 110, 110), [image("Art/tick", ray=False)])
-    steps = [obj(ids, "Step%d" % (i + 1), {}, [{"UIInteractiveItem": {}}]) for i in range(len(FOOD))]
+    steps_, each = steps(ids, mark, len(FOOD))
     trails = obj(ids, "Trails", full())
     # Each one eaten wakes the next; the last brings the comic.
-    items, then = [], [call(comic_, "Play", "ComicShow")]
-    for (name, x), step in reversed(list(zip(FOOD, steps))):
-        items.insert(0, food(ids, name, x, step, then, trails, bear_, praise_))
-        then = [call(items[0], "Play", "DragItem"), call(items[0], "ShowGuideLoop")]
-    manager = {"AutoPlayFirst": True, "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(mark), "ShakeWhenDisable2": False}
+    items = shelf_items(ids, FOOD, each, [call(comic_, "Play", "ComicShow")], bear_, praise_, trails)
     return obj(ids, "Room", full(), None, [
         obj(ids, "Floor", band("bottom", 310), [image(color=[0.87, 0.7, 0.5, 1], ray=False), {"UIScaleWithScreen": {}}]),
         obj(ids, "Rug", anchored((0.5, 0), None, 215, 200, 470, 120), [image("Art/circle", [0.95, 0.55, 0.55, 0.8], ray=False)]),
@@ -111,8 +78,7 @@ def room(ids, comic_):
         obj(ids, "Balloon", pinned(0.5, 0.5, -80, 160, 90, 110), [image("Art/circle", [0.95, 0.35, 0.4, 1], ray=False), {"Animi": {"m_time": 1.2}}],
             [obj(ids, "String", at(0, -85, 4, 70), [image(color=[0.5, 0.4, 0.35, 1], ray=False)])]),
         praise_,
-        obj(ids, "Steps", {"size": [10, 10]}, [{"UIInteractiveManager": manager}], steps),
-        mark, trails] + items + [
+        steps_, mark, trails] + items + [
         obj(ids, "FirstHint", {}, [{"MyGameStart": {"myMessage": msg(items[0], "ShowGuideLoop"), "delayTime": 0.5}}])], active=False)
 
 
@@ -160,7 +126,7 @@ def level_canvas(ids, cam):
     comic_ = comic(ids, card)
     room_ = room(ids, comic_)
     talk = dialogue(ids)
-    apple = child(room_, FOOD[0][0])
+    apple = child(room_, FOOD[0])
     transition = obj(ids, "Transition", {}, [{"BlackViewTransition": {"canvasOld": ref(talk), "canvasNew": ref(room_),
                                                                        "afterOpenMsg": msg(apple, "Play", "DragItem")}}])
     talk["components"][1]["PlotDialogueDisplayCreater"]["finMsg"] = msg(transition)

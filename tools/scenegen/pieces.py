@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402
     Ids, WHITE, at, at_path, band, button, call, camera, canvas, cg, component, find, full, image, localized_text, msg,
-    obj, path_ids, pinned, ref, renumber_refs, text, typed)
+    localize, obj, path_ids, pinned, ref, renumber_refs, text, typed)
 
 # The sky behind a level's canvas where nothing covers it.
 LEVEL_SKY = [1, 0.94, 0.82, 1]
@@ -74,6 +74,58 @@ def over_victory():
     """Components of a house button, which leads home at any moment: its own canvas, drawn and tapped over
     the victory view and its dim."""
     return [{"Canvas": {"overrideSorting": True, "sortingOrder": HOME_ORDER}}, {"PointerReceiver": {}}]
+
+
+# The two first levels' rooms: what the child drags from the shelf, the words that praise it, the steps.
+def shown(kind=None, **more):
+    """A view that shows and hides by its display animation (kind: how; None: the plain one)."""
+    fields = {"displayAnimType": kind} if kind else {}
+    fields.update(more)
+    return [cg(), {"ViewItemDisplay": fields}]
+
+
+def praise(ids, words):
+    """Words that rise over the place a thing is given, with the "good" sound."""
+    word = obj(ids, "Word", at(215, 175, 260, 70), [text(words[0], 56, [0.85, 0.28, 0.22, 1]), cg(0)])
+    localize(word, words)
+    start, end = obj(ids, "From", {"position": [215, 175]}), obj(ids, "To", {"position": [215, 225]})
+    flow = {"MoveItem": ref(word), "startPos": ref(start), "endPos": ref(end), "soundName": "good"}
+    return obj(ids, "Praise", full(), [{"WordFlowEffect": flow}], [word, start, end])
+
+
+def steps(ids, mark, count):
+    """The level's steps, one after another, its done mark shown at the end: the manager and the steps."""
+    items = [obj(ids, "Step%d" % (i + 1), {}, [{"UIInteractiveItem": {}}]) for i in range(count)]
+    manager = {"AutoPlayFirst": True, "effectWhenFinish": True, "MarkWhenFinish": True, "mark": ref(mark), "ShakeWhenDisable2": False}
+    return obj(ids, "Steps", {"size": [10, 10]}, [{"UIInteractiveManager": manager}], items), items
+
+
+def shelf_item(ids, name, x, step, then, target, praise_, trails=None):
+    """Something on the shelf (its picture "Art/<name>") the child drags to target, as a smaller picture
+    (with a tail into trails, when given); let go within 160 of target it makes target jump and the
+    praise rise, and its step is done: it hides and calls then."""
+    sprite = "Art/" + name.lower()
+    icon = obj(ids, "Icon", full(), [image(sprite)])
+    tail = [{"MySpriteTail": {"tailParent": ref(trails)}}] if trails else []
+    picture = obj(ids, "DragPicture", full(40, 40), [image(sprite, ray=False)] + tail)
+    trigger = obj(ids, "Trigger", {}, [{"ItemActionTrigger": {"targetTrans": [ref(target)], "distance": 160, "triggerEvent": [
+        call(target, "PlayOneTime"), call(praise_, "Play")]}}])
+    drag = {"UIIcon": ref(icon), "DragImage": ref(picture), "AutoPlay": False, "ChildActionStartEvent": None, "finEvent": None}
+    item = obj(ids, name, at(x, -105, 140, 140), [{"DragItem": drag}, {"DragItemAnimReceiver": {}}] + shown("Scale", HideAtStart=False),
+               [icon, picture, trigger])
+    drag["ChildActionStartEvent"] = [call(item, "HideGuideLoop")]
+    drag["finEvent"] = [call(step, "NextStep"), call(item, "Hide", "ViewItemDisplay")] + then
+    return item
+
+
+def shelf_items(ids, names, steps_, last, target, praise_, trails=None):
+    """The things on the shelf, 150 apart from x -405, in the order the child gives them: each given
+    wakes the next, the last calls last."""
+    items, then = [], last
+    for i in reversed(range(len(names))):
+        items.insert(0, shelf_item(ids, names[i], -405 + 150 * i, steps_[i], then, target, praise_, trails))
+        then = [call(items[0], "Play", "DragItem"), call(items[0], "ShowGuideLoop")]
+    return items
 
 
 def own_canvas(o, order):
