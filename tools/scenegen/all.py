@@ -35,14 +35,12 @@ def manifest():
 
 
 def steps(tool, scenes):
-    """(generator, its arguments). The scene generators copy pieces of the scenes named before them in
-    the manifest (Level1's and Level2's they take from level1.py's and level2.py's builders; the pet
-    rooms take the bedroom's furniture from pet_furniture.py); map.py puts each scene with a slot on
-    the map."""
-    # The shell's templates first: the scene generators build from the same pieces.
+    """(generator, its arguments). The scene generators build on pieces.py (the pet rooms on
+    pet_rooms_common.py and pet_furniture.py too) and read no scene another wrote; map.py puts each
+    scene with a slot on the map."""
+    # The shell's and the loader's templates first.
     yield "publishing_templates.py", []
-    # Words the loader's templates.
-    yield "shell_words.py", []
+    yield "loader_templates.py", []
     seen = set()
     for s in scenes:
         if s["by"] != "hand" and s["by"] not in seen:

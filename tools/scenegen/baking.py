@@ -15,8 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write, localized_text)
+from common import cg, Ids, ref, obj, at, full, image, call, msg, on_level, write, localized_text  # noqa: E402
+from pieces import shared, particle_manager, victory_of  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {"title": ("做蛋糕", "Bake a cake")}
@@ -30,15 +30,11 @@ def shown_in_step(hidden=True):
     return {"ViewItemDisplay": {"HideAtStart": hidden, "displayAnimType": "Fade", "SoundDelayTime": -1}}
 
 
-def text(words, size=40, color=(0.45, 0.28, 0.2, 1)):
-    return localized_text(words, size, color)
-
-
 floor = obj(ids, "Floor", full(), [image(None, [1, 0.93, 0.85, 1], ray=False)])
 counter = obj(ids, "Counter", at(0, -200, 1334, 350), [image("Art/panel", [0.85, 0.7, 0.55, 1], ray=False)])
 # The title stands in the middle of the top, below the edge, between where a pour tool is held up
 # over the bowl (to its left) and where the tools fly in (to its right), so nothing comes over its words.
-title = obj(ids, "Title", at(15, 320, 300, 64), text(WORDS["title"], 44))
+title = obj(ids, "Title", at(15, 320, 300, 64), localized_text(WORDS["title"], 44, (0.45, 0.28, 0.2, 1)))
 
 # --- the bowl and its opening --------------------------------------------------------------
 BX = -170  # the bowl's middle
@@ -291,9 +287,9 @@ bar = obj(ids, "ProgressBar", at(0, 245, 400, 36), [image("Art/button", [0.2, 0.
                                                    {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}], [bar_fill])
 bar["components"] += [{"Slider": {"fillRect": ref(bar_fill), "interactable": False}}, {"ProgressBar": {"slider": ref(bar), "IsInstance": True}}]
 
-canvas["children"] = [floor, counter, title, bowl, flour_in, batter, sprinkles_on, chip_bowl, bowl_top,
-                      berry_holder, oven, cookies, cake, candle_holder, icing, crank, stir, hand1, hand2,
-                      flour, milk, sprinkles, choc, berry_start, candle_start, berry_done, candles_done, steps, mark, bar] + pieces
-canvas["children"].append(particle_manager(ids))
+on_level(canvas, [floor, counter, title, bowl, flour_in, batter, sprinkles_on, chip_bowl, bowl_top,
+                  berry_holder, oven, cookies, cake, candle_holder, icing, crank, stir, hand1, hand2,
+                  flour, milk, sprinkles, choc, berry_start, candle_start, berry_done, candles_done, steps, mark, bar]
+         + pieces + [particle_manager(ids)])
 write("Baking", [camera, canvas])
 print("wrote Baking")

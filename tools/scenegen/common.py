@@ -1,5 +1,5 @@
-"""Helpers of the scene generators: objects, references, texts in both languages and the pieces every
-level shares (camera, guide, mark effect, victory view back to the map), taken from Level1."""
+"""Helpers of the scene generators: objects, references, texts in both languages, the one text(),
+button(), camera() and canvas() they all build with, and the writing of their files."""
 import json
 import os
 import re
@@ -92,6 +92,11 @@ def ref(o):
     return {"ref": o["id"] if isinstance(o, dict) else o}
 
 
+def typed(o, kind):
+    """A reference to the object's component of that kind."""
+    return {**ref(o), "type": kind}
+
+
 def obj(ids, name, rect=None, comps=None, children=None, active=True):
     o = {"id": ids(), "name": name}
     if not active:
@@ -104,14 +109,52 @@ def obj(ids, name, rect=None, comps=None, children=None, active=True):
     return o
 
 
+def node(ids, name, comps):
+    """An object with components only, off the canvas: a manager, a controller, the scene's start."""
+    return {"id": ids(), "name": name, "components": comps}
+
+
 def at(x, y, w=100, h=100, **more):
     r = {"position": [x, y], "size": [w, h]}
     r.update(more)
     return r
 
 
-def full():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+def pinned(ax, ay, x, y, w=100, h=100, **more):
+    """A rectangle placed at (x, y) from the point (ax, ay) of its parent (shares of its width and height:
+    (1, 1) is its upper right corner), so that it keeps to that side on any screen."""
+    return anchored((ax, ay), None, x, y, w, h, **more)
+
+
+def anchored(low, high=None, x=None, y=None, w=0, h=0, pivot=None, **more):
+    """A rectangle anchored to a point of its parent (low: a share of its width and height), or stretched
+    from low to high; w and h are its size, or what it adds to the stretch (negative: short of it)."""
+    r = {"anchorMin": list(low), "anchorMax": list(high or low)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    if x is not None:
+        r["position"] = [x, y]
+    r["size"] = [w, h]
+    r.update(more)
+    return r
+
+
+def full(w=0, h=0, x=None, y=None, **more):
+    """A rectangle over the whole of its parent (w and h added to its size, moved by x and y)."""
+    return anchored((0, 0), (1, 1), x, y, w, h, **more)
+
+
+# The strips along a parent's edges: their anchors and the pivot on the edge.
+EDGES = {"bottom": ((0, 0), (1, 0), (0.5, 0)), "top": ((0, 1), (1, 1), (0.5, 1)),
+         "left": ((0, 0), (0, 1), (0, 0.5)), "right": ((1, 0), (1, 1), (1, 0.5))}
+
+
+def band(edge, thick, length=0, x=None, y=None):
+    """A strip thick across along an edge of the parent ("top", "left", ...), as long as the edge
+    (with length added), moved by x and y."""
+    low, high, pivot = EDGES[edge]
+    w, h = (length, thick) if edge in ("top", "bottom") else (thick, length)
+    return anchored(low, high, x, y, w, h, pivot)
 
 
 def image(sprite=None, color=None, ray=True, **more):
@@ -157,16 +200,22 @@ def words_item(words, size=None):
     return {"MyLocalizationTextItem": item}
 
 
-def localized_text(words, size=24, color=None, alignment="MiddleCenter", ray=False, **more):
-    """The components of a text in the current language: the text (showing the Chinese until the item
-    first runs) and its localized item."""
-    f = {"text": words[0], "fontSize": size, "alignment": alignment}
+def text(s, size=24, color=None, alignment="MiddleCenter", ray=False, **more):
+    """A text component that reads the same in every language: a number, a sign ("X", "+"), a name from
+    the studio's servers, or a Chinese text its generator localizes once the scene is built."""
+    f = {"text": s, "fontSize": size, "alignment": alignment}
     if color is not None:
         f["color"] = list(color)
     if not ray:
         f["raycastTarget"] = False
     f.update(more)
-    return [{"Text": f}, words_item(words, size)]
+    return {"Text": f}
+
+
+def localized_text(words, size=24, color=None, alignment="MiddleCenter", ray=False, **more):
+    """The components of a text in the current language: the text (showing the Chinese until the item
+    first runs) and its localized item."""
+    return [text(words[0], size, color, alignment, ray, **more), words_item(words, size)]
 
 
 def localize(o, words):
@@ -180,6 +229,36 @@ def localize(o, words):
     comps[:] = [c for c in comps if "MyLocalizationTextItem" not in c]
     comps.append(words_item(words, texts[0].get("fontSize")))
     return o
+
+
+WHITE = (1, 1, 1, 1)
+
+
+def button(ids, name, rect, sprite=None, color=None, label=None, size=30, ink=WHITE, comps=(), children=(),
+           clicks=None, active=True):
+    """A button: its picture (a sprite, a tint or both), its Button (with the calls a tap makes, when given)
+    and comps; with a label, a "Label" over the whole of it in ink: words (chinese, english) in the current
+    language, or a text that reads the same in every one ("X", "+"); then the children given."""
+    kids = []
+    if label:
+        words = localized_text(label, size, ink) if isinstance(label, tuple) else [text(label, size, ink)]
+        kids.append(obj(ids, "Label", full(), words))
+    tap = {} if clicks is None else {"onClick": clicks}
+    return obj(ids, name, rect, [image(sprite, color), {"Button": tap}] + list(comps), kids + list(children), active)
+
+
+def camera(ids, color, **fields):
+    """The scene's camera, which its canvases draw with; color fills what nothing covers."""
+    return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+            "components": [{"Camera": {"backgroundColor": color, **fields}}]}
+
+
+def canvas(ids, cam, children=None, name="Canvas", order=0):
+    """A canvas drawn by the camera cam (over the lower orders), taking its own taps."""
+    fields = {"renderMode": "Camera", "worldCamera": ref(cam)}
+    if order:
+        fields["sortingOrder"] = order
+    return obj(ids, name, {}, [{"Canvas": fields}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], children)
 
 
 def call(target, method, component=None, arg=False):
@@ -210,51 +289,13 @@ def ids_of(node, acc):
     return acc
 
 
-def shared(offset=90000):
-    """Camera, and the canvas's guide, mark effect and victory view of Level1, as level1.py builds
-    them, numbered from offset on so that they meet no id of the level they go into. Their references
-    name objects by their paths in Level1, which they keep in every level ("Main Camera",
-    "Canvas/Victory", ...)."""
-    import level1  # it builds with the helpers above
-    tops = {o["name"]: o for o in level1.scene(Ids(offset))["objects"]}
-    canvas = tops["Canvas"]
-    kids = {c["name"]: c for c in canvas["children"]}
-    pieces = [kids["MarkEffect"], kids["Guide"], kids["Victory"]]
-    camera = tops["Main Camera"]
-    canvas_head = {k: v for k, v in canvas.items() if k != "children"}
-    canvas_head["components"] = [
-        {"Canvas": {"renderMode": "Camera", "worldCamera": {"ref": camera["id"]}}},
-        {"CanvasScaler": {}}, {"PointerReceiver": {}}]
-    return camera, canvas_head, pieces
-
-
-def over_victory():
-    """Components of a house button, which leads home at any moment: its own canvas, drawn and tapped over
-    the victory view and its dim (which sorts at 100, level1.victory)."""
-    return [{"Canvas": {"overrideSorting": True, "sortingOrder": 110}}, {"PointerReceiver": {}}]
-
-
-def particle_manager(ids):
-    # Entries 5 (a traced arrow's burst) and 9 (the crackle of a wire) are read by index.
-    paths = ["Particle/Star", "Particle/Sparkles", "Particle/SmallSuccess1", "Particle/SmallSuccess2",
-             "Particle/SuccessBurst", "Particle/StarBurst", "Particle/BigSuccess1", "Particle/Star",
-             "Particle/Sparkles", "Particle/Sparkles"]
-    return obj(ids, "ParticleManager", {}, [{"ParticleManager": {
-        "particlePathArray": paths,
-        "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
-        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
-
-
-def victory_of(pieces):
-    return [p for p in pieces if p["name"] == "Victory"][0]
-
-
-# The banner band at the bottom of the screen (150 of its 750 units) stays clear of play: heights on the
-# canvas are drawn into the band above it.
+# The banner band at the bottom of the screen (150 of its 750 units) stays clear of play: heights on a
+# level's canvas are drawn into the band above it.
 def lift(y):
     return round(0.8 * y + 75, 1)
 
 
+# The pieces that cover the whole screen keep their heights.
 FULL_SCREEN = {"Victory", "Guide", "MarkEffect", "TopUI"}
 
 
@@ -272,6 +313,15 @@ def _lift_children(o):
             r["position"] = [r["position"][0], lift(r["position"][1])]
         if r is not None and ("position" not in r and (_is_frame(c) or not r)):
             _lift_children(c)
+
+
+def on_level(canvas, children):
+    """Puts children on a level's canvas (after what it holds), lifted clear of the banner band: each y
+    they are given is placed at lift(y), 0.8·y + 75 (a title given y 320 stands at 331), and so are
+    those of what fills a frame among them; the pieces that cover the whole screen keep theirs."""
+    _lift_children({"children": children})
+    canvas.setdefault("children", []).extend(children)
+    return canvas
 
 
 def root_per_line(doc):
@@ -294,9 +344,7 @@ def write_json(path, doc, indent=1, ensure_ascii=False, layout=None):
 
 
 def write(name, objects):
-    for o in objects:
-        if o.get("name") == "Canvas":
-            _lift_children(o)
+    """Writes the scene NAME with its ids from their paths."""
     path = os.path.join(SCENES, name + ".json")
     write_json(path, stamped({"objects": path_ids(objects)}))
     return path

@@ -11,10 +11,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # Written with whole numbers until their generator writes them whole: (file under assets/, why).
-STILL_NUMBERED = {
-    "resources/MySceneLoader_横屏.json": "the loader's template, kept by hand with its words edited in",
-    "resources/MySceneLoader_竖屏.json": "the loader's template, kept by hand with its words edited in",
-}
+STILL_NUMBERED = {}
 
 
 def whole(v):

@@ -7,131 +7,78 @@ takes a photo and sees the victory view back to the map:
 
 What the child taps and reads stays on the narrowest landscape screen (4:3: 1000 of 750 units
 wide), clear of the shell's column at the right edge and of the banner band (the bottom 150 units);
-on a notched screen the pieces at the side edges step in, out of the notch's strips. The shell's pack
-comes from shell_buttons.py's builder, as Level1's does. The dress-up scenes and the pet house's photo
-room copy its end (victory view, photo mode, preview, capture). References name objects by their
-path in this file (to("Canvas/ToyBox")): each object's id is its path."""
+on a notched screen the pieces at the side edges step in, out of the notch's strips. The shell's pack,
+the room's shelf and steps, photo mode and the victory view are pieces.py's, as Level1's are."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, SCENES, at_path, image, localize, obj, path_ids, stamped, write_json  # noqa: E402
-from level1 import NOTICE_ORDER, VICTORY_WORDS, guide, mark_effect, own_canvas, particles, victory  # noqa: E402
-from shell_buttons import level_pack  # noqa: E402
+from common import (  # noqa: E402
+    Ids, SCENES, anchored, at, at_path, band, call, camera, canvas, cg, full, image, localize, msg, node, obj, path_ids, pinned,
+    ref, stamped, text, write_json)
+from pieces import (  # noqa: E402
+    NOTICE_ORDER, guide, level_pack, mark_effect, own_canvas, particle_manager, photo_mode, praise, shelf_items, shown, steps,
+    victory)
 
 NAME = "Level2"
-# The words a child reads, by object path: (Chinese, English). The slide show's captions are the
-# projector's texts and englishTexts, typed in the current language.
-WORDS = {
-    "Canvas/Title": ("把玩具放进箱子", "Tidy up the toys"),
-    "Canvas/Praise/Word": ("真棒！", "Great!"),
-    "Canvas/CountDown/Numbers/Go/Label": ("开始", "Go"),
-    "Canvas/Projector/Skip/Label": ("跳过", "Skip"),
-    "Canvas/PhotoPanel/group_1_Fade/Hint": ("拍张照片吧！", "Take a photo!"),
-    "Canvas/PhotoPanel/group_1_Fade/Done/Label": ("完成", "Done"),
-    "Canvas/Preview/Save/Label": ("保存", "Save"),
-    "Canvas/Preview/Share/Label": ("分享", "Share"),
-    "Canvas/Preview/Discard/Label": ("丢弃", "Discard"),
-    **VICTORY_WORDS,
-}
+# The slide show's captions are the projector's texts and englishTexts, typed in the current language.
+WORDS = {"title": ("把玩具放进箱子", "Tidy up the toys"), "praise": ("真棒！", "Great!"), "go": ("开始", "Go"), "skip": ("跳过", "Skip")}
+SLIDES = [("小熊的玩具撒了一地！", "Toys everywhere!"), ("一分钟内收拾好吧！", "Tidy up in one minute!"),
+          ("收拾好就有金币哦！", "Tidy up, win coins!")]
+INK = [0.3, 0.2, 0.15, 1]
+WHITE = [1, 1, 1, 1]
+# The toys on the shelf, in the order the child puts them away.
+TOYS = ["Ball", "Duck", "Blocks"]
 
 
-def to(path, **more):
-    """A reference to the object at that path of the scene (its id once written)."""
-    return dict({"ref": path}, **more)
-
-
-def main_camera(ids):
-    return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [{"Camera": {"backgroundColor": [0.9, 0.95, 1, 1]}}]}
+def picture(ids, name, x, y, w, h, sprite=None):
+    """A picture that takes no taps (its sprite "Art/<name>" unless given)."""
+    return obj(ids, name, at(x, y, w, h), [image(sprite or "Art/" + name.lower(), ray=False)])
 
 
 def window(ids):
     # The rainbow the cloud brings rises in the window's sky behind the cloud, hidden until it is tapped.
-    return obj(ids, "Window", {"position": [-355, 190], "size": [220, 160]}, [image("Art/panel", [0.7, 0.88, 1, 1], ray=False)], [
-        obj(ids, "Glow", {"size": [200, 130]}, [image("Art/circle", [1, 0.95, 0.6, 1], ray=False), {"CanvasGroup": {"blocksRaycasts": False}}, {"Canvas_Animi": {"isDOFade": True, "m_time": 1.2}}]),
-        obj(ids, "Rainbow", {"position": [0, -6], "size": [196, 101]}, [image("Art/rainbow", ray=False), {"CanvasGroup": {"blocksRaycasts": False}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}]),
-        obj(ids, "Cloud", {"position": [10, 10], "size": [150, 75]}, [image("Art/cloud"), {"Button": {"onClick": [{"target": to("Canvas/Window/Rainbow"), "method": "Show", "component": "ViewItemDisplay"}]}}, {"Click_Animi": {}}]),
-    ])
+    glow = obj(ids, "Glow", {"size": [200, 130]}, [image("Art/circle", [1, 0.95, 0.6, 1], ray=False), cg(1, False),
+                                                   {"Canvas_Animi": {"isDOFade": True, "m_time": 1.2}}])
+    rainbow = obj(ids, "Rainbow", at(0, -6, 196, 101), [image("Art/rainbow", ray=False), cg(1, False),
+                                                        {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}])
+    cloud = obj(ids, "Cloud", at(10, 10, 150, 75), [image("Art/cloud"), {"Button": {"onClick": [call(rainbow, "Show", "ViewItemDisplay")]}},
+                                                    {"Click_Animi": {}}])
+    return obj(ids, "Window", at(-355, 190, 220, 160), [image("Art/panel", [0.7, 0.88, 1, 1], ray=False)], [glow, rainbow, cloud])
 
 
 def clock(ids):
-    return obj(ids, "Clock", {"position": [-175, 205], "size": [140, 140]}, [image("Art/clock", ray=False), {"CanvasGroup": {}}, {"ViewItemDisplay": {}}, {"ClockCtrl": {"rotate1": to("Canvas/Clock/LongHand"), "rotate2": to("Canvas/Clock/ShortHand")}}], [
-        obj(ids, "LongHand", {"pivot": [0.5, 0.08], "size": [10, 62]}, [image("Art/clockhand", [0.3, 0.2, 0.15, 1], ray=False)], [
-            obj(ids, "Tip", {"position": [0, 60], "size": [22, 22]}, [image("Art/star", [1, 0.8, 0.2, 1], ray=False), {"BlenderAnim": {"UnRotateSlot": to("Canvas/Clock/LongHand/Tip")}}]),
-        ]),
-        obj(ids, "ShortHand", {"pivot": [0.5, 0.08], "size": [14, 44]}, [image("Art/clockhand", [0.6, 0.35, 0.2, 1], ray=False)]),
-    ])
+    tip = obj(ids, "Tip", at(0, 60, 22, 22), [image("Art/star", [1, 0.8, 0.2, 1], ray=False)])
+    tip["components"].append({"BlenderAnim": {"UnRotateSlot": ref(tip)}})
+    long_hand = obj(ids, "LongHand", {"pivot": [0.5, 0.08], "size": [10, 62]}, [image("Art/clockhand", INK, ray=False)], [tip])
+    short_hand = obj(ids, "ShortHand", {"pivot": [0.5, 0.08], "size": [14, 44]}, [image("Art/clockhand", [0.6, 0.35, 0.2, 1], ray=False)])
+    return obj(ids, "Clock", at(-175, 205, 140, 140), [image("Art/clock", ray=False)] + shown() + [{"ClockCtrl": {
+        "rotate1": ref(long_hand), "rotate2": ref(short_hand)}}], [long_hand, short_hand])
 
 
 def think(ids):
-    return obj(ids, "Think", {"position": [-15, 215], "size": [150, 100]}, [{"xiangfakuangRand": {"index": 2, "time": 3}}], [
-        obj(ids, "Bubble", {"size": [170, 100]}, [image("Art/cloud", ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}]),
-        obj(ids, "Toys", {"size": [0, 0]}, None, [
-            obj(ids, "Ball", {"size": [64, 64]}, [image("Art/ball", ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}]),
-            obj(ids, "Duck", {"size": [64, 64]}, [image("Art/duck", ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}]),
-        ]),
-        obj(ids, "Bricks", {"size": [0, 0]}, None, [
-            obj(ids, "Blocks", {"size": [64, 64]}, [image("Art/blocks", ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}]),
-        ]),
-    ])
+    """The bear's thought bubble, showing by turns the toys it wants."""
+    def thought(name):
+        return obj(ids, name, {"size": [64, 64]}, [image("Art/" + name.lower(), ray=False), cg(0, False)])
+    return obj(ids, "Think", at(-15, 215, 150, 100), [{"xiangfakuangRand": {"index": 2, "time": 3}}], [
+        obj(ids, "Bubble", {"size": [170, 100]}, [image("Art/cloud", ray=False), cg(0, False)]),
+        obj(ids, "Toys", {"size": [0, 0]}, None, [thought("Ball"), thought("Duck")]),
+        obj(ids, "Bricks", {"size": [0, 0]}, None, [thought("Blocks")])])
 
 
 def bubbles(ids):
     # What rises from the toy box are soap bubbles, round and clear as the picnic's, not empty speech
     # bubbles.
-    return obj(ids, "Bubbles", {"position": [215, 110], "size": [0, 0]}, None, [
-        obj(ids, "Bubble0", {"position": [-40, 0], "size": [54, 54]}, [image("Art/circle", [0.75, 0.9, 1, 0.7], ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}, {"RanomMove": {"speed": 14}}]),
-        obj(ids, "Bubble1", {"position": [10, 0], "size": [54, 54]}, [image("Art/circle", [0.75, 0.9, 1, 0.7], ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}, {"RanomMove": {"speed": 20}}]),
-        obj(ids, "Bubble2", {"position": [60, 0], "size": [54, 54]}, [image("Art/circle", [0.75, 0.9, 1, 0.7], ray=False), {"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}, {"RanomMove": {"speed": 11}}]),
-    ])
+    return obj(ids, "Bubbles", at(215, 110, 0, 0), None, [
+        obj(ids, "Bubble%d" % i, at(x, 0, 54, 54), [image("Art/circle", [0.75, 0.9, 1, 0.7], ray=False), cg(0, False),
+                                                    {"RanomMove": {"speed": speed}}])
+        for i, (x, speed) in enumerate(((-40, 14), (10, 20), (60, 11)))])
 
 
 def twinkle(ids):
-    return obj(ids, "Twinkle", {"position": [-255, -20], "size": [300, 60]}, [{"LoopDisplayItem": {"time": 0.4}}], [
-        obj(ids, "Star0", {"position": [-100, 0], "size": [40, 40]}, [image("Art/star", [1, 0.9, 0.4, 1], ray=False)]),
-        obj(ids, "Star1", {"position": [0, 0], "size": [40, 40]}, [image("Art/star", [1, 0.9, 0.4, 1], ray=False)]),
-        obj(ids, "Star2", {"position": [100, 0], "size": [40, 40]}, [image("Art/star", [1, 0.9, 0.4, 1], ray=False)]),
-    ])
-
-
-def praise(ids):
-    return obj(ids, "Praise", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"WordFlowEffect": {"MoveItem": to("Canvas/Praise/Word"), "startPos": to("Canvas/Praise/From"), "endPos": to("Canvas/Praise/To"), "soundName": "good"}}], [
-        obj(ids, "Word", {"position": [215, 175], "size": [260, 70]}, [{"Text": {"text": "真棒！", "fontSize": 56, "alignment": "MiddleCenter", "color": [0.85, 0.28, 0.22, 1], "raycastTarget": False}}, {"CanvasGroup": {"alpha": 0}}]),
-        obj(ids, "From", {"position": [215, 175]}),
-        obj(ids, "To", {"position": [215, 225]}),
-    ])
-
-
-def steps(ids):
-    return obj(ids, "Steps", {"size": [10, 10]}, [{"UIInteractiveManager": {"AutoPlayFirst": True, "effectWhenFinish": True, "MarkWhenFinish": True, "mark": to("Canvas/Mark"), "ShakeWhenDisable2": False}}], [
-        obj(ids, "Step1", {}, [{"UIInteractiveItem": {}}]),
-        obj(ids, "Step2", {}, [{"UIInteractiveItem": {}}]),
-        obj(ids, "Step3", {}, [{"UIInteractiveItem": {}}]),
-    ])
-
-
-def ball(ids):
-    return obj(ids, "Ball", {"position": [-405, -105], "size": [140, 140]}, [{"DragItem": {"UIIcon": to("Canvas/Ball/Icon"), "DragImage": to("Canvas/Ball/DragPicture"), "AutoPlay": False, "ChildActionStartEvent": [{"target": to("Canvas/Ball"), "method": "HideGuideLoop"}], "finEvent": [{"target": to("Canvas/Steps/Step1"), "method": "NextStep"}, {"target": to("Canvas/Ball"), "method": "Hide", "component": "ViewItemDisplay"}, {"target": to("Canvas/Duck"), "method": "Play", "component": "DragItem"}, {"target": to("Canvas/Duck"), "method": "ShowGuideLoop"}]}}, {"DragItemAnimReceiver": {}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}], [
-        obj(ids, "Icon", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image("Art/ball")]),
-        obj(ids, "DragPicture", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [40, 40]}, [image("Art/ball", ray=False)]),
-        obj(ids, "Trigger", {}, [{"ItemActionTrigger": {"targetTrans": [to("Canvas/ToyBox")], "distance": 160, "triggerEvent": [{"target": to("Canvas/ToyBox"), "method": "PlayOneTime"}, {"target": to("Canvas/Praise"), "method": "Play"}]}}]),
-    ])
-
-
-def duck(ids):
-    return obj(ids, "Duck", {"position": [-255, -105], "size": [140, 140]}, [{"DragItem": {"UIIcon": to("Canvas/Duck/Icon"), "DragImage": to("Canvas/Duck/DragPicture"), "AutoPlay": False, "ChildActionStartEvent": [{"target": to("Canvas/Duck"), "method": "HideGuideLoop"}], "finEvent": [{"target": to("Canvas/Steps/Step2"), "method": "NextStep"}, {"target": to("Canvas/Duck"), "method": "Hide", "component": "ViewItemDisplay"}, {"target": to("Canvas/Blocks"), "method": "Play", "component": "DragItem"}, {"target": to("Canvas/Blocks"), "method": "ShowGuideLoop"}]}}, {"DragItemAnimReceiver": {}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}], [
-        obj(ids, "Icon", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image("Art/duck")]),
-        obj(ids, "DragPicture", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [40, 40]}, [image("Art/duck", ray=False)]),
-        obj(ids, "Trigger", {}, [{"ItemActionTrigger": {"targetTrans": [to("Canvas/ToyBox")], "distance": 160, "triggerEvent": [{"target": to("Canvas/ToyBox"), "method": "PlayOneTime"}, {"target": to("Canvas/Praise"), "method": "Play"}]}}]),
-    ])
-
-
-def blocks(ids):
-    return obj(ids, "Blocks", {"position": [-105, -105], "size": [140, 140]}, [{"DragItem": {"UIIcon": to("Canvas/Blocks/Icon"), "DragImage": to("Canvas/Blocks/DragPicture"), "AutoPlay": False, "ChildActionStartEvent": [{"target": to("Canvas/Blocks"), "method": "HideGuideLoop"}], "finEvent": [{"target": to("Canvas/Steps/Step3"), "method": "NextStep"}, {"target": to("Canvas/Blocks"), "method": "Hide", "component": "ViewItemDisplay"}, {"target": to("Canvas/Victory"), "method": "VictoryWithSrceenShotModel"}, {"target": to("Canvas/TopBar/Timer"), "method": "Stop", "component": "CountDown2"}, {"target": to("Canvas/TopBar/Coins"), "method": "CoinAdd", "arg": 3}, {"target": to("Canvas/TopBar/Board"), "method": "ToNum", "arg": 30}]}}, {"DragItemAnimReceiver": {}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False}}], [
-        obj(ids, "Icon", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image("Art/blocks")]),
-        obj(ids, "DragPicture", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [40, 40]}, [image("Art/blocks", ray=False)]),
-        obj(ids, "Trigger", {}, [{"ItemActionTrigger": {"targetTrans": [to("Canvas/ToyBox")], "distance": 160, "triggerEvent": [{"target": to("Canvas/ToyBox"), "method": "PlayOneTime"}, {"target": to("Canvas/Praise"), "method": "Play"}]}}]),
-    ])
+    return obj(ids, "Twinkle", at(-255, -20, 300, 60), [{"LoopDisplayItem": {"time": 0.4}}],
+               [obj(ids, "Star%d" % i, at(x, 0, 40, 40), [image("Art/star", [1, 0.9, 0.4, 1], ray=False)])
+                for i, x in enumerate((-100, 0, 100))])
 
 
 # A digit's wheel is as wide as its digit, the two side by side: the board reads as one number ("00"),
@@ -141,211 +88,128 @@ DIGIT_W = 30
 
 def digit_wheel(ids, name, x):
     """One of the scoreboard's digits: a strip of 0 to 9 and 0 again, 55 apart, rolled behind a mask."""
-    return obj(ids, name, {"position": [x, 0], "size": [DIGIT_W, 55]}, [{"RectMask": {}}, {"ScoreboardItem": {"contentRect": to("Canvas/TopBar/Board/" + name + "/Strip")}}], [
-        obj(ids, "Strip", {"size": [DIGIT_W, 55]}, None, [
-            obj(ids, str(i % 10), {"position": [0, -55 * i], "size": [DIGIT_W, 55]}, [{"Text": {"text": str(i % 10), "fontSize": 46, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}])
-            for i in range(11)
-        ]),
-    ])
+    strip = obj(ids, "Strip", {"size": [DIGIT_W, 55]}, None,
+                [obj(ids, str(i % 10), at(0, -55 * i, DIGIT_W, 55), [text(str(i % 10), 46, INK)]) for i in range(11)])
+    return obj(ids, name, at(x, 0, DIGIT_W, 55), [{"RectMask": {}}, {"ScoreboardItem": {"contentRect": ref(strip)}}], [strip])
 
 
 def top_bar(ids):
-    return obj(ids, "TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 110]}, [{"LiuHaiSuoJin": {}}], [
-        obj(ids, "Timer", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [90, 0], "size": [140, 86]}, [image("Art/panel", [1, 0.97, 0.85, 1], ray=False), {"CountDown2": {"timeTxt": to("Canvas/TopBar/Timer/Time")}}, {"UIMargin": {"direction": "Left"}}], [
-            obj(ids, "Time", {"size": [140, 80]}, [{"Text": {"text": "60", "fontSize": 54, "alignment": "MiddleCenter", "color": [0.85, 0.35, 0.25, 1], "raycastTarget": False}}]),
-        ]),
-        # On a notched screen the timer steps in from the edge; the scoreboard beside it steps with it, or
-        # it would cover the timer's digits.
-        obj(ids, "Board", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [235, 0], "size": [130, 86]}, [image("Art/panel", [0.72, 0.86, 1, 1], ray=False), {"Scoreboard": {"scoreboardItem0": to("Canvas/TopBar/Board/Units"), "scoreboardItem1": to("Canvas/TopBar/Board/Tens")}}, {"UIMargin": {"direction": "Left"}}], [
-            digit_wheel(ids, "Tens", -DIGIT_W / 2),
-            digit_wheel(ids, "Units", DIGIT_W / 2),
-        ]),
-        obj(ids, "Coins", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "position": [-232, 0], "size": [170, 86]}, [image("Art/panel", [1, 0.95, 0.8, 1], ray=False), {"CanvasGroup": {}}, {"ViewItemDisplay": {"HideAtStart": False, "ShowAtStart": True, "SoundDelayTime": -1}}, {"GoldCoinManager": {"display": to("Canvas/TopBar/Coins"), "coinCount": to("Canvas/TopBar/Coins/Count"), "displayView": to("Canvas/TopBar/Coins")}}], [
-            obj(ids, "Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [40, 0], "size": [64, 64]}, [image("Art/coin", ray=False)]),
-            obj(ids, "Count", {"position": [28, 0], "size": [110, 80]}, [{"Text": {"text": "0", "fontSize": 50, "alignment": "MiddleCenter", "color": [0.6, 0.38, 0.05, 1], "raycastTarget": False}}]),
-        ]),
-    ])
+    """The timer, the scoreboard and the coins along the top."""
+    time = obj(ids, "Time", {"size": [140, 80]}, [text("60", 54, [0.85, 0.35, 0.25, 1])])
+    timer = obj(ids, "Timer", pinned(0, 0.5, 90, 0, 140, 86), [image("Art/panel", [1, 0.97, 0.85, 1], ray=False),
+                                                               {"CountDown2": {"timeTxt": ref(time)}}, {"UIMargin": {"direction": "Left"}}], [time])
+    tens, units = digit_wheel(ids, "Tens", -DIGIT_W / 2), digit_wheel(ids, "Units", DIGIT_W / 2)
+    # On a notched screen the timer steps in from the edge; the scoreboard beside it steps with it, or
+    # it would cover the timer's digits.
+    board = obj(ids, "Board", pinned(0, 0.5, 235, 0, 130, 86), [image("Art/panel", [0.72, 0.86, 1, 1], ray=False), {"Scoreboard": {
+        "scoreboardItem0": ref(units), "scoreboardItem1": ref(tens)}}, {"UIMargin": {"direction": "Left"}}], [tens, units])
+    count = obj(ids, "Count", at(28, 0, 110, 80), [text("0", 50, [0.6, 0.38, 0.05, 1])])
+    coins = obj(ids, "Coins", pinned(1, 0.5, -232, 0, 170, 86), [image("Art/panel", [1, 0.95, 0.8, 1], ray=False)]
+                + shown(HideAtStart=False, ShowAtStart=True, SoundDelayTime=-1),
+                [obj(ids, "Icon", pinned(0, 0.5, 40, 0, 64, 64), [image("Art/coin", ray=False)]), count])
+    coins["components"].append({"GoldCoinManager": {"display": ref(coins), "coinCount": ref(count), "displayView": ref(coins)}})
+    return obj(ids, "TopBar", band("top", 110), [{"LiuHaiSuoJin": {}}], [timer, board, coins])
 
 
 def coin_flight(ids):
-    return obj(ids, "CoinFlight", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"MarkDisplayEffect2": {"prefab": to("Canvas/CoinFlight/Templates/FlyingCoin"), "screenCenterPos": to("Canvas/CoinFlight/Centre")}}], [
-        obj(ids, "Templates", {}, None, [
-            obj(ids, "FlyingCoin", {"size": [70, 70]}, [image("Art/coin", ray=False)]),
-        ], active=False),
-        obj(ids, "Centre", {}),
-    ])
+    coin = obj(ids, "FlyingCoin", {"size": [70, 70]}, [image("Art/coin", ray=False)])
+    centre = obj(ids, "Centre", {})
+    return obj(ids, "CoinFlight", full(), [{"MarkDisplayEffect2": {"prefab": ref(coin), "screenCenterPos": ref(centre)}}],
+               [obj(ids, "Templates", {}, None, [coin], active=False), centre])
 
 
-def count_down(ids):
-    return obj(ids, "CountDown", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True, "SoundDelayTime": -1}}, {"CountDown": {"itemDisplayInOrder": {"displayTranParent": to("Canvas/CountDown/Numbers"), "displayAnimType": "Scale"}, "finishEvent": [{"target": to("Canvas/Ball"), "method": "Play", "component": "DragItem"}, {"target": to("Canvas/Ball"), "method": "ShowGuideLoop"}, {"target": to("Canvas/TopBar/Timer"), "method": "Play", "component": "CountDown2"}, {"target": to("Canvas/Clock"), "method": "Play", "component": "ClockCtrl"}, {"target": to("Canvas/CountDown"), "method": "Hide", "component": "ViewItemDisplay"}]}}], [
-        obj(ids, "Numbers", {"position": [0, 40]}, None, [
-            obj(ids, "3", {"size": [260, 260]}, [image("Art/circle", [0.95, 0.4, 0.35, 1], ray=False), {"CanvasGroup": {}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "3", "fontSize": 130, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-            ]),
-            obj(ids, "2", {"size": [260, 260]}, [image("Art/circle", [0.85, 0.42, 0.08, 1], ray=False), {"CanvasGroup": {}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "2", "fontSize": 130, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-            ]),
-            obj(ids, "1", {"size": [260, 260]}, [image("Art/circle", [0.2, 0.45, 0.85, 1], ray=False), {"CanvasGroup": {}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "1", "fontSize": 130, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-            ]),
-            obj(ids, "Go", {"size": [260, 260]}, [image("Art/circle", [0.2, 0.6, 0.22, 1], ray=False), {"CanvasGroup": {}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "开始", "fontSize": 100, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-            ]),
-        ]),
-    ])
+def count_down(ids, then):
+    """3, 2, 1, go, before the toys can be moved; then it hides and calls then."""
+    def number(name, colour, size):
+        label = obj(ids, "Label", full(), [text(name, size, WHITE)])
+        if name == "Go":
+            localize(label, WORDS["go"])
+        return obj(ids, name, {"size": [260, 260]}, [image("Art/circle", colour, ray=False), cg()], [label])
+    numbers = obj(ids, "Numbers", {"position": [0, 40]}, None, [
+        number("3", [0.95, 0.4, 0.35, 1], 130), number("2", [0.85, 0.42, 0.08, 1], 130), number("1", [0.2, 0.45, 0.85, 1], 130),
+        number("Go", [0.2, 0.6, 0.22, 1], 100)])
+    fields = {"itemDisplayInOrder": {"displayTranParent": ref(numbers), "displayAnimType": "Scale"}, "finishEvent": then}
+    o = obj(ids, "CountDown", full(), shown("Fade", HideAtStart=False, ShowAtStart=True, SoundDelayTime=-1) + [{"CountDown": fields}],
+            [numbers])
+    fields["finishEvent"] = then + [call(o, "Hide", "ViewItemDisplay")]
+    return o
 
 
-def projector(ids):
-    return obj(ids, "Projector", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False, "ShowAtStart": True, "SoundDelayTime": -1}}, {"SlideProjector": {"content": to("Canvas/Projector/Strip"), "items": [to("Canvas/Projector/Strip/Slide1"), to("Canvas/Projector/Strip/Slide2"), to("Canvas/Projector/Strip/Slide3")], "texts": ["小熊的玩具撒了一地！", "一分钟内收拾好吧！", "收拾好就有金币哦！"], "englishTexts": ["Toys everywhere!", "Tidy up in one minute!", "Tidy up, win coins!"], "durationTimes": [2, 2, 2], "messageTxt": to("Canvas/Projector/CaptionBar/Caption"), "finMsg": {"TargetGO": to("Canvas/CountDown"), "MessageName": "Play"}}}], [
-        obj(ids, "Screen", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [image(color=[0.16, 0.15, 0.22, 1])]),
-        # The cards stand low enough that the Skip button in the corner stays clear of them on a 4:3
-        # screen, and high enough to leave the caption bar its own space.
-        obj(ids, "Strip", {"position": [0, 80]}, None, [
-            obj(ids, "Slide1", {"position": [1334, 0], "size": [800, 340]}, [image("Art/panel", [1, 0.97, 0.88, 1], ray=False)], [
-                obj(ids, "Bear", {"position": [-180, -20], "size": [260, 260]}, [image("Art/bear", ray=False)]),
-                obj(ids, "Ball", {"position": [120, -90], "size": [120, 120]}, [image("Art/ball", ray=False)]),
-                obj(ids, "Duck", {"position": [230, 40], "size": [110, 110]}, [image("Art/duck", ray=False)]),
-                obj(ids, "Blocks", {"position": [60, 60], "size": [110, 110]}, [image("Art/blocks", ray=False)]),
-            ]),
-            obj(ids, "Slide2", {"position": [2668, 0], "size": [800, 340]}, [image("Art/panel", [1, 0.97, 0.88, 1], ray=False)], [
-                obj(ids, "Clock", {"position": [0, 0], "size": [300, 300]}, [image("Art/clock", ray=False)]),
-            ]),
-            obj(ids, "Slide3", {"position": [4002, 0], "size": [800, 340]}, [image("Art/panel", [1, 0.97, 0.88, 1], ray=False)], [
-                obj(ids, "Toybox", {"position": [-120, -10], "size": [280, 280]}, [image("Art/toybox", ray=False)]),
-                obj(ids, "Coin", {"position": [170, 40], "size": [120, 120]}, [image("Art/coin", ray=False)]),
-                obj(ids, "Coin", {"position": [230, -60], "size": [100, 100]}, [image("Art/coin", ray=False)]),
-            ]),
-        ]),
-        obj(ids, "CaptionBar", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 215], "size": [940, 100]}, [image("Art/panel", [1, 1, 1, 0.92], ray=False)], [
-            obj(ids, "Caption", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-40, -10]}, [{"Text": {"text": "", "fontSize": 36, "alignment": "MiddleCenter", "color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
-        ]),
-        obj(ids, "Skip", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-130, -70], "size": [200, 90]}, [image("Art/button", [0.85, 0.42, 0.08, 1]), {"Button": {"onClick": [{"target": to("Canvas/Projector"), "method": "Skip"}]}}, {"UIMargin": {"direction": "Right"}}], [
-            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "跳过", "fontSize": 34, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-        ]),
-    ])
+def projector(ids, count):
+    """The slide show the level opens with: three cards slide past, each with its caption; Skip ends it.
+    The count-down follows."""
+    panel = [1, 0.97, 0.88, 1]
+
+    def slide(k, kids):
+        return obj(ids, "Slide%d" % k, at(1334 * k, 0, 800, 340), [image("Art/panel", panel, ray=False)], kids)
+    slides = [slide(1, [picture(ids, "Bear", -180, -20, 260, 260), picture(ids, "Ball", 120, -90, 120, 120),
+                        picture(ids, "Duck", 230, 40, 110, 110), picture(ids, "Blocks", 60, 60, 110, 110)]),
+              slide(2, [picture(ids, "Clock", 0, 0, 300, 300)]),
+              slide(3, [picture(ids, "Toybox", -120, -10, 280, 280), picture(ids, "Coin", 170, 40, 120, 120),
+                        picture(ids, "Coin", 230, -60, 100, 100)])]
+    # The cards stand low enough that the Skip button in the corner stays clear of them on a 4:3
+    # screen, and high enough to leave the caption bar its own space.
+    strip = obj(ids, "Strip", {"position": [0, 80]}, None, slides)
+    caption = obj(ids, "Caption", full(-40, -10), [text("", 36, INK)])
+    label = localize(obj(ids, "Label", full(), [text(WORDS["skip"][0], 34, WHITE)]), WORDS["skip"])
+    skip = obj(ids, "Skip", pinned(1, 1, -130, -70, 200, 90), [image("Art/button", [0.85, 0.42, 0.08, 1]), {"Button": {"onClick": None}},
+                                                              {"UIMargin": {"direction": "Right"}}], [label])
+    show = {"content": ref(strip), "items": [ref(s) for s in slides], "texts": [zh for zh, _ in SLIDES],
+            "englishTexts": [en for _, en in SLIDES], "durationTimes": [2, 2, 2], "messageTxt": ref(caption), "finMsg": msg(count)}
+    o = obj(ids, "Projector", full(), shown("Fade", HideAtStart=False, ShowAtStart=True, SoundDelayTime=-1) + [{"SlideProjector": show}], [
+        obj(ids, "Screen", full(), [image(color=[0.16, 0.15, 0.22, 1])]), strip,
+        obj(ids, "CaptionBar", anchored((0.5, 0), None, 0, 215, 940, 100), [image("Art/panel", [1, 1, 1, 0.92], ray=False)], [caption]),
+        skip])
+    skip["components"][1]["Button"]["onClick"] = [call(o, "Skip")]
+    return o
 
 
-def photo_panel(ids):
-    return obj(ids, "PhotoPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ScreenShotManager": {"screenshotTaker": to("Capture"), "validationCanvas": to("Canvas/Preview")}}, {"ViewDisplay": {}}], [
-        obj(ids, "group_1_Fade", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ViewDisplayWithADBanner": {}}], [
-            obj(ids, "Edge0", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 16]}, [image(color=[1, 1, 1, 0.9], ray=False)]),
-            obj(ids, "Edge1", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 16]}, [image(color=[1, 1, 1, 0.9], ray=False)]),
-            obj(ids, "Edge2", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [16, 0]}, [image(color=[1, 1, 1, 0.9], ray=False)]),
-            obj(ids, "Edge3", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "size": [16, 0]}, [image(color=[1, 1, 1, 0.9], ray=False)]),
-            obj(ids, "Hint", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -70], "size": [700, 70]}, [{"Text": {"text": "拍张照片吧！", "fontSize": 42, "alignment": "MiddleCenter", "color": [0.4, 0.25, 0.2, 1], "raycastTarget": False}}]),
-            obj(ids, "Shutter", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 110], "size": [170, 136]}, [image("Art/camera"), {"Button": {}}, {"ScreenShotBtn": {}}, {"MyButtonClickAnimAD": {}}]),
-            obj(ids, "Done", {"anchorMin": [1, 0], "anchorMax": [1, 0], "position": [-130, 110], "size": [190, 96]}, [image("Art/button", [0.2, 0.6, 0.22, 1]), {"Button": {"onClick": [{"target": to("Canvas/PhotoPanel"), "method": "Hide"}]}}, {"UIMargin": {"direction": "Right"}}], [
-                obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "完成", "fontSize": 34, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-            ]),
-            obj(ids, "Frames", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-                obj(ids, "FrameHearts", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}], [
-                    obj(ids, "T", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -16], "size": [-32, 26]}, [image(color=[0.98, 0.55, 0.7, 1], ray=False)]),
-                    obj(ids, "B", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [-32, 26]}, [image(color=[0.98, 0.55, 0.7, 1], ray=False)]),
-                    obj(ids, "L", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "position": [16, 0], "size": [26, -32]}, [image(color=[0.98, 0.55, 0.7, 1], ray=False)]),
-                    obj(ids, "R", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-16, 0], "size": [26, -32]}, [image(color=[0.98, 0.55, 0.7, 1], ray=False)]),
-                ]),
-                obj(ids, "FrameSea", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}], [
-                    obj(ids, "T", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -16], "size": [-32, 26]}, [image(color=[0.35, 0.6, 0.95, 1], ray=False)]),
-                    obj(ids, "B", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [-32, 26]}, [image(color=[0.35, 0.6, 0.95, 1], ray=False)]),
-                    obj(ids, "L", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "position": [16, 0], "size": [26, -32]}, [image(color=[0.35, 0.6, 0.95, 1], ray=False)]),
-                    obj(ids, "R", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-16, 0], "size": [26, -32]}, [image(color=[0.35, 0.6, 0.95, 1], ray=False)]),
-                ]),
-                obj(ids, "FrameLeaves", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"CanvasGroup": {"alpha": 0, "blocksRaycasts": False}}], [
-                    obj(ids, "T", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -16], "size": [-32, 26]}, [image(color=[0.4, 0.75, 0.35, 1], ray=False)]),
-                    obj(ids, "B", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 16], "size": [-32, 26]}, [image(color=[0.4, 0.75, 0.35, 1], ray=False)]),
-                    obj(ids, "L", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "position": [16, 0], "size": [26, -32]}, [image(color=[0.4, 0.75, 0.35, 1], ray=False)]),
-                    obj(ids, "R", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-16, 0], "size": [26, -32]}, [image(color=[0.4, 0.75, 0.35, 1], ray=False)]),
-                ]),
-            ]),
-            obj(ids, "FrameBtns", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, [
-                obj(ids, "FrameBtn1", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [110, 120], "size": [96, 96]}, [image("Art/circle", [0.98, 0.55, 0.7, 1]), {"Button": {}}, {"GroupBtn": {"groupId": "Frame", "selectedDisplay": to("Canvas/PhotoPanel/group_1_Fade/Frames/FrameHearts"), "defSelected": True}}, {"ButtonGroupLock": {"groupName": "Frame"}}, {"UIMargin": {"direction": "Left"}}]),
-                obj(ids, "FrameBtn2", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [110, 0], "size": [96, 96]}, [image("Art/circle", [0.35, 0.6, 0.95, 1]), {"Button": {}}, {"GroupBtn": {"groupId": "Frame", "selectedDisplay": to("Canvas/PhotoPanel/group_1_Fade/Frames/FrameSea"), "defSelected": False}}, {"ButtonGroupLock": {"groupName": "Frame"}}, {"UIMargin": {"direction": "Left"}}]),
-                obj(ids, "FrameBtn3", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [110, -120], "size": [96, 96]}, [image("Art/circle", [0.4, 0.75, 0.35, 1]), {"Button": {}}, {"GroupBtn": {"groupId": "Frame", "selectedDisplay": to("Canvas/PhotoPanel/group_1_Fade/Frames/FrameLeaves"), "defSelected": False}}, {"ButtonGroupLock": {"groupName": "Frame"}}, {"UIMargin": {"direction": "Left"}}]),
-            ]),
-        ]),
-    ])
-
-
-def preview(ids):
-    return obj(ids, "Preview", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Canvas": {"overrideSorting": True, "sortingOrder": 60}}, {"PointerReceiver": {}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"MyValidationCanvas": {"m_Canvas": to("Canvas/Preview"), "m_Texture": to("Canvas/Preview/Photo"), "saveBtn": to("Canvas/Preview/Save"), "cancelBtn": to("Canvas/Preview/Discard"), "shareBtn": to("Canvas/Preview/Share")}}, {"ViewDisplayWithADBanner": {}}], [
-        obj(ids, "Frame", {"size": [820, 560]}, [image("Art/panel", [1, 1, 1, 1])]),
-        obj(ids, "Photo", {"position": [0, 40], "size": [700, 394]}, [{"RawImage": {}}]),
-        obj(ids, "Save", {"position": [-240, -215], "size": [200, 90]}, [image("Art/button", [0.2, 0.6, 0.22, 1]), {"Button": {}}, {"MyButtonClickAnim_AD": {}}], [
-            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "保存", "fontSize": 32, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-        ]),
-        obj(ids, "Share", {"position": [0, -215], "size": [200, 90]}, [image("Art/button", [0.2, 0.45, 0.85, 1]), {"Button": {"onClick": [{"target": to("Canvas/PhotoPanel"), "method": "ShareImg"}]}}, {"MyButtonClickAnim_AD": {}}], [
-            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "分享", "fontSize": 32, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-        ]),
-        obj(ids, "Discard", {"position": [240, -215], "size": [200, 90]}, [image("Art/button", [0.8, 0.3, 0.25, 1]), {"Button": {}}, {"MyButtonClickAnim_AD": {}}], [
-            obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Text": {"text": "丢弃", "fontSize": 32, "alignment": "MiddleCenter", "color": [1, 1, 1, 1], "raycastTarget": False}}]),
-        ]),
-    ])
-
-
-def canvas(ids):
-    return obj(ids, "Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera")}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], [
-        obj(ids, "Floor", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 310]}, [image(color=[0.87, 0.7, 0.5, 1], ray=False), {"UIScaleWithScreen": {}}]),
-        obj(ids, "Rug", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [215, 200], "size": [470, 120]}, [image("Art/circle", [0.95, 0.55, 0.55, 0.8], ray=False), {"Scale_animi": {"speeds": 0.03, "m_time": 1.5}}]),
-        window(ids),
-        clock(ids),
-        obj(ids, "ToyBox", {"position": [215, 20], "size": [320, 300]}, [image("Art/toybox"), {"DragItemAnimLauncher": {}}, {"UIJumpAnim": {"autoStart": False, "isLoop": False, "jumpPower": 40, "durationMin": 0.5, "durationMax": 0.5, "startLiZiPrefab": {"asset": "Particle/SmallSuccess1"}}}]),
-        think(ids),
-        bubbles(ids),
-        # The title between the top bar's counters, in two lines where the screen is narrow, drawn over
-        # the bubbles that rise from the box.
-        obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [-8, 0], "size": [-640, 110]}, [{"Text": {"text": "把玩具放进箱子", "fontSize": 40, "alignment": "MiddleCenter", "color": [0.45, 0.28, 0.2, 1], "raycastTarget": False}}, {"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}}, {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]),
+def level_canvas(ids, cam, panel, view):
+    win = victory(ids)
+    box = obj(ids, "ToyBox", at(215, 20, 320, 300), [image("Art/toybox"), {"DragItemAnimLauncher": {}}, {"UIJumpAnim": {
+        "autoStart": False, "isLoop": False, "jumpPower": 40, "durationMin": 0.5, "durationMax": 0.5,
+        "startLiZiPrefab": {"asset": "Particle/SmallSuccess1"}}}])
+    # The title between the top bar's counters, in two lines where the screen is narrow, drawn over
+    # the bubbles that rise from the box.
+    title = obj(ids, "Title", band("top", 110, -640, -8, 0), [text(WORDS["title"][0], 40, [0.45, 0.28, 0.2, 1])]
+                + shown("Fade", HideAtStart=False) + [{"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}])
+    localize(title, WORDS["title"])
+    praise_ = praise(ids, WORDS["praise"])
+    mark = obj(ids, "Mark", pinned(1, 1, -90, -80, 110, 110), [image("Art/tick", ray=False)])
+    steps_, each = steps(ids, mark, len(TOYS))
+    bar, clock_ = top_bar(ids), clock(ids)
+    timer, board, coins = bar["children"]
+    # The last toy put away stops the clock, scores and pays, and brings photo mode before the victory view.
+    last = [call(win, "VictoryWithSrceenShotModel"), call(timer, "Stop", "CountDown2"),
+            {"target": ref(coins), "method": "CoinAdd", "arg": 3}, {"target": ref(board), "method": "ToNum", "arg": 30}]
+    toys = shelf_items(ids, TOYS, each, last, box, praise_)
+    count = count_down(ids, [call(toys[0], "Play", "DragItem"), call(toys[0], "ShowGuideLoop"), call(timer, "Play", "CountDown2"),
+                             call(clock_, "Play", "ClockCtrl")])
+    return canvas(ids, cam, [
+        obj(ids, "Floor", band("bottom", 310), [image(color=[0.87, 0.7, 0.5, 1], ray=False), {"UIScaleWithScreen": {}}]),
+        obj(ids, "Rug", anchored((0.5, 0), None, 215, 200, 470, 120), [image("Art/circle", [0.95, 0.55, 0.55, 0.8], ray=False),
+                                                                      {"Scale_animi": {"speeds": 0.03, "m_time": 1.5}}]),
+        window(ids), clock_, box, think(ids), bubbles(ids), title,
         # Whole on a 4:3 screen (1000 wide), its rounded left end clear of the edge, the ball within it.
-        obj(ids, "Shelf", {"position": [-245, -115], "size": [480, 150]}, [image("Art/panel", [0.7, 0.48, 0.3, 1], ray=False)]),
-        twinkle(ids),
-        praise(ids),
-        steps(ids),
-        obj(ids, "Mark", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-90, -80], "size": [110, 110]}, [image("Art/tick", ray=False)]),
-        ball(ids),
-        duck(ids),
-        blocks(ids),
-        top_bar(ids),
-        obj(ids, "NotchShade", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [64, 0]}, [image(color=[0.2, 0.15, 0.1, 0.35], ray=False), {"BangScreenView2": {}}]),
-        coin_flight(ids),
-        mark_effect(ids),
-        guide(ids),
-        count_down(ids),
-        projector(ids),
-        photo_panel(ids),
-        victory(ids),
-        preview(ids),
-        particles(ids),
-    ])
-
-
-def opening(ids):
-    return {"id": ids(), "name": "Opening", "components": [{"MyGameStart": {"myMessage": {"TargetGO": to("Canvas/Projector"), "MessageName": "Play"}, "delayTime": 0.5}}]}
-
-
-def capture(ids):
-    return {"id": ids(), "name": "Capture", "components": [{"ScreenshotTaker": {}}, {"ScreenCapture": {"taker": to("Capture"), "fileNamePrefix": "Photo"}}]}
+        obj(ids, "Shelf", at(-245, -115, 480, 150), [image("Art/panel", [0.7, 0.48, 0.3, 1], ray=False)]),
+        twinkle(ids), praise_, steps_, mark] + toys + [bar,
+        obj(ids, "NotchShade", band("left", 64), [image(color=[0.2, 0.15, 0.1, 0.35], ray=False), {"BangScreenView2": {}}]),
+        coin_flight(ids), mark_effect(ids), guide(ids), count, projector(ids, count), panel, win, view,
+        particle_manager(ids, ["Particle/音乐1S", "Particle/Star", "Particle/Sparkles"], "Particles")])
 
 
 def scene(ids=None):
-    """The scene's objects, numbered by ids (a counter of common.py) and referring to each other by path."""
+    """The scene's objects, numbered by ids (a counter of common.py)."""
     ids = ids or Ids()
-    doc = {"objects": [main_camera(ids), canvas(ids), opening(ids), capture(ids)]}
+    panel, view, shot = photo_mode(ids)
+    cam = camera(ids, [0.9, 0.95, 1, 1])
+    ui = level_canvas(ids, cam, panel, view)
+    opening = node(ids, "Opening", [{"MyGameStart": {"myMessage": msg(at_path([ui], "Canvas/Projector")), "delayTime": 0.5}}])
+    doc = {"objects": [cam, ui, opening, shot]}
     level_pack(Ids(31000), doc)
     # The no-video notice dims the level, its toys and count-down included, but not the victory view.
     own_canvas(at_path(doc["objects"], "Canvas/ShellPack/MissRewardView"), NOTICE_ORDER)
-    for path, words in WORDS.items():
-        localize(at_path(doc["objects"], path), words)
     return doc
-
-
-# What the dress-up scenes and the pet house's photo room take over from this level: its end.
-END = ("Canvas/MarkEffect", "Canvas/PhotoPanel", "Canvas/Victory", "Canvas/Preview", "Capture")
-
-
-def end(paths=END):
-    """The objects at those paths as this level writes them (their ids and references the paths here),
-    built afresh, so that whoever copies them gets Level2's end as it stands and no reading of its file."""
-    objects = path_ids(scene()["objects"])
-    return [at_path(objects, p) for p in paths]
 
 
 def main():

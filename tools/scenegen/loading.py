@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, SCENES, image, localized_text, obj, path_ids, ref, stamped, write_json  # noqa: E402
+from common import Ids, SCENES, at, camera, canvas, image, localized_text, obj, path_ids, ref, stamped, write_json  # noqa: E402
 
 NAME = "Loading"
 # The caption's words: (Chinese, English[, English font size]).
@@ -68,16 +68,13 @@ def flowers(ids):
 
 def scene():
     ids = Ids()
-    camera = {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-              "components": [{"Camera": {"backgroundColor": SKY}}]}
-    canvas = obj(ids, "Canvas", {}, [
-        {"Canvas": {"renderMode": "Camera", "worldCamera": ref(camera)}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}],
-        [picture(ids, "Sky", {"size": [1334, 750]}, "Art/sky", [{"UIScaleWithScreen2": {}}]),
-         picture(ids, "Sun", {"position": [-410, 255], "size": [170, 170]}, "Art/sun", [{"UILoopRotateAnim": {}}])]
-        + clouds(ids) + hills(ids) + parade(ids) + flowers(ids)
-        + [picture(ids, "Bear", {"position": [0, 40], "size": [240, 240]}, "Art/bear", [{"UIJumpAnim": {"jumpPower": 30}}]),
-           obj(ids, "Caption", {"position": [0, -130], "size": [600, 70]}, localized_text(WORDS["caption"], 44, CAPTION))])
-    return [camera, canvas]
+    cam = camera(ids, SKY)
+    return [cam, canvas(ids, cam, [
+        picture(ids, "Sky", {"size": [1334, 750]}, "Art/sky", [{"UIScaleWithScreen2": {}}]),
+        picture(ids, "Sun", at(-410, 255, 170, 170), "Art/sun", [{"UILoopRotateAnim": {}}])]
+        + clouds(ids) + hills(ids) + parade(ids) + flowers(ids) + [
+        picture(ids, "Bear", at(0, 40, 240, 240), "Art/bear", [{"UIJumpAnim": {"jumpPower": 30}}]),
+        obj(ids, "Caption", at(0, -130, 600, 70), localized_text(WORDS["caption"], 44, CAPTION))])]
 
 
 def main():

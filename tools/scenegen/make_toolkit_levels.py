@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import SCENES, Ids, at, call, component, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json  # noqa: E402
-import level1  # noqa: E402
+from pieces import done_mark, shared  # noqa: E402
 from marks import face_mark  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
@@ -30,17 +30,10 @@ CAMERA, CANVAS, MARK, MARK_EFFECT, GUIDE, VICTORY = (
 
 
 def level1_parts():
-    """Level1's pieces, as level1.py builds them, numbered past the ids of this file."""
-    found = {}
-
-    def walk(o, path):
-        found[path] = o
-        for ch in o.get("children", []):
-            walk(ch, path + "/" + ch["name"])
-
-    for o in level1.scene(Ids(90000))["objects"]:
-        walk(o, o["name"])
-    return {k: found[k] for k in (CAMERA, CANVAS, MARK, MARK_EFFECT, GUIDE, VICTORY)}
+    """A level's pieces (pieces.py), numbered past the ids of this file."""
+    camera, canvas, (mark_effect, guide, victory) = shared()
+    return {CAMERA: camera, CANVAS: canvas, MARK: done_mark(Ids(95000)), MARK_EFFECT: mark_effect, GUIDE: guide,
+            VICTORY: victory}
 
 
 def progress_bar():

@@ -6,20 +6,19 @@
 "DressUpGrid" is then finished by the dress-up data tool (built as build/tools/dressup_data/dressup_data,
 found there when no path is given): it scans the doll's picture hierarchy, writes the three data assets
 under assets/resources/DressUpData and fills in the doll's slots. Both scenes end the way "Level2" does
-(its victory view, photo panel and preview are built by level2.py's end(), ids the paths there)."""
+(its victory view, photo panel and preview are built by pieces.end(), ids the paths there)."""
 import json
 import os
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_dressup_scenes import photo_hidden as dressup_photo_hidden  # noqa: E402
-from make_dressup_scenes import (PINK_BTN, SCENES, ROOT, Scene, borrowed, button, camera_and_canvas,  # noqa: E402
-                                 DONE_INSET, door, edge, home, particles, place_photo_controls,
-                                 place_victory_card, victory_ref, words_text)
-from common import RESOURCES, at, full, image, path_ids, stamped, write_json  # noqa: E402
-from marks import mark_faces, whole_mark  # noqa: E402
+from pieces import photo_hidden as dressup_photo_hidden  # noqa: E402
+from pieces import (PINK_BTN, Scene, borrowed, camera_and_canvas, DONE_INSET, door, edge, home,  # noqa: E402
+                    dressup_particles as particles, place_photo_controls, place_victory_card, victory_ref, words_text)
+from common import RESOURCES, ROOT, SCENES, at, full, image, path_ids, stamped, write_json  # noqa: E402
 
+from marks import mark_faces, whole_mark  # noqa: E402
 CLOTHES = [  # name, sprite, tint, size, position on the bear (its body below the head)
     ("Dress1", "Art/DressUp/dress1", None, (170, 180), (0, -95)),
     ("Dress2", "Art/DressUp/dress2", None, (170, 180), (0, -95)),
@@ -183,8 +182,8 @@ def wardrobe():
         {"ScrollViewWithDressUpBtn": {}}], [viewport, bar], key="ItemList")
     photo_hidden = dressup_photo_hidden()
     # The scroll buttons: towards the list's end (its bottom) and back to its top.
-    down = button(sc, "Down", 0, -(LIST_CELL * 2 + 50), 64, 64, "Art/circle", PINK_BTN, "▼", key="Down", size=30)
-    up = button(sc, "Up", 0, LIST_CELL * 2 + 50, 64, 64, "Art/circle", PINK_BTN, "▲", key="Up", size=30)
+    down = sc.button("Down", at(0, -(LIST_CELL * 2 + 50), 64, 64), "Art/circle", PINK_BTN, "▼", 30)
+    up = sc.button("Up", at(0, LIST_CELL * 2 + 50, 64, 64), "Art/circle", PINK_BTN, "▲", 30)
     # Clear of the photo panel's buttons, which come up where the child's finger still is.
     finish = sc.obj("Finish", at(170, -240, 100, 100), [image("Art/tick"), {"CanvasGroup": {}},
                                                          {"ViewItemDisplay": {"displayAnimType": "Scale"}}], key="Finish")

@@ -13,8 +13,7 @@ the content. Nothing a child taps lies under another piece on the narrowest land
 story sign sit inside the top bar, above the level buttons, which reach up to 640; the zoom towards a
 level keeps the token above the banner band; on a notched screen the pieces at the side edges step in,
 out of the notch's strip, and a shade lies over the strip. The shell's canvas comes from
-shell_buttons.py's builder. References name objects by their path in this file
-(to("Canvas/ZoomTarget")): each object's id is its path."""
+pieces.py's builder."""
 import copy
 import json
 import os
@@ -22,17 +21,15 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, SCENES, at_path, localize, localized_text, obj, path_ids, stamped, write_json  # noqa: E402
-from shell_buttons import map_shell  # noqa: E402
+from common import (  # noqa: E402
+    Ids, SCENES, at, at_path, band, call, camera, canvas, full, image, localize, localized_text, obj, path_ids, pinned, ref, stamped,
+    text, write_json)
+from pieces import map_shell  # noqa: E402
 
 NAME = "Map"
 HERE = os.path.dirname(os.path.abspath(__file__))
-# The words by object path: (Chinese, English[, English font size]).
-WORDS = {
-    "Canvas/TopBar/Inset/Title": ("选一关", "Choose a level"),
-    "PetHouseDoor/Door/Label": ("宠物小屋", "Pet House"),
-    "StorySign/Sign/Label": ("故事", "Story"),
-}
+# The words: (Chinese, English[, English font size]).
+WORDS = {"title": ("选一关", "Choose a level"), "pet_house": ("宠物小屋", "Pet House"), "story": ("故事", "Story")}
 # The level buttons' colours by slot; a slot not named here takes OTHER_COLOUR.
 COLOURS = {1: [1, 0.55, 0.3, 1], 2: [0.3, 0.65, 0.95, 1], 3: [0.4, 0.8, 0.75, 1], 4: [0.75, 0.55, 0.9, 1],
            5: [0.95, 0.7, 0.75, 1], 6: [0.55, 0.8, 0.45, 1], 7: [0.75, 0.6, 0.95, 1], 8: [0.98, 0.8, 0.35, 1],
@@ -57,19 +54,10 @@ ROAD_RISE = [-110.3, -76.2, -47.8, -25.0, -7.8, 3.8, 9.7]
 ROAD_DOTS = len(ROAD_RISE)
 
 
-def to(path, **more):
-    """A reference to the object at that path of the scene (its id once written)."""
-    return dict({"ref": path}, **more)
-
-
-def main_camera(ids):
-    """The camera the canvases draw with; its background is the grass behind the map."""
-    return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [{"Camera": {"backgroundColor": [0.55, 0.8, 0.48, 1]}}]}
-
-
 def marker(ids, colour):
     """The dot that shows a point of the map while it is edited (DisplayInEditor hides it in the game)."""
-    return obj(ids, "Marker", {"size": [18, 18]}, [{"Image": {"raycastTarget": False, "sprite": "Art/circle", "color": colour}}, {"DisplayInEditor": {}}])
+    return obj(ids, "Marker", {"size": [18, 18]}, [{"Image": {"raycastTarget": False, "sprite": "Art/circle", "color": colour}},
+                                                  {"DisplayInEditor": {}}])
 
 
 def mark_x(n):
@@ -84,7 +72,7 @@ def mark_y(n):
 def path(ids, n):
     """The token's path from slot n's mark to the next one, over the middle of the road between them."""
     points = [[mark_x(n), mark_y(n)], [mark_x(n) + SLOT_STEP / 2, -25.0], [mark_x(n + 1), mark_y(n + 1)]]
-    return obj(ids, "Path%d" % n, {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None,
+    return obj(ids, "Path%d" % n, full(), None,
                [obj(ids, "p%d" % i, {"position": p}, None, [marker(ids, [0.3, 0.5, 1, 1])]) for i, p in enumerate(points)])
 
 
@@ -95,136 +83,127 @@ def road(ids):
     for n in range(1, STRETCHES + 1):
         for k in range(1, ROAD_DOTS + 1):
             y = ROAD_RISE[k - 1] if n % 2 else ROAD_RISE[ROAD_DOTS - k]
-            dots.append(obj(ids, "Dot", {"position": [mark_x(n) + SLOT_STEP / (ROAD_DOTS + 1) * k, y], "size": [26, 26]},
-                            [{"Image": {"sprite": "Art/circle", "color": [1, 0.97, 0.85, 1], "raycastTarget": False}}]))
-    return obj(ids, "Road", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, None, dots)
+            dots.append(obj(ids, "Dot", at(mark_x(n) + SLOT_STEP / (ROAD_DOTS + 1) * k, y, 26, 26),
+                            [image("Art/circle", [1, 0.97, 0.85, 1], ray=False)]))
+    return obj(ids, "Road", full(), None, dots)
 
 
 def picture(ids, name, sprite, colour, position, size, more=()):
-    return obj(ids, name, {"position": position, "size": size},
-               [{"Image": {"sprite": sprite, "color": colour, "raycastTarget": False}}] + list(more))
+    return obj(ids, name, {"position": position, "size": size}, [image(sprite, colour, ray=False)] + list(more))
 
 
 def tree(ids, n, position):
     return obj(ids, "Tree%d" % n, {"position": position, "size": [110, 150]}, None, [
-        obj(ids, "Trunk", {"position": [0, -45], "size": [24, 60]}, [{"Image": {"color": [0.55, 0.35, 0.2, 1], "raycastTarget": False}}]),
-        obj(ids, "Leaves", {"position": [0, 15], "size": [110, 110]}, [{"Image": {"sprite": "Art/circle", "color": [0.25, 0.6, 0.3, 1], "raycastTarget": False}}]),
-    ])
+        obj(ids, "Trunk", at(0, -45, 24, 60), [image(color=[0.55, 0.35, 0.2, 1], ray=False)]),
+        obj(ids, "Leaves", at(0, 15, 110, 110), [image("Art/circle", [0.25, 0.6, 0.3, 1], ray=False)])])
 
 
 def mark(ids, n, position):
     """The spot on the road where slot n's token stands."""
-    return obj(ids, "Mark%d" % n, {"position": position, "size": [130, 56]}, [{"Image": {"sprite": "Art/circle", "color": [1, 0.92, 0.6, 1]}}])
+    return obj(ids, "Mark%d" % n, {"position": position, "size": [130, 56]}, [image("Art/circle", [1, 0.92, 0.6, 1])])
 
 
 def level_button(ids, n, position):
     """Slot n's button, over its mark, with its number."""
     return obj(ids, "Level%d" % n, {"position": position, "size": [160, 160]},
-               [{"Image": {"sprite": "Art/circle", "color": COLOURS.get(n, OTHER_COLOUR)}}, {"Button": {}}], [
-        obj(ids, "Number", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-            [{"Text": {"text": str(n), "fontSize": 72, "alignment": "MiddleCenter", "color": NUMBER_INK, "raycastTarget": False}}]),
-    ])
+               [image("Art/circle", COLOURS.get(n, OTHER_COLOUR)), {"Button": {}}], [obj(ids, "Number", full(), [text(str(n), 72, NUMBER_INK)])])
 
 
 def content(ids):
     """What scrolls: the sky, a hill and a cloud every 400 (three clouds drift), the trees, a flower every
     190 in three rows, the road, the marks of slots 1 and 2, the token's paths, the level buttons of
     slots 1 and 2, the token and the bird that follows it. It is laid for STRETCHES + 1 slots."""
-    kids = [obj(ids, "Sky", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 230]}, [{"Image": {"color": [0.62, 0.85, 1, 1], "raycastTarget": False}}])]
+    kids = [obj(ids, "Sky", band("top", 230), [image(color=[0.62, 0.85, 1, 1], ray=False)])]
     for i in range(HILLS):
         kids.append(picture(ids, "Hill%d" % i, "Art/hill", [0.45, 0.72, 0.4, 1], [-2880.0 + 400 * i, 170], [520, 200]))
         drift = [{"Cloud2DMoveAnim": {"durationMin": DRIFTS[i][0], "durationMax": DRIFTS[i][1]}}] if i in DRIFTS else []
-        kids.append(picture(ids, "Cloud%d" % i, "Art/cloud", [1, 1, 1, 0.95], [-2730.0 + 400 * i, 300 if i % 2 == 0 else 270], [200, 100], drift))
+        kids.append(picture(ids, "Cloud%d" % i, "Art/cloud", [1, 1, 1, 0.95], [-2730.0 + 400 * i, 300 if i % 2 == 0 else 270], [200, 100],
+                            drift))
     kids += [tree(ids, i, p) for i, p in enumerate(TREES)]
-    kids += [picture(ids, "Flower%d" % i, "Art/star", [1, 0.6 + 0.03 * (i % 3), 0.75, 1], [-2930.0 + 190 * i, [-330, -260, -190][i % 3]], [36, 36])
-             for i in range(FLOWERS)]
+    kids += [picture(ids, "Flower%d" % i, "Art/star", [1, 0.6 + 0.03 * (i % 3), 0.75, 1], [-2930.0 + 190 * i, [-330, -260, -190][i % 3]],
+                     [36, 36]) for i in range(FLOWERS)]
     kids.append(road(ids))
     kids += [mark(ids, n, [mark_x(n), mark_y(n)]) for n in (1, 2)]
     kids += [path(ids, n) for n in range(1, STRETCHES + 1)]
     kids += [level_button(ids, n, [mark_x(n), mark_y(n) + 170]) for n in (1, 2)]
+    spot = obj(ids, "BirdSpot", at(70, 110, 0, 0), None)
     kids += [
-        obj(ids, "Token", {"size": [120, 120]}, [{"UIMovePath": {"UniformSpeed": True, "isMoveToStartPos": True, "changeTranParent": True, "timeArray": [1.6]}}], [
-            obj(ids, "Face", {"position": [0, 30], "size": [104, 104]}, [{"Image": {"sprite": "Art/bear", "raycastTarget": False}}, {"UIJumpAnim": {"jumpPower": 18, "durationMin": 0.9, "durationMax": 0.9}}]),
-            obj(ids, "BirdSpot", {"position": [70, 110], "size": [0, 0]}, None),
-        ]),
-        obj(ids, "Bird", {"size": [84, 63], "position": [-980, 130]}, [{"Image": {"raycastTarget": False, "sprite": "Art/bird"}}, {"SWSimpleCameraFollow": {"target": to("Canvas/MapZoom/Scroll/Content/Token/BirdSpot")}}]),
-    ]
+        obj(ids, "Token", {"size": [120, 120]}, [{"UIMovePath": {"UniformSpeed": True, "isMoveToStartPos": True, "changeTranParent": True,
+                                                                 "timeArray": [1.6]}}], [
+            obj(ids, "Face", at(0, 30, 104, 104), [image("Art/bear", ray=False), {"UIJumpAnim": {"jumpPower": 18, "durationMin": 0.9,
+                                                                                                 "durationMax": 0.9}}]),
+            spot]),
+        obj(ids, "Bird", {"size": [84, 63], "position": [-980, 130]}, [{"Image": {"raycastTarget": False, "sprite": "Art/bird"}},
+                                                                       {"SWSimpleCameraFollow": {"target": ref(spot)}}])]
     return obj(ids, "Content", {"position": [2363.0, 0], "size": [6060, 750]}, None, kids)
 
 
-def canvas(ids):
+def map_canvas(ids, cam):
     """The map itself: the scrolled content (sky, hills and clouds, trees and flowers, the road, the marks,
     the paths the token walks between them, the level buttons of slots 1 and 2, the token, a bird), the
     point a chosen level zooms to, the top bar with the title, and the notch shade. The scenery reaches
     past slot 14; put_level() adds the other levels and grows it for a slot past its end."""
-    return obj(ids, "Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera")}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], [
-        obj(ids, "MapZoom", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"ScaleController": {"zoomScale": [1.25, 1.25, 1], "durationTime": 1}}], [
-            obj(ids, "Scroll", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"Image": {"color": [1, 1, 1, 0]}}, {"ScrollRect": {"content": to("Canvas/MapZoom/Scroll/Content"), "horizontal": True, "vertical": False, "movementType": "Clamped"}}], [
-                content(ids),
-            ]),
-        ]),
+    scrolled = content(ids)
+    title = obj(ids, "Title", full(-576, 0, 118, 0), [text(WORDS["title"][0], 38, [0.2, 0.3, 0.55, 1]), {"UIMargin": {}}])
+    localize(title, WORDS["title"])
+    return canvas(ids, cam, [
+        obj(ids, "MapZoom", full(), [{"ScaleController": {"zoomScale": [1.25, 1.25, 1], "durationTime": 1}}], [
+            obj(ids, "Scroll", full(), [image(color=[1, 1, 1, 0]), {"ScrollRect": {
+                "content": ref(scrolled), "horizontal": True, "vertical": False, "movementType": "Clamped"}}], [scrolled])]),
         # The chosen level is brought up to here.
-        obj(ids, "ZoomTarget", {"position": [0, 30]}, None, [
-            marker(ids, [1, 0.3, 0.3, 1]),
-        ]),
+        obj(ids, "ZoomTarget", {"position": [0, 30]}, None, [marker(ids, [1, 0.3, 0.3, 1])]),
         # The bar spans the screen: the game cannot tell which side a notch is on, so the bar reaches
         # both edges (a notch on the left lies under the shade) and only what it holds steps in from
         # them, as the buttons beside it do.
-        obj(ids, "TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 100]}, [{"Image": {"color": [1, 1, 1, 0.55], "raycastTarget": False}}], [
-            obj(ids, "Inset", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, [{"LiuHaiSuoJin": {}}], [
-                obj(ids, "Title", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [118, 0], "size": [-576, 0]}, [{"Text": {"text": "选一关", "fontSize": 38, "alignment": "MiddleCenter", "color": [0.2, 0.3, 0.55, 1], "raycastTarget": False}}, {"UIMargin": {}}]),
-            ]),
-        ]),
-        obj(ids, "NotchShade", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [64, 0]}, [{"Image": {"raycastTarget": False, "color": [0.2, 0.3, 0.55, 0.25]}}, {"BangScreenView2": {}}]),
-    ])
+        obj(ids, "TopBar", band("top", 100), [image(color=[1, 1, 1, 0.55], ray=False)], [
+            obj(ids, "Inset", full(), [{"LiuHaiSuoJin": {}}], [title])]),
+        obj(ids, "NotchShade", band("left", 64), [{"Image": {"raycastTarget": False, "color": [0.2, 0.3, 0.55, 0.25]}},
+                                                 {"BangScreenView2": {}}])])
 
 
-def map_root(ids):
+def map_root(ids, ui):
     """The map's template (buttons, marks and scene names in level order, zoom bounds) and the token's
     walk along the paths."""
-    template = {"targetTran": to("Canvas/ZoomTarget"),
-                "buttons": [to(CONTENT + "/Level%d" % n) for n in (1, 2)], "marks": [to(CONTENT + "/Mark%d" % n) for n in (1, 2)],
-                "playerMark": to(CONTENT + "/Token"), "EffectGO": {"asset": "Particle/StarBurst"},
-                "scrollRect": to("Canvas/MapZoom/Scroll"), "scaleController": to("Canvas/MapZoom"),
+    zoom = at_path([ui], "Canvas/MapZoom")
+    scroll = zoom["children"][0]
+    parts = {o["name"]: o for o in scroll["children"][0]["children"]}
+    template = {"targetTran": ref(at_path([ui], "Canvas/ZoomTarget")),
+                "buttons": [ref(parts["Level%d" % n]) for n in (1, 2)], "marks": [ref(parts["Mark%d" % n]) for n in (1, 2)],
+                "playerMark": ref(parts["Token"]), "EffectGO": {"asset": "Particle/StarBurst"},
+                "scrollRect": ref(scroll), "scaleController": ref(zoom),
                 # how far the zoom moves the map: with the y held to -90..90 the token stays above the banner band
                 "xMin": -120, "xMax": 120, "yMin": -90, "yMax": 90,
                 "sceneNames": ["Level1", "Level2"], "BGMusic": "music_map", "autoOpenAllLevel": True}
-    walk = {"pathPackArray": [to(CONTENT + "/Path%d" % n) for n in range(1, STRETCHES + 1)], "movePath": to(CONTENT + "/Token")}
+    walk = {"pathPackArray": [ref(parts["Path%d" % n]) for n in range(1, STRETCHES + 1)], "movePath": ref(parts["Token"])}
     return {"id": ids(), "name": "Map", "components": [{"MapSceneTemplate": template}, {"PathMovementItem": walk}]}
 
 
-def pet_house_door(ids):
+def pet_house_door(ids, cam):
     """The pet-house door at the top right, inside the top bar; on a notched screen it steps in."""
-    return obj(ids, "PetHouseDoor", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera"), "sortingOrder": 5}}, {"CanvasScaler": {}}, {"PointerReceiver": {}}], [
-        obj(ids, "Door", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-85, -52], "size": [130, 96]}, [{"Image": {"sprite": "Art/circle", "color": [1, 0.93, 0.75, 1]}}, {"Button": {"onClick": [{"target": to("PetHouseDoor/Door"), "method": "ToScence", "arg": "PetHouse"}]}}, {"SceneChangeCtrl": {}}, {"UIMargin": {"direction": "Right"}}], [
-            obj(ids, "House", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "position": [0, 14], "size": [60, 60]}, [{"Image": {"sprite": "Art/PetHouse/house", "raycastTarget": False}}]),
-            obj(ids, "Label", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "position": [0, -31], "size": [150, 30]}, [{"Text": {"text": "宠物小屋", "fontSize": 22, "alignment": "MiddleCenter", "color": [0.35, 0.25, 0.45, 1], "raycastTarget": False}}]),
-        ]),
-    ])
+    door = obj(ids, "Door", pinned(1, 1, -85, -52, 130, 96), [image("Art/circle", [1, 0.93, 0.75, 1]), {"Button": {"onClick": None}},
+                                                             {"SceneChangeCtrl": {}}, {"UIMargin": {"direction": "Right"}}], [
+        obj(ids, "House", pinned(0.5, 0.5, 0, 14, 60, 60), [image("Art/PetHouse/house", ray=False)]),
+        obj(ids, "Label", pinned(0.5, 0.5, 0, -31, 150, 30), localized_text(WORDS["pet_house"], 22, [0.35, 0.25, 0.45, 1]))])
+    door["components"][1]["Button"]["onClick"] = [{"target": ref(door), "method": "ToScence", "arg": "PetHouse"}]
+    return canvas(ids, cam, [door], "PetHouseDoor", 5)
 
 
-def story_sign(ids):
+def story_sign(ids, cam):
     """The story game's sign on a canvas of its own at the top left, inside the top bar: right of the
     more-games button and the rotating app tile, clear of the level buttons below it, of the door and
     of the banner band, and outside the map's buttons and marks, so it is never locked."""
-    label = obj(ids, "Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [16, 0], "size": [-32, 0]},
-                localized_text(WORDS["StorySign/Sign/Label"], 30, [0.45, 0.2, 0.4, 1]))
-    crown = obj(ids, "Crown", {"position": [-62, 4], "size": [38, 38]},
-                [{"Image": {"sprite": "Art/star", "color": [1, 0.8, 0.2, 1], "raycastTarget": False}}])
-    sign = obj(ids, "Sign", {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [310, -52], "size": [170, 84]},
-               [{"Image": {"sprite": "Art/button", "color": [1, 0.78, 0.88, 1]}},
-                {"Button": {"onClick": [{"target": to("StorySign/Sign"), "method": "ToStart"}]}},
-                {"SceneChangeCtrl": {}}, {"UIMargin": {"direction": "Left"}}], [label, crown])
-    return obj(ids, "StorySign", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": to("Main Camera"), "sortingOrder": 5}},
-                                      {"CanvasScaler": {}}, {"PointerReceiver": {}}], [sign])
+    label = obj(ids, "Label", full(-32, 0, 16, 0), localized_text(WORDS["story"], 30, [0.45, 0.2, 0.4, 1]))
+    crown = obj(ids, "Crown", at(-62, 4, 38, 38), [image("Art/star", [1, 0.8, 0.2, 1], ray=False)])
+    sign = obj(ids, "Sign", pinned(0, 1, 310, -52, 170, 84),
+               [image("Art/button", [1, 0.78, 0.88, 1]), {"Button": {"onClick": None}}, {"SceneChangeCtrl": {}},
+                {"UIMargin": {"direction": "Left"}}], [label, crown])
+    sign["components"][1]["Button"]["onClick"] = [call(sign, "ToStart")]
+    return canvas(ids, cam, [sign], "StorySign", 5)
 
 
 def by_ref(doc, r):
-    """The object a reference names: by its path, or by the counter's id of one added while building."""
-    if isinstance(r["ref"], str):
-        return at_path(doc["objects"], r["ref"])
-    found = [o for o in objects_of(doc["objects"]) if o.get("id") == r["ref"]]
-    return found[0]
+    """The object a reference names, by the counter's id it has while building."""
+    return next(o for o in objects_of(doc["objects"]) if o.get("id") == r["ref"])
 
 
 def objects_of(siblings):
@@ -331,15 +310,15 @@ def slots():
 
 
 def scene():
-    """The scene's objects, numbered by a counter and referring to each other by path."""
+    """The scene's objects, numbered by a counter."""
     ids = Ids()
-    doc = {"objects": [main_camera(ids), canvas(ids), map_root(ids), pet_house_door(ids), map_shell(Ids(31000))]}
-    for path, words in WORDS.items():
-        if not path.startswith("StorySign/"):
-            localize(at_path(doc["objects"], path), words)
+    # Its background is the grass behind the map.
+    cam = camera(ids, [0.55, 0.8, 0.48, 1])
+    ui = map_canvas(ids, cam)
+    doc = {"objects": [cam, ui, map_root(ids, ui), pet_house_door(ids, cam), map_shell(Ids(31000))]}
     for name, n in slots():
         put_level(doc, ids, name, n)
-    doc["objects"].append(story_sign(ids))
+    doc["objects"].append(story_sign(ids, cam))
     return doc
 
 

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402
-    SCENES, Ids, at, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json)
+    SCENES, Ids, at, camera, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json)
 from pet_furniture import (  # noqa: E402
     PET_TINTS, WHITE, burst, finish_bubble, flying_words, guide, home_button, mark_effect, next_button, particles,
     point, progress_bar, quiet, star_target)
@@ -226,9 +226,8 @@ def game_panel(ids):
 
 def scene():
     ids = Ids(0)
-    camera = {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-              "components": [{"Camera": {"backgroundColor": [0.3, 0.28, 0.5, 1]}}]}
-    canvas = obj(ids, "Canvas", None, [{"Canvas": {"renderMode": "Camera", "worldCamera": ref(camera)}},
+    cam = camera(ids, [0.3, 0.28, 0.5, 1])
+    canvas = obj(ids, "Canvas", None, [{"Canvas": {"renderMode": "Camera", "worldCamera": ref(cam)}},
                                        {"CanvasScaler": {}}, {"PointerReceiver": {}}])
     view = obj(ids, "RoomView", full(), [{"ScaleController": {"zoomScale": [1.1, 1.1, 1], "zoomPos": [0, 30, 0],
                                                               "durationTime": 1}}])
@@ -267,7 +266,7 @@ def scene():
             "sceneNameList_NoBanner": ["start", "map", "pethouse", "卧室", "花园", "浴室"]}}]},
         {"id": ids(), "name": "Music", "components": [{"PlayBGMusic": {"BGMusic": "music_pethouse"}}]},
     ]
-    write_json(os.path.join(SCENES, "卧室.json"), stamped({"objects": path_ids([camera, canvas] + tail)}))
+    write_json(os.path.join(SCENES, "卧室.json"), stamped({"objects": path_ids([cam, canvas] + tail)}))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
-    FURNITURE, INK, LIANGE_OFFER, PHOTO_OFFER, ROOMS, SCENES, Ids, at, button, camera, canvas, full, furniture, image,
+    FURNITURE, INK, LIANGE_OFFER, PHOTO_OFFER, ROOMS, SCENES, Ids, at, icon_button, camera, canvas, full, furniture, image,
     localized_text, node, obj, offers, photos, pin, quiet, ref, tail, typed, write)
 from marks import mark_faces, tab_mark, whole_mark  # noqa: E402
 
@@ -86,7 +86,7 @@ def changing():
         "class1Items": [ref(c) for c in cats], "class1ItemSelecteds": [ref(o) for o in on],
         "class1ItemUnSelecteds": [ref(o) for o in off], "class2Items": [typed(p, "ViewItemDisplay") for p in panels]}}],
         [*cats, obj(ids, "Panels", full(), children=panels)])
-    fin = pin(button(ids, "FinBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/tick", None,
+    fin = pin(icon_button(ids, "FinBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/tick", None,
                      extra=[{"ViewItemDisplay": {"displayAnimType": "Scale", "HideAtStart": False,
                                                  "ShowAtStart": True}}]), "br")
     room = obj(ids, "Room", full(), children=[

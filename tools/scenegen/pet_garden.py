@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import call  # noqa: E402
 from pet_rooms_common import (  # noqa: E402
-    FURNITURE, INK, LIANGE_OFFER, RESOURCES, ROOMS, SCENES, Ids, at, burst, button, camera, canvas, full, furniture,
+    FURNITURE, INK, LIANGE_OFFER, RESOURCES, ROOMS, SCENES, Ids, at, burst, icon_button, camera, canvas, full, furniture,
     image, localized_text, msg, node, obj, offers, photos, pin, plate, point, puppets, quiet, ref, sparkle, tail, text,
     typed, write)
 from marks import mark_faces  # noqa: E402
@@ -55,7 +55,7 @@ def letters_game(ids):
     keys = []
     for i, ch in enumerate(letters):
         row, col = divmod(i, 13)  # two rows that fit a 4:3 screen
-        key = button(ids, "Key" + ch, (-444 + col * 74, -222 - row * 80), 68, [0.98, 0.9, 0.55, 1],
+        key = icon_button(ids, "Key" + ch, (-444 + col * 74, -222 - row * 80), 68, [0.98, 0.9, 0.55, 1],
                      sprite="Art/button")
         key["children"] = [obj(ids, "Letter", full(), [text(ch, 40, INK)])]
         keys.append(key)
@@ -165,7 +165,7 @@ PANEL = [
 def garden_panel(ids):
     n = len(PANEL)
     # On a 4:3 screen too, whole and below the home button's corner.
-    kids = [button(ids, name, (-(n - 1) * 85 + i * 170, 8), 140, color, icon, None, label)
+    kids = [icon_button(ids, name, (-(n - 1) * 85 + i * 170, 8), 140, color, icon, None, label)
             for i, (name, icon, color, label, _) in enumerate(PANEL)]
     return obj(ids, "GamePanel", at(0, 170, 60 + 170 * n, 172), [quiet("Art/panel", [1, 1, 1, 0.35]),
                                                                  {"ViewItemDisplay": {"displayAnimType": "Scale"}}],
@@ -242,10 +242,10 @@ def balloon_game():
     # Under the trampoline, out of the bouncing pet's way.
     tip = obj(ids, "TiShi", at(0, -338, 420, 44), children=plate(ids, WORDS["holdArrow"], 420, 0, 26))
     # In the bottom corners, below the trampoline's band, so the trampoline passes over neither.
-    left = pin(button(ids, "LeftBtn", (-560, -310), 110, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None), "bl")
-    right = pin(button(ids, "RightBtn", (560, -310), 110, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None), "br")
+    left = pin(icon_button(ids, "LeftBtn", (-560, -310), 110, [0.45, 0.7, 1, 1], "Art/PetHouse/back", None), "bl")
+    right = pin(icon_button(ids, "RightBtn", (560, -310), 110, [0.45, 0.7, 1, 1], "Art/PetHouse/next", None), "br")
     # In the corner, above the balloons and out of the bouncing pet's way.
-    mute = pin(button(ids, "QuietBtn", (590, 300), 80, [0.55, 0.55, 0.7, 1], "Art/PetHouse/mute", None), "tr")
+    mute = pin(icon_button(ids, "QuietBtn", (590, 300), 80, [0.55, 0.55, 0.7, 1], "Art/PetHouse/mute", None), "tr")
     root = obj(ids, "TanTiaoGame", full(), [{"ViewItemDisplay": {"displayAnimType": "Fade"}}, {"TanTiaoGame": {
         "qiQiuPrefabs": [ref(t) for t in templates], "qiQiuSlotArray": [ref(s) for s in slots],
         "qiQiuHidePos": ref(hide_pos), "qiQiuShowPos": ref(show_pos), "leftBtn": ref(left), "rightBtn": ref(right),
@@ -329,7 +329,7 @@ def jigsaw_game():
     assemble = obj(ids, "Game", full(), [{"RepeatedlyDragItemToChange_withGuide": {"DragItemParent": ref(stacks),
                                                                                    "TargetParent": ref(board)}},
                                          {"StepFinish": {}}])
-    nxt = pin(button(ids, "NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None,
+    nxt = pin(icon_button(ids, "NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None,
                      extra=[{"ViewItemDisplay": {"displayAnimType": "Scale"}}]), "br")
     li_zi = obj(ids, "LiZi", at(0, 0, 10, 10), [burst("#FFE9A0FF", 60, 2)], active=False)
     part2 = obj(ids, "Assemble", full(), children=[

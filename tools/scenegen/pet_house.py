@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402
-    SCENES, Ids, at, call, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json)
+    SCENES, Ids, at, camera, call, full, image, localized_text, msg, obj, path_ids, ref, stamped, write_json)
 from pet_rooms_common import PET_TINTS, ROOMS  # noqa: E402
 from marks import mark_faces  # noqa: E402
 
@@ -111,9 +111,8 @@ def back_button(ids):
 
 def scene():
     ids = Ids(0)
-    camera = {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-              "components": [{"Camera": {"backgroundColor": [0.62, 0.85, 1, 1]}}]}
-    canvas = obj(ids, "Canvas", None, [{"Canvas": {"renderMode": "Camera", "worldCamera": ref(camera)}},
+    cam = camera(ids, [0.62, 0.85, 1, 1])
+    canvas = obj(ids, "Canvas", None, [{"Canvas": {"renderMode": "Camera", "worldCamera": ref(cam)}},
                                        {"CanvasScaler": {}}, {"PointerReceiver": {}}])
     house = rooms(ids)
     pet_row = pets(ids)
@@ -155,7 +154,7 @@ def scene():
             "sceneNameList_NoBanner": ["start", "map", "pethouse", "卧室", "花园", "浴室"]}}]},
         {"id": ids(), "name": "Music", "components": [{"PlayBGMusic": {"BGMusic": "music_pethouse"}}]},
     ]
-    write_json(os.path.join(SCENES, "PetHouse.json"), stamped({"objects": path_ids([camera, canvas] + tail)}))
+    write_json(os.path.join(SCENES, "PetHouse.json"), stamped({"objects": path_ids([cam, canvas] + tail)}))
 
 
 if __name__ == "__main__":

@@ -4,16 +4,14 @@
     python3 tools/scenegen/pet_photo.py
 
 The room builds the bedroom's furniture, with its words, from tools/scenegen/pet_furniture.py, the dress-up
-scene's dress-up system from make_dressup_scenes.dressup_system() and Level2's photo panel from
-level2.end()."""
+scene's dress-up system and Level2's photo panel from pieces.py (dressup_system_copy(), end())."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import level2  # noqa: E402
-import make_dressup_scenes  # noqa: E402
+from pieces import dressup_system_copy, end  # noqa: E402
 from pet_rooms_common import (  # noqa: E402
-    CHANGE_OFFER, FURNITURE, KITCHEN_OFFER, ROOMS, SCENES, WHITE, Ids, at, burst, button, camera, canvas, child,
+    CHANGE_OFFER, FURNITURE, KITCHEN_OFFER, ROOMS, SCENES, WHITE, Ids, at, burst, icon_button, camera, canvas, child,
     component, contrast, full, furniture, ink_on, localized_text, node, obj, offers, photos, pin, point, quiet, ref,
     tail, typed, write)
 from marks import mark_faces  # noqa: E402
@@ -27,7 +25,7 @@ WORDS = {
 
 def photo_dressup(ids):
     """The entity dress-up of the dress-up scene, its model the shown pet; the room's buttons lead on."""
-    dress = make_dressup_scenes.dressup_system(ids)
+    dress = dressup_system_copy(ids)
     system = component(dress, "DressUpSystemCreate2")
     system.pop("finEvent", None)
     system.pop("finishBtn", None)
@@ -108,7 +106,7 @@ def readable(o):
 def photo_panel():
     """Level2's photo panel, preview and capture, which stand where they stand there (their ids and
     references their paths)."""
-    panel, preview, capture = level2.end(("Canvas/PhotoPanel", "Canvas/Preview", "Capture"))
+    panel, preview, capture = end(("Canvas/PhotoPanel", "Canvas/Preview", "Capture"))
     # The room's own next arrow closes the panel and goes on: no tick of its own over it.
     for group in panel["children"]:
         group["children"] = [c for c in group["children"] if c["name"] != "Done"]
@@ -141,8 +139,8 @@ def photo_stage(ids):
             [quiet("Art/PetHouse/fan%d" % i), {"UIMargin": {"direction": "Right"}}])
         for i, x in enumerate((358, 286, 214))])
     # On the right: the photo panel's frame buttons take the left edge.
-    light = inside(button(ids, "LightBtn", (547, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, WORDS["light"]), "r")
-    effect = inside(button(ids, "EffectBtn", (547, -30), 100, [0.6, 0.75, 1, 1], "Art/star", None, WORDS["sparkle"]),
+    light = inside(icon_button(ids, "LightBtn", (547, 130), 100, [1, 0.85, 0.3, 1], "Art/sun", None, WORDS["light"]), "r")
+    effect = inside(icon_button(ids, "EffectBtn", (547, -30), 100, [0.6, 0.75, 1, 1], "Art/star", None, WORDS["sparkle"]),
                     "r")
     return obj(ids, "Stage", full(), [{"CanvasGroup": {}}, {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                                       {"Lv5BiaoYanCtrl": {"guangGOArray": [ref(o) for o in lights],
@@ -186,9 +184,9 @@ def photo():
         *localized_text(ROOMS["photo"], 28, WHITE), {"CanvasGroup": {}},
         {"ViewItemDisplay": {"displayAnimType": "Fade", "HideAtStart": False}},
         {"DisplayWithSS": {"IsActive": True, "IsSameDisplay": False}}]), "tr")
-    nxt = inside(button(ids, "NextBtn", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
-    back = inside(button(ids, "BackBtn", (-552, -262), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None), "bl")
-    nxt2 = inside(button(ids, "NextBtn2", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
+    nxt = inside(icon_button(ids, "NextBtn", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
+    back = inside(icon_button(ids, "BackBtn", (-552, -262), 110, [0.95, 0.6, 0.4, 1], "Art/PetHouse/back", None), "bl")
+    nxt2 = inside(icon_button(ids, "NextBtn2", (552, -262), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
     stage = photo_stage(ids)
     manager = node(ids, "PaiZhao", [{"PaiZhaoGameManager": {
         "dressUpSystem": typed(dress, "DressUpSystemCreate2"), "nextBtn": typed(nxt, "Button"),

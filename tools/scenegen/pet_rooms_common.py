@@ -8,8 +8,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402,F401 (the rooms take these from here too)
-    RESOURCES, SCENES, Ids, at, child, component, full, image, localized_text, msg, obj, path_ids, ref, stamped,
-    write_json)
+    RESOURCES, SCENES, Ids, at, button, camera, canvas, child, component, full, image, localized_text, msg, node, obj,
+    path_ids, ref, stamped, text, typed, write_json)
 import pet_furniture  # noqa: E402
 # The pets' looks, the rooms' names, the sparkles' burst, a quiet picture and a named place, which the
 # rooms take from here too.
@@ -55,21 +55,6 @@ def ink_on(back):
     return INK if contrast(INK, back) >= contrast([1, 1, 1], back) else [1, 1, 1, 1]
 
 
-def typed(o, kind):
-    """A reference to the object's component of that kind."""
-    return {**ref(o), "type": kind}
-
-
-def node(ids, name, comps):
-    """An object with components only, off the canvas: a manager, a controller, the scene's start."""
-    return {"id": ids(), "name": name, "components": comps}
-
-
-def text(t, size, color):
-    """A plain text in one language: a letter, a number, or what the room writes there as it plays."""
-    return {"Text": {"text": t, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}}
-
-
 def sparkle():
     return {"ParticleSystem": {"rateOverTime": 14, "startLifetime": 0.7, "startSpeed": 0.8, "startSize": [0.12, 0.25],
                                "maxParticles": 30, "sprite": "Particle/sparkle", "startColor": "#FFF6C0FF",
@@ -85,8 +70,8 @@ def plate(ids, words, width, y=0, size=22):
             obj(ids, "Label", at(0, y, width - 8, size + 10), localized_text(words, size, INK))]
 
 
-def button(ids, name, pos, size, color, icon=None, icon_color=None, label=None, extra=(), sprite="Art/circle",
-           active=True):
+def icon_button(ids, name, pos, size, color, icon=None, icon_color=None, label=None, extra=(), sprite="Art/circle",
+                active=True):
     """A round button (of the sprite given), with its icon and, when given, its words on a plate."""
     kids = []
     if icon:
@@ -96,8 +81,8 @@ def button(ids, name, pos, size, color, icon=None, icon_color=None, label=None, 
         # Below the icon, across the button's lower edge, on its plate: it neither crosses the icon nor
         # leaves the round of a small button.
         kids += plate(ids, label, max(124, size + 12), -size // 2)
-    return obj(ids, name, at(pos[0], pos[1], size, size), [image(sprite, color), {"Button": {"onClick": []}}, *extra],
-               kids, active=active)
+    return button(ids, name, at(pos[0], pos[1], size, size), sprite, color, comps=extra, children=kids, clicks=[],
+                  active=active)
 
 
 FURNITURE = list(pet_furniture.FURNITURE)
@@ -133,16 +118,6 @@ def offers(ids, fur, rooms, row=None, slots_at=None):
     for c, pos in zip(slots, slots_at or ()):
         c["rect"]["position"] = list(pos)
     return bubble
-
-
-def camera(ids, color):
-    return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-            "components": [{"Camera": {"backgroundColor": color}}]}
-
-
-def canvas(ids, cam, kids):
-    return obj(ids, "Canvas", {}, [{"Canvas": {"renderMode": "Camera", "worldCamera": ref(cam)}}, {"CanvasScaler": {}},
-                                   {"PointerReceiver": {}}], kids)
 
 
 NO_BANNER = ["start", "map", "pethouse", "卧室", "花园", "浴室", "厨房", "练歌", "练歌2", "换装", "照相"]

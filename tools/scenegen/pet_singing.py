@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pet_rooms_common import (  # noqa: E402
-    FURNITURE, KITCHEN_OFFER, PHOTO_OFFER, ROOMS, SCENES, WHITE, Ids, at, button, camera, canvas, full, furniture,
+    FURNITURE, KITCHEN_OFFER, PHOTO_OFFER, ROOMS, SCENES, WHITE, Ids, at, icon_button, camera, canvas, full, furniture,
     localized_text, node, obj, offers, photos, pin, quiet, ref, sparkle, tail, text, typed, write)
 from marks import mark_faces  # noqa: E402
 
@@ -74,12 +74,12 @@ def singing():
     status = obj(ids, "Status", at(0, 215, 700, 40), [text("", 26, [1, 1, 1, 1])])
     # Empty until a microphone gives a level.
     level = obj(ids, "Level", at(0, 178, 300, 36), [text("", 24, [1, 0.9, 0.6, 1])])
-    start = button(ids, "StartBtn", (-180, -280), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1],
+    start = icon_button(ids, "StartBtn", (-180, -280), 120, [0.9, 0.35, 0.35, 1], "Art/circle", [1, 1, 1, 1],
                    WORDS["record"])
-    end = button(ids, "EndBtn", (0, -280), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], WORDS["stop"])
-    play = button(ids, "PlayBtn", (180, -280), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/play", None, WORDS["play"])
+    end = icon_button(ids, "EndBtn", (0, -280), 120, [0.4, 0.4, 0.5, 1], "Art/panel", [1, 1, 1, 1], WORDS["stop"])
+    play = icon_button(ids, "PlayBtn", (180, -280), 120, [0.35, 0.75, 0.45, 1], "Art/PetHouse/play", None, WORDS["play"])
     buttons = obj(ids, "Buttons", full(), children=[status, level, start, end, play])
-    nxt = pin(button(ids, "NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
+    nxt = pin(icon_button(ids, "NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
     cam = camera(ids, [0.35, 0.25, 0.45, 1])
     manager = node(ids, "LianGe", [{"AudioSource": {}}, {"BGSoundPlay": {"BGMusic": "music_singing"}}])
     manager["components"].append({"LianGeFangGameManager": {
@@ -110,17 +110,17 @@ def music_maker():
     spot = obj(ids, "Spot", at(0, 60, 220, 220), children=[performer])
     fx = [obj(ids, "LiZi%d" % i, at(x, 200, 10, 10), [sparkle()], active=False) for i, x in enumerate((-300, 300))]
     # Two rows, each clear of the other's words: the instruments and the track, then play and replay.
-    instruments = [button(ids, name + "Btn", (-300 + 150 * i, 0), 120, color, icon, None, label)
+    instruments = [icon_button(ids, name + "Btn", (-300 + 150 * i, 0), 120, color, icon, None, label)
                    for i, (name, _, icon, color, label) in enumerate(INSTRUMENTS)]
-    track = button(ids, "TrackBtn", (300, 0), 110, [0.6, 0.45, 0.85, 1], "Art/PetHouse/note", [1, 1, 1, 1],
+    track = icon_button(ids, "TrackBtn", (300, 0), 110, [0.6, 0.45, 0.85, 1], "Art/PetHouse/note", [1, 1, 1, 1],
                    WORDS["track"])
     pack2 = obj(ids, "Instruments", at(0, -150, 760, 130), children=[*instruments, track])
-    play = button(ids, "PlayBtn", (-90, -300), 100, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, WORDS["start"])
-    replay = button(ids, "ReplayBtn", (90, -300), 100, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1],
+    play = icon_button(ids, "PlayBtn", (-90, -300), 100, [0.9, 0.35, 0.35, 1], "Art/PetHouse/play", None, WORDS["start"])
+    replay = icon_button(ids, "ReplayBtn", (90, -300), 100, [0.35, 0.75, 0.45, 1], "Art/ring", [1, 1, 1, 1],
                     WORDS["replay"])
     pack = obj(ids, "Buttons", full(), children=[play, replay, pack2])
     effect = obj(ids, "Lights", at(0, 120, 700, 300), [quiet("Art/PetHouse/glow", [1, 0.95, 0.6, 0.5])])
-    nxt = pin(button(ids, "NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
+    nxt = pin(icon_button(ids, "NextBtn", (575, -290), 120, [0.4, 0.8, 0.45, 1], "Art/PetHouse/next", None), "br")
     stage = stage_room(ids, WORDS["musicMaker"])
     cam = camera(ids, [0.35, 0.25, 0.45, 1])
     manager = node(ids, "LianGe2", [{"LianGeFangGameManager2": {

@@ -20,7 +20,8 @@ GENERATOR = '''import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import Ids, ref, obj, at, full, image, msg, shared, particle_manager, victory_of, write, localized_text
+from common import Ids, ref, obj, at, full, image, msg, on_level, write, localized_text
+from pieces import shared, particle_manager, victory_of
 
 ids = Ids(2000)
 camera, canvas, pieces = shared()
@@ -29,12 +30,13 @@ mark = obj(ids, "Mark", at(440, 320, 70, 70), [image("Art/tick", ray=False)], ac
 steps = [obj(ids, "Pop", {}, [{"ClickOneTime": {"InteractiveItem": ref(balloon),
                                                 "guideInfo": {"guideType": "Click", "clickTran": ref(balloon)}}}]),
          obj(ids, "Win", {}, [{"SendMessageOneTime": {"myMessage": msg(victory_of(pieces), "Victory")}}])]
-canvas["children"] = [obj(ids, "Floor", full(), [image(None, [0.8, 0.92, 1, 1], ray=False)]),
-                      obj(ids, "Title", at(0, 320, 420, 64), localized_text(("点气球", "Tap the balloon"), 44)),
-                      balloon, mark,
-                      obj(ids, "Steps", {}, [{"UIInteractiveManager": {"AutoPlayFirst": True, "MarkWhenFinish": True,
-                                                                      "mark": ref(mark)}}], steps)]
-canvas["children"] += pieces + [particle_manager(ids)]
+# On the level's canvas each y is lifted clear of the banner band (the title's 320 stands at 331).
+on_level(canvas, [obj(ids, "Floor", full(), [image(None, [0.8, 0.92, 1, 1], ray=False)]),
+                  obj(ids, "Title", at(0, 320, 420, 64), localized_text(("点气球", "Tap the balloon"), 44)),
+                  balloon, mark,
+                  obj(ids, "Steps", {}, [{"UIInteractiveManager": {"AutoPlayFirst": True, "MarkWhenFinish": True,
+                                                                  "mark": ref(mark)}}], steps)]
+         + pieces + [particle_manager(ids)])
 write("Balloons", [camera, canvas])
 '''
 ENTRY = {"name": "Balloons", "by": "balloons.py", "slot": 15, "stop": "load"}

@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write, localized_text, over_victory)
+from common import cg, Ids, ref, obj, at, full, image, call, msg, on_level, write, localized_text  # noqa: E402
+from pieces import shared, particle_manager, victory_of, over_victory  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 from make_stepgame_art import BUTTERFLY_COLUMNS, BUTTERFLY_ROWS  # noqa: E402
@@ -119,7 +119,7 @@ def fruit_cut():
     game = obj(ids, "FruitGame", full(), [{"UniversalGameManager": {
         "part1Ctrl": {"ref": parts[0]["id"]}, "part2Ctrl": {"ref": parts[1]["id"]},
         "part3Ctrl": {"ref": parts[2]["id"]}, "part4Ctrl": {"ref": parts[3]["id"]}}}], parts)
-    canvas["children"] = [floor, board, top, game, rest, knife] + pieces + [particle_manager(ids)]
+    on_level(canvas, [floor, board, top, game, rest, knife] + pieces + [particle_manager(ids)])
     start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(game, "Play", "UniversalGameManager"),
                                                         "delayTime": 0.5}}])
     return write("FruitCut", [camera, canvas, start])
@@ -213,7 +213,7 @@ def hula_hoop():
         "leftHandPos": ref(left_hand_pos), "rightHandPos": ref(right_hand_pos)}})
     # The victory view when the game has stopped at its end; the home button leads back to the map all along.
     game["components"][-1]["Lv4WangGame"]["finEvent"] = [call(victory_of(pieces), "Victory", "VictoryView")]
-    canvas["children"] = [floor, game, bar, home_button(ids)] + pieces + [particle_manager(ids)]
+    on_level(canvas, [floor, game, bar, home_button(ids)] + pieces + [particle_manager(ids)])
     # Late enough that the first item is in its window when the tutorial freezes the world.
     start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(game, "Play", "Lv4WangGame"),
                                                         "delayTime": 1.6}}])
@@ -342,8 +342,8 @@ def wiring():
                                                        call(choc_game, "Play", "Lv2QiaoKeLiFangRuAnim")]
     choc_game["components"][0]["Lv2QiaoKeLiFangRuAnim"]["finEvent"] = [call(steps["Chocolates"], "NextStep"),
                                                                         call(victory, "Victory", "VictoryView")]
-    canvas["children"] = [floor, board, top, wire_game, choc_game, screw_in, screw_out, driver, seq, mark,
-                          progress_bar(ids)] + line_mgrs + pieces + [particle_manager(ids)]
+    on_level(canvas, [floor, board, top, wire_game, choc_game, screw_in, screw_out, driver, seq, mark,
+                      progress_bar(ids)] + line_mgrs + pieces + [particle_manager(ids)])
     start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(wire_game, "Play", "Lv2DianXianGame"),
                                                         "delayTime": 0.5}}])
     return write("Wiring", [camera, canvas, start])
@@ -521,8 +521,8 @@ def repairs():
         call(steps["Dough"], "NextStep"), call(rolling, "Hide", "ViewItemDisplay"), call(painter, "Play", "YouQiTongGame")]
     painter["components"][2]["YouQiTongGame"]["finEvent"] = [
         call(steps["Paint"], "NextStep"), call(victory, "Victory", "VictoryView")]
-    canvas["children"] = ([floor, top, plug_game, line, bolts, cutting, rolling, painter, wrench, seq, mark,
-                           progress_bar(ids)] + pieces + [particle_manager(ids)])
+    on_level(canvas, [floor, top, plug_game, line, bolts, cutting, rolling, painter, wrench, seq, mark,
+                      progress_bar(ids)] + pieces + [particle_manager(ids)])
     start = obj(ids, "GameStart", {}, [{"MyGameStart": {"myMessage": msg(plug_game, "Play", "DianXianGame"),
                                                         "delayTime": 0.5}}])
     return write("Repairs", [camera, canvas, start])

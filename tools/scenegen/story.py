@@ -9,131 +9,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import json  # noqa: E402
-import re  # noqa: E402
-
-from common import cg, Ids, ref, obj, at, full, image, localize, SCENES, path_ids, shared, stamped, write_json  # noqa: E402
+from common import cg, Ids, ref, obj, at, full, image, button, camera, canvas, text  # noqa: E402
+from pieces import shared  # noqa: E402
+from story_common import (  # noqa: E402
+    INK, NEXT_PINK, SKIN, STORY_SKY, WHITE, button_pack, crown_of, edge, label, no_banner, on, particles, shown, to_edge,
+    write)
 from marks import face_mark, mark_faces  # noqa: E402
-
-# The words a child reads in the opening, the story map, levels 1 and 2 and what every story scene
-# shares (the settings menu, the video notice): each text shows its Chinese, this gives its English.
-WORDS = {"返回": "Back", "王子与公主": "The Prince and the Princess", "开始": "Start", "故事地图": "Story map", "开头": "Opening",
-         "地图": "Map", "好评": "Like", "更多": "More", "好的": "OK", "视频还没准备好": "No video yet", "亲爱的王子": "Dear Prince",
-         "给王子写一封信吧!": "Let's write to the prince!", "我的签名": "My name", "下一关": "Next", "洗发水": "Shampoo",
-         "花洒": "Shower", "冲洗": "Rinse", "清水": "Water", "护发素": "Balm", "毛巾": "Towel", "洗面奶": "Wash", "剃须膏": "Foam", "剃须刀": "Razor", "粉刺针": "Needle",
-         "消毒水": "Spray", "蒸脸器": "Steam", "眼贴": "Patches"}
-
-
-# One list for every story scene. Read by index: 0 the level's celebration, 4 the foundation's
-# sparkle, 11 the opening's start button, 12 a map level button, 13 the envelope closing.
-PARTICLES = ["Particle/BigSuccess1", "Particle/Star", "Particle/SmallSuccess1", "Particle/SmallSuccess2",
-             "Particle/Sparkles", "Particle/StarBurst", "Particle/SuccessBurst", "Particle/Star",
-             "Particle/Sparkles", "Particle/SmallSuccess1", "Particle/StarBurst", "Particle/StarBurst",
-             "Particle/Star", "Particle/SuccessBurst"]
-
-INK = [0.35, 0.22, 0.3, 1]
-WHITE = [1, 1, 1, 1]
-HAN = re.compile("[\u3400-\u9fff]")
-
-
-def luminance(c):
-    def channel(v):
-        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
-    return 0.2126 * channel(c[0]) + 0.7152 * channel(c[1]) + 0.0722 * channel(c[2])
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def on(colour):
-    """The colour of words on a button of that colour: white or the ink, whichever stands out more."""
-    colour = colour or WHITE
-    return WHITE if contrast(WHITE, colour) >= contrast(INK, colour) else INK
-
-
-def localize_all(node, words):
-    """Every text with Chinese in it shows its words in the current language: the Chinese, and the
-    English of the table (the level's own over the shared ones)."""
-    if isinstance(node, list):
-        for n in node:
-            localize_all(n, words)
-        return
-    if not isinstance(node, dict):
-        return
-    for c in node.get("components", []):
-        t = c.get("Text")
-        if t and HAN.search(t.get("text", "")):
-            zh = t["text"]
-            if zh not in words:
-                raise SystemExit("no English for %r on %s" % (zh, node.get("name")))
-            localize(node, (zh, words[zh]))
-            break
-    localize_all(node.get("children", []), words)
-
-
-def write(name, objects, words=None):
-    # The story scenes keep their own layout: no band is kept clear for a banner.
-    localize_all(objects, dict(WORDS, **(words or {})))
-    path = os.path.join(SCENES, name + ".json")
-    write_json(path, stamped({"objects": path_ids(objects)}))
-    return path
-
-
-# The layout is drawn on the 1334-wide reference; a narrower screen (4:3) loses its sides, so what stands
-# at a side keeps its distance from that edge.
-HALF_W = 667
-
-
-def edge(side, x, y, w=100, h=100, hold=1.0, **more):
-    """A rectangle at (x, y) of the reference, held to the left (side -1) or right (side 1) edge; with
-    hold below 1 to a point that share of the way from the middle to that edge."""
-    ax = 0.5 + side * hold / 2
-    return at(x - (ax - 0.5) * 2 * HALF_W, y, w, h, anchorMin=[ax, 0.5], anchorMax=[ax, 0.5], **more)
-
-
-def to_edge(o, side, hold=1.0):
-    """The object's rectangle, drawn on the reference, held to a side as edge() holds it."""
-    r = o["rect"]
-    more = {k: v for k, v in r.items() if k not in ("position", "size")}
-    o["rect"] = edge(side, r["position"][0], r["position"][1], r["size"][0], r["size"][1], hold, **more)
-    return o
-
-
-def camera(ids):
-    return {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-            "components": [{"Camera": {"backgroundColor": [0.97, 0.9, 0.93, 1]}}]}
-
-
-def canvas(ids, cam, children, name="Canvas", order=0):
-    c = {"Canvas": {"renderMode": "Camera", "worldCamera": ref(cam)}}
-    if order:
-        c["Canvas"]["sortingOrder"] = order
-    return obj(ids, name, {}, [c, {"CanvasScaler": {}}, {"PointerReceiver": {}}], children)
-
-
-def text(s, size=40, color=INK, **more):
-    f = {"text": s, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}
-    f.update(more)
-    return {"Text": f}
-
-
-def label(ids, s, size=40, color=INK):
-    return obj(ids, "Label", full(), [text(s, size, color)])
-
-
-def particles(ids, ui):
-    return obj(ids, "ParticleManager", {}, [{"ParticleManager": {
-        "canvas": ref(ui),
-        "particlePathArray": PARTICLES,
-        "SmallSuccessPathArray": ["Particle/SmallSuccess1", "Particle/SmallSuccess2"],
-        "SuccessPathArray": ["Particle/SuccessBurst"], "BigSuccessPathArray": ["Particle/BigSuccess1"]}}])
-
-
-def no_banner(ids, names):
-    return obj(ids, "NoBannerSceneList", None, [{"NoBannerSceneList": {"sceneNameList_NoBanner": names}}])
-
 
 def back_to(ids, scene, method="ToScence"):
     """A back button at the top left that leaves through its own SceneChangeCtrl."""
@@ -149,7 +30,7 @@ def back_to(ids, scene, method="ToScence"):
 # --- KaiChang ---------------------------------------------------------------------------------
 def kaichang():
     ids = Ids(100)
-    cam = camera(ids)
+    cam = camera(ids, STORY_SKY)
     bg = obj(ids, "BG", full(), [image("Art/sky", [1, 0.92, 0.96, 1], ray=False)])
     castle = obj(ids, "Castle", at(0, -60, 460, 330), [image("Art/blocks", [0.95, 0.8, 0.9, 1], ray=False)])
     move_pos = obj(ids, "movePos", at(430, 0, 10, 10))
@@ -191,7 +72,7 @@ COLOURS = [[1, 0.55, 0.6, 1], [0.55, 0.75, 1, 1], [1, 0.75, 0.35, 1], [0.6, 0.85
 
 def ditu():
     ids = Ids(100)
-    cam = camera(ids)
+    cam = camera(ids, STORY_SKY)
     ground = obj(ids, "Ground", full(), [image("Art/sky", [0.85, 0.95, 1, 1], ray=False)])
     hills = [obj(ids, "Hill%d" % k, at(-1800 + 600 * k, -260, 700, 300), [image("Art/hill", [0.65, 0.85, 0.55, 1], ray=False)])
              for k in range(7)]
@@ -237,7 +118,7 @@ def ditu():
     title = obj(ids, "Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 90]},
                 [image(None, [1, 1, 1, 0.5], ray=False)],
                 [obj(ids, "Text", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "position": [40, 0], "size": [420, 0]},
-                     [text("故事地图", 44, alignment="MiddleLeft")])])
+                     [text("故事地图", 44, INK, alignment="MiddleLeft")])])
     # The settings menu leads back to the opening (whose back button leads on to the map). The story
     # map carries no back key of its own.
     ui = canvas(ids, cam, [ground, scroll, bar, title, button_pack(ids, to_map=False)])
@@ -258,17 +139,6 @@ LOCKED_STICKERS = (2, 3)
 SIGNATURE = "LV1签名"
 
 
-def shown(anim="Scale", **more):
-    f = {"displayAnimType": anim}
-    f.update(more)
-    return [cg(0, False), {"ViewItemDisplay": f}]
-
-
-def button(ids, name, x, y, w, h, sprite, colour=None, words=None, comps=(), active=True, size=30):
-    kids = [label(ids, words, size, on(colour))] if words else None
-    return obj(ids, name, at(x, y, w, h), [image(sprite, colour), {"Button": {}}] + list(comps), kids, active=active)
-
-
 def arrow_orbit(ids, x, y, step=110):
     """The fold: three segments down the envelope's flap, traced top to bottom. Under them a faint row of
     the same arrows shows the stroke's way while only the next segment blinks."""
@@ -282,69 +152,24 @@ def arrow_orbit(ids, x, y, step=110):
                [guide, btns])
 
 
-def button_pack(ids, to_map=True, down=False, order=None):
-    """The settings menu at the top right; it fans its buttons out to the left (with down, down the right
-    edge, where the top of the screen has no room): the ways to the opening and to the story map (none
-    on the story map itself), the rate button and the more-games button. With an order, the menu draws
-    at that sorting order over the canvases above its own, while the mask it makes when it opens stays
-    behind everything on its own canvas."""
-    def item(name, sprite, colour, closed, opened, words=None, comps=()):
-        def info(i):
-            if down:
-                return {"direction": "vertical", "index": -i if i is not None else 0, "isDisplay": i is not None}
-            return {"direction": "horizonta", "index": i if i is not None else 0, "isDisplay": i is not None}
-        return button(ids, name, 0, 0, 96, 96, sprite, colour, words, comps=[cg(), {"ButtonItem": {
-            "displayInfo1": info(closed), "displayInfo2": info(opened)}}] + list(comps), size=20)
-    setting = item("Setting", "Art/Story/gear", [0.65, 0.55, 0.9, 1], 0, None)
-    # Deep colours, so that their white words read well.
-    cancel = item("Cancel", "Art/circle", [0.7, 0.28, 0.28, 1], None, 0, "X")
-    start = item("Start", "Art/button", [0.75, 0.25, 0.4, 1], None, -1, "开头")
-    fanned = [setting, cancel, start]
-    to_map_btn = None
-    if to_map:
-        to_map_btn = item("Map", "Art/button", [0.18, 0.42, 0.75, 1], None, -2, "地图")
-        fanned.append(to_map_btn)
-    slot = -len(fanned) + 1
-    # The pack gives "Like" the shell's rate button; "More" opens the edition's more-games list.
-    like = item("Like", "Art/button", [0.15, 0.5, 0.25, 1], None, slot, "好评")
-    more = item("More", "Art/button", [0.45, 0.32, 0.75, 1], None, slot - 1, "更多",
-                comps=[{"MoreGameBtn": {}}, {"MyButtonClickAnim": {"clickSoundName": "click_btn", "particleName": ""}}])
-    fanned += [like, more]
-    pack = {"space": 115, "settingBtn": ref(setting), "cancelBtn": ref(cancel), "startBtn": ref(start)}
-    if to_map_btn:
-        pack["mapBtn"] = ref(to_map_btn)
-    comps = [{"ButtonPackage": pack}, {"SceneChangeCtrl": {}}]
-    if order is not None:
-        comps += [{"Canvas": {"overrideSorting": True, "sortingOrder": order}}, {"PointerReceiver": {}}]
-    return obj(ids, "ButtonPackage", {"anchorMin": [1, 1], "anchorMax": [1, 1], "position": [-70, -60], "size": [96, 96]},
-               comps, fanned)
-
-
 def reward_notice(ids):
     """The notice that no video is ready for a locked item; its first child button closes it."""
-    ok = button(ids, "Ok", 0, -80, 200, 80, "Art/button", [0.3, 0.55, 0.95, 1], "好的", size=28)
+    blue = [0.3, 0.55, 0.95, 1]
+    ok = button(ids, "Ok", at(0, -80, 200, 80), "Art/button", blue, "好的", 28, on(blue))
     words = obj(ids, "Text", at(0, 60, 700, 100), [text("视频还没准备好", 32, [1, 1, 1, 1])])
     return obj(ids, "MissRewardView", full(), [image(None, [0, 0, 0, 0.5]), cg(0, False), {"MissRewardView": {}}], [ok, words])
 
 
-def crown_of(ids):
-    bar = obj(ids, "24", full(), [image("Art/button", [1, 0.65, 0.2, 1], ray=False, type="Filled", fillMethod="Horizontal",
-                                       fillAmount=0)])
-    return obj(ids, "Crown", {"anchorMin": [0, 1], "anchorMax": [0, 1], "position": [110, -70], "size": [110, 90]},
-               [image("Art/star", [1, 0.82, 0.2, 1], ray=False), {"HuangGuanJinDu": {"num": 1.0 / 7}}],
-               [obj(ids, "2", at(0, -55, 130, 22), [image(None, [1, 1, 1, 0.6], ray=False)], [bar])])
-
-
 def lv1():
     ids = Ids(100)
-    cam = camera(ids)
+    cam = camera(ids, STORY_SKY)
     _, _, pieces = shared()
     mark = [p for p in pieces if p["name"] == "MarkEffect"][0]
     desk = obj(ids, "Desk", full(), [image("Art/panel", [0.93, 0.8, 0.66, 1], ray=False)])
 
     # The paper, its decorations and the saved signature.
     papers = [obj(ids, "paper%d" % i, full(), [image("Art/panel", c), cg(0, False)],
-                  [obj(ids, "Greeting", at(0, 10, 380, 80), [text("亲爱的王子", 36)])]) for i, c in enumerate(PAPERS)]
+                  [obj(ids, "Greeting", at(0, 10, 380, 80), [text("亲爱的王子", 36, INK)])]) for i, c in enumerate(PAPERS)]
     kazhi = obj(ids, "kazhi", full(), None, papers)
     # One sticker at a time; each has its own frame (move, size, turn, done) that opens around it.
     parts, frames = [], []
@@ -355,9 +180,10 @@ def lv1():
                     {"DressUpEntityCtrl": {}}], active=False)
         frame = obj(ids, "Frame%d" % i, at(0, 170, 150, 150), [image("Art/ring", [1, 1, 1, 1]), cg(0, False),
                                                               {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
-        frame_ok = button(ids, "ok", 0, 95, 50, 50, "Art/tick")
-        frame_add = button(ids, "add", 60, 60, 50, 50, "Art/circle", [0.4, 0.8, 0.4, 1], "+")
-        frame_less = button(ids, "reduce", -60, 60, 50, 50, "Art/circle", [0.95, 0.45, 0.4, 1], "-")
+        frame_ok = button(ids, "ok", at(0, 95, 50, 50), "Art/tick")
+        green, red = [0.4, 0.8, 0.4, 1], [0.95, 0.45, 0.4, 1]
+        frame_add = button(ids, "add", at(60, 60, 50, 50), "Art/circle", green, "+", 30, on(green))
+        frame_less = button(ids, "reduce", at(-60, 60, 50, 50), "Art/circle", red, "-", 30, on(red))
         turns = []
         for name, down, up, x, words in (("TurnLeft", "_LeftDown", "_LeftUp", -60, "<"),
                                          ("TurnRight", "_RightDown", "_RightUp", 60, ">")):
@@ -392,15 +218,15 @@ def lv1():
 
     # The introduction: the princess and her bubble, whole on a 4:3 screen and clear of the crown.
     ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale") + [face_mark()])
-    next_btn = button(ids, "xiayiguan", 150, -60, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
+    next_btn = button(ids, "xiayiguan", at(150, -60, 110, 70), "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(-10, 150, 460, 220), [image("Art/bubble", [1, 1, 1, 1], ray=False)] + shown("Scale"),
-                 [obj(ids, "Text", at(0, 20, 400, 140), [text("给王子写一封信吧!", 34)]), next_btn])
+                 [obj(ids, "Text", at(0, 20, 400, 140), [text("给王子写一封信吧!", 34, INK)]), next_btn])
     intro = obj(ids, "Intro", full(), None, [ren, bubble])
 
     # Right-hand panels: papers, decorations, colours, envelopes, seals.
-    paper_btns = [button(ids, "kazhi%d" % i, -75 + 150 * (i % 2), 200 - 150 * (i // 2), 120, 120, "Art/panel", c)
+    paper_btns = [button(ids, "kazhi%d" % i, at(-75 + 150 * (i % 2), 200 - 150 * (i // 2), 120, 120), "Art/panel", c)
                   for i, c in enumerate(PAPERS)]
-    paper_ok = button(ids, "queren", 0, -260, 120, 100, "Art/tick", comps=shown("Scale"))
+    paper_ok = button(ids, "queren", at(0, -260, 120, 100), "Art/tick", comps=shown("Scale"))
     kaizhi_ui = obj(ids, "kaizhi_ui", full(), [cg()], paper_btns + [paper_ok], active=False)
     kaizhi_panel = obj(ids, "kaizhi", edge(1, 470, -10, 340, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"), [kaizhi_ui])
 
@@ -415,8 +241,8 @@ def lv1():
         items.append(obj(ids, "Item%d" % i, at(-70 + 140 * (i % 2), 130 - 150 * (i // 2), 120, 120), comps,
                          [obj(ids, "Picture", at(0, 0, 96, 96), [image(sprite, colour, ray=False)])]))
     # Between the items and the settings menu fanned out along the top.
-    close_frame = button(ids, "zhuangshiguanbi", 0, 228, 70, 70, "Art/tick", active=False)
-    finish = button(ids, "FinishBtn", 0, -240, 130, 100, "Art/tick", [0.6, 1, 0.6, 1])
+    close_frame = button(ids, "zhuangshiguanbi", at(0, 228, 70, 70), "Art/tick", active=False)
+    finish = button(ids, "FinishBtn", at(0, -240, 130, 100), "Art/tick", [0.6, 1, 0.6, 1])
     # The selection highlight waits here, out of sight, until the first sticker is chosen.
     park = obj(ids, "HighlightPark", at(0, 0, 10, 10), None, None, active=False)
     class1_view = obj(ids, "class1_view", edge(1, 480, 0, 300, 660), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
@@ -445,21 +271,21 @@ def lv1():
     pen = obj(ids, "huabi_pen", at(-110, -300, 90, 90, pivot=[0.1, 0.08]), [image("Art/Story/pen", [0.6, 0.5, 0.9, 1]),
                                                           {"UIDragFSM": {"isTriggerWithDraging": True}}], [tip])
     pen["components"][1]["UIDragFSM"]["Point"] = ref(tip)
-    tick = button(ids, "huabi_duihao", 90, -290, 110, 90, "Art/tick", comps=shown("Scale"))
+    tick = button(ids, "huabi_duihao", at(90, -290, 110, 90), "Art/tick", comps=shown("Scale"))
     huabi = obj(ids, "huabi", edge(1, 480, 0, 300, 700), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                 [ziti, pen, tick])
-    jiantou = to_edge(button(ids, "jiantou", 470, -40, 150, 110, "Art/arrow", [1, 0.6, 0.75, 1], active=False), 1)
+    jiantou = to_edge(button(ids, "jiantou", at(470, -40, 150, 110), "Art/arrow", [1, 0.6, 0.75, 1], active=False), 1)
 
-    env_btns = [button(ids, "xf%d" % i, 0, 200 - 170 * i, 180, 130, "Art/panel", c) for i, c in enumerate(ENVELOPES)]
+    env_btns = [button(ids, "xf%d" % i, at(0, 200 - 170 * i, 180, 130), "Art/panel", c) for i, c in enumerate(ENVELOPES)]
     xinfeng_class1 = obj(ids, "xinfeng_class1", full(), [cg()], env_btns, active=False)
     xinfeng_panel = obj(ids, "xinfengxuanze", edge(1, 480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                         [xinfeng_class1])
-    ok_xinfeng = to_edge(button(ids, "ok_xinfeng", 480, -310, 120, 90, "Art/tick", comps=shown("Scale")), 1)
-    seal_btns = [button(ids, "tk%d" % i, 0, 180 - 160 * i, 130, 130, sp, c) for i, (sp, c) in enumerate(SEALS)]
+    ok_xinfeng = to_edge(button(ids, "ok_xinfeng", at(480, -310, 120, 90), "Art/tick", comps=shown("Scale")), 1)
+    seal_btns = [button(ids, "tk%d" % i, at(0, 180 - 160 * i, 130, 130), sp, c) for i, (sp, c) in enumerate(SEALS)]
     seal_ui = obj(ids, "fenhkoutiekou_ui", full(), [cg()], seal_btns, active=False)
     seal_panel = obj(ids, "tiekouxuanze", edge(1, 480, 20, 300, 600), [image("Art/panel", [1, 1, 1, 0.6], ray=False)] + shown("MoveRight"),
                      [seal_ui])
-    seal_ok = to_edge(button(ids, "ok", 480, -310, 120, 90, "Art/tick", comps=shown("Scale")), 1)
+    seal_ok = to_edge(button(ids, "ok", at(480, -310, 120, 90), "Art/tick", comps=shown("Scale")), 1)
     # Down the open flap (envelope local (0, 230)), over the fold at its top edge, onto the envelope.
     arrow = arrow_orbit(ids, -170, 90)
     stage = obj(ids, "Stage", full(), None,
@@ -474,7 +300,7 @@ def lv1():
                                      {"BoxCollider": {"size": [600, 240], "isTrigger": True}},
                                      {"Texture2DSL": {"picName": SIGNATURE, "width": 600, "height": 240, "autoLoad": False}}])
     huabu_mask = obj(ids, "画布Mask", at(0, -20, 600, 240), [image(None, [1, 1, 1, 1], ray=False), {"RectMask": {}}], [huabu])
-    close = button(ids, "guanbi", 300, 150, 90, 90, "Art/tick", comps=shown("Scale"))
+    close = button(ids, "guanbi", at(300, 150, 90, 90), "Art/tick", comps=shown("Scale"))
     cursor = obj(ids, "Cursor", at(0, 0, 30, 30), [image("Art/circle", [0.3, 0.3, 0.3, 0.6], ray=False)])
     hand = obj(ids, "xiaoshou", at(-242, -300, 90, 90), [image("Art/hand", ray=False), cg(0, False)])
     hand_pos = obj(ids, "xiaoshouPos", at(0, 280, 10, 10), None, [hand])
@@ -495,7 +321,7 @@ def lv1():
     pigeon = obj(ids, "xinge", at(330, 140, 220, 170), [image("Art/bird", ray=False)], [landing, catch])
     drag_hint = obj(ids, "xiaoshoumove", at(-150, -60, 90, 90), [image("Art/hand", ray=False), {"Move_Enemy": {"isJump": True}}],
                     active=False)
-    next_level = button(ids, "xiayiguan", 0, -150, 200, 120, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False)
+    next_level = button(ids, "xiayiguan", at(0, -150, 200, 120), "Art/button", NEXT_PINK, "下一关", 30, on(NEXT_PINK), active=False)
     sky = obj(ids, "Sky", full(), [image("Art/sky", [0.8, 0.92, 1, 1], ray=False)])
     ending = obj(ids, "Ending", full(), None, [sky, pigeon, letter, drag_hint, next_level], active=False)
 
@@ -538,12 +364,11 @@ LV2_TOOLS = [
     ("zhenglianqi", "Art/tub", [0.85, 0.9, 1, 1], "蒸脸器", ("lian",), ("isSound_zhenglianqi",)),
     ("yuan", "Art/circle", [0.9, 0.8, 1, 1], "眼贴", ("tie1", "tie0"), ()),
 ]
-SKIN = [1, 0.86, 0.74, 1]
 
 
 def lv2():
     ids = Ids(100)
-    cam = camera(ids)
+    cam = camera(ids, STORY_SKY)
     bg = obj(ids, "BG", full(), [image("Art/panel", [0.85, 0.93, 1, 1], ray=False)])
 
     def deco(name, x, y, w, h, sprite, colour, alpha=1.0, active=True):
@@ -605,12 +430,12 @@ def lv2():
         for s in sounds:
             fields[s] = True
         tool = obj(ids, name, at(0, 0, 110, 110), [image(sprite, colour), {"DragImage_lv2": fields}, {"ClickRock": {}}],
-                   [obj(ids, "Label", at(0, -62, 130, 30), [text(words, 22)])])
+                   [obj(ids, "Label", at(0, -62, 130, 30), [text(words, 22, INK)])])
         # The columns hold to their sides; the patch tool above the prince stays in the middle.
         rect = at(x, y, 120, 120) if name == "yuan" else edge(1 if x > 0 else -1, x, y, 120, 120)
         slots.append(obj(ids, name + "_slot", rect, None, [yz, tool]))
     tools = obj(ids, "Tools", full(), None, slots)
-    next_level = button(ids, "xiayiguan", 0, -300, 200, 100, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False)
+    next_level = button(ids, "xiayiguan", at(0, -300, 200, 100), "Art/button", NEXT_PINK, "下一关", 30, on(NEXT_PINK), active=False)
     # No crown: nothing in this level fills one.
     ui = canvas(ids, cam, [bg, prince, tools, next_level] + copies + [button_pack(ids)])
     f = {"xiayiguan": ref(next_level), "yantie0": ref(patches[0]), "yantie1": ref(patches[1]),

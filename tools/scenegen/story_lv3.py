@@ -6,15 +6,15 @@
 Pieces come out of the palette on the right onto the operating arm; they stay where they touch the
 ground or another piece; the trash can at the lower left takes what is let go of over it. The sixth
 piece brings out the next button, which saves the building and goes back to the story map."""
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
-from common import Ids, ref, obj, at, full, image, RESOURCES, path_ids, stamped, write_json  # noqa: E402
-from story import edge, write, camera, canvas, text, label, cg, button, button_pack, particles, no_banner, on  # noqa: E402
+from common import Ids, ref, obj, at, full, image, RESOURCES, path_ids, stamped, write_json, camera, canvas, text, cg, button  # noqa: E402
+from story_common import (  # noqa: E402
+    INK, LIGHT_BLUE, STORY_SKY, button_pack, edge, label, no_banner, on, particles, write)
 from make_puzzle_art import PIECES  # noqa: E402
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
@@ -50,7 +50,7 @@ def palette(ids):
         # The picture above its name, with room between them.
         k = min(1.0, 78.0 / max(w, h))
         picture = obj(ids, "Picture", at(0, 15, round(w * k), round(h * k)), [image("Art/Lv3/" + key, ray=False)])
-        name = obj(ids, "Label", at(0, -48, 126, 26), [text(words, 22)])
+        name = obj(ids, "Label", at(0, -48, 126, 26), [text(words, 22, INK)])
         cells.append(obj(ids, key, {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -CELL / 2 - CELL * i],
                                     "size": [130, 130]},
                          [image("Art/panel", [1, 1, 1, 0.9]), {"PuzzleItemCreater": {"prefab": {"asset": "Lv3/" + key}}}],
@@ -81,10 +81,11 @@ def arm(ids):
     fill_area = obj(ids, "Fill Area", full(), None, [fill])
     knob_handle = obj(ids, "Handle", at(0, 0, 34, 34), [image("Art/circle", [1, 1, 1, 1])])
     handle_area = obj(ids, "Handle Slide Area", full(), None, [knob_handle])
-    minus = button(ids, "scaleReduceBtn", -160, 0, 56, 56, "Art/circle", [0.95, 0.5, 0.45, 1], "-", size=34)
-    plus = button(ids, "scaleAddBtn", 160, 0, 56, 56, "Art/circle", [0.45, 0.8, 0.45, 1], "+", size=34)
-    left = button(ids, "rotateLeftBtn", -170, -160, 64, 64, "Art/arrow", [0.6, 0.75, 1, 1], "↺", size=30)
-    right = button(ids, "rotateRightBtn", 170, -160, 64, 64, "Art/arrow", [0.6, 0.75, 1, 1], "↻", size=30)
+    red, green = [0.95, 0.5, 0.45, 1], [0.45, 0.8, 0.45, 1]
+    minus = button(ids, "scaleReduceBtn", at(-160, 0, 56, 56), "Art/circle", red, "-", 34, on(red))
+    plus = button(ids, "scaleAddBtn", at(160, 0, 56, 56), "Art/circle", green, "+", 34, on(green))
+    left = button(ids, "rotateLeftBtn", at(-170, -160, 64, 64), "Art/arrow", LIGHT_BLUE, "↺", 30, on(LIGHT_BLUE))
+    right = button(ids, "rotateRightBtn", at(170, -160, 64, 64), "Art/arrow", LIGHT_BLUE, "↻", 30, on(LIGHT_BLUE))
     slider = obj(ids, "scaleSlider", at(0, 160, 240, 28),
                  [image(None, [1, 1, 1, 0.7]), cg(), {"Slider": {"fillRect": ref(fill), "handleRect": ref(knob_handle),
                                                                 "minValue": 0, "maxValue": 1, "value": 0.5}}],
@@ -106,7 +107,7 @@ def lv3():
     for key, w, h, outline, _, _ in PIECES:
         piece_template(key, w, h, outline)
     ids = Ids(100)
-    cam = camera(ids)
+    cam = camera(ids, STORY_SKY)
     sky = obj(ids, "BG", full(), [image("Art/sky", [0.85, 0.93, 1, 1], ray=False)])
     hills = [obj(ids, "Hill%d" % k, at(-520 + 420 * k, -240, 560, 240), [image("Art/hill", [0.7, 0.88, 0.6, 1], ray=False)])
              for k in range(3)]

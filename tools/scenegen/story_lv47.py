@@ -8,14 +8,16 @@ categories on two pages at the top right, the items of the open category below t
 that shows once three types were changed, and the thought bubble beside the model's head that fades
 while the head is zoomed. Level 7 adds a clear button that empties its four decoration slots
 (entity parents 3, 4, 6 and 7), whose item lists have no "Clear"."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
-from story import edge, to_edge, camera, canvas, particles, no_banner, button_pack, crown_of, text, cg, button, write, SKIN, INK  # noqa: E402
+from common import Ids, ref, obj, at, full, image, camera, canvas, text, cg, button  # noqa: E402
+from pieces import shared  # noqa: E402
+from story_common import (  # noqa: E402
+    INK, LIGHT_BLUE, SKIN, STORY_SKY, TAB_PINK, button_pack, crown_of, edge, no_banner, on, particles, to_edge,
+    write)
 from marks import mark_faces  # noqa: E402
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
@@ -111,7 +113,7 @@ def face(ids, name):
 
 def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_words, clear_button, data_key, auto_load, bare):
     ids = Ids(100)
-    cam = camera(ids)
+    cam = camera(ids, STORY_SKY)
     system = obj(ids, "DressUp", full(), [{"DressUpSystemCreate2": {}}, {"DressUpFinishCheck": {}}])
     bg = obj(ids, "BG", full(), [image("Art/panel", [0.99, 0.9, 0.94, 1], ray=False)])
     # A tap around the model (not on the lists) puts the lists away.
@@ -160,7 +162,7 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
                     [image("Art/circle", [1, 0.97, 0.9, 1]), entry("Class1", t),
                      {"DressUpClass1BtnClick": {"modelManager": ref(system), "isScale": True, "startVector": [x, 0, 0]}}],
                     [obj(ids, "Picture", at(0, 8, 70, 70), [image(first[1], first[2], ray=False)]),
-                     obj(ids, "Label", at(0, -46, 112, 26), [text(words, 17)])])
+                     obj(ids, "Label", at(0, -46, 112, 26), [text(words, 17, INK)])])
             row.append(b)
             cat_buttons.append(b)
         rowo = obj(ids, "Row", full(), None, row)
@@ -172,8 +174,8 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
                 [pages_o])
     for p in pages:
         p["components"][0]["ScrollRectTableItem"]["scrollRectTable"] = ref(table)
-    prev = button(ids, "Prev", -255, 0, 50, 50, "Art/circle", [0.98, 0.62, 0.68, 1], "<", comps=[cg()], size=34)
-    nxt = button(ids, "Next", 255, 0, 50, 50, "Art/circle", [0.98, 0.62, 0.68, 1], ">", comps=[cg()], size=34)
+    prev = button(ids, "Prev", at(-255, 0, 50, 50), "Art/circle", TAB_PINK, "<", 34, on(TAB_PINK), comps=[cg()])
+    nxt = button(ids, "Next", at(255, 0, 50, 50), "Art/circle", TAB_PINK, ">", 34, on(TAB_PINK), comps=[cg()])
     table["components"][1]["ScrollRectTable"].update({"leftBtn": ref(prev), "rightBtn": ref(nxt)})
     # Below the settings menu fanned out along the top.
     class1 = obj(ids, "Class1View", edge(1, 270, 200, 570, 140, hold=LIST_HOLD),
@@ -197,16 +199,16 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
                   {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(items_o)}},
                   {"SampleScrollView2": {"m_content": ref(items_o)}}], [items_o])
 
-    show_cls = button(ids, "ShowClass", 450, 200, 110, 90, "Art/button", [0.98, 0.62, 0.68, 1], "▼",
+    show_cls = button(ids, "ShowClass", at(450, 200, 110, 90), "Art/button", TAB_PINK, "▼", 30, on(TAB_PINK),
                       comps=[cg(0, False), {"ViewItemDisplay": {"displayAnimType": "Fade"}}])
-    finish = button(ids, "FinishBtn", 500, -250, 140, 120, "Art/tick", None,
+    finish = button(ids, "FinishBtn", at(500, -250, 140, 120), "Art/tick",
                     comps=[cg(0, False), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
     # The selection highlight waits here, out of sight, until the first item is chosen.
     park = obj(ids, "HighlightPark", at(0, 0, 10, 10), None, None, active=False)
     kids = [hide_all, model, class1, class2, show_cls, finish, park]
     clear = None
     if clear_button:
-        clear = button(ids, "qingchutubiao", 300, -250, 150, 110, "Art/button", [0.6, 0.75, 1, 1], "清除", size=26)
+        clear = button(ids, "qingchutubiao", at(300, -250, 150, 110), "Art/button", LIGHT_BLUE, "清除", 26, on(LIGHT_BLUE))
         kids.append(clear)
     for o in (show_cls, finish, clear):
         if o:
@@ -233,8 +235,8 @@ def level(name, level_class, face_field, types, body_colour, bubble_pic, bubble_
     # so the bubble is narrow and the model steps right to leave it room.
     bubble = obj(ids, "xiangfakuang", edge(-1, -602, 172, 120, 124), [image("Art/bubble", [1, 1, 1, 0.95], ray=False), cg(1, False)],
                  [obj(ids, "Picture", at(0, 32, 50, 50), [image(bubble_pic[0], bubble_pic[1], ray=False)]),
-                  obj(ids, "Words", at(0, -8, 108, 28), [text(bubble_words, 18)])])
-    title = to_edge(obj(ids, "Title", at(-260, -345, 420, 50), [text("打扮", 30)]), -1, MODEL_HOLD)
+                  obj(ids, "Words", at(0, -8, 108, 28), [text(bubble_words, 18, INK)])])
+    title = to_edge(obj(ids, "Title", at(-260, -345, 420, 50), [text("打扮", 30, INK)]), -1, MODEL_HOLD)
     # The stars that fly to the crown at each of its steps.
     mark = [p for p in shared()[2] if p["name"] == "MarkEffect"][0]
     mark["components"][0]["MarkDisplayEffect"]["parent"] = ref(crown)

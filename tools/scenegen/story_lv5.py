@@ -13,9 +13,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from common import Ids, ref, obj, at, full, image  # noqa: E402
-from story import (edge, to_edge, camera, canvas, text, label, cg, particles, no_banner, shown, button, button_pack,  # noqa: E402
-                   write, INK)
+from common import Ids, ref, obj, at, full, image, camera, canvas, text, cg, button  # noqa: E402
+from story_common import (  # noqa: E402
+    INK, NEXT_PINK, STORY_SKY, button_pack, edge, no_banner, on, particles, shown, to_edge, write)
 from marks import face_mark, guide_mark, mark_faces  # noqa: E402
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
@@ -62,10 +62,9 @@ def used_mark(ids, fields, size=110):
 
 def lv5():
     ids = Ids(100)
-    cam = camera(ids)
     # The close-up's tools wait at world x 5, work at 0 and are put by at -5: a taller view keeps
     # those inside a 4:3 screen (75 canvas units to the world unit).
-    cam["components"][0]["Camera"]["orthographicSize"] = 5
+    cam = camera(ids, STORY_SKY, orthographicSize=5)
 
     def deco(name, x, y, w, h, sprite, colour, alpha=1.0, active=True, kids=None, rays=False):
         return obj(ids, name, at(x, y, w, h), [image(sprite, colour, ray=rays), cg(alpha, False)], kids, active=active)
@@ -175,7 +174,7 @@ def lv5():
     recipe = obj(ids, "kuang", at(-230, 170, 280, 110), [image("Art/panel", [1, 1, 1, 0.9], ray=False), {"KuangRand": {}}],
                  recipe_pics)
     recipe_title = deco("Image", -230, 240, 240, 40, None, [1, 1, 1, 0], active=False,
-                        kids=[obj(ids, "Text", full(), [text("配方", 28)])])
+                        kids=[obj(ids, "Text", full(), [text("配方", 28, INK)])])
     recipe_arrow = deco("Image (1)", -40, 170, 50, 50, "Art/arrow", [1, 0.6, 0.3, 1], active=False)
     flower_copies, flower_tools = [], []
     for k in range(5):
@@ -218,7 +217,7 @@ def lv5():
         close_copies.append(copy)
         close_tools.append(obj(ids, name, at(375, 170 - 170 * k, 100, 100),
                                [image(sprite, colour), cg(), {"DragImage_lv5": {"go": ref(copy), "target": ref(acne_spot)}}],
-                               [obj(ids, "Label", at(0, -60, 150, 30), [text(words, 22)])]))
+                               [obj(ids, "Label", at(0, -60, 150, 30), [text(words, 22, INK)])]))
     acne = obj(ids, "doudoutanchukuang", at(0, 0, 960, 660), [image("Art/panel", SKIN)] + shown("Scale"),
                [broken, popped, red, acne_spot, spread, ointment_at, rub_bar, rub_arrow,
                 obj(ids, "gongju", full(), None, close_tools)] + close_copies)
@@ -238,7 +237,7 @@ def lv5():
             fields = {"go": ref(copy), "yz": ref(yz)}
             used = used_mark(ids, fields)
             tool = obj(ids, name, at(0, 0, 110, 110), [image(sprite, colour), cg(), {"DragImage_lv5": fields}, {"ClickRock": {}}],
-                       [obj(ids, "Label", at(0, -64, 170, 30), [text(words, 22)]), used])
+                       [obj(ids, "Label", at(0, -64, 170, 30), [text(words, 22, INK)]), used])
             tools[name] = (tool, fields)
             slots.append(obj(ids, name + "_slot", at(0, 160 - 170 * k, 130, 130), None, [yz, tool]))
         content = obj(ids, "Tools", full(), None, slots)
@@ -295,7 +294,8 @@ def lv5():
     tools["maojin"][1]["showtarget1_"] = ref(towel_bar)
     tools["shouzhang"][1]["showtarget1_"] = ref(palm_bar)
 
-    next_level = to_edge(button(ids, "xiayiguan", 440, -300, 220, 90, "Art/button", [1, 0.6, 0.7, 1], "下一关", active=False), 1)
+    next_level = to_edge(button(ids, "xiayiguan", at(440, -300, 220, 90), "Art/button", NEXT_PINK, "下一关", 30, on(NEXT_PINK),
+                                active=False), 1)
     mask = obj(ids, "mask", full(), [image(None, [0.2, 0.1, 0.2, 0.45])], active=False)
     # No crown: nothing in this level fills one.
     ui = canvas(ids, cam, [bg, room, panel, prev_btn, next_btn, next_level] + hint_objs + [towel_bar, palm_bar] + copies
@@ -308,12 +308,12 @@ def lv5():
     # The introduction, on the level's own canvas over the room; the fade through black ends it.
     # Whole on a 4:3 screen too, which shows 500 either side of the middle.
     ren = obj(ids, "ren", at(-340, -120, 250, 406), [image("Art/Story/princess", ray=False)] + shown("Scale") + [face_mark()])
-    bubble_next = button(ids, "xiayiguan", 150, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
+    bubble_next = button(ids, "xiayiguan", at(150, -70, 110, 70), "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(-30, 175, 480, 230), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
-                 [obj(ids, "Text", at(0, 20, 420, 150), [text("今天去做水疗吧!", 34)]), bubble_next])
+                 [obj(ids, "Text", at(0, 20, 420, 150), [text("今天去做水疗吧!", 34, INK)]), bubble_next])
     hall = obj(ids, "changjing", full(), [image("Art/panel", [0.92, 0.85, 1, 1])],
                # The title at the top left, clear of the settings menu fanned out from the top right.
-               [obj(ids, "Text", at(-290, 320, 460, 70), [text("公主的水疗", 40)]), ren, bubble])
+               [obj(ids, "Text", at(-290, 320, 460, 70), [text("公主的水疗", 40, INK)]), ren, bubble])
     black = obj(ids, "blackView_1", None, [{"BlackViewTransition": {}}])
     level = canvas(ids, cam, [hall], name="LV5", order=5)
     f = {"ren": ref(ren), "duihuakuang": ref(bubble), "blackView_1": ref(black), "xiayiguan": ref(next_level),

@@ -12,9 +12,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from common import Ids, ref, obj, at, full, image, shared  # noqa: E402
-from story import (edge, to_edge, write, camera, canvas, text, label, cg, particles, no_banner, shown, button,  # noqa: E402
-                   button_pack, crown_of, on, SKIN, INK)
+from common import Ids, ref, obj, at, full, image, camera, canvas, text, cg, button  # noqa: E402
+from pieces import shared  # noqa: E402
+from story_common import (  # noqa: E402
+    INK, LILAC, NEXT_PINK, SKIN, STORY_SKY, TAB_PINK, button_pack, crown_of, edge, label, no_banner, on, particles,
+    shown, to_edge, write)
 from marks import face_mark, mark_faces, whole_mark  # noqa: E402
 
 # The words a child reads in this level: each text shows its Chinese, this gives its English.
@@ -54,7 +56,7 @@ def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124
                         [image("Art/circle", [1, 0.97, 0.9, 1]), entry("Class1", t),
                          {"DressUpClass1BtnClick": {"modelManager": ref(system), "isScale": True, "startVector": [bx, 0, 0]}}],
                         [obj(ids, "Picture", at(0, 10, 64, 64), [image(sprite, colour, ray=False)]),
-                         obj(ids, "Label", at(0, -38, 110, 26), [text(words, 20)])]))
+                         obj(ids, "Label", at(0, -38, 110, 26), [text(words, 20, INK)])]))
     class1 = obj(ids, "Class1View", edge(1, x, y_class, step * len(types) + 30, 124, hold=hold),
                  [image("Art/panel", [1, 1, 1, 0.7]), cg(), {"ViewItemDisplay": {"displayAnimType": "MoveDown"}}], cats)
     buttons = []
@@ -74,7 +76,7 @@ def dress_lists(ids, system, types, items, labels, x, y_class, y_items, cell=124
                  [image("Art/panel", [1, 1, 1, 0.55]), cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}},
                   {"RectMask": {}}, {"ScrollRect": {"horizontal": True, "vertical": False, "content": ref(content)}},
                   {"SampleScrollView2": {"m_content": ref(content)}}], [content])
-    show = button(ids, "ShowClass", x + 250, y_class, 100, 84, "Art/button", [0.98, 0.62, 0.68, 1], "▼",
+    show = button(ids, "ShowClass", at(x + 250, y_class, 100, 84), "Art/button", TAB_PINK, "▼", 30, on(TAB_PINK),
                   comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Fade"}}])
     to_edge(show, 1, hold if show_hold is None else show_hold)
     return class1, class2, show, cats, buttons
@@ -124,7 +126,7 @@ LV6_X = -150
 
 def lv6():
     ids = Ids(100)
-    cam = camera(ids)
+    cam = camera(ids, STORY_SKY)
     bg = obj(ids, "BG", full(), [image("Art/panel", [1, 0.9, 0.95, 1], ray=False)])
     # The princess stands before her window, which shows round her and above her head; on a 4:3 screen
     # it keeps clear of the lists on its right and of the crown and the buttons on its left.
@@ -132,9 +134,9 @@ def lv6():
 
     # The introduction: the princess who greets the child, whole on a 4:3 screen, as in level 1.
     ren = obj(ids, "ren", at(-350, -120, 230, 374), [image("Art/Story/princess")] + shown("Scale") + [face_mark()])
-    talk_next = button(ids, "xiayiguan", 170, -70, 110, 70, "Art/arrow", [0.95, 0.55, 0.7, 1])
+    talk_next = button(ids, "xiayiguan", at(170, -70, 110, 70), "Art/arrow", [0.95, 0.55, 0.7, 1])
     bubble = obj(ids, "duihuakuang", at(200, 150, 500, 240), [image("Art/bubble", WHITE, ray=False)] + shown("Scale"),
-                 [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!", 32)]),
+                 [obj(ids, "Text", at(0, 20, 440, 150), [text("帮我打扮一下吧!", 32, INK)]),
                   talk_next])
     intro = obj(ids, "Intro", full(), None, [ren, bubble])
 
@@ -177,13 +179,15 @@ def lv6():
     # them back holds to the right edge.
     class1, class2, show, cats, buttons = dress_lists(ids, system, LV6_TYPES, LV6_ITEMS, LV6_LABELS, 262, 195, 35, cell=112,
                                                       step=100, list_width=430, first_item=-140, show_hold=1.0, cat=90)
-    finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
-    clear = to_edge(button(ids, "qingchutubiao", -560, 130, 100, 100, "Art/circle", [0.95, 0.5, 0.5, 1], "清除", size=26), -1)
+    finish = to_edge(button(ids, "FinishBtn", at(500, -270, 140, 110), "Art/tick",
+                            comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
+    red = [0.95, 0.5, 0.5, 1]
+    clear = to_edge(button(ids, "qingchutubiao", at(-560, 130, 100, 100), "Art/circle", red, "清除", 26, on(red)), -1)
     # The foundation brush and its copy, which follows the finger without catching it.
     copy = obj(ids, "fendi_go", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1], ray=False)], active=False)
     brush = obj(ids, "fendi", at(0, 0, 110, 110), [image("Art/sponge", [1, 0.86, 0.78, 1]),
                                                  {"DragImage_lv6": {"go": ref(copy), "target": ref(face), "moveY_num": 0}}],
-                [obj(ids, "Label", at(0, -62, 130, 30), [text("粉底", 20)])])
+                [obj(ids, "Label", at(0, -62, 130, 30), [text("粉底", 20, INK)])])
     brush_slot = obj(ids, "fendi_slot", edge(-1, -560, -60, 120, 120), [image("Art/circle", [1, 1, 1, 0.6], ray=False)], [brush])
     system["children"] = [hide_all, model, class1, class2, show, finish]
     wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
@@ -290,7 +294,7 @@ def photo_canvas(ids, cam):
 
 def lv8():
     ids = Ids(100)
-    cam = camera(ids)
+    cam = camera(ids, STORY_SKY)
 
     # The tea scene the slider zooms: garden, guests, table and the decorations on it.
     system = obj(ids, "ChaHui", full(), [{"DressUpSystemCreate2": {}}, {"DressUpFinishCheck": {
@@ -330,7 +334,8 @@ def lv8():
     class1, class2, show, cats, buttons = dress_lists(ids, system, LV8_TYPES, LV8_ITEMS, LV8_LABELS, 200, 300, 165, cell=104,
                                                       hold=1.0)
     show["rect"]["position"][0] -= 60
-    finish = to_edge(button(ids, "FinishBtn", 500, -270, 140, 110, "Art/tick", comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
+    finish = to_edge(button(ids, "FinishBtn", at(500, -270, 140, 110), "Art/tick",
+                            comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}]), 1)
     system["children"] = [hide_all, class1, class2, show, finish]
     wire_system(ids, system, class1, class2, hide_all, show, finish, cats, buttons, parts,
                 [groups[t] for t in LV8_TYPES], LV8_DEFAULTS, "LV8TeaParty")
@@ -339,13 +344,14 @@ def lv8():
     # the guests' faces however far the slider zooms them. The camera (where photo mode's shutter comes)
     # and the effects stand on the table's front at every width, the next button right of the table and
     # in from the edge.
-    camera_btn = button(ids, "ScreenShotBtn", 0, -288, 110, 92, "Art/camera",
+    camera_btn = button(ids, "ScreenShotBtn", at(0, -288, 110, 92), "Art/camera",
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"ScreenShotShowBtn": {}}])
     camera_btn["components"][1]["Button"]["onClick"] = [{"target": ref(camera_btn), "method": "ShowScreenShot"}]
-    effects_btn = button(ids, "liziBtn", 170, -290, 150, 90, "Art/button", [0.95, 0.7, 0.2, 1], "特效", size=26,
+    amber = [0.95, 0.7, 0.2, 1]
+    effects_btn = button(ids, "liziBtn", at(170, -290, 150, 90), "Art/button", amber, "特效", 26, on(amber),
                          comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
     effects_btn["children"].insert(0, obj(ids, "Star", at(-62, 30, 44, 44), [image("Art/star", [1, 1, 0.8, 1], ray=False)]))
-    next_level = button(ids, "xiayiguan", 557, -300, 140, 84, "Art/button", [1, 0.6, 0.7, 1], "下一关",
+    next_level = button(ids, "xiayiguan", at(557, -300, 140, 84), "Art/button", NEXT_PINK, "下一关", 30, on(NEXT_PINK),
                         comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}}])
     # On a notched screen photo mode's frame steps in from both edges: the next button steps in with
     # it, or the frame's strip would cross it.
@@ -364,9 +370,9 @@ def lv8():
     bar = obj(ids, "m_Scrollbar", edge(-1, -430, -300, 300, 44),
               [image("Art/button", [1, 1, 1, 0.8]), {"Scrollbar": {"handleRect": ref(handle), "direction": "LeftToRight", "value": 0}},
                {"UIMargin": {"direction": "Left"}}],
-              [area, obj(ids, "Plus", at(180, 0, 50, 60), [text("+", 44)]), obj(ids, "Minus", at(-180, 0, 50, 60), [text("-", 44)])])
+              [area, obj(ids, "Plus", at(180, 0, 50, 60), [text("+", 44, INK)]), obj(ids, "Minus", at(-180, 0, 50, 60), [text("-", 44, INK)])])
     zhaoxiangji = obj(ids, "zhaoxiangji", full(), None, [bar], active=False)
-    back = button(ids, "fanhuiBtn", -560, 300, 150, 84, "Art/button", [0.85, 0.75, 0.95, 1], "返回", size=26,
+    back = button(ids, "fanhuiBtn", at(-560, 300, 150, 84), "Art/button", LILAC, "返回", 26, on(LILAC),
                   comps=[cg(), {"ViewItemDisplay": {"displayAnimType": "Scale"}},
                          {"Canvas": {"overrideSorting": True, "sortingOrder": PHOTO_CANVAS_ORDER + 5}}, {"PointerReceiver": {}}])
     to_edge(back, -1)

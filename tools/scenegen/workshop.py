@@ -16,8 +16,8 @@ import sys
 import os
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (cg, Ids, ref, obj, at, full, image, call, msg, shared, particle_manager,  # noqa: E402
-                    victory_of, write, localized_text)
+from common import cg, Ids, ref, obj, at, full, image, call, msg, on_level, write, localized_text  # noqa: E402
+from pieces import shared, particle_manager, victory_of  # noqa: E402
 
 # The words a child reads, each shown in the current language: (Chinese, English).
 WORDS = {"title": ("玩具工坊", "Toy workshop")}
@@ -336,9 +336,9 @@ line_obj = {"id": ids(), "name": "Wires", "transform": {"position": [0, 0, 0]},
                            {"MyLine": {"line": {"ref": 0}, "tran1": ref(battery), "tran2": ref(lamp)}}]}
 line_obj["components"][1]["MyLine"]["line"]["ref"] = line_obj["id"]
 
-canvas["children"] = [floor, bench, top_ui, battery, lamp, car, wheel_builder, table_frame, cable_start, cable_end,
-                      cable_img, wire, figure, curve_line, curve, line_a, line_b, strokes, ring, paint_btn, spray_seq,
-                      colours, far, screwdriver, spray, pen_slot, brush, main, mark, wheel_game, sticker_game, cable] + pieces
-canvas["children"].append(particle_manager(ids))
+on_level(canvas, [floor, bench, top_ui, battery, lamp, car, wheel_builder, table_frame, cable_start, cable_end,
+                  cable_img, wire, figure, curve_line, curve, line_a, line_b, strokes, ring, paint_btn, spray_seq,
+                  colours, far, screwdriver, spray, pen_slot, brush, main, mark, wheel_game, sticker_game, cable]
+         + pieces + [particle_manager(ids)])
 write("Workshop", [camera, canvas, line_obj, start])
 print("wrote Workshop")
