@@ -46,8 +46,6 @@ def steps(tool, scenes):
         if s["by"] != "hand" and s["by"] not in seen:
             seen.add(s["by"])
             yield s["by"], [tool] if s["by"] in WITH_TOOL else []
-    # Marks the faces and whole pictures of the files written and edited above, in their layouts.
-    yield "layout_marks.py", []
     yield "stepgames_script.py", []
     yield "toolkit_script.py", []
     yield "edition_scripts.py", []
@@ -104,16 +102,22 @@ def generate(root, tool):
     """Runs the generators of the tree at root, the build list first."""
     sys.path.insert(0, os.path.join(root, "tools", "scenegen"))
     from common import write_json
+    from writers import Writers
     sys.path.pop(0)
     scenes = manifest()
-    write_json(os.path.join(root, "assets", "scenes", "build_list.json"), {"scenes": [s["name"] for s in scenes]},
-               indent=None)
+    # Each file has one writer: a step that edits what another wrote is refused.
+    written = Writers(root, GENERATED)
+    with written.step("all.py"):
+        write_json(os.path.join(root, "assets", "scenes", "build_list.json"), {"scenes": [s["name"] for s in scenes]},
+                   indent=None)
     for script, argv in steps(tool, scenes):
-        done = subprocess.run([sys.executable, os.path.join(root, "tools", "scenegen", script)] + argv,
-                              stdout=subprocess.DEVNULL)
+        with written.step(script):
+            done = subprocess.run([sys.executable, os.path.join(root, "tools", "scenegen", script)] + argv,
+                                  stdout=subprocess.DEVNULL)
         if done.returncode != 0:
             sys.exit("tools/scenegen/all.py: %s %s failed; the generators after it did not run"
                      % (script, " ".join(argv)))
+    written.refuse()
 
 
 def check(tool):

@@ -20,6 +20,7 @@ from common import (  # noqa: E402
 from pieces import (  # noqa: E402
     NOTICE_ORDER, guide, level_pack, mark_effect, own_canvas, particle_manager, praise, report_card, shelf_items, shown, steps,
     victory)
+from marks import mark_faces, whole_mark  # noqa: E402
 
 NAME = "Level1"
 WORDS = {"title": ("把好吃的喂给小熊", "Feed the bear"), "praise": ("好吃！", "Yummy!"),
@@ -37,7 +38,7 @@ def window(ids):
     streaks = obj(ids, "Streaks", {"size": [200, 120]}, [cg(0, False)],
                   [obj(ids, "Streak%d" % i, at(x, 0, 6, 60), [image(color=[0.9, 0.95, 1, 0.8], ray=False)])
                    for i, x in enumerate((-40, 40))])
-    return obj(ids, "Window", at(-355, 190, 220, 160), [image("Art/panel", [0.7, 0.88, 1, 1], ray=False)], [
+    return obj(ids, "Window", at(-355, 190, 220, 160), [image("Art/panel", [0.7, 0.88, 1, 1], ray=False), whole_mark()], [
         obj(ids, "Cloud", at(10, 10, 150, 75), [image("Art/cloud", ray=False)]),
         obj(ids, "Drips", at(0, -70, 200, 20), [{"ShuiZhuMove": {"time": 1.6}}], drops),
         obj(ids, "Rain", at(0, 0, 0, 0), [{"LinYuShuiZhuAnim": {"moveItem": ref(streaks)}}], [streaks])])
@@ -52,8 +53,8 @@ def bear(ids):
         return o
     jump = {"autoStart": False, "isLoop": False, "jumpPower": 40, "durationMin": 0.5, "durationMax": 0.5,
             "startLiZiPrefab": {"asset": "Particle/SmallSuccess1"}}
-    return obj(ids, "Bear", at(215, 20, 320, 300), [image("Art/bear"), {"DragItemAnimLauncher": {}}, {"UIJumpAnim": jump}], [
-        obj(ids, "Lids", at(3, -2, 0, 0), [{"AwakeStartPos": {}}], [lid("LidL", -45), lid("LidR", 45)])])
+    return mark_faces(obj(ids, "Bear", at(215, 20, 320, 300), [image("Art/bear"), {"DragItemAnimLauncher": {}}, {"UIJumpAnim": jump}], [
+        obj(ids, "Lids", at(3, -2, 0, 0), [{"AwakeStartPos": {}}], [lid("LidL", -45), lid("LidR", 45)])]))
 
 
 def room(ids, comic_):
@@ -95,8 +96,8 @@ def dialogue(ids):
     bg = obj(ids, "BG", full(), [image(color=[0.78, 0.92, 1, 1], ray=False)] + shown("Fade", SoundDelayTime=-1), [
         obj(ids, "Hill", band("bottom", 300), [image("Art/hill", [0.55, 0.82, 0.45, 1], ray=False)]),
         obj(ids, "Sun", pinned(1, 1, -105, -90, 130, 130), [image("Art/sun", ray=False)])])
-    bear_ = obj(ids, "CBear", at(-300, -60, 300, 282), [image("Art/bear", ray=False)] + shown("Move", SoundDelayTime=-1))
-    bunny = obj(ids, "CBunny", at(300, -60, 272, 272), [image("Art/bunny", ray=False)] + shown("Move", SoundDelayTime=-1))
+    bear_ = mark_faces(obj(ids, "CBear", at(-300, -60, 300, 282), [image("Art/bear", ray=False)] + shown("Move", SoundDelayTime=-1)))
+    bunny = mark_faces(obj(ids, "CBunny", at(300, -60, 272, 272), [image("Art/bunny", ray=False)] + shown("Move", SoundDelayTime=-1)))
     texts = [bubble(ids, "T1", 150, WORDS["ask"], True), bubble(ids, "T2", -150, WORDS["hungry"], False),
              bubble(ids, "T3", 150, WORDS["feed"], True)]
     next_btn = obj(ids, "nextBtn", full(), [image(color=[1, 1, 1, 0]), {"Button": {}}] + shown("FadeFast", SoundDelayTime=-1))
@@ -113,6 +114,7 @@ def comic(ids, card):
     pictures = [obj(ids, name, at(x, y, w, h), [image("Art/" + name.lower(), ray=False)])
                 for name, x, y, w, h in (("Bear", -140, -10, 300, 280), ("Honey", 150, -90, 170, 170),
                                          ("Apple", 170, 80, 110, 110), ("Carrot", 280, -10, 110, 110))]
+    mark_faces(pictures[0])
     show = {"finMsg": msg(card), "wenZiView": ref(caption), "wenZiViewCloseBtn": ref(next_btn)}
     return obj(ids, "Comic", full(), shown("Fade") + [{"ComicShow": show}], [
         obj(ids, "Backdrop", full(), [image(color=[0.12, 0.1, 0.2, 0.75], ray=False)]),

@@ -19,6 +19,7 @@ from common import (  # noqa: E402
 from pieces import (  # noqa: E402
     NOTICE_ORDER, guide, level_pack, mark_effect, own_canvas, particle_manager, photo_mode, praise, shelf_items, shown, steps,
     victory)
+from marks import mark_faces, whole_mark  # noqa: E402
 
 NAME = "Level2"
 # The slide show's captions are the projector's texts and englishTexts, typed in the current language.
@@ -44,7 +45,8 @@ def window(ids):
                                                         {"ViewItemDisplay": {"displayAnimType": "Fade", "SoundDelayTime": -1}}])
     cloud = obj(ids, "Cloud", at(10, 10, 150, 75), [image("Art/cloud"), {"Button": {"onClick": [call(rainbow, "Show", "ViewItemDisplay")]}},
                                                     {"Click_Animi": {}}])
-    return obj(ids, "Window", at(-355, 190, 220, 160), [image("Art/panel", [0.7, 0.88, 1, 1], ray=False)], [glow, rainbow, cloud])
+    return obj(ids, "Window", at(-355, 190, 220, 160), [image("Art/panel", [0.7, 0.88, 1, 1], ray=False), whole_mark()],
+               [glow, rainbow, cloud])
 
 
 def clock(ids):
@@ -142,7 +144,7 @@ def projector(ids, count):
 
     def slide(k, kids):
         return obj(ids, "Slide%d" % k, at(1334 * k, 0, 800, 340), [image("Art/panel", panel, ray=False)], kids)
-    slides = [slide(1, [picture(ids, "Bear", -180, -20, 260, 260), picture(ids, "Ball", 120, -90, 120, 120),
+    slides = [slide(1, [mark_faces(picture(ids, "Bear", -180, -20, 260, 260)), picture(ids, "Ball", 120, -90, 120, 120),
                         picture(ids, "Duck", 230, 40, 110, 110), picture(ids, "Blocks", 60, 60, 110, 110)]),
               slide(2, [picture(ids, "Clock", 0, 0, 300, 300)]),
               slide(3, [picture(ids, "Toybox", -120, -10, 280, 280), picture(ids, "Coin", 170, 40, 120, 120),

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, RESOURCES, at, band, full, image, obj, path_ids, ref, stamped, text, write_json  # noqa: E402
+from marks import mark_faces  # noqa: E402
 
 # Per shape: the reference size, and how far off the screen's sides the parade starts and ends.
 SHAPES = {"MySceneLoader_横屏": ((1334, 750), 900), "MySceneLoader_竖屏": ((750, 1334), 480)}
@@ -33,8 +34,8 @@ def worded(ids, name, rect, words, size, color, pairs):
 
 def common_screen(ids, pairs):
     """The studio's own loading screen: the bear, the caption and the bar."""
-    bear = obj(ids, "Bear", at(0, 70, 230, 230), [image("Art/bear", ray=False),
-                                                   {"UIJumpAnim": {"jumpPower": 30, "durationMin": 0.8, "durationMax": 0.8}}])
+    bear = mark_faces(obj(ids, "Bear", at(0, 70, 230, 230), [image("Art/bear", ray=False),
+                                                              {"UIJumpAnim": {"jumpPower": 30, "durationMin": 0.8, "durationMax": 0.8}}]))
     caption = worded(ids, "Caption", at(0, -90, 600, 70), ("加载中…", "Loading…"), 44, NAVY, pairs)
     fill = obj(ids, "Fill", {"size": [540, 28]}, [image(None, [1, 0.62, 0.2, 1], ray=False, type="Filled",
                                                        fillMethod="Horizontal", fillAmount=0)])

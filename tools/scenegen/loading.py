@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Ids, SCENES, at, camera, canvas, image, localized_text, obj, path_ids, ref, stamped, write_json  # noqa: E402
+from marks import mark_faces  # noqa: E402
 
 NAME = "Loading"
 # The caption's words: (Chinese, English[, English font size]).
@@ -73,7 +74,7 @@ def scene():
         picture(ids, "Sky", {"size": [1334, 750]}, "Art/sky", [{"UIScaleWithScreen2": {}}]),
         picture(ids, "Sun", at(-410, 255, 170, 170), "Art/sun", [{"UILoopRotateAnim": {}}])]
         + clouds(ids) + hills(ids) + parade(ids) + flowers(ids) + [
-        picture(ids, "Bear", at(0, 40, 240, 240), "Art/bear", [{"UIJumpAnim": {"jumpPower": 30}}]),
+        mark_faces(picture(ids, "Bear", at(0, 40, 240, 240), "Art/bear", [{"UIJumpAnim": {"jumpPower": 30}}])),
         obj(ids, "Caption", at(0, -130, 600, 70), localized_text(WORDS["caption"], 44, CAPTION))])]
 
 

@@ -25,6 +25,7 @@ from common import (  # noqa: E402
     Ids, SCENES, at, at_path, band, call, camera, canvas, full, image, localize, localized_text, obj, path_ids, pinned, ref, stamped,
     text, write_json)
 from pieces import map_shell  # noqa: E402
+from marks import mark_faces  # noqa: E402
 
 NAME = "Map"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -128,11 +129,11 @@ def content(ids):
     kids += [level_button(ids, n, [mark_x(n), mark_y(n) + 170]) for n in (1, 2)]
     spot = obj(ids, "BirdSpot", at(70, 110, 0, 0), None)
     kids += [
-        obj(ids, "Token", {"size": [120, 120]}, [{"UIMovePath": {"UniformSpeed": True, "isMoveToStartPos": True, "changeTranParent": True,
-                                                                 "timeArray": [1.6]}}], [
+        mark_faces(obj(ids, "Token", {"size": [120, 120]}, [{"UIMovePath": {"UniformSpeed": True, "isMoveToStartPos": True,
+                                                                            "changeTranParent": True, "timeArray": [1.6]}}], [
             obj(ids, "Face", at(0, 30, 104, 104), [image("Art/bear", ray=False), {"UIJumpAnim": {"jumpPower": 18, "durationMin": 0.9,
                                                                                                  "durationMax": 0.9}}]),
-            spot]),
+            spot])),
         obj(ids, "Bird", {"size": [84, 63], "position": [-980, 130]}, [{"Image": {"raycastTarget": False, "sprite": "Art/bird"}},
                                                                        {"SWSimpleCameraFollow": {"target": ref(spot)}}])]
     return obj(ids, "Content", {"position": [2363.0, 0], "size": [6060, 750]}, None, kids)

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (  # noqa: E402
     Ids, WHITE, at, at_path, band, button, call, camera, canvas, cg, component, find, full, image, localized_text, msg,
     localize, obj, path_ids, pinned, ref, renumber_refs, text, typed)
-from marks import mark_faces  # noqa: E402
+from marks import face_mark, guide_mark, mark_faces, whole_mark  # noqa: E402
 
 # The sky behind a level's canvas where nothing covers it.
 LEVEL_SKY = [1, 0.94, 0.82, 1]
@@ -55,7 +55,7 @@ def victory(ids):
                       comps=[{"MyButtonClickAnim": {}}])
     panel = obj(ids, "Panel", {"size": [640, 440]}, [image("Art/panel", [1, 0.98, 0.9, 1])], [
         stars,
-        obj(ids, "Bear", at(-190, -30, 170, 170), [image("Art/bear", ray=False)]),
+        mark_faces(obj(ids, "Bear", at(-190, -30, 170, 170), [image("Art/bear", ray=False)])),
         obj(ids, "Words", at(80, 10, 380, 110), localized_text(VICTORY_WORDS["well_done"], 50, [0.9, 0.4, 0.3, 1])),
         next_btn])
     confetti = [obj(ids, "Confetti%d" % i, {"position": [x, 200]}, [burst(color, 40)], active=False)
@@ -154,6 +154,8 @@ def guide(ids, arrow_pivot=(0.5, 0)):
     ring = obj(ids, "ParticleCircle", {"size": [110, 110]}, [image("Art/circle", [1, 0.9, 0.3, 0.45], ray=False)], active=False)
     finger = obj(ids, "Finger", {"pivot": [0.5, 0], "position": [0, 40], "size": [20, 40]})
     hand = obj(ids, "Hand", {"pivot": [0.4, 0.95], "size": [96, 120]}, [image("Art/hand", ray=False)], [finger])
+    for picture in (circle, arrow, arrow_left, hand):
+        picture["components"].append(guide_mark(spot))
     return obj(ids, "Guide", full(), [{"Guide": {
         "hand": ref(hand), "finger": ref(finger), "circle": ref(circle), "ClickPosition": ref(spot), "arrow": ref(arrow),
         "arrowLeft": ref(arrow_left), "particleCircle": ref(ring)}}], [circle, spot, arrow, arrow_left, ring, hand])
@@ -179,7 +181,7 @@ def report_card(ids, then):
         ranks.append(obj(ids, "Rank", pinned(0, 0.5, 45, 0, 70, 58), [text(str(k + 1), 38, [0.7, 0.3, 0.1, 1])]))
         icon = image("Art/bear", ray=False) if k == len(REPORT_ROWS) - 1 else image("Art/circle", [0.7, 0.75, 0.9, 1], ray=False)
         rows.append(obj(ids, "Row%d" % k, at(0, y, 520, 58), [image("Art/panel", color, ray=False)], [
-            ranks[-1], obj(ids, "Icon", pinned(0, 0.5, 120, 0, 52, 52), [icon]),
+            ranks[-1], obj(ids, "Icon", pinned(0, 0.5, 120, 0, 52, 52), [icon] + ([face_mark()] if k == len(REPORT_ROWS) - 1 else [])),
             obj(ids, "Name", at(40, 0, 300, 58), localized_text(name, 32, INK))]))
     score = obj(ids, "Score", at(0, 176.3, 400, 80), [text("1000", 64, [0.75, 0.4, 0, 1])])
     sparkles = [obj(ids, "Sparkle%d" % i, {"position": [x, 215.0]}, [burst(color, 60)], active=False)
@@ -252,7 +254,7 @@ def preview(ids, share):
     view = obj(ids, "Preview", full(), [
         {"Canvas": {"overrideSorting": True, "sortingOrder": 60}}, {"PointerReceiver": {}}, {"CanvasGroup": {}},
         {"ViewItemDisplay": {"displayAnimType": "Scale"}}, {"MyValidationCanvas": fields}, {"ViewDisplayWithADBanner": {}}],
-        [obj(ids, "Frame", {"size": [820, 560]}, [image("Art/panel", [1, 1, 1, 1])]), photo, save, shares, discard])
+        [obj(ids, "Frame", {"size": [820, 560]}, [image("Art/panel", [1, 1, 1, 1]), whole_mark()]), photo, save, shares, discard])
     fields.update({"m_Canvas": ref(view), "m_Texture": ref(photo), "saveBtn": ref(save), "cancelBtn": ref(discard),
                    "shareBtn": ref(shares)})
     return view

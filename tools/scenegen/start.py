@@ -18,6 +18,7 @@ from common import (  # noqa: E402
     WHITE, Ids, SCENES, anchored, at, band, button, call, camera, canvas, cg, full, image, localize, localized_text, node, obj,
     path_ids, pinned, ref, stamped, text, write_json)
 from pieces import shown, start_shell  # noqa: E402
+from marks import mark_faces  # noqa: E402
 
 NAME = "Start"
 # The words: (Chinese, English[, English font size]).
@@ -101,8 +102,8 @@ def bear(ids):
         for name, x in (("LidL", -35.7), ("LidR", 35.7))], active=False)
     eyes = obj(ids, "Eyes", {"size": [0.0, 0.0]}, [{"ZhaYan": {"m_trans": ref(closed), "time": 3}}],
                [eye("EyeL", -35.7), eye("EyeR", 35.7), closed])
-    return obj(ids, "Bear", pinned(0, 0, 160, 290, 255, 255), [image("Art/bear", ray=False)] + shown("Scale")
-               + [{"UIMargin": {"direction": "Left"}}], [eyes])
+    return mark_faces(obj(ids, "Bear", pinned(0, 0, 160, 290, 255, 255), [image("Art/bear", ray=False)] + shown("Scale")
+                          + [{"UIMargin": {"direction": "Left"}}], [eyes]))
 
 
 def detail(ids):
@@ -131,8 +132,8 @@ def main_canvas(ids, cam):
                                                     (-60, 1000, 200, [0.4, 0.7, 0.35, 1])))]
     flowers = [obj(ids, "Flower%d" % i, anchored((0.5, 0), None, x, y, 44, 44), [image("Art/star", [1, 0.55 + 0.1 * i, 0.7, 1], ray=False)])
                for i, (x, y) in enumerate(((-600, 70), (-330, 90), (160, 70), (470, 90), (620, 70)))]
-    bunny = obj(ids, "Bunny", pinned(1, 0, -150, 285, 238, 238), [image("Art/bunny", ray=False)] + shown("Scale")
-                + [{"UIMargin": {"direction": "Right"}}])
+    bunny = mark_faces(obj(ids, "Bunny", pinned(1, 0, -150, 285, 238, 238), [image("Art/bunny", ray=False)] + shown("Scale")
+                           + [{"UIMargin": {"direction": "Right"}}]))
     play = obj(ids, "StartBtn", at(0, -130, 330, 140), [image("Art/button", GREEN)],
                [obj(ids, "Label", full(0, 0, 0, 6), localized_text(WORDS["play"], 60, WHITE))])
     return canvas(ids, cam, [

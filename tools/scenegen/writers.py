@@ -4,7 +4,7 @@ editing what another wrote) is refused, naming the file and its writers:
     written = Writers(root, ["assets", "tests/play/scripts"])
     with written.step("story.py"):
         subprocess.run([sys.executable, "tools/scenegen/story.py"], check=True)
-    written.refuse(STILL_EDITED)
+    written.refuse()
 
 A file counts as written by a step when, across the step, it appears, goes, or changes its bytes, its
 inode or its modification time (written again with the same bytes). Each step is a process of its own,
@@ -13,14 +13,6 @@ import contextlib
 import hashlib
 import os
 import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import layout_marks  # noqa: E402
-
-# The files a step still edits after another step wrote them, by step, until their builders mark what
-# they draw: layout_marks.py's tables.
-STILL_EDITED = {"layout_marks.py": {"assets/" + rel for rel in
-                                    set(layout_marks.CHARACTERS) | set(layout_marks.WHOLE) | set(layout_marks.GUIDES)}}
 
 
 class Writers:
@@ -54,20 +46,12 @@ class Writers:
                 self.by.setdefault(path, []).append(name)
         self.last = after
 
-    def twice(self, still_edited=None):
-        """{file: its writers} for each file written by more than one step, leaving out a step's second
-        write of a file that still_edited ({step: files}) lets it edit."""
-        still_edited = still_edited or {}
-        found = {}
-        for path, steps in self.by.items():
-            first, *rest = steps
-            rest = [s for s in rest if path not in still_edited.get(s, ())]
-            if rest:
-                found[path] = [first] + rest
-        return found
+    def twice(self):
+        """{file: its writers} for each file written by more than one step."""
+        return {path: steps for path, steps in self.by.items() if len(steps) > 1}
 
-    def refuse(self, still_edited=None):
-        found = self.twice(still_edited)
+    def refuse(self):
+        found = self.twice()
         if found:
             sys.exit("\n".join("tools/scenegen/all.py: %s is written by %s: one step writes each file"
                                % (path, ", then ".join(steps)) for path, steps in sorted(found.items())))
