@@ -1164,11 +1164,10 @@ const LeakCase kLeakCases[] = {
     {"ObjectsKeptFromEachVisit",
      [](PlayHarness& h) { Scenes::MoveToPersistent(CreateCopy(h.Find("Canvas"))); },
      "live objects grew"},
-    // A picture of the screen's size held from each visit, as a cache keyed by the visit would.
+    // A picture held from each visit, as a cache keyed by the visit would: a megabyte, a few times
+    // what a visit may leave and under a screenful, so an allowance of megabytes would let it by.
     {"APictureKeptFromEachVisit",
-     [](PlayHarness&) {
-       for (int i = 0; i < 2; ++i) KeptPictures().push_back(Texture::Create(1334, 750));
-     },
+     [](PlayHarness&) { KeptPictures().push_back(Texture::Create(512, 512)); },
      "allocated bytes grew"},
 };
 
