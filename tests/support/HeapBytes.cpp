@@ -40,3 +40,13 @@ void ResetHeapPeak() { g_peak = g_live.load(); }
 void* operator new(std::size_t n) { return Take(n); }
 void operator delete(void* p) noexcept { Give(p); }
 void operator delete(void* p, std::size_t) noexcept { Give(p); }
+// The nothrow forms too (the standard library's temporary buffers take them): left to a sanitizer's own
+// allocator they would be freed here, by another allocator than the one that made them.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(n);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
