@@ -1,10 +1,19 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
+namespace {
+std::atomic<uint64_t> g_gone{0};
+}  // namespace
+
 Texture::Texture(int width, int height) { Resize(width, height); }
+
+Texture::~Texture() { g_gone.fetch_add(1, std::memory_order_relaxed); }
+
+uint64_t Texture::GoneCount() { return g_gone.load(std::memory_order_relaxed); }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) { return std::make_shared<Texture>(width, height); }
 

@@ -16,7 +16,11 @@ enum class TextureWrap { Clamp, Repeat };
 class Texture : public Asset {
  public:
   Texture(int width, int height);
+  ~Texture() override;
   static std::shared_ptr<Texture> Create(int width, int height);
+  // How many textures have gone so far: a drawing backend lets go of its copies of gone ones when this
+  // moves, however rarely it draws.
+  static uint64_t GoneCount();
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -20,7 +20,6 @@ static_assert(offsetof(DeviceVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
-constexpr int kSweepEveryFrames = 120;
 
 // Fully transparent pixels take the colour of their visible neighbours, so filtering at the edge of a
 // shape blends towards the shape's colour instead of the black that transparent pixels usually hold.
@@ -163,8 +162,10 @@ void SdlRenderDevice::BeginFrame(int width, int height) {
   if (!renderer_) return;
   if (window_) Letterbox(width, height);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  // Textures whose owner is gone leave the cache now and then.
-  if (++frames_ % kSweepEveryFrames == 0)
+  // Copies of textures that are gone leave the cache at the first frame after they went: a headless game
+  // draws only for a screenshot, and a count of drawn frames would keep them for good.
+  if (const uint64_t gone = Texture::GoneCount(); gone != goneAtSweep_) {
+    goneAtSweep_ = gone;
     for (auto it = textures_.begin(); it != textures_.end();) {
       if (it->second.alive.expired()) {
         SDL_DestroyTexture(it->second.texture);
@@ -173,6 +174,7 @@ void SdlRenderDevice::BeginFrame(int width, int height) {
         ++it;
       }
     }
+  }
 }
 
 void SdlRenderDevice::Clear(Color color, const PixelRect* area) {

@@ -34,6 +34,8 @@ class SdlRenderDevice : public RenderDevice {
   int Height() const override { return height_; }
 
   SDL_Renderer* Renderer() const { return renderer_; }
+  // The textures copied to the device and kept for the next frames.
+  size_t CachedTextures() const { return textures_.size(); }
 
  private:
   SdlRenderDevice() = default;
@@ -56,7 +58,7 @@ class SdlRenderDevice : public RenderDevice {
   PixelRect band_;  // the frame's place in a letterboxed window, from its top left; empty when it fills it
   std::unordered_map<uint64_t, Cached> textures_;
   std::vector<uint32_t> flip_;
-  uint64_t frames_ = 0;
+  uint64_t goneAtSweep_ = 0;
 };
 
 // Makes headless engines draw offscreen through SDL and text render through TrueType fonts found by
