@@ -578,6 +578,8 @@ std::vector<AllowedLine> DayLines(const Day& day, const std::string& dataDir) {
                      "the promotion-picture cache cannot make its folder in a read-only folder; the picture shows all the "
                      "same. It tries, and writes the line, up to three times a picture (its look for a stored copy, its "
                      "store, and the file writer's own try): more than the one line a failure should cost"});
+    lines.push_back({LogLevel::Error, "Cannot make the folder " + dataDir + "/Pictures", true,
+                     "a photo saved in a read-only folder: its folder cannot be made, one line a save, nothing kept"});
   }
   if (day.folder == FolderDay::Damaged)
     lines.push_back({LogLevel::Error, "Store: " + storePath + " ", true,
