@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/host/desktop/ScriptRunner.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "tests/play/RestingPalm.h"
 #include "tests/play/SceneManifest.h"
 
 // A child's palm resting on the screen changes nothing: the play scripts that take every scene of the
@@ -17,9 +17,6 @@
 namespace {
 
 using namespace play;
-
-// Another finger than any the scripts work with, pressed before theirs.
-constexpr int kPalm = 7;
 
 struct Row {
   const char* script;  // under tests/play/scripts/
@@ -70,9 +67,9 @@ TEST_P(RestingFinger, EverySceneEndsAsWithoutIt) {
   options.seed = 5;
   options.landscapeOnly = true;
   engine::PlayHarness h(options);
-  const engine::Vec2 palm{2, engine::Screen::Height() / 3.0f};
-  // Down before the game starts: resting already when its first scene shows.
-  h.Driver().Press(palm, kPalm);
+  // Down before the game starts, pressed before the script's fingers: resting already when its first
+  // scene shows.
+  h.Driver().Press(PalmPoint(), kPalm);
   h.Frame();
   ASSERT_TRUE(h.RunBuildList());
   std::set<std::string> reached;

@@ -44,6 +44,7 @@
 #include "src/scenes/story/PuzzleCtrl.h"
 #include "src/scenes/story/PuzzleItem.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/play/RestingPalm.h"
 #include "tests/play/SoakWatch.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/InterlacedPng.h"
@@ -196,9 +197,6 @@ constexpr Day kDays[] = {
     {"a palm resting on the glass all day", AsItIs, ServerDay::None, FolderDay::AsLeft, Parent::None, Hands::Palm},
     {"two things dragged at once", AsItIs, ServerDay::None, FolderDay::AsLeft, Parent::None, Hands::TwoAtOnce},
 };
-// The resting palm's finger: one the play never uses.
-constexpr int kPalm = 7;
-Vec2 PalmPoint() { return Vec2(2, Screen::Height() / 3.0f); }
 
 const Day& DayOf(FolderDay folder) {
   return *std::find_if(std::begin(kDays), std::end(kDays), [&](const Day& d) { return d.folder == folder; });

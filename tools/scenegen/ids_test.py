@@ -10,8 +10,6 @@ import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-# Written with whole numbers until their generator writes them whole: (file under assets/, why).
-STILL_NUMBERED = {}
 
 
 def whole(v):
@@ -57,11 +55,9 @@ def main():
     failed = []
     for rel, objects in trees(assets):
         found = numbers(objects, [])
-        if found and rel not in STILL_NUMBERED:
+        if found:
             failed.append("%s: whole-number ids (%s): give it path ids (tools/scenegen/common.py path_ids)"
                           % (rel, ", ".join(found[:4]) + (", ..." if len(found) > 4 else "")))
-        elif not found and rel in STILL_NUMBERED:
-            failed.append("%s has path ids now: take it out of STILL_NUMBERED in tools/scenegen/ids_test.py" % rel)
     if failed:
         sys.exit("\n".join(failed))
 
